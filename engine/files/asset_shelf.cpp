@@ -1,0 +1,55 @@
+#include "engine/files/asset_shelf.h"
+
+#include "engine/files/folders.h"
+#include "engine/log.h"
+
+namespace engine::detail {
+
+std::shared_ptr<void> AssetShelf::load(const std::filesystem::path& folder, std::string_view name,
+                                       const ErasedLoader& loader) {
+    Key key{loader.type, (folder / std::string(name)).string()};
+    if (auto found = m_assets.find(key); found != m_assets.end()) return found->second;
+    const bool report = !m_reported.contains(key);
+    auto asset = read(folder, name, loader, report);
+    if (asset)
+        m_assets.emplace(std::move(key), asset);
+    else if (report)
+        m_reported.insert(std::move(key));
+    return asset;
+}
+
+std::shared_ptr<void> AssetShelf::read(const std::filesystem::path& folder, std::string_view name,
+                                       const ErasedLoader& loader, bool report) {
+    for (const std::string& ending : loader.endings) {
+        const char* why = nullptr;
+        auto path = check_inside(folder, std::string(name) + ending, why);
+        if (!path) {
+            if (report) log_errorf("refused asset path \"{}\" in {}: {}", name, folder.string(), why);
+            return nullptr;
+        }
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(*path, ec)) continue;
+        auto bytes = read_file_bytes(*path);
+        std::shared_ptr<void> asset;
+        if (bytes) {
+            const auto slash = name.rfind('/');
+            const std::string_view file_name = slash == std::string_view::npos ? name : name.substr(slash + 1);
+            asset = loader.load(std::move(*bytes), AssetSource{file_name, *path});
+        }
+        if (!asset && report) log_errorf("cannot load {} as {}", path->string(), loader.type_name);
+        return asset;
+    }
+    if (report) log_errorf("asset not found: {} in {}", name, folder.string());
+    return nullptr;
+}
+
+void AssetShelf::drop_unused() {
+    std::erase_if(m_assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void AssetShelf::clear() {
+    m_assets.clear();
+    m_reported.clear();
+}
+
+}  // namespace engine::detail

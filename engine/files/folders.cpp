@@ -1,0 +1,107 @@
+#include "engine/files/folders.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path env_path(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+Folders& current() {
+    static Folders folders = default_folders();
+    return folders;
+}
+
+bool has_parent_step(const std::filesystem::path& p) {
+    for (const auto& part : p)
+        if (part == "..") return true;
+    return false;
+}
+
+// A link whose target is missing is not followed by weakly_canonical, yet writing through it would
+// create its target wherever it points.
+bool has_dangling_link(const std::filesystem::path& folder, const std::filesystem::path& relative) {
+    std::filesystem::path step = folder;
+    for (const auto& part : relative) {
+        step /= part;
+        std::error_code ec;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(step, ec)) &&
+            !std::filesystem::exists(step, ec))
+            return true;
+    }
+    return false;
+}
+
+// True when `inner` equals `outer` or lies below it (both already canonical).
+bool is_within(const std::filesystem::path& outer, const std::filesystem::path& inner) {
+    auto o = outer.begin(), i = inner.begin();
+    for (; o != outer.end(); ++o, ++i) {
+        if (o->empty()) continue;  // trailing separator
+        if (i == inner.end() || *o != *i) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Folders default_folders() {
+    const std::filesystem::path data = std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data";
+    std::filesystem::path writable = env_path("ROOMLIFE_WRITABLE_DIR");
+    if (writable.empty()) {
+        std::filesystem::path base = env_path("XDG_DATA_HOME");
+        if (base.empty()) {
+            std::filesystem::path home = env_path("HOME");
+            base = home.empty() ? std::filesystem::temp_directory_path() : home / ".local" / "share";
+        }
+        writable = base / "roomlife";
+    }
+    return Folders{data / "resources", data / "streaming", writable};
+}
+
+const Folders& folders() { return current(); }
+
+void set_folders(Folders folders) { current() = std::move(folders); }
+
+std::optional<std::filesystem::path> resolve_inside(const std::filesystem::path& folder, std::string_view name) {
+    const char* why = nullptr;
+    auto path = detail::check_inside(folder, name, why);
+    if (!path) log_errorf("refused path \"{}\" in {}: {}", name, folder.string(), why);
+    return path;
+}
+
+namespace detail {
+
+std::optional<std::filesystem::path> check_inside(const std::filesystem::path& folder, std::string_view name,
+                                                  const char*& why) {
+    const std::filesystem::path relative(name);
+    why = nullptr;
+    if (name.empty())
+        why = "empty name";
+    else if (relative.is_absolute() || relative.has_root_path())
+        why = "absolute path";
+    else if (has_parent_step(relative))
+        why = "parent step";
+    else if (name.find('\0') != std::string_view::npos)
+        why = "embedded zero byte";
+    if (!why) {
+        std::error_code ec;
+        const auto base = std::filesystem::weakly_canonical(folder, ec);
+        const auto target = ec ? base : std::filesystem::weakly_canonical(folder / relative, ec);
+        if (ec)
+            why = "unreadable path";
+        else if (!is_within(base, target) || has_dangling_link(folder, relative))
+            why = "leaves its folder";
+    }
+    if (why) return std::nullopt;
+    return folder / relative;
+}
+
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The three folders the game reads and writes: the built-in resources, the read-only data folder packed
+// with the game, and the writable data folder of this player. Paths built from outside input (table
+// cells, file lists, server replies) go through resolve_inside so they cannot leave their folder.
+//
+// Defaults: <source>/data/resources, <source>/data/streaming, and for the writable folder the
+// environment variable ROOMLIFE_WRITABLE_DIR, else $XDG_DATA_HOME/roomlife, else
+// ~/.local/share/roomlife. The runner and tests replace them with set_folders.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/files/file_io.h"  // read_file_bytes, write_file_atomic for what callers resolve
+
+namespace engine {
+
+struct Folders {
+    std::filesystem::path resources;
+    std::filesystem::path streaming;
+    std::filesystem::path writable;
+};
+
+[[nodiscard]] const Folders& folders();
+void set_folders(Folders folders);
+// The defaults described above, computed from the environment now.
+[[nodiscard]] Folders default_folders();
+
+// `folder / name` when `name` is a relative path that stays inside `folder`, symbolic links followed;
+// nothing (and one logged error) for an empty or absolute name, a ".." step, or a link that leads out.
+// The target itself need not exist.
+[[nodiscard]] std::optional<std::filesystem::path> resolve_inside(const std::filesystem::path& folder,
+                                                                  std::string_view name);
+
+namespace detail {
+// resolve_inside without the log line; `why` says what was refused.
+[[nodiscard]] std::optional<std::filesystem::path> check_inside(const std::filesystem::path& folder,
+                                                                std::string_view name, const char*& why);
+}  // namespace detail
+
+}  // namespace engine
