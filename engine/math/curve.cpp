@@ -1,0 +1,68 @@
+#include "engine/math/curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+namespace {
+bool earlier(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+
+float hermite(const Keyframe& k0, const Keyframe& k1, float t) {
+    const float dt = k1.time - k0.time;
+    if (!(dt > 0.0f)) return k1.value;
+    if (!std::isfinite(k0.out_tangent) || !std::isfinite(k1.in_tangent)) return k0.value;
+    const float s = (t - k0.time) / dt;
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    const float h00 = 2 * s3 - 3 * s2 + 1;
+    const float h10 = s3 - 2 * s2 + s;
+    const float h01 = -2 * s3 + 3 * s2;
+    const float h11 = s3 - s2;
+    return h00 * k0.value + h10 * dt * k0.out_tangent + h01 * k1.value + h11 * dt * k1.in_tangent;
+}
+}  // namespace
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
+    std::stable_sort(m_keys.begin(), m_keys.end(), earlier);
+}
+
+AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
+    const float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
+    return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
+}
+
+AnimationCurve AnimationCurve::ease_in_out(float t0, float v0, float t1, float v1) {
+    return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
+
+AnimationCurve AnimationCurve::constant(float t0, float t1, float value) {
+    return AnimationCurve({{t0, value, 0, 0}, {t1, value, 0, 0}});
+}
+
+float AnimationCurve::evaluate(float t) const {
+    if (m_keys.empty()) return 0.0f;
+    if (std::isnan(t)) return m_keys.front().value;
+    if (t <= m_keys.front().time) return m_keys.front().value;
+    if (t >= m_keys.back().time) return m_keys.back().value;
+    // First key strictly after t; the segment starts at the key before it.
+    const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), Keyframe{t}, earlier);
+    return hermite(*(next - 1), *next, t);
+}
+
+std::size_t AnimationCurve::add_key(const Keyframe& key) {
+    const auto at = std::upper_bound(m_keys.begin(), m_keys.end(), key, earlier);
+    const auto inserted = m_keys.insert(at, key);
+    return std::size_t(inserted - m_keys.begin());
+}
+
+void AnimationCurve::remove_key(std::size_t index) {
+    if (index < m_keys.size()) m_keys.erase(m_keys.begin() + std::ptrdiff_t(index));
+}
+
+float AnimationCurve::duration() const {
+    return m_keys.size() < 2 ? 0.0f : m_keys.back().time - m_keys.front().time;
+}
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/math/math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+// Shorter vectors count as having no direction.
+constexpr float normalize_min_length = 1e-5f;
+}  // namespace
+
+// ---- Scalars ----
+
+float inverse_lerp(float a, float b, float value) {
+    if (a == b) return 0.0f;
+    return clamp01((value - a) / (b - a));
+}
+
+float move_towards(float current, float target, float max_delta) {
+    if (std::fabs(target - current) <= max_delta) return target;
+    return current + std::copysign(max_delta, target - current);
+}
+
+float smooth_step(float from, float to, float t) {
+    t = clamp01(t);
+    t = -2.0f * t * t * t + 3.0f * t * t;
+    return to * t + from * (1.0f - t);
+}
+
+float repeat(float t, float length) {
+    if (!(length > 0.0f)) return 0.0f;
+    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
+
+float ping_pong(float t, float length) {
+    t = repeat(t, length * 2.0f);
+    return length - std::fabs(t - length);
+}
+
+float delta_angle(float current, float target) {
+    float d = repeat(target - current, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    return d;
+}
+
+float lerp_angle(float a, float b, float t) {
+    return a + delta_angle(a, b) * clamp01(t);
+}
+
+bool approximately(float a, float b) {
+    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                     8.0f * std::numeric_limits<float>::denorm_min());
+    return std::fabs(b - a) < tolerance;
+}
+
+float wrap_degrees(float degrees) {
+    float r = std::fmod(degrees, 360.0f);
+    if (r < 0.0f) r += 360.0f;
+    // A tiny negative remainder plus 360 can round up to 360 itself.
+    if (r >= 360.0f) r = 0.0f;
+    return r + 0.0f;  // turns -0 into 0
+}
+
+// ---- Vectors ----
+
+Vec3 normalize(Vec3 v) {
+    const float len = glm::length(v);
+    return len > normalize_min_length ? v / len : vec3_zero;
+}
+
+Vec2 normalize(Vec2 v) {
+    const float len = glm::length(v);
+    return len > normalize_min_length ? v / len : Vec2(0.0f);
+}
+
+Vec3 move_towards(Vec3 current, Vec3 target, float max_distance) {
+    const Vec3 diff = target - current;
+    const float d = glm::length(diff);
+    if (d <= max_distance || d == 0.0f) return target;
+    return current + diff / d * max_distance;
+}
+
+Vec3 project(Vec3 v, Vec3 on_normal) {
+    const float sq = glm::dot(on_normal, on_normal);
+    if (sq < std::numeric_limits<float>::epsilon()) return vec3_zero;
+    return on_normal * (glm::dot(v, on_normal) / sq);
+}
+
+Vec3 project_on_plane(Vec3 v, Vec3 plane_normal) { return v - project(v, plane_normal); }
+
+Vec3 clamp_magnitude(Vec3 v, float max_length) {
+    const float len = glm::length(v);
+    return len > max_length ? v * (max_length / len) : v;
+}
+
+float angle(Vec3 from, Vec3 to) {
+    const float denom = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
+    if (denom < 1e-15f) return 0.0f;
+    const float c = std::clamp(glm::dot(from, to) / denom, -1.0f, 1.0f);
+    return std::acos(c) * rad2deg;
+}
+
+float signed_angle(Vec3 from, Vec3 to, Vec3 axis) {
+    const float a = angle(from, to);
+    return glm::dot(axis, glm::cross(from, to)) < 0.0f ? -a : a;
+}
+
+// ---- Rotations ----
+
+Quat angle_axis(float degrees, Vec3 axis) {
+    const Vec3 n = normalize(axis);
+    if (n == vec3_zero) return quat_identity;
+    return glm::angleAxis(degrees * deg2rad, n);
+}
+
+Quat quat_from_euler(Vec3 degrees) {
+    return angle_axis(degrees.y, vec3_up) * angle_axis(degrees.x, vec3_right) *
+           angle_axis(degrees.z, vec3_forward);
+}
+
+Vec3 euler_from_quat(Quat q) {
+    // Work in double from the rotation matrix R = Ry * Rx * Rz; m_rc is row r, column c.
+    const double len = std::sqrt(double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z);
+    if (len == 0.0) return vec3_zero;
+    const double w = q.w / len, x = q.x / len, y = q.y / len, z = q.z / len;
+    const double m12 = 2.0 * (y * z - w * x);   // -sin(ax)
+    const double m02 = 2.0 * (x * z + w * y);   // sin(ay) cos(ax)
+    const double m22 = 1.0 - 2.0 * (x * x + y * y);  // cos(ay) cos(ax)
+    const double m10 = 2.0 * (x * y + w * z);   // sin(az) cos(ax)
+    const double m11 = 1.0 - 2.0 * (x * x + z * z);  // cos(az) cos(ax)
+    const double cos_x = std::sqrt(m10 * m10 + m11 * m11);
+    const double ax = std::atan2(-m12, cos_x);
+    double ay, az;
+    if (cos_x > 1e-6) {
+        ay = std::atan2(m02, m22);
+        az = std::atan2(m10, m11);
+    } else {
+        // Gimbal pole: y and z turn about the same axis; put it all into y.
+        const double m00 = 1.0 - 2.0 * (y * y + z * z);
+        const double m20 = 2.0 * (x * z - w * y);
+        ay = std::atan2(-m20, m00);
+        az = 0.0;
+    }
+    constexpr double to_deg = 180.0 / 3.14159265358979323846;
+    return {wrap_degrees(float(ax * to_deg)), wrap_degrees(float(ay * to_deg)), wrap_degrees(float(az * to_deg))};
+}
+
+Quat from_to_rotation(Vec3 from, Vec3 to) {
+    const Vec3 a = normalize(from);
+    const Vec3 b = normalize(to);
+    if (a == vec3_zero || b == vec3_zero) return quat_identity;
+    const float d = glm::dot(a, b);
+    if (d >= 1.0f - 1e-6f) return quat_identity;
+    if (d <= -1.0f + 1e-6f) {
+        // Opposite directions: half a turn about any axis perpendicular to from.
+        Vec3 axis = glm::cross(vec3_right, a);
+        if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(vec3_up, a);
+        return angle_axis(180.0f, axis);
+    }
+    const float s = std::sqrt((1.0f + d) * 2.0f);
+    const Vec3 c = glm::cross(a, b) / s;
+    return glm::normalize(Quat(s * 0.5f, c.x, c.y, c.z));
+}
+
+Quat look_rotation(Vec3 forward, Vec3 up) {
+    const Vec3 z = normalize(forward);
+    if (z == vec3_zero) return quat_identity;
+    Vec3 x = glm::cross(up, z);
+    if (glm::dot(x, x) < 1e-12f) return from_to_rotation(vec3_forward, z);
+    x = glm::normalize(x);
+    const Vec3 y = glm::cross(z, x);
+    return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
+}
+
+float angle(Quat a, Quat b) {
+    const float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
+    return d > 1.0f - 1e-6f ? 0.0f : 2.0f * std::acos(d) * rad2deg;
+}
+
+Quat lerp_unclamped(Quat a, Quat b, float t) {
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    return glm::normalize(a * (1.0f - t) + b * t);
+}
+
+Quat lerp(Quat a, Quat b, float t) { return lerp_unclamped(a, b, clamp01(t)); }
+
+Quat slerp_unclamped(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, t)); }
+
+Quat slerp(Quat a, Quat b, float t) { return slerp_unclamped(a, b, clamp01(t)); }
+
+Quat rotate_towards(Quat from, Quat to, float max_degrees) {
+    const float total = angle(from, to);
+    if (total == 0.0f) return to;
+    return slerp_unclamped(from, to, std::min(1.0f, max_degrees / total));
+}
+
+// ---- Matrices ----
+
+Mat4 trs(Vec3 position, Quat rotation, Vec3 scale) {
+    Mat4 m = glm::mat4_cast(rotation);
+    m[0] *= scale.x;
+    m[1] *= scale.y;
+    m[2] *= scale.z;
+    m[3] = Vec4(position, 1.0f);
+    return m;
+}
+
+Mat4 inverse_trs(Vec3 position, Quat rotation, Vec3 scale) {
+    // A zero scale flattens an axis for good; map it to zero instead of infinity.
+    auto inv = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
+    const Vec3 inv_scale(inv(scale.x), inv(scale.y), inv(scale.z));
+    Mat4 m = glm::mat4_cast(glm::conjugate(glm::normalize(rotation)));
+    // Rows of the inverse rotation get the inverse scale: S^-1 * R^-1.
+    for (int c = 0; c < 3; ++c) {
+        m[c][0] *= inv_scale.x;
+        m[c][1] *= inv_scale.y;
+        m[c][2] *= inv_scale.z;
+    }
+    m[3] = Vec4(-Vec3(m * Vec4(position, 0.0f)), 1.0f);
+    return m;
+}
+
+}  // namespace engine
