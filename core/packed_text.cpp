@@ -1,0 +1,184 @@
+#include "core/packed_text.h"
+
+#include <algorithm>
+#include <new>
+
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include "engine/clock.h"
+#include "engine/log.h"
+
+namespace packed_text {
+namespace {
+
+constexpr std::size_t kBlock = 4096;
+// Deflate never grows data by more than a few bytes per 64 KiB block, so no code of a text within
+// the limit needs more gzip bytes than this.
+constexpr std::size_t kMaxPackedBytes = kMaxUnpackedBytes + 4096;
+
+std::optional<std::string> fail(std::string_view why) {
+    engine::log_errorf("packed text: {}", why);
+    return std::nullopt;
+}
+
+// The gzip member's modification time: seconds since 1970 of the device's local clock.
+uLong local_unix_seconds() {
+    const std::int64_t ticks = engine::device_clock().local_ticks() - engine::DateTime::make(1970, 1, 1).ticks();
+    return static_cast<uLong>(std::clamp<std::int64_t>(ticks / engine::kTicksPerSecond, 0, 0xFFFFFFFF));
+}
+
+std::string gzip(std::string_view data) {
+    z_stream zs{};
+    // 15 + 16: a gzip wrapper. The default level makes zlib write the extra-flags byte as 00.
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();  // the only way it fails with these settings
+    gz_header head{};
+    head.time = local_unix_seconds();
+    head.os = 0xFF;
+    deflateSetHeader(&zs, &head);
+
+    std::string out;
+    char block[kBlock];
+    const auto* next = reinterpret_cast<const Bytef*>(data.data());
+    std::size_t left = data.size();
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        if (zs.avail_in == 0 && left > 0) {
+            const auto chunk = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
+            zs.next_in = const_cast<Bytef*>(next);
+            zs.avail_in = chunk;
+            next += chunk;
+            left -= chunk;
+        }
+        zs.next_out = reinterpret_cast<Bytef*>(block);
+        zs.avail_out = kBlock;
+        rc = deflate(&zs, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+        out.append(block, kBlock - zs.avail_out);
+    }
+    deflateEnd(&zs);
+    return out;
+}
+
+std::optional<std::string> gunzip(std::string_view bytes) {
+    z_stream zs{};
+    if (inflateInit2(&zs, 15 + 16) != Z_OK) return fail("cannot start inflating");
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    zs.avail_in = static_cast<uInt>(bytes.size());
+
+    std::string out;
+    char block[kBlock];
+    std::optional<std::string> error;
+    for (;;) {
+        zs.next_out = reinterpret_cast<Bytef*>(block);
+        zs.avail_out = kBlock;
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        const std::size_t got = kBlock - zs.avail_out;
+        if (out.size() + got > kMaxUnpackedBytes) {
+            error = "unpacked text is over " + std::to_string(kMaxUnpackedBytes) + " bytes";
+            break;
+        }
+        out.append(block, got);
+        if (rc == Z_STREAM_END) {
+            if (zs.avail_in == 0) break;
+            inflateReset(&zs);  // another member follows, as gzip readers accept
+        } else if (rc == Z_BUF_ERROR && zs.avail_in == 0) {
+            error = "the gzip stream is cut short";
+            break;
+        } else if (rc != Z_OK) {
+            error = std::string("broken gzip stream: ") + (zs.msg ? zs.msg : "unknown error");
+            break;
+        }
+    }
+    inflateEnd(&zs);
+    if (error) return fail(*error);
+    return out;
+}
+
+std::string base64_encode(std::string_view bytes) {
+    // Whole groups of three bytes encode independently, so large inputs go in slices.
+    constexpr std::size_t kSlice = 3 * 16384;
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    unsigned char buf[kSlice / 3 * 4 + 1];
+    for (std::size_t at = 0; at < bytes.size(); at += kSlice) {
+        const std::size_t n = std::min(kSlice, bytes.size() - at);
+        const int len = EVP_EncodeBlock(buf, reinterpret_cast<const unsigned char*>(bytes.data() + at), static_cast<int>(n));
+        out.append(reinterpret_cast<char*>(buf), static_cast<std::size_t>(len));
+    }
+    return out;
+}
+
+bool is_base64_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+// Strict standard Base64. Line breaks and spaces (a pasted code may carry them) are skipped; padding
+// may only end the text. EVP_DecodeBlock alone would accept stray padding and count it as zero bytes,
+// so the text is checked first and the padding taken off afterwards.
+std::optional<std::string> base64_decode(std::string_view code) {
+    std::string clean;
+    clean.reserve(code.size());
+    for (char c : code)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
+    if (clean.size() % 4 != 0) return fail("not Base64: length is not a multiple of four");
+    const std::size_t pad = clean.size() - (clean.find_last_not_of('=') + 1);
+    if (pad > 2) return fail("not Base64: bad padding");
+    if (!std::all_of(clean.begin(), clean.end() - static_cast<std::ptrdiff_t>(pad), is_base64_letter))
+        return fail("not Base64: character outside the alphabet");
+    if (clean.size() / 4 * 3 > kMaxPackedBytes) return fail("code is too long");
+
+    std::string out(clean.size() / 4 * 3, '\0');
+    const int len = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                    reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    if (len < 0) return fail("not Base64");
+    out.resize(static_cast<std::size_t>(len) - pad);
+    return out;
+}
+
+// Replaces each ill-formed UTF-8 sequence by U+FFFD, one per maximal subpart, as UTF-8 decoders do.
+std::string repair_utf8(std::string_view in) {
+    std::string out;
+    out.reserve(in.size());
+    std::size_t i = 0;
+    while (i < in.size()) {
+        const auto b = static_cast<unsigned char>(in[i]);
+        std::size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+        if (b < 0x80) len = 1;
+        else if (b >= 0xC2 && b <= 0xDF) len = 2;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;  // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
+        }
+        std::size_t good = len == 0 ? 0 : 1;
+        while (good < len && i + good < in.size()) {
+            const auto c = static_cast<unsigned char>(in[i + good]);
+            if (c < (good == 1 ? lo : 0x80) || c > (good == 1 ? hi : 0xBF)) break;
+            ++good;
+        }
+        if (len != 0 && good == len) out.append(in.substr(i, len));
+        else out += "\xEF\xBF\xBD";
+        i += std::max<std::size_t>(good, 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Gzip_data(std::string_view text) { return base64_encode(gzip(text)); }
+
+std::optional<std::string> Dec_date(std::string_view code) {
+    const auto bytes = base64_decode(code);
+    if (!bytes) return std::nullopt;
+    const auto text = gunzip(*bytes);
+    if (!text) return std::nullopt;
+    return repair_utf8(*text);
+}
+
+}  // namespace packed_text
