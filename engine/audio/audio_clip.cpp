@@ -30,6 +30,16 @@ float AudioClip::mono_sample(std::size_t frame) const noexcept {
     return sum / static_cast<float>(m_channels);
 }
 
+const AssetLoader<AudioClip>& AudioClip::asset_loader() {
+    static const AssetLoader<AudioClip> loader{
+        "audio clip",
+        {".ogg", ".wav"},
+        [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
+            return decode_audio_clip(bytes, std::string(source.name));
+        }};
+    return loader;
+}
+
 AudioClipPtr decode_audio_clip(std::span<const std::uint8_t> bytes, std::string name) {
     auto starts_with = [&](std::size_t at, const char* tag) {
         return bytes.size() >= at + 4 && std::memcmp(bytes.data() + at, tag, 4) == 0;

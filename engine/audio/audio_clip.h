@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/asset_loader.h"
+
 namespace engine {
 
 class AudioClip {
@@ -38,6 +40,9 @@ public:
     }
     // The frame's channels averaged.
     [[nodiscard]] float mono_sample(std::size_t frame) const noexcept;
+
+    // Endings .ogg and .wav, tried in that order; the clip is named after the file.
+    static const AssetLoader<AudioClip>& asset_loader();
 
     AudioClip(std::string name, int channels, int sample_rate, std::vector<float> samples);
 

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/files/folders.h"
+#include "engine/files/resources.h"
+#include "engine/files/temp_folder.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -202,6 +205,25 @@ TEST_F(AudioClipTest, CreatedClipsAreSilentAndClampTheirShape) {
     auto odd = AudioClip::create("odd", 10, 7, 0);
     EXPECT_EQ(odd->channels(), AudioClip::max_channels);
     EXPECT_EQ(odd->sample_rate(), 1);
+}
+
+TEST_F(AudioClipTest, LoadsAsAResourceByPathWithoutEnding) {
+    TempFolder temp;
+    const Folders saved = folders();
+    set_folders({temp / "resources", temp / "streaming", temp / "writable"});
+    Resources::reset();
+    std::filesystem::create_directories(temp / "resources" / "Music");
+    const Bytes wav = make_wav({1, 1, 8000, 16}, Bytes(1600, 0));
+    std::ofstream(temp / "resources" / "Music" / "Night.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+
+    auto clip = Resources::load<AudioClip>("Music/Night");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "Night");
+    EXPECT_DOUBLE_EQ(clip->length(), 0.1);
+    EXPECT_FALSE(Resources::load<AudioClip>("Music/Day"));
+    Resources::reset();
+    set_folders(saved);
 }
 
 }  // namespace
