@@ -3,7 +3,8 @@
 # roomlife_module(<name> [DEPS libs...] [TEST_DEPS libs...] [EXCLUDE subdirs...])
 #   Builds library <name> from every *.cpp below the calling folder (recursively, minus the
 #   EXCLUDE subfolders), and, when there are any, the test program <name>_tests from every
-#   *_test.cpp, registered with CTest. Files ending in _fuzz.cpp belong to fuzz/ builds only.
+#   *_test.cpp, registered with CTest (not in fuzz builds). Files ending in _fuzz.cpp are left out: fuzz
+#   targets live in fuzz/.
 
 function(roomlife_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
@@ -27,7 +28,7 @@ function(roomlife_module name)
   target_compile_definitions(${name} PUBLIC ROOMLIFE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   roomlife_warnings(${name})
 
-  if(tests)
+  if(tests AND NOT ROOMLIFE_FUZZ)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     roomlife_warnings(${name}_tests)
