@@ -24,7 +24,8 @@ std::optional<std::string> fail(std::string_view why) {
 
 // The gzip member's modification time: seconds since 1970 of the device's local clock.
 uLong local_unix_seconds() {
-    const std::int64_t ticks = engine::device_clock().local_ticks() - engine::DateTime::make(1970, 1, 1).ticks();
+    const std::int64_t ticks =
+        engine::device_clock().local_ticks() - engine::DateTime::make(1970, 1, 1).ticks();
     return static_cast<uLong>(std::clamp<std::int64_t>(ticks / engine::kTicksPerSecond, 0, 0xFFFFFFFF));
 }
 
@@ -103,7 +104,8 @@ std::string base64_encode(std::string_view bytes) {
     unsigned char buf[kSlice / 3 * 4 + 1];
     for (std::size_t at = 0; at < bytes.size(); at += kSlice) {
         const std::size_t n = std::min(kSlice, bytes.size() - at);
-        const int len = EVP_EncodeBlock(buf, reinterpret_cast<const unsigned char*>(bytes.data() + at), static_cast<int>(n));
+        const int len = EVP_EncodeBlock(buf, reinterpret_cast<const unsigned char*>(bytes.data() + at),
+                                        static_cast<int>(n));
         out.append(reinterpret_cast<char*>(buf), static_cast<std::size_t>(len));
     }
     return out;
@@ -129,8 +131,9 @@ std::optional<std::string> base64_decode(std::string_view code) {
     if (clean.size() / 4 * 3 > kMaxPackedBytes) return fail("code is too long");
 
     std::string out(clean.size() / 4 * 3, '\0');
-    const int len = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                    reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    const int len =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
     if (len < 0) return fail("not Base64");
     out.resize(static_cast<std::size_t>(len) - pad);
     return out;
@@ -145,8 +148,10 @@ std::string repair_utf8(std::string_view in) {
         const auto b = static_cast<unsigned char>(in[i]);
         std::size_t len = 0;
         unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (b < 0x80) len = 1;
-        else if (b >= 0xC2 && b <= 0xDF) len = 2;
+        if (b < 0x80)
+            len = 1;
+        else if (b >= 0xC2 && b <= 0xDF)
+            len = 2;
         else if (b >= 0xE0 && b <= 0xEF) {
             len = 3;
             if (b == 0xE0) lo = 0xA0;
@@ -162,8 +167,10 @@ std::string repair_utf8(std::string_view in) {
             if (c < (good == 1 ? lo : 0x80) || c > (good == 1 ? hi : 0xBF)) break;
             ++good;
         }
-        if (len != 0 && good == len) out.append(in.substr(i, len));
-        else out += "\xEF\xBF\xBD";
+        if (len != 0 && good == len)
+            out.append(in.substr(i, len));
+        else
+            out += "\xEF\xBF\xBD";
         i += std::max<std::size_t>(good, 1);
     }
     return out;

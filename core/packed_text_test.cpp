@@ -21,16 +21,18 @@ namespace {
 
 std::string base64_bytes(const std::string& code) {
     std::string out(code.size() / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(code.data()), static_cast<int>(code.size()));
+    const int n =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(code.data()), static_cast<int>(code.size()));
     out.resize(static_cast<std::size_t>(n) - (code.ends_with("==") ? 2 : code.ends_with("=") ? 1 : 0));
     return out;
 }
 
 std::string base64_of(const std::string& bytes) {
     std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -71,9 +73,9 @@ TEST_F(PackedTextTest, MemberHeaderCarriesLocalTimeAndUnknownOs) {
     ASSERT_GE(bytes.size(), 18u);
     // 2026-03-15 12:30 on the local wall clock, counted from 1970 as if it were UTC.
     const std::uint32_t mtime = 1'773'577'800;
-    const unsigned char expected[10] = {0x1F, 0x8B, 0x08, 0x00,
-                                        mtime & 0xFF, (mtime >> 8) & 0xFF, (mtime >> 16) & 0xFF, mtime >> 24,
-                                        0x00, 0xFF};
+    const unsigned char expected[10] = {
+        0x1F,        0x8B, 0x08, 0x00, mtime & 0xFF, (mtime >> 8) & 0xFF, (mtime >> 16) & 0xFF,
+        mtime >> 24, 0x00, 0xFF};
     EXPECT_EQ(bytes.substr(0, 10), std::string(reinterpret_cast<const char*>(expected), 10));
 }
 
@@ -133,9 +135,13 @@ TEST_F(PackedTextTest, BadUtf8BecomesReplacementCharacters) {
         std::string bytes, text;
     } cases[] = {
         {"ok \xE4\xB8\xAD", "ok \xE4\xB8\xAD"},
-        {"a\xFF" "b", "a" + r + "b"},
-        {"\xE4\xB8", r},                      // cut-off character
-        {"\xF0\x9F\x8E" "x", r + "x"},
+        {"a\xFF"
+         "b",
+         "a" + r + "b"},
+        {"\xE4\xB8", r},  // cut-off character
+        {"\xF0\x9F\x8E"
+         "x",
+         r + "x"},
         {"\xC0\xAF", r + r},                  // overlong
         {"\xED\xA0\x80", r + r + r},          // surrogate
         {"\xF4\x90\x80\x80", r + r + r + r},  // past U+10FFFF
@@ -157,7 +163,7 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
-        std::filesystem::remove_all(dir);
+        if (!dir.empty()) std::filesystem::remove_all(dir);
         PackedTextTest::TearDown();
     }
 
@@ -173,8 +179,8 @@ protected:
             "else base64.b64encode(gzip.compress(data))\n"
             "open(dst, 'wb').write(res)\n";
         std::ofstream(dir / "codec.py") << script;
-        const std::string cmd = "python3 '" + (dir / "codec.py").string() + "' " + mode + " '" + in.string() + "' '" +
-                                out.string() + "'";
+        const std::string cmd = "python3 '" + (dir / "codec.py").string() + "' " + mode + " '" + in.string() +
+                                "' '" + out.string() + "'";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         std::ifstream f(out, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});

@@ -31,11 +31,17 @@ std::int64_t epoch_1970_ticks() { return DateTime::make(1970, 1, 1).ticks(); }
 constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 constexpr std::int64_t kMaxMs = kMaxTicks / kTicksPerMillisecond;
 
-DateTime date_time_of_ticks(std::int64_t ticks) { return DateTime::from_ticks(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)); }
+DateTime date_time_of_ticks(std::int64_t ticks) {
+    return DateTime::from_ticks(std::clamp<std::int64_t>(ticks, 0, kMaxTicks));
+}
 
-DateTime date_time_of_ms(std::int64_t ms) { return date_time_of_ticks(std::clamp<std::int64_t>(ms, 0, kMaxMs) * kTicksPerMillisecond); }
+DateTime date_time_of_ms(std::int64_t ms) {
+    return date_time_of_ticks(std::clamp<std::int64_t>(ms, 0, kMaxMs) * kTicksPerMillisecond);
+}
 
-std::int64_t signed_ms(std::uint64_t stamp) { return static_cast<std::int64_t>(std::min<std::uint64_t>(stamp, kMaxMs)); }
+std::int64_t signed_ms(std::uint64_t stamp) {
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(stamp, kMaxMs));
+}
 
 // The device's local wall clock at the moment of a stamp: undoes the server offset, so with the
 // offsets at 0 a stamp is simply its own local date-time.
@@ -67,7 +73,8 @@ std::string language(const std::string& key) {
 }
 
 int clamp_to_int(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool has_player_values() {
@@ -230,7 +237,8 @@ std::string timer::get_show_time(std::int64_t ms) {
     if (s >= 86'400) return std::to_string(s / 86400) + language("timer_day_1") + language("timer_qian_1");
     if (s / 3600 > 0) return std::to_string(s / 3600) + language("timer_hours_1") + language("timer_qian_1");
     if (s % 3600 / 60 > 0)
-        return std::to_string(s % 3600 / 60) + language("transport_ship_gui_min_1") + language("timer_qian_1");
+        return std::to_string(s % 3600 / 60) + language("transport_ship_gui_min_1") +
+               language("timer_qian_1");
     return language("timer_ganggang_1");
 }
 
@@ -246,14 +254,17 @@ bool timer::CheckTimer(const std::string& key) {
     const std::string value = g_get_value_string(key);
     if (value.empty()) return true;
     const auto deadline = parse_whole<std::uint64_t>(value);
-    if (!deadline) engine::log_errorf("timer: cool-down {} holds no stamp: {}, ending it", key, value);
-    else if (now() < *deadline) return false;
+    if (!deadline)
+        engine::log_errorf("timer: cool-down {} holds no stamp: {}, ending it", key, value);
+    else if (now() < *deadline)
+        return false;
     g_set_value_string(key, "");
     return true;
 }
 
 void timer::ClearCoolDown() {
     if (!has_player_values()) return;
-    for (const char* key : {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown", "Ball_CoolDown"})
+    for (const char* key :
+         {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown", "Ball_CoolDown"})
         g_set_value_string(key, "");
 }

@@ -19,12 +19,13 @@ protected:
         engine::set_log_to_stderr(false);
         engine::set_device_clock(clock);
         timer::clear_server_time();
-        timer::set_player_values([this](const std::string& key) { return values[key]; },
-                                 [this](const std::string& key, const std::string& value) { values[key] = value; });
+        timer::set_player_values(
+            [this](const std::string& key) { return values[key]; },
+            [this](const std::string& key, const std::string& value) { values[key] = value; });
         timer::set_language([](const std::string& key) {
             static const std::map<std::string, std::string> words = {
-                {"timer_day_1", "天"},       {"timer_hours_1", "小时"},     {"timer_min_1", "分"},
-                {"timer_sec_1", "秒"},       {"timer_qian_1", "前"},        {"timer_ganggang_1", "刚刚"},
+                {"timer_day_1", "天"}, {"timer_hours_1", "小时"}, {"timer_min_1", "分"},
+                {"timer_sec_1", "秒"}, {"timer_qian_1", "前"},    {"timer_ganggang_1", "刚刚"},
                 {"transport_ship_gui_min_1", "分钟"}};
             auto it = words.find(key);
             return it == words.end() ? std::string() : it->second;
@@ -39,7 +40,8 @@ protected:
 
     void set_now(const DateTime& local) { clock->set_local(local); }
 
-    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>(DateTime::make(2026, 3, 15, 12), 480);
+    std::shared_ptr<engine::FakeClock> clock =
+        std::make_shared<engine::FakeClock>(DateTime::make(2026, 3, 15, 12), 480);
     std::map<std::string, std::string> values;
 };
 
@@ -171,7 +173,7 @@ TEST_F(TimerTest, BoundaryChecks) {
         {at(4, 6, 0), at(5, 6, 0), true, false, false, 1},
         {at(4, 23, 0), at(7, 22, 0), true, false, false, 3},
         {at(4, 23, 0), at(8, 1, 0), true, false, false, 4},
-        {at(8, 23, 0), at(9, 1, 0), false, true, false, 1},   // Sunday to Monday
+        {at(8, 23, 0), at(9, 1, 0), false, true, false, 1},  // Sunday to Monday
         {at(2, 10, 0), at(9, 9, 0), true, true, false, 7},   // Monday to the next Monday, earlier hour
         {at(2, 10, 0), at(2, 11, 0), false, false, false, 0},
         {at(3, 1, 0), at(12, 1, 0), true, true, false, 9},
@@ -182,9 +184,9 @@ TEST_F(TimerTest, BoundaryChecks) {
         {at(6, 5, 0), at(5, 5, 0), false, false, false, 0},
     };
     for (const BoundaryCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.old.month << "/" << c.old.day << " " << c.old.hour << ":" << c.old.minute
-                                        << " -> " << c.now.month << "/" << c.now.day << " " << c.now.hour << ":"
-                                        << c.now.minute);
+        SCOPED_TRACE(testing::Message()
+                     << c.old.month << "/" << c.old.day << " " << c.old.hour << ":" << c.old.minute << " -> "
+                     << c.now.month << "/" << c.now.day << " " << c.now.hour << ":" << c.now.minute);
         set_now(c.now);
         const std::uint64_t old = stamp_of(c.old);
         EXPECT_EQ(timer::trigger_time(old, 5, 0), c.daily_5am);
@@ -219,10 +221,12 @@ TEST_F(TimerTest, LongCoolDownDoesNotWrap) {
 }
 
 TEST_F(TimerTest, ClearCoolDownEndsTheFiveCoolDowns) {
-    for (const char* key : {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown", "Ball_CoolDown", "Other_CoolDown"})
+    for (const char* key : {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown",
+                            "Ball_CoolDown", "Other_CoolDown"})
         timer::AddGameCoolDown(key, 60);
     timer::ClearCoolDown();
-    for (const char* key : {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown", "Ball_CoolDown"}) {
+    for (const char* key :
+         {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown", "Ball_CoolDown"}) {
         EXPECT_EQ(values[key], "") << key;
         EXPECT_TRUE(timer::CheckTimer(key)) << key;
     }
