@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/files/folders.h"
@@ -57,9 +58,22 @@ AssetBundle::~AssetBundle() {
 }
 
 bool AssetBundle::contains(std::string_view name) const {
-    if (m_unloaded) return false;
-    const auto names = asset_names();
-    return std::binary_search(names.begin(), names.end(), name);
+    if (m_unloaded || name.empty()) return false;
+    // Only the folder the name points into is listed, not the whole bundle.
+    const std::filesystem::path wanted(name);
+    const char* why = nullptr;
+    auto parent = wanted.has_parent_path() ? detail::check_inside(m_folder, wanted.parent_path().string(), why)
+                                           : std::optional<std::filesystem::path>(m_folder);
+    if (!parent) return false;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(*parent, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const auto relative = it->path().lexically_relative(m_folder);
+        if (asset_name_of(relative) == wanted.generic_string() && it->is_regular_file(ec) &&
+            detail::check_inside(m_folder, relative.generic_string(), why))
+            return true;
+    }
+    return false;
 }
 
 std::vector<std::string> AssetBundle::asset_names() const {

@@ -42,6 +42,9 @@ TEST_F(AssetBundleTest, OpensOnceAndLoadsByNameAndType) {
     EXPECT_TRUE(bundle->contains("t_ui"));
     EXPECT_TRUE(bundle->contains("story/opening"));
     EXPECT_FALSE(bundle->contains("t_missing"));
+    EXPECT_FALSE(bundle->contains("story"));
+    EXPECT_FALSE(bundle->contains("leak"));
+    EXPECT_FALSE(bundle->contains("../secret"));
     EXPECT_EQ(bundle->asset_names(), (std::vector<std::string>{"story/opening", "t_item", "t_ui"}));
 }
 

@@ -45,6 +45,8 @@ void Resources::unload_unused() { state().shelf.drop_unused(); }
 
 void Resources::reset() {
     state().shelf.clear();
+    // Queued requests finish empty, so nothing waits for them forever.
+    for (auto& pending : state().queued) pending->done = true;
     state().queued.clear();
 }
 
