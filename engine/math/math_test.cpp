@@ -118,6 +118,8 @@ TEST(Math, EulerAppliesZThenXThenY) {
         SCOPED_TRACE(str(c.euler));
         expect_near(rotate(quat_from_euler(c.euler), c.v), c.expected);
     }
+    expect_near(rotate(quat_identity, Vec3(1, 2, 3)), Vec3(1, 2, 3));
+    EXPECT_EQ(euler_from_quat(quat_identity), vec3_zero);
 }
 
 TEST(Math, EulerReadsBackInRange) {
