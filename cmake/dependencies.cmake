@@ -22,6 +22,8 @@ if(ROOMLIFE_DESKTOP)
   find_package(OpenGL REQUIRED)
 endif()
 
-# cpp-httplib is header-only (/usr/include/httplib.h); used by local test servers.
+# cpp-httplib (/usr/include/httplib.h) for local test servers. Debian ships it compiled, so its
+# library and the defines it was built with come from pkg-config.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(roomlife_httplib INTERFACE)
-target_link_libraries(roomlife_httplib INTERFACE Threads::Threads OpenSSL::Crypto)
+target_link_libraries(roomlife_httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads OpenSSL::Crypto)

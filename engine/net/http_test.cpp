@@ -1,0 +1,286 @@
+#include "engine/net/http.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+
+// Pumps like the frame loop would, with a bound so a broken request fails instead of hanging.
+bool pump_until_done(const HttpRequest& request, std::chrono::milliseconds limit = 5s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!request.is_done() && std::chrono::steady_clock::now() < end) {
+        Http::pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    return request.is_done();
+}
+
+// A server on the loopback address, answering from its own thread.
+class LocalServer {
+public:
+    LocalServer() {
+        // One request per connection, so stopping never waits for an idle kept-alive one.
+        server.set_keep_alive_max_count(1);
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello world", "text/plain");
+        });
+        server.Get("/bom", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("\xEF\xBB\xBF<ver review=\"0\"/>", "text/xml");
+        });
+        server.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string("\x89PNG\0\xff", 6), "image/png");
+        });
+        server.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.matches[1]);
+            res.set_content("body of " + std::string(req.matches[1]), "text/plain");
+        });
+        server.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/hello");
+        });
+        server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/hostname");
+        });
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, 5s, [this] { return release; });
+            res.set_content("late", "text/plain");
+        });
+        server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            received_body = req.body;
+            received_type = req.get_header_value("Content-Type");
+            res.set_content(R"({"result":"0"})", "application/json");
+        });
+        // Bound means listening: connections wait in the backlog until the thread accepts them.
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() does nothing to a server that has not started its loop yet.
+        while (!server.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~LocalServer() {
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+        server.stop();
+        thread.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    // Content type and body of the last POST.
+    std::pair<std::string, std::string> last_post() {
+        std::lock_guard lock(mutex);
+        return {received_type, received_body};
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::string received_body;
+    std::string received_type;
+};
+
+class HttpTest : public ::testing::Test {
+protected:
+    void SetUp() override { set_log_to_stderr(false); }
+    void TearDown() override {
+        set_log_to_stderr(true);
+        EXPECT_EQ(Http::active_count(), 0u);
+    }
+    LocalServer server;
+    LogCapture capture;
+};
+
+TEST_F(HttpTest, GetReadsTextAndBytes) {
+    auto request = HttpRequest::get(server.url("/hello"));
+    EXPECT_FALSE(request->is_done());
+    ASSERT_TRUE(pump_until_done(*request));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->status(), 200);
+    EXPECT_EQ(request->text(), "hello world");
+    EXPECT_EQ(request->progress(), 1.0f);
+
+    auto binary = HttpRequest::get(server.url("/binary"));
+    ASSERT_TRUE(pump_until_done(*binary));
+    const std::vector<std::uint8_t> expected{0x89, 'P', 'N', 'G', 0, 0xff};
+    EXPECT_EQ(std::vector<std::uint8_t>(binary->bytes().begin(), binary->bytes().end()), expected);
+
+    auto bom = HttpRequest::get(server.url("/bom"));
+    ASSERT_TRUE(pump_until_done(*bom));
+    EXPECT_EQ(bom->text(), "<ver review=\"0\"/>");
+    EXPECT_EQ(bom->bytes().size(), bom->text().size() + 3);  // the bytes keep the mark
+
+    auto redirected = HttpRequest::get(server.url("/to-hello"));
+    ASSERT_TRUE(pump_until_done(*redirected));
+    EXPECT_EQ(redirected->text(), "hello world");
+}
+
+TEST_F(HttpTest, FormPostSendsFieldsInOrderEscaped) {
+    auto request = HttpRequest::post_form(server.url("/echo"), {{"username", "小美 & co"},
+                                                                {"password", "a=b+c%"},
+                                                                {"data", R"({"m_dia":80})"},
+                                                                {"empty", ""}});
+    ASSERT_TRUE(pump_until_done(*request));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), R"({"result":"0"})");
+    EXPECT_EQ(server.last_post(), std::make_pair(std::string("application/x-www-form-urlencoded"),
+                                                 std::string("username=%E5%B0%8F%E7%BE%8E%20%26%20co&password=a%3Db%2Bc%25"
+                                                             "&data=%7B%22m_dia%22%3A80%7D&empty=")));
+}
+
+TEST_F(HttpTest, RawPostSendsBodyAndContentType) {
+    const std::string json = R"({"username":"user","password":"pw"})";
+    auto request = HttpRequest::post(server.url("/echo"), json, "application/json");
+    ASSERT_TRUE(pump_until_done(*request));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(server.last_post(), std::make_pair(std::string("application/json"), json));
+
+    // Bodies above a kilobyte go out without waiting for "100 Continue".
+    auto large = HttpRequest::post(server.url("/echo"), std::string(100'000, 'x'), "text/plain");
+    ASSERT_TRUE(pump_until_done(*large, 2s));
+    EXPECT_EQ(server.last_post().second.size(), 100'000u);
+}
+
+TEST_F(HttpTest, StatusesFromFourHundredOnAreErrors) {
+    struct Case {
+        int status;
+        std::string error;
+    };
+    for (const Case& c : {Case{200, ""}, Case{201, ""}, Case{400, "HTTP error 400"}, Case{404, "HTTP error 404"},
+                          Case{500, "HTTP error 500"}}) {
+        auto request = HttpRequest::get(server.url("/status/" + std::to_string(c.status)));
+        ASSERT_TRUE(pump_until_done(*request)) << c.status;
+        EXPECT_EQ(request->status(), c.status);
+        EXPECT_EQ(request->error(), c.error) << c.status;
+    }
+    auto missing = HttpRequest::get(server.url("/status/404"));
+    ASSERT_TRUE(pump_until_done(*missing));
+    EXPECT_EQ(missing->text(), "body of 404");  // the server's reply stays readable
+    EXPECT_TRUE(capture.contains("HTTP error 404"));
+}
+
+TEST_F(HttpTest, RedirectToALocalFileIsRefused) {
+    auto request = HttpRequest::get(server.url("/to-file"));
+    ASSERT_TRUE(pump_until_done(*request));
+    EXPECT_NE(request->error(), "");
+    EXPECT_EQ(request->text(), "");
+}
+
+TEST_F(HttpTest, TimeoutEndsTheRequestWithAnError) {
+    auto request = HttpRequest::get(server.url("/slow"), {.connect_timeout = 1s, .total_timeout = 200ms});
+    ASSERT_TRUE(pump_until_done(*request, 3s));
+    EXPECT_THAT(request->error(), HasSubstr("Timeout"));
+    EXPECT_EQ(request->status(), 0);
+}
+
+TEST_F(HttpTest, DroppingARunningRequestAbandonsIt) {
+    auto request = HttpRequest::get(server.url("/slow"));
+    Http::pump();
+    EXPECT_EQ(Http::active_count(), 1u);
+    request.reset();
+    EXPECT_EQ(Http::active_count(), 0u);
+    Http::pump();
+}
+
+TEST(Http, RefusedConnectionEndsWithAnError) {
+    set_log_to_stderr(false);
+    // A bound socket that does not listen: connecting to its port is refused.
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+
+    auto request = HttpRequest::get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/",
+                                    {.connect_timeout = 1s, .total_timeout = 2s});
+    ASSERT_TRUE(pump_until_done(*request, 3s));
+    EXPECT_THAT(request->error(), HasSubstr("connect"));
+    close(fd);
+    set_log_to_stderr(true);
+}
+
+class HttpFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_log_to_stderr(false);
+        namespace fs = std::filesystem;
+        root = fs::temp_directory_path() / ("http_file_test_" + std::to_string(getpid()));
+        fs::create_directories(root / "streaming" / "example");
+        std::ofstream(root / "streaming" / "example" / "Pose") << "pose data";
+        std::ofstream(root / "streaming" / "example" / "a b.txt") << "spaced";
+        std::ofstream(root / "secret.txt") << "secret";
+        fs::create_symlink(root / "secret.txt", root / "streaming" / "link");
+        saved_folder = Http::data_folder();
+        Http::set_data_folder(root / "streaming");
+    }
+    void TearDown() override {
+        Http::set_data_folder(saved_folder);
+        std::filesystem::remove_all(root);
+        set_log_to_stderr(true);
+    }
+    std::filesystem::path root;
+    std::filesystem::path saved_folder;
+};
+
+TEST_F(HttpFileTest, ReadsInsideTheDataFolderAtOnceAndRefusesTheRest) {
+    const std::string streaming = (root / "streaming").string();
+    struct Case {
+        std::string url;
+        std::string text;   // expected on success
+        std::string error;  // expected start of the error text
+    };
+    const Case cases[] = {
+        {"file://" + streaming + "/example/Pose", "pose data", ""},
+        {streaming + "/example/Pose", "pose data", ""},
+        {"file://" + streaming + "/example/../example/Pose", "pose data", ""},
+        {"file://" + streaming + "/example/a%20b.txt", "spaced", ""},
+        {"file://localhost" + streaming + "/example/Pose", "pose data", ""},
+        {"file://" + streaming + "/example/missing", "", "file not found"},
+        {"file://" + streaming + "/example", "", "file not found"},
+        {"file://" + streaming + "/../secret.txt", "", "refused"},
+        {"file://" + streaming + "/link", "", "refused"},
+        {"file://" + streaming, "", "refused"},
+        {"file:///etc/hostname", "", "refused"},
+        {"/etc/hostname", "", "refused"},
+        {"file://otherhost/etc/hostname", "", "not a local file address"},
+        {"jar:file://" + streaming + "/example/Pose", "", "unsupported address"},
+        {"ftp://127.0.0.1/x", "", "unsupported address"},
+        {"example/Pose", "", "unsupported address"},
+        {"", "", "unsupported address"},
+    };
+    for (const auto& c : cases) {
+        auto request = HttpRequest::get(c.url);
+        ASSERT_TRUE(request->is_done()) << c.url;
+        EXPECT_EQ(request->text(), c.text) << c.url;
+        EXPECT_THAT(request->error(), ::testing::StartsWith(c.error)) << c.url;
+        if (c.error.empty()) {
+            EXPECT_EQ(request->error(), "") << c.url;
+        }
+    }
+    EXPECT_EQ(Http::active_count(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
