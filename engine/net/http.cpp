@@ -1,11 +1,11 @@
 #include "engine/net/http.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <curl/curl.h>
 
+#include "engine/files/folders.h"
+#include "engine/image/image.h"
 #include "engine/log.h"
 #include "engine/net/url.h"
 
@@ -52,7 +52,6 @@ struct HttpState {
     }
     CURLM* multi = nullptr;
     std::vector<HttpRequest*> active;
-    std::filesystem::path data_folder = ROOMLIFE_SOURCE_DIR "/data/streaming";
 };
 
 // Never destroyed: requests held by other statics may still be dropped at exit.
@@ -86,12 +85,6 @@ std::string file_url_path(const std::string& url) {
     std::string out = path;
     curl_free(path);
     return out;
-}
-
-bool is_inside(const std::filesystem::path& folder, const std::filesystem::path& path) {
-    auto [f, p] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-    // A trailing separator leaves an empty last component on the folder.
-    return (f == folder.end() || (std::next(f) == folder.end() && f->empty())) && p != path.end();
 }
 
 std::string transfer_error(CURLcode code, const char* detail) {
@@ -190,21 +183,20 @@ void HttpRequest::start_network(Method method, std::string body, std::string con
 }
 
 void HttpRequest::read_local_file(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path folder = fs::weakly_canonical(Http::data_folder(), ec);
-    const fs::path target = fs::weakly_canonical(fs::path(path), ec);
-    if (ec || !is_inside(folder, target)) {
+    const std::filesystem::path& folder = folders().streaming;
+    const auto relative = std::filesystem::path(path).lexically_relative(folder);
+    const auto inside = relative.empty() ? std::nullopt : resolve_inside(folder, relative.string());
+    if (!inside) {
         finish("refused: not inside the data folder");
         return;
     }
-    std::ifstream in(target, std::ios::binary);
-    if (!fs::is_regular_file(target, ec) || !in) {
+    auto bytes = read_file_bytes(*inside);
+    if (!bytes) {
         finish("file not found");
         return;
     }
-    m_body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    finish(in.bad() ? "could not read the file" : "");
+    m_body.assign(bytes->begin(), bytes->end());
+    finish({});
 }
 
 void HttpRequest::finish(std::string error) {
@@ -235,6 +227,11 @@ std::span<const std::uint8_t> HttpRequest::bytes() const {
     return {reinterpret_cast<const std::uint8_t*>(m_body.data()), m_body.size()};
 }
 
+std::optional<Image> HttpRequest::image() const {
+    if (!m_done || !m_error.empty()) return std::nullopt;
+    return decode_png(bytes());
+}
+
 void Http::pump() {
     auto& s = state();
     if (s.active.empty()) return;
@@ -262,8 +259,5 @@ void Http::pump() {
 
 std::size_t Http::active_count() { return state().active.size(); }
 
-void Http::set_data_folder(std::filesystem::path folder) { state().data_folder = std::move(folder); }
-
-const std::filesystem::path& Http::data_folder() { return state().data_folder; }
 
 }  // namespace engine

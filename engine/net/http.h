@@ -5,7 +5,7 @@
 //
 // Addresses: http and https go to the network (certificates are always verified; redirects are
 // followed to http and https only). A file:// address, or a plain absolute path, is read at once when
-// it lies inside the read-only data folder; any other local path or scheme fails at once.
+// it lies inside the read-only data folder (folders().streaming); any other local path or scheme fails at once.
 //
 // A reply with a status of 400 or more counts as failed: error() says "HTTP error <status>" while
 // status(), text() and bytes() still hold what the server sent.
@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/async_operation.h"
+#include "engine/image/image.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ public:
     // The reply as UTF-8 text, without a leading byte-order mark.
     [[nodiscard]] std::string_view text() const;
     [[nodiscard]] std::span<const std::uint8_t> bytes() const;
+    // The reply decoded as a PNG picture; nothing (logged) when it failed or is not a PNG.
+    [[nodiscard]] std::optional<Image> image() const;
 
 private:
     friend struct detail::HttpTransfer;
@@ -88,9 +91,6 @@ public:
     static void pump();
     // Transfers still running.
     [[nodiscard]] static std::size_t active_count();
-    // The read-only data folder that file addresses may read from.
-    static void set_data_folder(std::filesystem::path folder);
-    [[nodiscard]] static const std::filesystem::path& data_folder();
 };
 
 }  // namespace engine

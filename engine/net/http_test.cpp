@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +13,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "engine/files/folders.h"
+#include "engine/files/temp_folder.h"
+#include "engine/files/test_files.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -46,6 +48,10 @@ public:
         });
         server.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("\x89PNG\0\xff", 6), "image/png");
+        });
+        server.Get("/picture", [](const httplib::Request&, httplib::Response& res) {
+            const auto png = encode_png(Image(2, 1, Rgba8{255, 0, 0, 255}));
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
         });
         server.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
@@ -133,6 +139,22 @@ TEST_F(HttpTest, GetReadsTextAndBytes) {
     auto redirected = HttpRequest::get(server.url("/to-hello"));
     ASSERT_TRUE(pump_until_done(*redirected));
     EXPECT_EQ(redirected->text(), "hello world");
+}
+
+TEST_F(HttpTest, ImageDecodesAPngReply) {
+    auto picture = HttpRequest::get(server.url("/picture"));
+    ASSERT_TRUE(pump_until_done(*picture));
+    const auto image = picture->image();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 2);
+    EXPECT_EQ(image->get_pixel(1, 0), (Rgba8{255, 0, 0, 255}));
+
+    auto text = HttpRequest::get(server.url("/hello"));
+    ASSERT_TRUE(pump_until_done(*text));
+    EXPECT_FALSE(text->image());
+    auto failed = HttpRequest::get(server.url("/status/404"));
+    ASSERT_TRUE(pump_until_done(*failed));
+    EXPECT_FALSE(failed->image());
 }
 
 TEST_F(HttpTest, FormPostSendsFieldsInOrderEscaped) {
@@ -225,27 +247,23 @@ class HttpFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         set_log_to_stderr(false);
-        namespace fs = std::filesystem;
-        root = fs::temp_directory_path() / ("http_file_test_" + std::to_string(getpid()));
-        fs::create_directories(root / "streaming" / "example");
-        std::ofstream(root / "streaming" / "example" / "Pose") << "pose data";
-        std::ofstream(root / "streaming" / "example" / "a b.txt") << "spaced";
-        std::ofstream(root / "secret.txt") << "secret";
-        fs::create_symlink(root / "secret.txt", root / "streaming" / "link");
-        saved_folder = Http::data_folder();
-        Http::set_data_folder(root / "streaming");
+        testing_files::write_text(temp / "streaming" / "example" / "Pose", "pose data");
+        testing_files::write_text(temp / "streaming" / "example" / "a b.txt", "spaced");
+        testing_files::write_text(temp / "secret.txt", "secret");
+        std::filesystem::create_symlink(temp / "secret.txt", temp / "streaming" / "link");
+        saved = folders();
+        set_folders({saved.resources, temp / "streaming", saved.writable});
     }
     void TearDown() override {
-        Http::set_data_folder(saved_folder);
-        std::filesystem::remove_all(root);
+        set_folders(saved);
         set_log_to_stderr(true);
     }
-    std::filesystem::path root;
-    std::filesystem::path saved_folder;
+    TempFolder temp;
+    Folders saved;
 };
 
 TEST_F(HttpFileTest, ReadsInsideTheDataFolderAtOnceAndRefusesTheRest) {
-    const std::string streaming = (root / "streaming").string();
+    const std::string streaming = (temp / "streaming").string();
     struct Case {
         std::string url;
         std::string text;   // expected on success
@@ -254,14 +272,14 @@ TEST_F(HttpFileTest, ReadsInsideTheDataFolderAtOnceAndRefusesTheRest) {
     const Case cases[] = {
         {"file://" + streaming + "/example/Pose", "pose data", ""},
         {streaming + "/example/Pose", "pose data", ""},
-        {"file://" + streaming + "/example/../example/Pose", "pose data", ""},
+        {"file://" + streaming + "/example/../example/Pose", "pose data", ""},  // dot steps are resolved
         {"file://" + streaming + "/example/a%20b.txt", "spaced", ""},
         {"file://localhost" + streaming + "/example/Pose", "pose data", ""},
         {"file://" + streaming + "/example/missing", "", "file not found"},
         {"file://" + streaming + "/example", "", "file not found"},
         {"file://" + streaming + "/../secret.txt", "", "refused"},
         {"file://" + streaming + "/link", "", "refused"},
-        {"file://" + streaming, "", "refused"},
+        {"file://" + streaming, "", "file not found"},
         {"file:///etc/hostname", "", "refused"},
         {"/etc/hostname", "", "refused"},
         {"file://otherhost/etc/hostname", "", "not a local file address"},
