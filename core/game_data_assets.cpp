@@ -1,0 +1,52 @@
+// The store's asset-bundle lookups: bundles are opened once, from the writable data folder when the
+// player has a newer copy there and from the read-only data folder otherwise, and kept for the run.
+
+#include <filesystem>
+
+#include "core/game_data.h"
+#include "engine/files/asset_bundle.h"
+#include "engine/files/folders.h"
+#include "engine/files/text_asset.h"
+
+namespace {
+
+// The text before the first "/" and the text after the last one.
+std::pair<std::string, std::string> split_asset_path(const std::string& path) {
+    const auto last = path.rfind('/');
+    const std::string file = last == std::string::npos ? path : path.substr(last + 1);
+    return {path.substr(0, path.find('/')), file};
+}
+
+std::shared_ptr<engine::AssetBundle> open_bundle_in(const std::filesystem::path& folder, const std::string& name) {
+    const auto path = engine::resolve_inside(folder, name);
+    if (!path) return nullptr;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*path, ec)) return nullptr;
+    return engine::AssetBundle::open(*path);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AssetBundle> game_data::GetAssetBundle(const std::string& asset) {
+    if (const auto found = m_assets.find(asset); found != m_assets.end() && found->second) return found->second;
+    auto bundle = open_bundle_in(engine::folders().writable, asset);
+    if (!bundle) bundle = open_bundle_in(engine::folders().streaming, asset);
+    if (bundle) {
+        m_assets[asset] = bundle;
+        return bundle;
+    }
+    return get_AssetBundle(asset);
+}
+
+std::shared_ptr<engine::AssetBundle> game_data::get_AssetBundle(const std::string& name) {
+    const auto found = m_assets.find(name);
+    if (found == m_assets.end()) return nullptr;
+    if (!found->second) found->second = open_bundle_in(engine::folders().streaming, name);
+    return found->second;
+}
+
+std::shared_ptr<engine::TextAsset> game_data::GetConfigTextAsset(const std::string& asset) {
+    const auto [bundle_name, file] = split_asset_path(asset);
+    const auto bundle = GetAssetBundle(bundle_name);
+    return bundle ? bundle->load<engine::TextAsset>(file) : nullptr;
+}
