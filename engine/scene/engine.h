@@ -1,0 +1,166 @@
+#pragma once
+// Engine: the frame loop and the services every component relies on. One engine exists at a time
+// (Engine::current(), made on first use); engine::reset_run() tears it down so the next run starts
+// fresh. Everything happens on the main thread.
+//
+// Engine::tick(dt) runs one frame:
+//   1. time (scaled frame time = min(dt, maximum) x time scale), the fake clock if one is attached,
+//      then the frame pumps (engine services surfacing results of worker threads);
+//   2. fixed steps while the accumulator holds one: fixed_update, the physics hooks, tasks waiting
+//      for a fixed step;
+//   3. the input hooks;
+//   4. start of components not started yet, then update;
+//   5. tasks and delayed calls that are due, in the order they became due;
+//   6. the animation hooks, then late_update;
+//   7. the render hooks, then tasks waiting for the end of the frame;
+//   8. deferred destruction, then a requested scene change.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <string_view>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/scene/delayed_calls.h"
+#include "engine/scene/dispatch_list.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/task_scheduler.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+enum class FramePhase { FrameStart, Physics, Input, Animation, Render };
+using HookId = std::uint64_t;
+
+class Engine {
+public:
+    // The engine of this run, made on first use.
+    [[nodiscard]] static Engine& current();
+    [[nodiscard]] static bool exists();
+    // Tears the current engine down: every scene is destroyed with its hooks, every task stopped.
+    // engine::reset_run() calls it first.
+    static void shut_down();
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame of dt real seconds.
+    void tick(float dt);
+
+    [[nodiscard]] Time& time() { return m_time; }
+    [[nodiscard]] SceneManager& scenes() { return m_scenes; }
+    [[nodiscard]] TaskScheduler& tasks() { return m_tasks; }
+    [[nodiscard]] DelayedCalls& delayed_calls() { return m_delayed_calls; }
+
+    // Callbacks run at their point of every frame (Physics once per fixed step), in the order added.
+    // Removing one from inside any hook is safe.
+    HookId add_hook(FramePhase phase, std::function<void()> fn);
+    void remove_hook(HookId id);
+    // Engine services (HTTP, asynchronous loads) poll here once per frame, on the main thread, at the
+    // start of the frame.
+    HookId add_frame_pump(std::function<void()> fn) { return add_hook(FramePhase::FrameStart, std::move(fn)); }
+    void remove_frame_pump(HookId id) { remove_hook(id); }
+
+    // When set, every tick advances this clock by its real dt, so the device clock moves with the
+    // frames (the headless runner and tests attach their FakeClock here).
+    void set_fake_clock(std::shared_ptr<FakeClock> clock) { m_fake_clock = std::move(clock); }
+
+    // destroy: at the end of this frame, or once `delay` scaled seconds have passed. The target keeps
+    // working until then. An object takes its subtree with it; a Transform cannot be destroyed alone.
+    void destroy(Object& target, float delay = 0.0f);
+    // At once. From inside the hooks of a destruction it waits for the end of the frame instead.
+    void destroy_now(Object& target);
+
+    // Application events, sent to every active and enabled component.
+    void application_pause(bool paused);
+    void application_quit();
+    void request_quit() { m_quit_requested = true; }
+    [[nodiscard]] bool quit_requested() const { return m_quit_requested; }
+
+    // Live components that get each per-frame hook (for tests and diagnostics).
+    [[nodiscard]] std::size_t update_count() const { return m_update.size(); }
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class SceneManager;
+
+    void run_hooks(FramePhase phase);
+    void run_fixed_steps();
+    void run_starts();
+    void run_due();
+    void run_deferred_destruction();
+    void join(Component& component);
+    void leave(Component& component);
+    void destroy_object(SceneObject& object);
+    void destroy_component(Component& component);
+    void tear_down();
+
+    Time m_time;
+    SceneManager m_scenes;
+    TaskScheduler m_tasks;
+    DelayedCalls m_delayed_calls;
+    detail::DispatchList m_update;
+    detail::DispatchList m_fixed_update;
+    detail::DispatchList m_late_update;
+    std::vector<Ref<Component>> m_not_started;  // live components still waiting for start
+    std::vector<Ref<Component>> m_starting;      // the batch start() is walking now
+    struct Hook {
+        HookId id;
+        FramePhase phase;
+        std::function<void()> fn;
+        bool removed = false;  // erased after the frame: it may be running now
+    };
+    std::vector<std::unique_ptr<Hook>> m_hooks;  // stable: a hook may add hooks while it runs
+    HookId m_next_hook = 1;
+    struct Doomed {
+        Ref<Object> target;
+        double at;  // scaled time; 0 = end of this frame
+    };
+    std::vector<Doomed> m_doomed;
+    struct DueItem {
+        double overdue;
+        std::uint64_t seq;
+        detail::TaskState* task;
+        DelayedCalls::Call* call;
+    };
+    std::vector<DueItem> m_due;
+    std::vector<TaskScheduler::Due> m_due_tasks;
+    std::vector<DelayedCalls::Due> m_due_calls;
+    std::shared_ptr<FakeClock> m_fake_clock;
+    std::uint64_t m_next_creation = 0;  // creation order of components
+    int m_destroying = 0;               // depth of destructions under way
+    bool m_quit_requested = false;
+};
+
+// Shorthands for game code.
+[[nodiscard]] inline Time& time() { return Engine::current().time(); }
+[[nodiscard]] inline Scene& active_scene() { return Engine::current().scenes().active_scene(); }
+inline void destroy(Object* target, float delay = 0.0f) {
+    if (target) Engine::current().destroy(*target, delay);
+}
+template <class T>
+    requires std::is_base_of_v<Object, T>
+void destroy(const Ref<T>& target, float delay = 0.0f) {
+    if (T* t = target.get()) destroy(static_cast<Object*>(t), delay);
+}
+inline void destroy_now(Object* target) {
+    if (target) Engine::current().destroy_now(*target);
+}
+// A new root object in the active scene, or a child of `parent`.
+SceneObject& create_object(std::string name, SceneObject* parent = nullptr);
+// An active object by name (depth-first over the loaded scenes, active scene first) or by a path from
+// a root ("/root/child" or "root/child"). Null when none.
+[[nodiscard]] SceneObject* find_object(std::string_view name_or_path);
+inline void dont_destroy_on_load(SceneObject& object) { Engine::current().scenes().dont_destroy_on_load(object); }
+
+}  // namespace engine

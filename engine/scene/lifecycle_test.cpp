@@ -1,0 +1,130 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/testing/engine_test.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_events;
+
+// Records every hook as "<tag>.<hook>".
+struct Recorder : Behaviour {
+    std::string tag = "r";
+    void awake() override { g_events.push_back(tag + ".awake"); }
+    void on_enable() override { g_events.push_back(tag + ".on_enable"); }
+    void start() override { g_events.push_back(tag + ".start"); }
+    void update() override { g_events.push_back(tag + ".update"); }
+    void fixed_update() override { g_events.push_back(tag + ".fixed_update"); }
+    void late_update() override { g_events.push_back(tag + ".late_update"); }
+    void on_disable() override { g_events.push_back(tag + ".on_disable"); }
+    void on_destroy() override { g_events.push_back(tag + ".on_destroy"); }
+};
+
+struct EarlyRecorder : Recorder {
+    static constexpr int execution_order = -10;
+};
+
+class Lifecycle : public testing::EngineTest {
+protected:
+    Lifecycle() { g_events.clear(); }
+    Recorder& add(SceneObject& o, std::string tag) {
+        auto& r = o.add_component<Recorder>();
+        r.tag = std::move(tag);
+        return r;
+    }
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(Lifecycle, HooksRunInFrameOrderAndStartPrecedesFirstUpdate) {
+    SceneObject& o = make_object("a");
+    add(o, "r");
+    EXPECT_EQ(g_events, (Events{"r.awake", "r.on_enable"}));
+    g_events.clear();
+    step();
+    EXPECT_EQ(g_events, (Events{"r.fixed_update", "r.start", "r.update", "r.late_update"}));
+    g_events.clear();
+    step();
+    EXPECT_EQ(g_events, (Events{"r.fixed_update", "r.update", "r.late_update"}));
+}
+
+TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
+    SceneObject& o = make_object("a");
+    add(o, "r");
+    step();
+    Ref<SceneObject> ref = o.ref();
+    g_events.clear();
+    destroy(&o);
+    EXPECT_TRUE(ref);  // still there, still working
+    EXPECT_TRUE(o.destroy_pending());
+    step();
+    EXPECT_EQ(g_events, (Events{"r.fixed_update", "r.update", "r.late_update", "r.on_disable", "r.on_destroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(find_object("a"), nullptr);
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {
+    SceneObject& parent = make_object("p");
+    parent.set_active(false);
+    SceneObject& child = make_object("c", &parent);
+    add(child, "r");
+    step();
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_TRUE(child.active_self());
+    EXPECT_FALSE(child.active_in_hierarchy());
+    parent.set_active(true);
+    EXPECT_EQ(g_events, (Events{"r.awake", "r.on_enable"}));
+    parent.set_active(false);
+    parent.set_active(true);
+    EXPECT_EQ(g_events, (Events{"r.awake", "r.on_enable", "r.on_disable", "r.on_enable"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourAwakesButGetsNoFrameHooks) {
+    SceneObject& o = make_object("a");
+    auto& r = add(o, "r");
+    r.set_enabled(false);
+    g_events.clear();
+    step();
+    EXPECT_TRUE(g_events.empty());
+    r.set_enabled(true);
+    step();
+    EXPECT_EQ(g_events, (Events{"r.on_enable", "r.fixed_update", "r.start", "r.update", "r.late_update"}));
+}
+
+TEST_F(Lifecycle, OrderIsExecutionOrderThenCreationOrder) {
+    SceneObject& o = make_object("a");
+    add(o, "first");
+    add(make_object("b"), "second");
+    auto& early = o.add_component<EarlyRecorder>();
+    early.tag = "early";
+    add(o, "third");
+    step();
+    g_events.clear();
+    step();
+    EXPECT_EQ(g_events, (Events{"early.fixed_update", "first.fixed_update", "second.fixed_update",
+                                "third.fixed_update", "early.update", "first.update", "second.update",
+                                "third.update", "early.late_update", "first.late_update",
+                                "second.late_update", "third.late_update"}));
+}
+
+TEST_F(Lifecycle, DestroyingAnObjectTakesItsSubtree) {
+    SceneObject& root = make_object("root");
+    SceneObject& child = make_object("child", &root);
+    SceneObject& leaf = make_object("leaf", &child);
+    add(root, "root");
+    add(leaf, "leaf");
+    Ref<SceneObject> leaf_ref = leaf.ref();
+    g_events.clear();
+    destroy_now(&child);
+    EXPECT_EQ(g_events, (Events{"leaf.on_disable", "leaf.on_destroy"}));
+    EXPECT_FALSE(leaf_ref);
+    EXPECT_EQ(root.child_count(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+namespace {
+// Execution order in the top 16 bits, creation order below: one integer sorts both.
+std::uint64_t order_key(int execution_order, std::uint64_t creation) {
+    const int clamped = std::clamp(execution_order, -32768, 32767);
+    return (std::uint64_t(clamped + 32768) << 48) | (creation & ((std::uint64_t(1) << 48) - 1));
+}
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : m_name(std::move(name)) {
+    m_transform = &add_component<Transform>();
+}
+
+SceneObject::~SceneObject() = default;
+
+std::unique_ptr<SceneObject> SceneObject::create_detached(std::string name) {
+    return std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
+}
+
+SceneObject& SceneObject::create_child(std::string name) { return adopt_child(create_detached(std::move(name))); }
+
+SceneObject& SceneObject::adopt_child(std::unique_ptr<SceneObject> child) {
+    SceneObject& c = *child;
+    c.m_parent = this;
+    m_children.push_back(std::move(child));
+    c.set_scene(m_scene);
+    c.transform().invalidate();
+    c.update_activation(m_active_in_hierarchy);
+    return c;
+}
+
+void SceneObject::set_layer(int layer) {
+    if (layer < 0 || layer > 31) {
+        log_errorf("SceneObject \"{}\": layer {} refused, layers are 0 to 31", m_name, layer);
+        return;
+    }
+    m_layer = layer;
+}
+
+void SceneObject::set_active(bool active) {
+    if (m_active_self == active) return;
+    m_active_self = active;
+    update_activation(parent_active());
+}
+
+bool SceneObject::parent_active() const {
+    if (m_parent) return m_parent->m_active_in_hierarchy;
+    return m_scene && m_scene->is_loaded();
+}
+
+void SceneObject::update_activation(bool parent_is_active) {
+    const bool now = m_active_self && parent_is_active && !m_tearing_down;
+    if (now == m_active_in_hierarchy) return;
+    m_active_in_hierarchy = now;
+    // Hooks may flip this object back or add components: re-check at every step.
+    for (std::size_t i = 0; i < m_components.size() && m_active_in_hierarchy == now; ++i) {
+        Component& c = *m_components[i];
+        if (now) {
+            c.wake();
+            if (m_active_in_hierarchy && c.m_enabled && !c.m_tearing_down) c.set_live(true);
+        } else {
+            c.set_live(false);
+        }
+    }
+    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->update_activation(m_active_in_hierarchy);
+}
+
+void SceneObject::set_scene(Scene* scene) {
+    m_scene = scene;
+    for (auto& c : m_children) c->set_scene(scene);
+}
+
+SceneObject& SceneObject::root() {
+    SceneObject* o = this;
+    while (o->m_parent) o = o->m_parent;
+    return *o;
+}
+
+std::vector<std::unique_ptr<SceneObject>>& SceneObject::owner_list() {
+    return m_parent ? m_parent->m_children : m_scene->m_roots;
+}
+
+std::unique_ptr<SceneObject> SceneObject::release_from_owner() {
+    auto& list = owner_list();
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    list.erase(it);
+    return self;
+}
+
+bool SceneObject::is_child_of(const SceneObject& ancestor) const {
+    for (const SceneObject* o = this; o; o = o->m_parent) {
+        if (o == &ancestor) return true;
+    }
+    return false;
+}
+
+void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
+    if (parent == m_parent) return;
+    if (parent && parent->is_child_of(*this)) {
+        log_errorf("SceneObject \"{}\": cannot become a child of \"{}\", which lies below it", m_name, parent->m_name);
+        return;
+    }
+    if (!m_parent && !m_scene) {
+        log_errorf("SceneObject \"{}\": a detached root is moved by adopting it", m_name);
+        return;
+    }
+    Transform& t = transform();
+    const Vec3 world_position = t.position();
+    const Quat world_rotation = t.rotation();
+    const Vec3 world_scale = t.lossy_scale();
+
+    Scene* scene = parent ? parent->m_scene : m_scene;
+    std::unique_ptr<SceneObject> self = release_from_owner();
+    m_parent = parent;
+    if (parent) parent->m_children.push_back(std::move(self));
+    else scene->m_roots.push_back(std::move(self));
+    if (scene != m_scene) set_scene(scene);
+    t.m_stale = false;  // force the walk: the whole subtree now hangs elsewhere
+    t.invalidate();
+
+    if (keep_world) {
+        t.set_position(world_position);
+        t.set_rotation(world_rotation);
+        const Vec3 parent_scale = parent ? parent->transform().lossy_scale() : vec3_one;
+        Vec3 local = world_scale;
+        for (int i = 0; i < 3; ++i) local[i] = parent_scale[i] != 0.0f ? world_scale[i] / parent_scale[i] : 0.0f;
+        t.set_local_scale(local);
+    }
+    update_activation(parent_active());
+}
+
+std::size_t SceneObject::sibling_index() const {
+    if (!m_parent && !m_scene) return 0;
+    const auto& list = const_cast<SceneObject*>(this)->owner_list();
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    return static_cast<std::size_t>(it - list.begin());
+}
+
+void SceneObject::set_sibling_index(std::size_t index) {
+    if (!m_parent && !m_scene) return;
+    auto& list = owner_list();
+    const std::size_t from = sibling_index();
+    index = std::min(index, list.size() - 1);
+    if (from == index) return;
+    auto self = std::move(list[from]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+void SceneObject::set_as_last_sibling() { set_sibling_index(static_cast<std::size_t>(-1)); }
+
+// ---- lookups ----
+
+SceneObject* SceneObject::find_child(std::string_view name) const {
+    for (const auto& c : m_children) {
+        if (c->m_name == name) return c.get();
+    }
+    return nullptr;
+}
+
+SceneObject* SceneObject::find(std::string_view path) const {
+    const SceneObject* o = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part.empty()) return nullptr;
+        o = o->find_child(part);
+        if (!o) return nullptr;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (slash != std::string_view::npos && path.empty()) return nullptr;  // trailing slash
+    }
+    return const_cast<SceneObject*>(o);
+}
+
+SceneObject* SceneObject::find_descendant(std::string_view name, bool active_only) const {
+    for (const auto& c : m_children) {
+        if (active_only && !c->m_active_in_hierarchy) continue;
+        if (c->m_name == name) return c.get();
+        if (SceneObject* found = c->find_descendant(name, active_only)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::descendants(bool active_only) const {
+    std::vector<SceneObject*> out;
+    for (const auto& c : m_children) {
+        c->visit_pre_order(!active_only, [&](const SceneObject& o) {
+            out.push_back(const_cast<SceneObject*>(&o));
+            return true;
+        });
+    }
+    return out;
+}
+
+std::string SceneObject::path() const {
+    std::string p = m_parent ? m_parent->path() : std::string();
+    return p + "/" + m_name;
+}
+
+// ---- components ----
+
+Component& SceneObject::attach(std::unique_ptr<Component> component, const ComponentType& type) {
+    Component& c = *component;
+    c.m_object = this;
+    c.m_type = &type;
+    c.m_order_key = order_key(type.execution_order, Engine::current().m_next_creation++);
+    m_components.push_back(std::move(component));
+    if (m_active_in_hierarchy) {
+        c.wake();
+        if (m_active_in_hierarchy && c.m_enabled && !c.m_tearing_down) c.set_live(true);
+    }
+    return c;
+}
+
+Component* SceneObject::add_component(std::string_view type_name) {
+    const ComponentType* type = ComponentRegistry::find(type_name);
+    if (!type) {
+        log_errorf("SceneObject \"{}\": no component type is named \"{}\"", m_name, type_name);
+        return nullptr;
+    }
+    return add_component(*type);
+}
+
+Component* SceneObject::add_component(const ComponentType& type) {
+    if (&type == &component_type<Transform>()) {
+        log_errorf("SceneObject \"{}\": an object has exactly one Transform", m_name);
+        return nullptr;
+    }
+    if (!type.create) {
+        log_errorf("SceneObject \"{}\": {} cannot be made by name (no default constructor)", m_name, type.name);
+        return nullptr;
+    }
+    return &attach(type.create(), type);
+}
+
+Component* SceneObject::get_component(std::string_view type_name) const {
+    for (const auto& c : m_components) {
+        if (c->type_name() == type_name) return c.get();
+    }
+    return nullptr;
+}
+
+std::vector<Component*> SceneObject::get_components(std::string_view type_name) const {
+    std::vector<Component*> out;
+    for (const auto& c : m_components) {
+        if (c->type_name() == type_name) out.push_back(c.get());
+    }
+    return out;
+}
+
+Component* SceneObject::get_component_in_children(std::string_view type_name, bool include_inactive) const {
+    Component* found = nullptr;
+    visit_pre_order(include_inactive, [&](const SceneObject& o) {
+        if (!found) found = o.get_component(type_name);
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<Component*> SceneObject::get_components_in_children(std::string_view type_name,
+                                                                bool include_inactive) const {
+    std::vector<Component*> out;
+    visit_pre_order(include_inactive, [&](const SceneObject& o) {
+        for (const auto& c : o.m_components) {
+            if (c->type_name() == type_name) out.push_back(c.get());
+        }
+        return true;
+    });
+    return out;
+}
+
+int SceneObject::send_message(std::string_view method, const Value& value) {
+    int called = 0;
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component& c = *m_components[i];
+        if (c.type().methods.find(method)) {
+            c.call(method, value);
+            ++called;
+        }
+    }
+    return called;
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+void Transform::set_local_position(Vec3 position) {
+    m_local_position = position;
+    invalidate();
+}
+
+void Transform::set_local_rotation(Quat rotation) {
+    m_local_rotation = normalize(rotation);
+    invalidate();
+}
+
+void Transform::set_local_scale(Vec3 scale) {
+    m_local_scale = scale;
+    invalidate();
+}
+
+Transform* Transform::parent() const {
+    SceneObject* p = object().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::invalidate() {
+    if (m_stale) return;
+    m_stale = true;
+    for (const auto& child : object().children()) child->transform().invalidate();
+}
+
+void Transform::refresh() const {
+    if (!m_stale) return;
+    const Mat4 local = trs(m_local_position, m_local_rotation, m_local_scale);
+    if (const Transform* p = parent()) {
+        m_world = p->local_to_world() * local;
+        m_world_rotation = normalize(p->rotation() * m_local_rotation);
+    } else {
+        m_world = local;
+        m_world_rotation = m_local_rotation;
+    }
+    m_stale = false;
+}
+
+const Mat4& Transform::local_to_world() const {
+    refresh();
+    return m_world;
+}
+
+Mat4 Transform::world_to_local() const { return inverse(local_to_world()); }
+
+Vec3 Transform::position() const { return Vec3(local_to_world()[3]); }
+
+Quat Transform::rotation() const {
+    refresh();
+    return m_world_rotation;
+}
+
+Vec3 Transform::lossy_scale() const {
+    const Transform* p = parent();
+    return p ? p->lossy_scale() * m_local_scale : m_local_scale;
+}
+
+void Transform::set_position(Vec3 position) {
+    const Transform* p = parent();
+    set_local_position(p ? p->inverse_transform_point(position) : position);
+}
+
+void Transform::set_rotation(Quat rotation) {
+    const Transform* p = parent();
+    set_local_rotation(p ? inverse(p->rotation()) * rotation : rotation);
+}
+
+Vec3 Transform::transform_point(Vec3 p) const { return engine::transform_point(local_to_world(), p); }
+Vec3 Transform::inverse_transform_point(Vec3 p) const { return engine::transform_point(world_to_local(), p); }
+Vec3 Transform::transform_direction(Vec3 d) const { return rotate(rotation(), d); }
+Vec3 Transform::inverse_transform_direction(Vec3 d) const { return rotate(inverse(rotation()), d); }
+Vec3 Transform::transform_vector(Vec3 v) const { return engine::transform_vector(local_to_world(), v); }
+Vec3 Transform::inverse_transform_vector(Vec3 v) const { return engine::transform_vector(world_to_local(), v); }
+
+void Transform::look_at(Vec3 world_target, Vec3 world_up) {
+    const Vec3 direction = world_target - position();
+    if (sqr_magnitude(direction) < 1e-12f) return;  // no direction to face
+    set_rotation(look_rotation(direction, world_up));
+}
+
+void Transform::translate(Vec3 offset, bool in_world) {
+    set_position(position() + (in_world ? offset : transform_direction(offset)));
+}
+
+void Transform::rotate_by(Vec3 euler_degrees, bool in_world) {
+    const Quat turn = quat_from_euler(euler_degrees);
+    if (in_world) set_rotation(turn * rotation());
+    else set_local_rotation(m_local_rotation * turn);
+}
+
+}  // namespace engine
