@@ -226,5 +226,19 @@ TEST_F(AudioClipTest, LoadsAsAResourceByPathWithoutEnding) {
     set_folders(saved);
 }
 
+TEST_F(AudioClipTest, EveryGameSoundDecodes) {
+    std::size_t found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("data/resources")) {
+        const auto ending = entry.path().extension();
+        if (ending != ".ogg" && ending != ".wav") continue;
+        SCOPED_TRACE(entry.path().string());
+        ++found;
+        auto clip = decode_audio_clip(read_file(entry.path().c_str()), entry.path().stem().string());
+        ASSERT_TRUE(clip);
+        EXPECT_GT(clip->length(), 0.0);
+    }
+    EXPECT_GT(found, 0u);
+}
+
 }  // namespace
 }  // namespace engine

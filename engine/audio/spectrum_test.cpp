@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -75,6 +77,25 @@ TEST(Spectrum, PastTheEndReadsSilenceUnlessLooping) {
     EXPECT_EQ(peak_bin(wrapped), spectrum_bin_of(1000, 8000));
     auto empty = AudioClip::create("empty", 0, 1, 8000);
     EXPECT_EQ(clip_spectrum(*empty, {.loop = true})[0], 0.0f);
+}
+
+// The face reads spectrum peaks (bins 1 to 254) against 0.01, 0.05, 0.1 and 0.15: a spoken line
+// normalised to -3 dB must pass the wide-open mark of 0.1 and its pauses must fall below 0.01.
+TEST(Spectrum, SpokenVoiceReachesTheLipMotionLevels) {
+    std::ifstream in("data/resources/sound/tarot/welcome.ogg", std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto voice = decode_audio_clip(bytes, "welcome");
+    ASSERT_TRUE(voice);
+    float loudest = 0, quietest = 1;
+    for (std::size_t at = 0; at + spectrum_window < voice->frames(); at += 441) {
+        const auto s = clip_spectrum(*voice, {.start_frame = at, .channel = 0});
+        const float peak = *std::max_element(s.begin() + 1, s.end() - 1);
+        loudest = std::max(loudest, peak);
+        quietest = std::min(quietest, peak);
+    }
+    EXPECT_GT(loudest, 0.1f);
+    EXPECT_LT(loudest, 0.5f);
+    EXPECT_LT(quietest, 0.01f);
 }
 
 }  // namespace
