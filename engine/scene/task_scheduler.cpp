@@ -118,6 +118,8 @@ void TaskScheduler::stop_all() {
 
 void TaskScheduler::collect_due(std::vector<Due>& out) {
     using detail::WaitKind;
+    // Frame times are floats: fifty frames of 0.02 s fall a hair short of 1 s.
+    constexpr double kTolerance = 1e-6;
     const std::uint64_t frame = m_time.frame_count();
     for (auto& t : m_tasks) {
         if (!t->root || t->running) continue;
@@ -128,11 +130,11 @@ void TaskScheduler::collect_due(std::vector<Due>& out) {
             case WaitKind::NextFrame: due = t->frame < frame; break;
             case WaitKind::ScaledSeconds:
                 overdue = m_time.time() - t->until;
-                due = overdue >= 0.0;
+                due = overdue >= -kTolerance;
                 break;
             case WaitKind::RealSeconds:
                 overdue = m_time.real_time_since_startup() - t->until;
-                due = overdue >= 0.0;
+                due = overdue >= -kTolerance;
                 break;
             case WaitKind::Predicate: due = !w.predicate || w.predicate(); break;
             case WaitKind::Operation: due = !w.operation || w.operation->is_done(); break;

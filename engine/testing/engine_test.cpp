@@ -6,6 +6,10 @@ namespace engine::testing {
 
 EngineTest::EngineTest() : m_clock(std::make_shared<FakeClock>()) {
     set_log_to_stderr(false);
+    restart_run();
+}
+
+void EngineTest::restart_run() {
     reset_run();
     set_device_clock(m_clock);
     engine().set_fake_clock(m_clock);

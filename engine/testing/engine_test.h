@@ -29,6 +29,9 @@ protected:
     [[nodiscard]] FakeClock& clock() { return *m_clock; }
     [[nodiscard]] LogCapture& log() { return m_log; }
 
+    // A fresh run inside one case (for tables of cases), with the same clock and capture.
+    void restart_run();
+
     // Runs frames of dt real seconds each.
     void step(int frames = 1, float dt = kFrame);
     // Runs frames of dt until `seconds` of real time have passed (the last frame may be shorter).

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/testing/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr float kEps = 1e-4f;
+
+void expect_near(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, kEps);
+    EXPECT_NEAR(a.y, b.y, kEps);
+    EXPECT_NEAR(a.z, b.z, kEps);
+}
+
+class Transforms : public testing::EngineTest {};
+
+TEST_F(Transforms, EulerAnglesReadBackInRange) {
+    struct Case {
+        Vec3 set, read;
+    };
+    const Case cases[] = {
+        {{0, 90, 0}, {0, 90, 0}},
+        {{30, 45, 60}, {30, 45, 60}},
+        {{-30, 0, 0}, {330, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}},
+        {{10, 370, 0}, {10, 10, 0}},
+    };
+    SceneObject& o = make_object("o");
+    for (const Case& c : cases) {
+        o.transform().set_local_euler_angles(c.set);
+        expect_near(o.transform().local_euler_angles(), c.read);
+        expect_near(o.transform().euler_angles(), c.read);
+    }
+}
+
+TEST_F(Transforms, WorldFollowsTheParent) {
+    SceneObject& parent = make_object("parent");
+    SceneObject& child = make_object("child", &parent);
+    parent.transform().set_position({10, 0, 0});
+    parent.transform().set_euler_angles({0, 90, 0});
+    parent.transform().set_local_scale({2, 2, 2});
+    child.transform().set_local_position({0, 0, 1});
+    // +z of a parent turned 90 degrees about y is world +x (left-handed), scaled by 2
+    expect_near(child.transform().position(), {12, 0, 0});
+    expect_near(child.transform().forward(), {1, 0, 0});
+    expect_near(child.transform().lossy_scale(), {2, 2, 2});
+    expect_near(parent.transform().inverse_transform_point({12, 0, 0}), {0, 0, 1});
+    expect_near(parent.transform().transform_direction({0, 0, 1}), {1, 0, 0});
+    expect_near(parent.transform().transform_vector({0, 0, 1}), {2, 0, 0});
+
+    parent.transform().set_position({0, 5, 0});  // moving the parent moves the child
+    expect_near(child.transform().position(), {2, 5, 0});
+}
+
+TEST_F(Transforms, SetParentKeepsWorldOrLocal) {
+    SceneObject& a = make_object("a");
+    SceneObject& b = make_object("b");
+    a.transform().set_position({1, 2, 3});
+    b.transform().set_position({5, 0, 0});
+    b.transform().set_euler_angles({0, 180, 0});
+
+    a.set_parent(&b);
+    expect_near(a.transform().position(), {1, 2, 3});
+    expect_near(a.transform().euler_angles(), {0, 0, 0});
+
+    a.set_parent(nullptr);
+    expect_near(a.transform().local_position(), {1, 2, 3});
+    a.set_parent(&b, false);  // the local values stay, so it moves with b's turn and place
+    expect_near(a.transform().local_position(), {1, 2, 3});
+    expect_near(a.transform().position(), {4, 2, -3});
+}
+
+TEST_F(Transforms, LookAtFacesTheTarget) {
+    SceneObject& eye = make_object("eye");
+    eye.transform().set_position({0, 0, 0});
+    eye.transform().look_at(Vec3{5, 0, 0});
+    expect_near(eye.transform().forward(), {1, 0, 0});
+    expect_near(eye.transform().up(), {0, 1, 0});
+    expect_near(eye.transform().right(), {0, 0, -1});
+}
+
+TEST_F(Transforms, SiblingOrder) {
+    SceneObject& p = make_object("p");
+    SceneObject& a = make_object("a", &p);
+    SceneObject& b = make_object("b", &p);
+    SceneObject& c = make_object("c", &p);
+    c.set_as_first_sibling();
+    EXPECT_EQ(&p.child(0), &c);
+    EXPECT_EQ(a.sibling_index(), 1u);
+    a.set_as_last_sibling();
+    EXPECT_EQ(&p.child(2), &a);
+    EXPECT_EQ(b.sibling_index(), 1u);
+}
+
+TEST_F(Transforms, ParentingIntoOwnSubtreeIsRefused) {
+    SceneObject& a = make_object("a");
+    SceneObject& b = make_object("b", &a);
+    b.set_parent(&a);  // no change
+    a.set_parent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_TRUE(log().contains("lies below it"));
+}
+
+}  // namespace
+}  // namespace engine
