@@ -5,6 +5,8 @@
 
 #include "engine/files/asset_shelf.h"
 #include "engine/files/folders.h"
+#include "engine/run_reset.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 struct State {
     detail::AssetShelf shelf;
     std::vector<std::shared_ptr<detail::PendingLoad>> queued;
+    // Whether this run's engine calls pump() each frame; a new run hooks it up again.
+    bool pump_hooked = false;
 };
 
 State& state() {
@@ -29,6 +33,11 @@ std::shared_ptr<detail::PendingLoad> Resources::queue(std::string_view path, con
     auto pending = std::make_shared<detail::PendingLoad>();
     pending->run = [path = std::string(path), &loader] { return load_erased(path, loader); };
     state().queued.push_back(pending);
+    if (!state().pump_hooked) {
+        state().pump_hooked = true;
+        Engine::current().add_frame_pump(&Resources::pump);
+        on_run_reset([] { state().pump_hooked = false; });
+    }
     return pending;
 }
 

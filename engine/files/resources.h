@@ -4,7 +4,8 @@
 // asset_loader.h). Loaded assets are cached by path and type until unload_unused finds nobody holding
 // them. A failed load gives null and is logged once per path.
 //
-// load_async queues the load; it completes during a later frame when the frame loop calls pump().
+// load_async queues the load; it completes at the start of the next frame, when the frame loop calls
+// pump() (hooked up with the run's first request).
 
 #include <functional>
 #include <memory>

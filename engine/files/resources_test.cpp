@@ -7,6 +7,8 @@
 #include "engine/files/test_files.h"
 #include "engine/files/text_asset.h"
 #include "engine/log.h"
+#include "engine/run_reset.h"
+#include "engine/testing/engine_test.h"
 
 namespace engine {
 namespace {
@@ -105,6 +107,18 @@ TEST_F(ResourcesTest, AsyncLoadsCompleteOnTheNextPump) {
     EXPECT_EQ(request->asset(), Resources::load<TextAsset>("config/t_item"));
     EXPECT_TRUE(missing->is_done());
     EXPECT_FALSE(missing->asset());
+}
+
+class ResourcesInEngine : public testing::EngineTest {};
+
+TEST_F(ResourcesInEngine, AsyncLoadsFinishInTheNextFrameOfEveryRun) {
+    for (int run = 0; run < 2; ++run) {
+        auto request = Resources::load_async<TextAsset>("never/there");
+        EXPECT_FALSE(request->is_done());
+        step();
+        EXPECT_TRUE(request->is_done()) << "run " << run;
+        reset_run();
+    }
 }
 
 }  // namespace

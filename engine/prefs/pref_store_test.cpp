@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files/folders.h"
 #include "engine/files/temp_folder.h"
 #include "engine/log.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "engine/testing/engine_test.h"
 
 namespace engine {
 namespace {
@@ -148,6 +150,21 @@ TEST(Prefs, TheInstalledStoreIsReplaceable) {
     EXPECT_EQ(prefs().get_int("x"), 2);
     set_prefs(nullptr);
     EXPECT_FALSE(prefs().has_key("x"));
+}
+
+class PrefsInEngine : public testing::EngineTest {};
+
+TEST_F(PrefsInEngine, ACaseStartsInMemoryAndThePlayerFileGoesToItsWritableFolder) {
+    EXPECT_EQ(folders().writable, writable());
+    EXPECT_TRUE(std::filesystem::is_empty(writable()));
+    EXPECT_TRUE(prefs().keys().empty());
+    prefs().set_int("in memory", 1);
+    EXPECT_TRUE(std::filesystem::is_empty(writable()));
+
+    use_player_prefs();
+    EXPECT_FALSE(prefs().has_key("in memory"));
+    prefs().set_string("Gmae_data", "{}");
+    EXPECT_TRUE(std::filesystem::exists(writable() / "prefs.db"));
 }
 
 }  // namespace

@@ -1,22 +1,27 @@
 #include "engine/testing/engine_test.h"
 
+#include "engine/prefs/pref_store.h"
 #include "engine/run_reset.h"
 
 namespace engine::testing {
 
-EngineTest::EngineTest() : m_clock(std::make_shared<FakeClock>()) {
+EngineTest::EngineTest() : m_saved_folders(folders()), m_clock(std::make_shared<FakeClock>()) {
     set_log_to_stderr(false);
     restart_run();
 }
 
 void EngineTest::restart_run() {
     reset_run();
+    set_folders({m_saved_folders.resources, m_saved_folders.streaming, m_writable.path()});
+    set_prefs(nullptr);
     set_device_clock(m_clock);
     engine().set_fake_clock(m_clock);
 }
 
 EngineTest::~EngineTest() {
     reset_run();
+    set_prefs(nullptr);
+    set_folders(m_saved_folders);
     set_device_clock(nullptr);
     set_log_to_stderr(true);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // EngineTest: the GoogleTest fixture for anything that runs on the engine. Each case gets a fresh run
 // (engine::reset_run() before and after), a FakeClock installed as the device clock and advanced by
-// the frames, a LogCapture, and no log lines on standard error. Modules add members here for their
-// own services (in-memory preferences, a temporary writable folder) so every test gets them.
+// the frames, a LogCapture, no log lines on standard error, a fresh in-memory preference store and an
+// empty temporary writable folder (the built-in and read-only folders stay the repository's). Modules
+// add members here for their own services so every test gets them.
 
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/clock.h"
+#include "engine/files/folders.h"
+#include "engine/files/temp_folder.h"
 #include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -28,6 +31,8 @@ protected:
     [[nodiscard]] Time& time() { return engine().time(); }
     [[nodiscard]] FakeClock& clock() { return *m_clock; }
     [[nodiscard]] LogCapture& log() { return m_log; }
+    // The writable folder of this case, removed afterwards.
+    [[nodiscard]] const std::filesystem::path& writable() const { return m_writable.path(); }
 
     // A fresh run inside one case (for tables of cases), with the same clock and capture.
     void restart_run();
@@ -44,6 +49,8 @@ protected:
 
 private:
     LogCapture m_log;
+    Folders m_saved_folders;  // put back after the case
+    TempFolder m_writable;
     std::shared_ptr<FakeClock> m_clock;
 };
 
