@@ -113,6 +113,8 @@ bool Mixer::mix_voice(Voice& voice, float* out, std::size_t frames) const {
     const float gain_left = gain * std::min(1.0f, 1.0f - pan);
     const float gain_right = gain * std::min(1.0f, 1.0f + pan);
     const bool stereo = clip.channels() == 2;
+    const auto channels = static_cast<std::size_t>(clip.channels());
+    const float* samples = clip.samples().data();
     const auto len = static_cast<double>(length);
 
     for (std::size_t f = 0; f < frames; ++f) {
@@ -125,8 +127,10 @@ bool Mixer::mix_voice(Voice& voice, float* out, std::size_t frames) const {
             const auto t = static_cast<float>(voice.position - static_cast<double>(i));
             // The sample after the last is the first when looping; otherwise the last one holds.
             const std::size_t j = i + 1 < length ? i + 1 : (s.loop ? 0 : i);
-            const float left = std::lerp(clip.sample(i, 0), clip.sample(j, 0), t);
-            const float right = stereo ? std::lerp(clip.sample(i, 1), clip.sample(j, 1), t) : left;
+            const float* a = samples + i * channels;
+            const float* b = samples + j * channels;
+            const float left = a[0] + t * (b[0] - a[0]);
+            const float right = stereo ? a[1] + t * (b[1] - a[1]) : left;
             out[2 * f] += left * gain_left;
             out[2 * f + 1] += right * gain_right;
         }

@@ -9,24 +9,34 @@
 namespace engine {
 namespace {
 
-float window_sample(const AudioClip& clip, const SpectrumRequest& request, std::size_t frame) noexcept {
-    const std::size_t frames = clip.frames();
-    if (frame >= frames) {
-        if (!request.loop || frames == 0) return 0.0f;
-        frame %= frames;
-    }
-    if (request.channel == SpectrumRequest::all_channels) return clip.mono_sample(frame);
-    if (request.channel < 0 || request.channel >= clip.channels()) return 0.0f;
-    return clip.sample(frame, request.channel);
+float channel_sample(const AudioClip& clip, int channel, std::size_t frame) noexcept {
+    if (channel == SpectrumRequest::all_channels) return clip.mono_sample(frame);
+    if (channel < 0 || channel >= clip.channels()) return 0.0f;
+    return clip.sample(frame, channel);
 }
 
 }  // namespace
 
 void clip_spectrum(const AudioClip& clip, const SpectrumRequest& request, std::span<float, spectrum_bins> out) noexcept {
     std::array<std::complex<float>, spectrum_window> data;
-    for (std::size_t i = 0; i < spectrum_window; ++i) data[i] = window_sample(clip, request, request.start_frame + i);
+    const std::size_t frames = clip.frames();
+    const bool wraps = request.loop && frames > 0;
+    std::size_t frame = wraps ? request.start_frame % frames : request.start_frame;
+    for (std::size_t i = 0; i < spectrum_window; ++i) {
+        if (frame >= frames) {
+            if (!wraps) {
+                data[i] = 0.0f;
+                continue;
+            }
+            frame = 0;
+        }
+        data[i] = channel_sample(clip, request.channel, frame++);
+    }
     fft_in_place(data);
-    for (std::size_t k = 0; k < spectrum_bins; ++k) out[k] = std::abs(data[k]) / static_cast<float>(spectrum_window);
+    for (std::size_t k = 0; k < spectrum_bins; ++k) {
+        const float re = data[k].real(), im = data[k].imag();
+        out[k] = std::sqrt(re * re + im * im) / static_cast<float>(spectrum_window);
+    }
 }
 
 std::array<float, spectrum_bins> clip_spectrum(const AudioClip& clip, const SpectrumRequest& request) {
