@@ -1,7 +1,9 @@
 #include "engine/prefs/pref_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include "engine/files/file_io.h"
 #include "engine/files/folders.h"
 #include "engine/files/temp_folder.h"
 #include "engine/log.h"
@@ -104,27 +106,41 @@ TEST(SqlitePrefs, ValuesSurviveReopeningTheSameFolder) {
     EXPECT_TRUE(open_sqlite_prefs(temp / "sub" / "prefs.db")->keys().empty());
 }
 
-TEST(SqlitePrefs, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
-    set_log_to_stderr(false);
-    TempFolder temp;
+// Damaged stores: a file of garbage, and a database whose prefs table is not ours.
+void write_garbage(const std::filesystem::path& file) {
     const std::string garbage(8192, 'x');
-    {
-        std::FILE* f = std::fopen((temp / "prefs.db").c_str(), "wb");
-        std::fwrite(garbage.data(), 1, garbage.size(), f);
-        std::fclose(f);
-    }
-    LogCapture capture;
-    auto store = open_sqlite_prefs(temp / "prefs.db");
-    EXPECT_EQ(capture.count(LogKind::Error, "damaged"), 1u);
-    EXPECT_TRUE(store->keys().empty());
-    store->set_int("fresh", 1);
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    std::fwrite(garbage.data(), 1, garbage.size(), f);
+    std::fclose(f);
+}
 
-    std::vector<std::filesystem::path> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
-        if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) aside.push_back(entry.path());
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(std::filesystem::file_size(aside[0]), garbage.size()) << "the damaged file is kept as it was";
-    EXPECT_EQ(open_sqlite_prefs(temp / "prefs.db")->get_int("fresh"), 1);
+void write_foreign_database(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', x'00');", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+TEST(SqlitePrefs, ADamagedFileIsSetAsideUntouchedAndTheStoreStartsEmpty) {
+    set_log_to_stderr(false);
+    for (auto* make : {&write_garbage, &write_foreign_database}) {
+        TempFolder temp;
+        make(temp / "prefs.db");
+        const auto original = read_file_bytes(temp / "prefs.db");
+        LogCapture capture;
+        auto store = open_sqlite_prefs(temp / "prefs.db");
+        EXPECT_EQ(capture.count(LogKind::Error, "damaged"), 1u);
+        EXPECT_TRUE(store->keys().empty());
+        store->set_int("fresh", 1);
+
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(read_file_bytes(aside[0]), original) << "the damaged file is kept as it was";
+        EXPECT_EQ(open_sqlite_prefs(temp / "prefs.db")->get_int("fresh"), 1);
+    }
     set_log_to_stderr(true);
 }
 

@@ -117,6 +117,19 @@ std::optional<OpenError> check_integrity(sqlite3* db) {
     return std::nullopt;
 }
 
+// Read-only: a database holding anything but our table belongs to someone else and must not be
+// changed, not even switched to the write-ahead log.
+std::optional<OpenError> check_schema(sqlite3* db) {
+    Statement count;
+    if (auto error = prepare(db, "SELECT count(*) FROM sqlite_master", count)) return error;
+    if (sqlite3_step(count.get()) != SQLITE_ROW) return OpenError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+    if (sqlite3_column_int(count.get(), 0) == 0) return std::nullopt;  // a new, empty file
+    Statement ours;
+    if (auto error = prepare(db, "SELECT key, kind, value FROM prefs", ours))
+        return OpenError{SQLITE_ERROR, "not a preference store (" + error->message + ")"};
+    return std::nullopt;
+}
+
 std::optional<OpenError> read_all(sqlite3* db, PrefMap& values) {
     Statement select;
     if (auto error = prepare(db, "SELECT key, kind, value FROM prefs", select)) return error;
@@ -161,6 +174,7 @@ std::variant<Opened, OpenError> try_open(const std::filesystem::path& file) {
     auto fail = [&] { return OpenError{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)}; };
 
     if (auto error = check_integrity(raw)) return *error;
+    if (auto error = check_schema(raw)) return *error;
     if (sqlite3_exec(raw, detail::kPrefsSetupSql, nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     Opened opened;
     if (auto error = read_all(raw, opened.values)) return *error;
