@@ -91,11 +91,17 @@ std::vector<VoiceId> Mixer::take_ended() {
 }
 
 void Mixer::mix(float* out, std::size_t frames) {
-    std::erase_if(m_voices, [&](Voice& v) {
-        const bool ended = mix_voice(v, out, frames);
-        if (ended) m_ended.push_back(v.id);
-        return ended;
-    });
+    // Ended voices leave; the others keep their order (the order voices are mixed in).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_voices.size(); ++i) {
+        if (mix_voice(m_voices[i], out, frames)) {
+            m_ended.push_back(m_voices[i].id);
+            continue;
+        }
+        if (kept != i) m_voices[kept] = std::move(m_voices[i]);
+        ++kept;
+    }
+    m_voices.erase(m_voices.begin() + static_cast<std::ptrdiff_t>(kept), m_voices.end());
 }
 
 bool Mixer::mix_voice(Voice& voice, float* out, std::size_t frames) const {
