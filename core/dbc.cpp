@@ -1,5 +1,6 @@
 #include "core/dbc.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/config_source.h"
@@ -79,69 +80,92 @@ void dbc::load_bytes(const std::string& name, std::vector<std::uint8_t> bytes, i
         engine::log_errorf("config table {} is too large ({} bytes)", m_name, m_data.size());
         m_data.clear();
     }
+    m_records.reserve(m_data.size() / 4);
     record_cells();
     if (index >= 0 && m_y_num > 0) build_index(index);
 }
 
 void dbc::record_cells() {
-    int line_feeds = 0;
+    const std::uint8_t* bytes = m_data.data();
+    const auto size = static_cast<std::int32_t>(m_data.size());
+    // Headings: only the tabs of line 1 count; line 2 is skipped.
+    std::int32_t i = 0;
     int heading_tabs = 0;
+    for (; i < size && bytes[i] != kLineFeed; ++i) heading_tabs += bytes[i] == kTab;
+    if (i < size) ++i;
+    int line_feeds = i > 0 && bytes[i - 1] == kLineFeed ? 1 : 0;
+    while (i < size && bytes[i] != kLineFeed) ++i;
+    if (i < size) {
+        ++i;
+        ++line_feeds;
+        m_records.push_back(i);
+    }
+    // Data rows: every tab and line feed starts a cell.
     int line_tabs = 0;
     int shifted_rows = 0;
-    const auto size = static_cast<std::int32_t>(m_data.size());
-    for (std::int32_t i = 0; i < size; ++i) {
-        const std::uint8_t b = m_data[i];
+    for (; i < size; ++i) {
+        const std::uint8_t b = bytes[i];
+        if (b > kLineFeed) continue;
         if (b == kTab) {
             ++line_tabs;
-            if (line_feeds >= 2) m_records.push_back(i + 1);
+            m_records.push_back(i + 1);
         } else if (b == kLineFeed) {
             ++line_feeds;
-            if (line_feeds == 1) heading_tabs = line_tabs;
-            if (line_feeds >= 3 && line_tabs != heading_tabs) {
-                if (++shifted_rows <= kMaxShiftWarnings) {
-                    engine::log_warningf("config table {} line {}: {} cells where the heading has {}; later cells shift",
-                                         m_name, line_feeds, line_tabs + 1, heading_tabs + 1);
-                }
+            if (line_tabs != heading_tabs && ++shifted_rows <= kMaxShiftWarnings) {
+                engine::log_warningf("config table {} line {}: {} cells where the heading has {}; later cells shift",
+                                     m_name, line_feeds, line_tabs + 1, heading_tabs + 1);
             }
             line_tabs = 0;
-            if (line_feeds >= 2) m_records.push_back(i + 1);
+            m_records.push_back(i + 1);
         }
     }
     if (shifted_rows > kMaxShiftWarnings) {
         engine::log_warningf("config table {}: {} rows in all have the wrong number of cells", m_name, shifted_rows);
     }
-    // With no line feed at all, every tab of the file belongs to the heading.
-    if (line_feeds == 0) heading_tabs = line_tabs;
-    m_x_num = heading_tabs + 1;
+    m_x_num = m_data.empty() ? 0 : heading_tabs + 1;
     m_y_num = line_feeds - 2;
-    if (m_data.empty()) m_x_num = 0;
 }
 
 void dbc::build_index(int index) {
+    m_index.reserve(static_cast<std::size_t>(m_y_num));
     for (std::int32_t row = 0; row < m_y_num; ++row) {
-        const std::string key = get(index, row);
-        if (key.empty()) {
+        const std::int64_t cell = cell_number(index, row);
+        if (cell >= static_cast<std::int64_t>(m_records.size())) {
             engine::log("not font id:" + std::to_string(row) + " " + m_name);
             continue;
         }
+        // Plain ASCII keys are parsed in place; anything else goes through the full cell reading.
+        const std::string_view raw = cell_bytes(static_cast<std::size_t>(cell));
+        const bool plain = std::ranges::all_of(raw, [](char c) { return c > 0 && c != '{'; });
+        const std::string text = plain ? std::string() : get(index, row);
+        const std::string_view key = plain ? (raw.empty() ? std::string_view("0") : raw) : std::string_view(text);
         if (const auto value = parse_table_integer<std::int64_t>(key)) {
             m_index[*value] = row;
         } else {
-            engine::log("key" + key);
+            engine::log("key" + std::string(key));
         }
     }
 }
 
-std::string dbc::get(int x, int y) const {
-    if (x < 0 || y < 0) return {};
-    const std::int64_t cell = static_cast<std::int64_t>(x) + static_cast<std::int64_t>(y) * m_x_num;
-    if (cell >= static_cast<std::int64_t>(m_records.size())) return {};
-    const std::size_t start = static_cast<std::size_t>(m_records[static_cast<std::size_t>(cell)]);
+std::int64_t dbc::cell_number(int x, int y) const {
+    if (x < 0 || y < 0) return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(x) + static_cast<std::int64_t>(y) * m_x_num;
+}
+
+std::string_view dbc::cell_bytes(std::size_t cell) const {
+    const auto start = static_cast<std::size_t>(m_records[cell]);
     std::size_t end = start;
     while (end < m_data.size() && m_data[end] != kTab && m_data[end] != kLineFeed && m_data[end] != kReturn) ++end;
-    if (end == start) return "0";
+    return {reinterpret_cast<const char*>(m_data.data()) + start, end - start};
+}
+
+std::string dbc::get(int x, int y) const {
+    const std::int64_t cell = cell_number(x, y);
+    if (cell >= static_cast<std::int64_t>(m_records.size())) return {};
+    const std::string_view raw = cell_bytes(static_cast<std::size_t>(cell));
+    if (raw.empty()) return "0";
     bool bad = false;
-    std::string text = decode_utf8(m_data.data() + start, end - start, bad);
+    std::string text = decode_utf8(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size(), bad);
     if (bad && !m_reported_bad_text) {
         m_reported_bad_text = true;
         engine::log_warningf("config table {} holds text that is not UTF-8 (row {}, column {})", m_name, y, x);

@@ -12,9 +12,9 @@
 // table first (config_source.h).
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class dbc {
@@ -38,13 +38,16 @@ public:
 private:
     void record_cells();
     void build_index(int index);
+    // The undecoded bytes of a recorded cell, up to its tab, line feed or carriage return.
+    [[nodiscard]] std::string_view cell_bytes(std::size_t cell) const;
+    [[nodiscard]] std::int64_t cell_number(int x, int y) const;
 
     std::int32_t m_x_num = 0;
     std::int32_t m_y_num = 0;
     std::vector<std::uint8_t> m_data;
     // Byte offset of each data cell, row after row; the file's last line feed adds one more at the end.
     std::vector<std::int32_t> m_records;
-    std::map<std::int64_t, std::int32_t> m_index;
+    std::unordered_map<std::int64_t, std::int32_t> m_index;
     std::string m_name;
     // Bad UTF-8 is reported once per table, not once per read.
     mutable bool m_reported_bad_text = false;

@@ -37,11 +37,12 @@ std::int32_t read_clock_time(const table_row& row, int column) {
     const auto minutes = comma == std::string::npos
                              ? std::optional<std::int32_t>(0)
                              : parse_table_integer<std::int32_t>(std::string_view(cell).substr(comma + 1));
-    if (!hours || !minutes) {
-        engine::log_warningf("task time \"{}\" in column {} is not hours,minutes; reading 0", cell, column);
+    const std::int64_t seconds = hours && minutes ? std::int64_t{*hours} * 3600 + std::int64_t{*minutes} * 60 : -1;
+    if (seconds < 0 || seconds > std::numeric_limits<std::int32_t>::max()) {
+        engine::log_warningf("task time \"{}\" in column {} is not hours,minutes of a day; reading 0", cell, column);
         return 0;
     }
-    return *hours * 3600 + *minutes * 60;
+    return static_cast<std::int32_t>(seconds);
 }
 
 }  // namespace
