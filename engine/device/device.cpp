@@ -10,6 +10,8 @@
 
 #include "engine/log.h"
 #include "engine/net/url.h"
+#include "engine/run_reset.h"
+#include "engine/scene/engine.h"
 
 extern char** environ;
 
@@ -93,9 +95,11 @@ void Device::set_resolution(int width, int height, bool full_screen) {
 }
 
 void Device::request_quit() {
-    if (!m_quit_requested) log("quit requested");
-    m_quit_requested = true;
+    if (!is_quit_requested()) log("quit requested");
+    Engine::current().request_quit();
 }
+
+bool Device::is_quit_requested() const { return Engine::exists() && Engine::current().quit_requested(); }
 
 bool Device::open_url(std::string_view url) {
     if (!is_web_url(url)) {
@@ -119,6 +123,14 @@ void Device::set_clipboard(const std::string& text) {
 
 Device& device() {
     static Device d;
+    static bool joined = false;  // to this run's reset
+    if (!joined) {
+        joined = true;
+        on_run_reset([] {
+            joined = false;
+            d.reset();
+        });
+    }
     return d;
 }
 

@@ -5,7 +5,8 @@
 //
 // Settings: ROOMLIFE_PLATFORM (a platform name, default "Android"), ROOMLIFE_LANGUAGE (a language
 // name such as "ChineseTraditional" or a locale such as "zh_TW"; default from LC_ALL, LC_MESSAGES,
-// LANG in that order). They are read when the device is created and on reset().
+// LANG in that order). They are read when the device is created and on reset(); engine::reset_run()
+// resets device(), so a runner applies its own options after that.
 
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ class Device {
 public:
     Device();
 
-    // Back to the settings and defaults: a fresh device for a new run (the backend stays).
+    // Back to the settings and defaults for a new run (the backend stays).
     void reset();
 
     [[nodiscard]] Platform platform() const { return m_platform; }
@@ -65,9 +66,10 @@ public:
     [[nodiscard]] bool never_sleep() const { return m_never_sleep; }
     void set_never_sleep(bool on) { m_never_sleep = on; }
 
-    // Quitting is a request the runner reads after the frame; nothing stops at once.
+    // Quitting is the engine's quit request, which the runner reads after the frame; nothing stops
+    // at once, and the next run starts without it.
     void request_quit();
-    [[nodiscard]] bool is_quit_requested() const { return m_quit_requested; }
+    [[nodiscard]] bool is_quit_requested() const;
 
     // Opens an http or https address in the system browser; any other address is refused and
     // logged. The browser is started (without a shell) only when a windowed backend runs on a
@@ -95,7 +97,6 @@ private:
     bool m_full_screen = true;
     int m_target_frame_rate = -1;
     bool m_never_sleep = false;
-    bool m_quit_requested = false;
     std::vector<std::string> m_opened_urls;
     std::string m_clipboard;  // headless clipboard; a backend has its own
     MotionSensors m_motion;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/run_reset.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
@@ -105,13 +107,11 @@ TEST_F(DeviceSettings, PlatformSettingIsReadAndAnUnknownOneLogged) {
 TEST_F(DeviceSettings, ResetForgetsTheRun) {
     Device d;
     d.set_platform(Platform::LinuxPlayer);
-    d.request_quit();
     d.set_clipboard("code");
     ASSERT_TRUE(d.open_url("https://example.com/"));
     d.motion().gyro_enabled = true;
     d.reset();
     EXPECT_EQ(d.platform(), Platform::Android);
-    EXPECT_FALSE(d.is_quit_requested());
     EXPECT_EQ(d.clipboard(), "");
     EXPECT_TRUE(d.opened_urls().empty());
     EXPECT_FALSE(d.motion().gyro_enabled);
@@ -146,6 +146,20 @@ TEST(Device, OpensOnlyWebAddresses) {
     EXPECT_TRUE(capture.contains("open_url: https://example.com/page?a=1&b=2"));
     EXPECT_EQ(capture.count(LogKind::Warning, "refused"), 9u);
     set_log_to_stderr(true);
+}
+
+TEST_F(DeviceSettings, RunResetResetsTheDeviceAndItsQuitRequest) {
+    device().set_language(SystemLanguage::Korean);
+    device().request_quit();
+    device().request_quit();
+    EXPECT_TRUE(device().is_quit_requested());
+    EXPECT_TRUE(Engine::current().quit_requested());
+    reset_run();
+    EXPECT_FALSE(device().is_quit_requested());
+    EXPECT_EQ(device().language(), SystemLanguage::English);
+    device().set_language(SystemLanguage::Korean);
+    reset_run();  // the device joins every run's reset, not only the first
+    EXPECT_EQ(device().language(), SystemLanguage::English);
 }
 
 class FakeBackend : public DeviceBackend {

@@ -1,8 +1,46 @@
 #include "engine/host/host.h"
 
+#include <limits>
+#include <optional>
+
 #include "engine/log.h"
+#include "engine/run_reset.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
+namespace {
+
+std::optional<Value> to_scene_value(const HostValue& v) {
+    switch (v.kind()) {
+        case HostValue::Kind::None: return Value();
+        case HostValue::Kind::Bool: return Value(v.as_bool());
+        case HostValue::Kind::Int: return Value(v.as_int());
+        case HostValue::Kind::Int64: {
+            const auto n = v.as_int64();
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+                return Value(std::to_string(n));
+            return Value(static_cast<int>(n));
+        }
+        case HostValue::Kind::Float:
+        case HostValue::Kind::Double: return Value(v.as_float());
+        case HostValue::Kind::String: return Value(v.as_string());
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool deliver_to_scene(const HostCallback& callback) {
+    const auto value = to_scene_value(callback.argument);
+    if (!value) {
+        log_warningf("host callback {}.{}: a {} cannot be passed to the scene", callback.object, callback.method,
+                     callback.argument.describe());
+        return false;
+    }
+    SceneObject* target = find_object(callback.object);
+    return target && target->send_message(callback.method, *value) > 0;
+}
 
 HostClass& HostClass::on_construct(Constructor fn) {
     m_constructor = std::move(fn);
@@ -29,6 +67,7 @@ HostClass& HostClass::static_field(std::string field, HostValue value) {
 }
 
 HostValue HostObject::call(std::string_view method, const HostArgs& args) {
+    m_owner.join_frame_pump();
     m_owner.record(class_name(), method, args, false);
     auto it = m_class->m_methods.find(method);
     if (it == m_class->m_methods.end()) {
@@ -47,7 +86,21 @@ HostValue HostObject::field(std::string_view name) const {
 
 void HostObject::set_field(std::string name, HostValue value) { m_fields.insert_or_assign(std::move(name), std::move(value)); }
 
+Host::Host(bool is_process_host) : m_is_process_host(is_process_host), m_main_thread(std::this_thread::get_id()) {}
+
+void Host::join_frame_pump() {
+    // The thread test comes first: other threads must not even read the flags.
+    if (!m_is_process_host || std::this_thread::get_id() != m_main_thread || m_pumped) return;
+    m_pumped = true;
+    Engine::current().add_frame_pump([this] { deliver_callbacks(); });
+    on_run_reset([this] {
+        m_pumped = false;
+        reset();
+    });
+}
+
 HostClass& Host::register_class(std::string name) {
+    join_frame_pump();
     auto host_class = std::make_shared<HostClass>(name);
     auto& slot = m_classes[std::move(name)];
     slot = std::move(host_class);
@@ -67,6 +120,7 @@ std::shared_ptr<HostClass> Host::find(std::string_view class_name) const {
 }
 
 HostObjectPtr Host::create(std::string_view class_name, const HostArgs& args) {
+    join_frame_pump();
     auto host_class = find(class_name);
     if (!host_class) {
         log_warningf("host: no class named {}", class_name);
@@ -79,6 +133,7 @@ HostObjectPtr Host::create(std::string_view class_name, const HostArgs& args) {
 }
 
 HostValue Host::call_static(std::string_view class_name, std::string_view method, const HostArgs& args) {
+    join_frame_pump();
     auto host_class = find(class_name);
     if (!host_class) {
         log_warningf("host: no class named {} (static {})", class_name, method);
@@ -95,6 +150,7 @@ HostValue Host::call_static(std::string_view class_name, std::string_view method
 }
 
 HostValue Host::get_static(std::string_view class_name, std::string_view field) {
+    join_frame_pump();
     auto host_class = find(class_name);
     if (!host_class) {
         log_warningf("host: no class named {} (field {})", class_name, field);
@@ -115,6 +171,7 @@ void Host::record(const std::string& class_name, std::string_view method, const 
 }
 
 void Host::send_callback(std::string object, std::string method, HostValue argument) {
+    join_frame_pump();
     std::lock_guard lock(m_queue_mutex);
     m_queue.push_back({std::move(object), std::move(method), std::move(argument)});
 }
@@ -151,7 +208,7 @@ void Host::reset() {
 }
 
 Host& host() {
-    static Host h;
+    static Host h(true);
     return h;
 }
 

@@ -11,7 +11,10 @@
 //
 // Calls run at once on the main thread. Callbacks wait in a queue (safe from any thread) and are
 // delivered on the main thread by deliver_callbacks(), once per frame: a callback sent during a frame
-// arrives in the next one. An unknown class, method or field logs one line and gives none.
+// arrives in the next one. host() joins the engine's frame pumps at its first use on the main thread
+// in each run (the thread that first reached host() counts as the main thread), and a run reset
+// drops its pending callbacks and call journal. An unknown class, method or field logs one line and
+// gives none.
 
 #include <cstddef>
 #include <deque>
@@ -21,6 +24,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/host/host_value.h"
@@ -97,9 +101,17 @@ struct HostCallback {
 // Hands one callback to the scene; false when no such object or method is there.
 using HostDelivery = std::function<bool(const HostCallback&)>;
 
+// The default delivery: send_message to the active scene object of that name (by name or path), with
+// the argument as the method's one value. Lists and objects cannot travel to the scene.
+bool deliver_to_scene(const HostCallback& callback);
+
 class Host {
 public:
     static constexpr std::size_t kJournalSize = 256;
+
+    Host() : Host(false) {}
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
 
     // A fresh class under this name, replacing any earlier one.
     HostClass& register_class(std::string name);
@@ -128,12 +140,19 @@ public:
 
 private:
     friend class HostObject;
+    friend Host& host();
+    explicit Host(bool is_process_host);
+    // Main thread: makes sure this run's frames deliver the callbacks (the process host only).
+    void join_frame_pump();
     void record(const std::string& class_name, std::string_view method, const HostArgs& args, bool is_static);
     [[nodiscard]] std::shared_ptr<HostClass> find(std::string_view class_name) const;
 
     std::map<std::string, std::shared_ptr<HostClass>, std::less<>> m_classes;
     std::deque<HostCall> m_calls;
-    HostDelivery m_delivery;
+    HostDelivery m_delivery = deliver_to_scene;
+    const bool m_is_process_host;  // hand-made hosts (tests) are pumped by hand
+    bool m_pumped = false;
+    const std::thread::id m_main_thread;
     mutable std::mutex m_queue_mutex;  // guards only the callback queue, which other threads may fill
     std::vector<HostCallback> m_queue;
 };

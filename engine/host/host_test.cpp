@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/run_reset.h"
+#include "engine/scene/component.h"
+#include "engine/scene/methods.h"
+#include "engine/scene/scene_object.h"
+#include "engine/testing/engine_test.h"
 
 namespace engine {
 namespace {
@@ -134,6 +139,49 @@ TEST_F(HostTest, JournalKeepsTheLatestCalls) {
     for (int i = 0; i < static_cast<int>(Host::kJournalSize) + 10; ++i) h.call_static("Ads", "LoadAd", {i});
     ASSERT_EQ(h.calls().size(), Host::kJournalSize);
     EXPECT_EQ(h.calls().front().args, HostArgs{10});
+}
+
+// The receiving end of a channel bridge.
+struct PaymentBridge : Behaviour {
+    std::vector<std::string> results;
+    int ready = 0;
+    static void describe_methods(Methods& m) {
+        m.add("PayResult", &PaymentBridge::pay_result);
+        m.add("CanPlay", &PaymentBridge::can_play);
+    }
+    void pay_result(std::string result) { results.push_back(std::move(result)); }
+    void can_play() { ++ready; }
+};
+
+class HostInEngine : public testing::EngineTest {
+protected:
+    ~HostInEngine() override { host().unregister_class("Pay"); }
+};
+
+TEST_F(HostInEngine, CallbacksReachTheNamedObjectInTheNextFrame) {
+    auto& bridge = make_object("ChannelSDK").add_component<PaymentBridge>();
+    host().register_class("Pay").on_static("Pay", [](const HostArgs&) {
+        host().send_callback("ChannelSDK", "PayResult", "SUCCESS");
+        host().send_callback("ChannelSDK", "CanPlay");
+        host().send_callback("Missing", "PayResult", "SUCCESS");
+        return HostValue();
+    });
+    host().call_static("Pay", "Pay");
+    EXPECT_TRUE(bridge.results.empty());
+    step();
+    EXPECT_EQ(bridge.results, std::vector<std::string>{"SUCCESS"});
+    EXPECT_EQ(bridge.ready, 1);
+    EXPECT_TRUE(log().contains("host callback Missing.PayResult(\"SUCCESS\") reached no method"));
+}
+
+TEST_F(HostInEngine, RunResetDropsPendingCallbacksAndEveryRunIsPumped) {
+    host().send_callback("ChannelSDK", "PayResult", "SUCCESS");
+    reset_run();
+    EXPECT_EQ(host().pending_callbacks(), 0u);
+    auto& bridge = make_object("ChannelSDK").add_component<PaymentBridge>();
+    host().send_callback("ChannelSDK", "PayResult", "FAILURE");
+    step();
+    EXPECT_EQ(bridge.results, std::vector<std::string>{"FAILURE"});
 }
 
 TEST(HostValue, ConvertsNumbersAndKeepsKindsApart) {

@@ -8,6 +8,8 @@
 #include "engine/image/image.h"
 #include "engine/log.h"
 #include "engine/net/url.h"
+#include "engine/run_reset.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 namespace detail {
@@ -58,6 +60,15 @@ struct HttpState {
 HttpState& state() {
     static auto* s = new HttpState();
     return *s;
+}
+
+// The engine's frames pump the transfers; each run's engine is told once, at its first transfer.
+void join_frame_pump() {
+    static bool joined = false;
+    if (joined) return;
+    joined = true;
+    Engine::current().add_frame_pump(&Http::pump);
+    on_run_reset([] { joined = false; });
 }
 
 std::string encode_form(const FormFields& fields) {
@@ -180,6 +191,7 @@ void HttpRequest::start_network(Method method, std::string body, std::string con
     }
     m_transfer = std::move(t);
     s.active.push_back(this);
+    join_frame_pump();
 }
 
 void HttpRequest::read_local_file(const std::string& path) {

@@ -1,7 +1,8 @@
 #pragma once
 // HTTP requests: GET, form POST with ordered fields and raw-body POST, over libcurl's multi interface.
-// Nothing blocks: Http::pump(), run once per frame on the main thread, moves every transfer on and
-// completes the finished ones, so a request is only ever seen finishing on the main thread.
+// Nothing blocks: Http::pump(), run once per frame on the main thread (the engine's frame pump, joined
+// at the first transfer of a run), moves every transfer on and completes the finished ones, so a
+// request is only ever seen finishing on the main thread. Tasks co_await a request.
 //
 // Addresses: http and https go to the network (certificates are always verified; redirects are
 // followed to http and https only). A file:// address, or a plain absolute path, is read at once when

@@ -17,6 +17,10 @@
 #include "engine/files/temp_folder.h"
 #include "engine/files/test_files.h"
 #include "engine/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/task.h"
+#include "engine/testing/engine_test.h"
 
 namespace engine {
 namespace {
@@ -241,6 +245,40 @@ TEST(Http, RefusedConnectionEndsWithAnError) {
     EXPECT_THAT(request->error(), HasSubstr("connect"));
     close(fd);
     set_log_to_stderr(true);
+}
+
+// A component that fetches in a task, the way the game's loader does.
+struct Fetcher : Behaviour {
+    std::string url;
+    std::string text;
+    std::thread::id resumed_on;
+    bool finished = false;
+    void start() override { start_task(fetch()); }
+    Task fetch() {
+        auto request = HttpRequest::get(url);
+        co_await *request;
+        resumed_on = std::this_thread::get_id();
+        text = std::string(request->text());
+        finished = true;
+    }
+};
+
+class HttpInEngine : public testing::EngineTest {
+protected:
+    LocalServer server;
+};
+
+TEST_F(HttpInEngine, AwaitingTaskResumesOnTheMainThreadWithTheFrames) {
+    auto& fetcher = make_object("GameLoad").add_component<Fetcher>();
+    fetcher.url = server.url("/hello");
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!fetcher.finished && std::chrono::steady_clock::now() < end) {
+        step();  // the engine's frame pump moves the transfer on
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(fetcher.finished);
+    EXPECT_EQ(fetcher.resumed_on, std::this_thread::get_id());
+    EXPECT_EQ(fetcher.text, "hello world");
 }
 
 class HttpFileTest : public ::testing::Test {
