@@ -63,12 +63,16 @@ HttpState& state() {
 }
 
 // The engine's frames pump the transfers; each run's engine is told once, at its first transfer.
+// A run reset ends what is still running, so no request waits for frames that will never come.
 void join_frame_pump() {
     static bool joined = false;
     if (joined) return;
     joined = true;
     Engine::current().add_frame_pump(&Http::pump);
-    on_run_reset([] { joined = false; });
+    on_run_reset([] {
+        joined = false;
+        Http::cancel_all();
+    });
 }
 
 std::string encode_form(const FormFields& fields) {
@@ -270,6 +274,11 @@ void Http::pump() {
 }
 
 std::size_t Http::active_count() { return state().active.size(); }
+
+void Http::cancel_all() {
+    const auto running = state().active;  // finishing a request takes it off the list
+    for (HttpRequest* request : running) request->finish("cancelled");
+}
 
 
 }  // namespace engine

@@ -92,6 +92,8 @@ public:
     static void pump();
     // Transfers still running.
     [[nodiscard]] static std::size_t active_count();
+    // Ends every running transfer with the error "cancelled" (a run reset does this).
+    static void cancel_all();
 };
 
 }  // namespace engine

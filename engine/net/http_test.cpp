@@ -17,6 +17,7 @@
 #include "engine/files/temp_folder.h"
 #include "engine/files/test_files.h"
 #include "engine/log.h"
+#include "engine/run_reset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/task.h"
@@ -279,6 +280,24 @@ TEST_F(HttpInEngine, AwaitingTaskResumesOnTheMainThreadWithTheFrames) {
     ASSERT_TRUE(fetcher.finished);
     EXPECT_EQ(fetcher.resumed_on, std::this_thread::get_id());
     EXPECT_EQ(fetcher.text, "hello world");
+}
+
+TEST_F(HttpInEngine, RunResetCancelsRunningRequests) {
+    auto request = HttpRequest::get(server.url("/slow"));
+    step();
+    ASSERT_FALSE(request->is_done());
+    reset_run();
+    EXPECT_TRUE(request->is_done());
+    EXPECT_EQ(request->error(), "cancelled");
+    EXPECT_EQ(Http::active_count(), 0u);
+
+    auto next = HttpRequest::get(server.url("/hello"));  // the next run pumps its own requests
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!next->is_done() && std::chrono::steady_clock::now() < end) {
+        step();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(next->text(), "hello world");
 }
 
 class HttpFileTest : public ::testing::Test {
