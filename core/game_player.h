@@ -1,0 +1,216 @@
+#pragma once
+// game_player: the process-wide player record. Diamonds and coins, affection, owned items, attributes
+// and needs, album state, chapter and errand progress, behaviour counters, idle-collection segments
+// and the named player values.
+//
+// It persists in the preference store (engine::prefs()) three ways: the save document, one compact
+// JSON text under "Gmae_data" written at the save points (diamonds set, affection gained, chapter or
+// errand progress, and the direct writes of the shop and the day manager); the own keys of the scalar
+// settings ("m_ver", "m_sound", "m_music", "m_level", "m_exp", "m_gold", "app_count"); and the player
+// values, each under a key of its own, every write flushed at once.
+//
+// _instance() creates and loads the record on first use; it lives until the run is reset
+// (engine::reset_run()). Files: game_player.cpp (creation, new game, migration, own keys),
+// game_player_document.cpp (the save document), game_player_values.cpp (player values and items),
+// game_player_currency.cpp (diamonds, coins and their shortage offers), game_player_progress.cpp
+// (affection, progress, counters, attributes and needs). Main thread only.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/TimeAndNumder.h"
+#include "core/ordered_map.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class SceneObject;
+}
+struct s_t_attribute;
+struct s_t_item;
+
+class game_player {
+public:
+    // Preference key of the save document (spelled so), and where an unreadable one is kept.
+    static constexpr const char* kSaveKey = "Gmae_data";
+    static constexpr const char* kBadSaveKey = "Gmae_data_bad";
+
+    // A record with the initial values, not loaded. The game uses _instance(); tools and tests may
+    // make their own.
+    game_player() = default;
+
+    // The record; created and loaded on first use.
+    [[nodiscard]] static game_player& _instance();
+
+    // Whether the system hub exists; the hub sets it. Server-mode writes of player values need it.
+    static std::function<bool()> hub_exists;
+
+    // --- Creation, new game and the save document (game_player.cpp, game_player_document.cpp) ---
+
+    // A returning player (the key "app_count" exists) or a new game; then the sound settings.
+    void load();
+    void load_local_game();
+    // Wipes the preference store (keeping "ver") and sets up a new game.
+    void create_new_game();
+    // Takes the legacy keys into the record (in memory) and returns the save document text. The legacy
+    // keys stay until drop_legacy_keys(), which load_local_game runs once the document is written.
+    std::string LocalToServer();
+    // The save document of the record, compact, members in their fixed order.
+    [[nodiscard]] std::string Collecting_Data() const;
+    // Restores the record from a save document; what cannot be read is skipped and logged, and the
+    // text is then kept under kBadSaveKey. Always true.
+    bool LoadGameData(const std::string& text);
+    // Writes Collecting_Data() under kSaveKey: the save points call it.
+    void write_save_document() const;
+    // Writes the own keys of the scalar fields and flushes the store.
+    void save();
+    // One-time values at the end of the tutorial; `name` is not used.
+    void NewGameInitValue(const std::string& name);
+    // Stores the device's local date-time as "y/M/d/H/m/s" (no padding) under "LastGmaeTime".
+    std::string SetLastGameTime();
+    std::string GetLastGmaeTime();
+    [[nodiscard]] int get_ver() const { return m_ver; }
+    void set_ver(int ver);
+
+    // --- Player values and items (game_player_values.cpp) ---
+
+    [[nodiscard]] bool has_value(const std::string& key) const;
+    // -1 when absent.
+    [[nodiscard]] int get_value_int(const std::string& key) const;
+    // Empty when absent.
+    [[nodiscard]] std::string get_value_string(const std::string& key) const;
+    void set_value_int(const std::string& key, int value, bool save);
+    void set_value_string(const std::string& key, const std::string& value, bool save);
+    void remove_value(const std::string& key);
+    void delect_value(const std::string& key);
+
+    [[nodiscard]] int get_dtype_int(int id) const;
+    [[nodiscard]] std::string get_dtype_string(int id) const;
+    void set_dtype_int(int id, int value);
+    void set_dtype_string(int id, const std::string& value);
+    [[nodiscard]] std::string GetCharacterName() const;
+    void SetCharacterName(const std::string& name);
+    // "vip_lv" clamped to 0..10.
+    int get_viplv();
+    void set_item_v0(int id, const std::string& value);
+    [[nodiscard]] std::string get_item_v0(int id) const;
+
+    // Owned count, -1 when the item is not owned.
+    [[nodiscard]] int get_item_num_json(const std::string& id) const;
+    [[nodiscard]] int get_item_num(const std::string& id) const { return get_item_num_json(id); }
+    // A count of 0 or less removes the item; `save` is not used.
+    void set_value_item_json(const std::string& id, int n, bool save = true);
+    // The item map and the player value "item_<id>_num".
+    void set_item_num(int id, int n);
+    void add_item(int id, int n);
+    // The item map only.
+    void add_item_json(int id, int n);
+    void delect_item(const std::string& id);
+    // "[00ff00]need/" then "[ff0000]" when short, then the owned count.
+    [[nodiscard]] std::string get_item_cost_show(int id, int need) const;
+    void remove_possess_list(int id);
+    // 0 when every dress part is owned, else a random one that is not.
+    [[nodiscard]] int random_dress_part() const;
+
+    // --- Diamonds and coins (game_player_currency.cpp) ---
+
+    [[nodiscard]] int get_dia() const { return m_dia; }
+    // Negative amounts store 0; writes the save document.
+    void set_dia(int n);
+    void add_dia(int n);
+    [[nodiscard]] int get_gold() const { return m_gold; }
+    void set_gold(int n);
+    void add_gold(int n);
+
+    // --- Affection, progress, counters, attributes and needs (game_player_progress.cpp) ---
+
+    [[nodiscard]] int GetGoodFeelingValue() const { return m_eGoodFeeling; }
+    void SetGoodFeelingValue(int v);
+    // A gain above 0 is added and saved.
+    void AddGoodFeelingValue(int v);
+    void AddGoodFeelingValueNotUpServer(int v);
+    void AddMemoryIndex(int v);
+    void AddMemoryAppendIndex(int v);
+    [[nodiscard]] bool FindMemoryAppendIndex(int v) const;
+    [[nodiscard]] int GetErrandIndex() const { return E_Index; }
+    void SetErrandIndex(int v);
+    [[nodiscard]] int Get_G_Day() const { return m_G_day; }
+    void set_G_Day_value(int v) { m_G_day = v; }
+    [[nodiscard]] int GetDay() const { return 0; }
+
+    [[nodiscard]] int get_Behavior_num(const std::string& id) const;
+    void set_Behavior_num(int id, int n);
+    void add_Behavior_num(int id, int n);
+    [[nodiscard]] int get_collection_int(const std::string& key) const;
+    [[nodiscard]] int get_collectionTime_int(const std::string& key) const;
+    // `save` is not used; nothing is written until the next save point.
+    void set_collection_int(const std::string& key, int value, bool save = true);
+    void set_collectionTime_int(const std::string& key, int value, bool save = true);
+    void SetCollectList(std::vector<TimeAndNumder> dia, std::vector<TimeAndNumder> fell);
+    [[nodiscard]] const std::vector<TimeAndNumder>& GetCollectDiaList() const { return m_collect_dia_list; }
+    [[nodiscard]] const std::vector<TimeAndNumder>& GetCollectFellList() const { return m_collect_fell_list; }
+
+    [[nodiscard]] ordered_map<int>& GetAttribute() { return m_attribute_int; }
+    // 0 when absent.
+    [[nodiscard]] int GetAttributeNum(const std::string& id) const;
+    // True when health (need "23") is 20 or less.
+    [[nodiscard]] bool GetHealthValue() const;
+    // Whether the needs can pay every negative need column of attribute row `row_id`.
+    [[nodiscard]] bool GetHealthValue(int row_id) const;
+    void ChangeAttribute(int row_id);
+    void ChangeAttribute(const s_t_attribute& row);
+    // Attributes "1".."16" to 0 and needs "19".."26" to 100.
+    void set_default_attributes();
+
+    // --- Sound, music and utilities (game_player_progress.cpp) ---
+
+    // Sound always reads as on.
+    int get_sound();
+    void set_sound(int v);
+    [[nodiscard]] int get_music() const { return m_music; }
+    void set_music(int v);
+    void CopyBuffer(const std::string& text);
+
+    // --- Fields, in the game's order ---
+    int m_ver = 1;
+    int m_sound = 1;
+    int m_music = 1;
+    int m_level = 1;
+    int m_exp = 0;
+    int m_gold = 1500;
+    int m_dia = 0;
+    int m_eGoodFeeling = 0;
+    int m_vipLv = 0;
+    int m_count = 0;
+    bool isStartGame = true;  // read by the day manager at start
+    int m_G_day = 0;
+    std::optional<std::string> user_id;
+    std::optional<std::string> token;
+    int E_Index = -1;
+    int m_memory_index = 1;
+    std::vector<int> m_memory_append_index;
+    std::string role_name = "Mirel";
+    ordered_map<int> m_collection_config_int;
+    ordered_map<int> m_collectionTime_config_int;
+    ordered_map<int> m_feedback_int;
+    std::vector<int> m_not_possess_list;
+    ordered_map<int> m_attribute_int;
+    ordered_map<int> m_config_item;  // counts above 0 only
+    ordered_map<int> m_config_int;  // player values in server mode
+    ordered_map<std::string> m_config_string;
+    std::vector<TimeAndNumder> m_collect_dia_list;
+    std::vector<TimeAndNumder> m_collect_fell_list;
+
+private:
+    // Back to the initial values of everything a save document holds, and coins, level and experience.
+    void reset_progress();
+    // Deletes the legacy keys that LocalToServer took in ("m_dia" last, as it marks the migration).
+    void drop_legacy_keys();
+    [[nodiscard]] bool server_mode() const;
+    // a + b, held at the ends of the int range (saves can hold any number).
+    [[nodiscard]] static int sum_of(int a, int b);
+
+    // Legacy album keys that LocalToServer found; dropped once the migrated document is written.
+    std::vector<std::string> m_legacy_keys;
+};

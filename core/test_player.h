@@ -1,0 +1,51 @@
+#pragma once
+// The fixture of the player record's tests: a fresh run per case (EngineTest: engine, singletons and
+// an in-memory preference store), the sample tables with simplified Chinese texts, and the device
+// clock at 2024-03-05 07:08:09.
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/game_data.h"
+#include "core/game_player.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/testing/engine_test.h"
+
+namespace test_player {
+
+// timer::now() at the fixture's clock: milliseconds since 0001-01-01.
+inline constexpr const char* kNowText = "63845219289000";
+
+class PlayerTest : public engine::testing::EngineTest {
+protected:
+    PlayerTest() {
+        engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
+        game_data::reset_instance();
+        clock().set_local(engine::DateTime::make(2024, 3, 5, 7, 8, 9));
+    }
+    ~PlayerTest() override {
+        game_data::reset_instance();
+        engine::device().reset();
+    }
+
+    [[nodiscard]] static engine::PrefStore& store() { return engine::prefs(); }
+    [[nodiscard]] static game_player& player() { return game_player::_instance(); }
+    [[nodiscard]] static std::string text(const std::string& key) {
+        return game_data::_instance().get_t_language(key).value_or("");
+    }
+    // The save document in the store, parsed (null when there is none).
+    [[nodiscard]] static nlohmann::json stored_document() {
+        if (!store().has_key(game_player::kSaveKey)) return nullptr;
+        return nlohmann::json::parse(store().get_string(game_player::kSaveKey));
+    }
+    // A returning player's store: launched before, with this save document.
+    static void returning_player(const std::string& document, int launches = 1) {
+        store().set_int("app_count", launches);
+        store().set_string(game_player::kSaveKey, document);
+    }
+};
+
+}  // namespace test_player
