@@ -7,6 +7,8 @@
 #include "engine/device/device.h"
 #include "engine/files/asset_bundle.h"
 #include "engine/log.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/run_reset.h"
 
 std::unique_ptr<game_data> game_data::m_game_data;
 
@@ -122,12 +124,18 @@ game_data& game_data::_instance() {
     if (!m_game_data) {
         // Stored before loading, so lookups made while loading reach this same store.
         m_game_data = std::make_unique<game_data>();
+        engine::on_run_reset([] { m_game_data.reset(); });
         m_game_data->load_txt();
     }
     return *m_game_data;
 }
 
-void game_data::reset_instance() { m_game_data.reset(); }
+int game_data::get_low_ver() const { return engine::prefs().get_int("low_ver", 0); }
+
+void game_data::save_low_ver(int ver) {
+    engine::prefs().set_int("low_ver", ver);
+    engine::prefs().save();
+}
 
 void game_data::apply_settings() {
     const game_settings settings = game_settings::load();

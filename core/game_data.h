@@ -4,8 +4,8 @@
 // the addresses of the game's servers and the distribution channel (from the settings file,
 // game_settings.h) and the remote switches the version manifest overrides at start-up.
 //
-// Created on first use through _instance() and kept for the run; reset_instance() drops it so the next
-// run starts fresh. Main thread only.
+// Created on first use through _instance() and kept for the run; engine::reset_run() drops it so the
+// next run starts fresh. Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -23,6 +23,7 @@
 namespace engine {
 class AssetBundle;
 class TextAsset;
+class Texture;
 }  // namespace engine
 
 // The store build the game was made for. There is no value 3.
@@ -58,10 +59,11 @@ public:
 
     // The store, created and loaded on first use.
     [[nodiscard]] static game_data& _instance();
-    // Drops the store; the next _instance() builds a new one (a new run).
-    static void reset_instance();
 
     [[nodiscard]] int get_high_ver() const { return m_high_ver; }
+    // The preference "low_ver", 0 when absent; saving it flushes the preference store.
+    [[nodiscard]] int get_low_ver() const;
+    void save_low_ver(int ver);
     [[nodiscard]] const std::string& get_oss_url() const { return m_oss_url; }
 
     // Language.
@@ -83,6 +85,7 @@ public:
     [[nodiscard]] std::shared_ptr<engine::AssetBundle> GetAssetBundle(const std::string& asset);
     [[nodiscard]] std::shared_ptr<engine::AssetBundle> get_AssetBundle(const std::string& name);
     [[nodiscard]] std::shared_ptr<engine::TextAsset> GetConfigTextAsset(const std::string& asset);
+    [[nodiscard]] std::shared_ptr<engine::Texture> GetItemIcon(const std::string& asset);
 
     // Loads the kept tables and converts the schedule, task and need-attribute tables (at creation).
     void load_txt();
@@ -188,6 +191,9 @@ public:
 private:
     void apply_settings();
     void load_table(dbc& table, const std::string& name, int index);
+    // The asset named by the file part of `asset` in the bundle named by its bundle part.
+    template <class Asset>
+    std::shared_ptr<Asset> load_from_bundle(const std::string& asset);
     void fill_text_map(std::map<std::string, std::string>& map, std::initializer_list<const dbc*> tables) const;
 
     std::string m_sdn_url;

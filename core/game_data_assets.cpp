@@ -7,6 +7,7 @@
 #include "engine/files/asset_bundle.h"
 #include "engine/files/folders.h"
 #include "engine/files/text_asset.h"
+#include "engine/files/texture.h"
 
 namespace {
 
@@ -45,8 +46,17 @@ std::shared_ptr<engine::AssetBundle> game_data::get_AssetBundle(const std::strin
     return found->second;
 }
 
-std::shared_ptr<engine::TextAsset> game_data::GetConfigTextAsset(const std::string& asset) {
+template <class Asset>
+std::shared_ptr<Asset> game_data::load_from_bundle(const std::string& asset) {
     const auto [bundle_name, file] = split_asset_path(asset);
     const auto bundle = GetAssetBundle(bundle_name);
-    return bundle ? bundle->load<engine::TextAsset>(file) : nullptr;
+    return bundle ? bundle->load<Asset>(file) : nullptr;
+}
+
+std::shared_ptr<engine::TextAsset> game_data::GetConfigTextAsset(const std::string& asset) {
+    return load_from_bundle<engine::TextAsset>(asset);
+}
+
+std::shared_ptr<engine::Texture> game_data::GetItemIcon(const std::string& asset) {
+    return load_from_bundle<engine::Texture>(asset);
 }

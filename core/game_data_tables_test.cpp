@@ -204,7 +204,7 @@ TEST_F(TablesTest, CellsOfTheWrongKindReadZeroAndAreReported) {
 
 TEST_F(TablesTest, MissingTablesLeaveEveryLookupEmpty) {
     engine::TempFolder empty;
-    engine::set_folders({empty.path(), empty.path(), m_writable.path()});
+    engine::set_folders({empty.path(), empty.path(), writable()});
     engine::Resources::reset();
     engine::LogCapture log;
     game_data bare;

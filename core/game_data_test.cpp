@@ -7,6 +7,10 @@
 #include "engine/files/temp_folder.h"
 #include "engine/files/test_files.h"
 #include "engine/files/text_asset.h"
+#include "engine/files/texture.h"
+#include "engine/image/image.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/run_reset.h"
 
 namespace {
 
@@ -97,7 +101,7 @@ TEST_F(GameDataTest, TextsComeFromTheColumnOfTheDeviceLanguage) {
 TEST_F(GameDataTest, ChannelSettingDecidesTheLanguageOnIos) {
     engine::device().set_platform(Platform::IPhonePlayer);
     engine::device().set_language(SystemLanguage::ChineseSimplified);
-    write_text(m_writable / "settings.json", R"({"distribution_channel": 1})");
+    write_text(writable() / "settings.json", R"({"distribution_channel": 1})");
     game_data store;
     load(store, language_table({{"hello", "简", "en", "繁"}}));
     EXPECT_EQ(store.m_distribution_channel, channel_ios_international);
@@ -164,7 +168,7 @@ TEST_F(GameDataTest, SettingsBuildTheEndpointsAndThePlayersFileOverridesThem) {
         EXPECT_EQ(store.m_review, 1);
         EXPECT_FLOAT_EQ(store.m_sale, 1.0f);
     }
-    write_text(m_writable / "settings.json", R"json({
+    write_text(writable() / "settings.json", R"json({
         "distribution_channel": 3,
         "account_server_host": "game.example.test",
         "gift_code_host": "evil.test/steal?",
@@ -184,7 +188,7 @@ TEST_F(GameDataTest, SettingsBuildTheEndpointsAndThePlayersFileOverridesThem) {
 }
 
 TEST_F(GameDataTest, BrokenSettingsFileKeepsTheDefaults) {
-    write_text(m_writable / "settings.json", "{\"distribution_channel\": ");
+    write_text(writable() / "settings.json", "{\"distribution_channel\": ");
     engine::LogCapture log;
     game_data store;
     EXPECT_EQ(store.m_distribution_channel, channel_android_universal);
@@ -194,10 +198,10 @@ TEST_F(GameDataTest, BrokenSettingsFileKeepsTheDefaults) {
 
 TEST_F(GameDataTest, TablesComeFromDownloadsThenTheConfigBundleThenBuiltInResources) {
     engine::TempFolder streaming;
-    engine::set_folders({m_saved.resources, streaming.path(), m_writable.path()});
+    engine::set_folders({m_folders.resources, streaming.path(), writable()});
     write_text(streaming / "config" / "t_ui.txt", language_table({{"where", "只读", "read-only", "唯讀"}}));
     write_text(streaming / "config" / "favor.txt", "level\texperience\n-\t-\n1\t0\n");
-    write_text(m_writable / "config" / "t_ui.txt", language_table({{"where", "可写", "writable", "可寫"}}));
+    write_text(writable() / "config" / "t_ui.txt", language_table({{"where", "可写", "writable", "可寫"}}));
     engine::LogCapture log;
     game_data store;
     put_table(store, "t_Album", "id\tkey\tv0\tv1\tv2\tv3\n-\t-\t-\t-\t-\t-\n9\tdownloaded\t0\t0\t0\t0\n");
@@ -214,9 +218,29 @@ TEST_F(GameDataTest, TablesComeFromDownloadsThenTheConfigBundleThenBuiltInResour
     const auto bundle = store.GetAssetBundle("config");
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle, store.get_AssetBundle("config"));
-    EXPECT_EQ(bundle->folder(), std::filesystem::canonical(m_writable / "config"));
+    EXPECT_EQ(bundle->folder(), std::filesystem::canonical(writable() / "config"));
     EXPECT_EQ(store.get_AssetBundle("never_opened"), nullptr);
     EXPECT_EQ(store.GetConfigTextAsset("nothing/t_ui"), nullptr);
+}
+
+TEST_F(GameDataTest, ItemIconsComeFromTheirBundle) {
+    // A bundle the player's writable folder holds.
+    std::filesystem::create_directories(writable() / "dress_icon");
+    ASSERT_TRUE(engine::write_file_atomic(writable() / "dress_icon" / "body99.png", engine::encode_png(engine::Image(4, 2))));
+    game_data store;
+    const auto icon = store.GetItemIcon("dress_icon/body99");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->width(), 4);
+    EXPECT_EQ(store.GetItemIcon("dress_icon/none"), nullptr);
+    EXPECT_EQ(store.GetItemIcon("shoes_icon/body99"), nullptr);
+}
+
+TEST_F(GameDataTest, LowVersionIsAPreference) {
+    game_data store;
+    EXPECT_EQ(store.get_low_ver(), 0);
+    store.save_low_ver(3);
+    EXPECT_EQ(store.get_low_ver(), 3);
+    EXPECT_EQ(engine::prefs().get_int("low_ver"), 3);
 }
 
 TEST_F(GameDataTest, InstanceIsCreatedOnceAndLoadedAfterItIsStored) {
@@ -227,7 +251,7 @@ TEST_F(GameDataTest, InstanceIsCreatedOnceAndLoadedAfterItIsStored) {
     ASSERT_FALSE(first.get_att_setint().empty());
     EXPECT_EQ(first.get_att_setint().front().name, "魅力");
     first.m_sale = 0.5f;
-    game_data::reset_instance();
+    engine::reset_run();
     EXPECT_FLOAT_EQ(game_data::_instance().m_sale, 1.0f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the table and store tests: table bytes from text, and a fixture that gives each test
-// a fresh store, a temporary writable folder, an Android device set to simplified Chinese and quiet logs.
+// a fresh run (a new store, a temporary writable folder, fresh preferences, quiet logs) on an Android
+// device set to simplified Chinese.
 
 #include <algorithm>
 #include <cctype>
@@ -15,8 +16,7 @@
 #include "engine/device/device.h"
 #include "engine/files/folders.h"
 #include "engine/files/resources.h"
-#include "engine/files/temp_folder.h"
-#include "engine/log.h"
+#include "engine/testing/engine_test.h"
 
 namespace test_tables {
 
@@ -40,27 +40,20 @@ inline std::string language_table(const std::vector<text_row>& rows) {
     return text;
 }
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public engine::testing::EngineTest {
 protected:
-    // Set up in the constructor, so stores that derived fixtures hold are built in this environment.
     StoreTest() {
-        engine::set_log_to_stderr(false);
-        engine::set_folders({m_saved.resources, m_saved.streaming, m_writable.path()});
         engine::Resources::reset();
         engine::device().set_platform(engine::Platform::Android);
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
-        game_data::reset_instance();
     }
     ~StoreTest() override {
-        game_data::reset_instance();
-        engine::set_folders(m_saved);
         engine::Resources::reset();
         engine::device().reset();
-        engine::set_log_to_stderr(true);
     }
 
-    engine::Folders m_saved = engine::folders();
-    engine::TempFolder m_writable;
+    // The repository's built-in and read-only data folders, with this case's writable folder.
+    engine::Folders m_folders = engine::folders();
 };
 
 }  // namespace test_tables
