@@ -23,11 +23,9 @@ class PlayerTest : public engine::testing::EngineTest {
 protected:
     PlayerTest() {
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
-        game_data::reset_instance();
         clock().set_local(engine::DateTime::make(2024, 3, 5, 7, 8, 9));
     }
     ~PlayerTest() override {
-        game_data::reset_instance();
         engine::device().reset();
     }
 
