@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/game_player.h"
 #include "core/test_tables.h"
 #include "engine/files/test_files.h"
 
@@ -226,6 +227,23 @@ TEST_F(TablesTest, MissingTablesLeaveEveryLookupEmpty) {
     EXPECT_EQ(bare.get_t_language("button_cancel01"), std::nullopt);
     EXPECT_TRUE(bare.m_schedules.empty());
     EXPECT_TRUE(bare.m_tasks.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using PlayerItemsTest = test_tables::StoreTest;
+
+TEST_F(PlayerItemsTest, ItemRowsReadThePlayersTextAndCount) {
+    const auto hair = game_data::_instance().get_t_item(30013);
+    const auto swimsuit = game_data::_instance().get_t_item(1000012);
+    game_player::_instance().set_item_v0(30013, "0,107,255");
+    game_player::_instance().set_item_num(30013, 2);
+    EXPECT_EQ(hair->get_player_v0(), "0,107,255");
+    EXPECT_EQ(hair->get_player_num(), 2);
+    EXPECT_EQ(swimsuit->get_player_v0(), "");
+    EXPECT_EQ(swimsuit->get_player_num(), -1);
 }
 
 }  // namespace

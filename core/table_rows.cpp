@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game_data.h"
+#include "core/game_player.h"
 #include "core/table_cells.h"
 #include "engine/log.h"
 
@@ -61,6 +62,10 @@ std::string s_t_item::get_cost_show() const {
     }
     return std::to_string(cost);
 }
+
+std::string s_t_item::get_player_v0() const { return game_player::_instance().get_item_v0(id); }
+
+int s_t_item::get_player_num() const { return game_player::_instance().get_item_num(std::to_string(id)); }
 
 s_t_item s_t_item::read(const table_row& row, game_data& store) {
     s_t_item item;

@@ -52,6 +52,9 @@ struct s_t_item {
     void set_cost(int value) { cost = value; }
     // The base price, or the struck-through base price and the sale price while a sale is on.
     [[nodiscard]] std::string get_cost_show() const;
+    // The player's stored text for this item (a hair colour, for example) and how many they own (-1: none).
+    [[nodiscard]] std::string get_player_v0() const;
+    [[nodiscard]] int get_player_num() const;
 
     [[nodiscard]] static s_t_item read(const table_row& row, game_data& store);
 
