@@ -43,6 +43,8 @@ bool pump_until_done(const HttpRequest& request, std::chrono::milliseconds limit
 class LocalServer {
 public:
     LocalServer() {
+        // A proxy named by the environment must not stand between the tests and their own server.
+        setenv("no_proxy", "127.0.0.1", 1);
         // One request per connection, so stopping never waits for an idle kept-alive one.
         server.set_keep_alive_max_count(1);
         server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
