@@ -8,6 +8,10 @@
 #include "engine/audio/spectrum.h"
 #include "engine/log.h"
 
+// Debian's libvorbisfile 1.3.7 loses 8 bytes inside ov_open_callbacks on some rejected headers (seed
+// ogg_duplicate_serial); the allocation is the library's own and out of our reach.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libvorbisfile.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (engine::set_log_to_stderr(false), true);
     (void)quiet;
