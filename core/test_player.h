@@ -26,6 +26,7 @@ protected:
         clock().set_local(engine::DateTime::make(2024, 3, 5, 7, 8, 9));
     }
     ~PlayerTest() override {
+        game_player::hub_exists = nullptr;
         engine::device().reset();
     }
 

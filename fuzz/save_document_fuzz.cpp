@@ -1,0 +1,30 @@
+// Save documents come from the preference store, where older builds, damaged files and account servers
+// put them. Whatever the text, loading must not crash, and the document the record then writes must read
+// back to the same record.
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/game_player.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::set_log_to_stderr(false);
+    // A clock that stands still, so two documents of one record are equal.
+    engine::set_device_clock(std::make_shared<engine::FakeClock>());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    game_player record;
+    record.LoadGameData(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string written = record.Collecting_Data();
+
+    game_player again;
+    again.LoadGameData(written);
+    if (again.Collecting_Data() != written) std::abort();
+    return 0;
+}
