@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/log.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -47,6 +48,8 @@ std::vector<const ComponentType*> ComponentRegistry::all() {
     for (const auto& [name, type] : registry()) out.push_back(type);
     return out;
 }
+
+void register_scene_components() { ComponentRegistry::add<Transform>(); }
 
 std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) {
     const ComponentType* type = find(name);

@@ -58,6 +58,9 @@ public:
     static void add_type(const ComponentType& type);
 };
 
+// The engine's own component types (Transform).
+void register_scene_components();
+
 namespace detail {
 
 std::string short_type_name(const std::type_info& info);

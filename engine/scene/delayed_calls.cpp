@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 bool targets(const DelayedCalls::Call& c, const Component& target) {
-    return !c.cancelled && c.target == Ref<Component>(const_cast<Component*>(&target));
+    return !c.cancelled && c.target.handle() == target.handle();
 }
 }  // namespace
 

@@ -90,6 +90,7 @@ void Engine::run_starts() {
             if (c && c->m_live && !c->m_started) {
                 c->m_started = true;
                 c->start();
+                if (c->m_live) join(*c);
             }
         }
         m_starting.clear();
@@ -137,11 +138,15 @@ void Engine::remove_hook(HookId id) {
 // ---- components joining and leaving the frame loop ----
 
 void Engine::join(Component& c) {
+    // Per-frame hooks begin once start has run, so none comes before it.
+    if (!c.m_started) {
+        m_not_started.emplace_back(&c);
+        return;
+    }
     const std::uint8_t hooks = c.m_type->hooks;
     if (hooks & kHookUpdate) m_update.add(c, c.m_order_key);
     if (hooks & kHookFixedUpdate) m_fixed_update.add(c, c.m_order_key);
     if (hooks & kHookLateUpdate) m_late_update.add(c, c.m_order_key);
-    if (!c.m_started) m_not_started.emplace_back(&c);
 }
 
 void Engine::leave(Component& c) {

@@ -50,6 +50,12 @@ struct Reader {
         if (!std::isfinite(d)) return std::nullopt;
         return d;
     }
+    // A number that a float holds without turning infinite.
+    static std::optional<float> single(const json& v) {
+        auto d = number(v);
+        if (!d || std::fabs(*d) > std::numeric_limits<float>::max()) return std::nullopt;
+        return float(*d);
+    }
 
     template <int N>
     bool floats(const json& v, const char* const (&names)[N], float* out, int required) {
@@ -61,9 +67,9 @@ struct Reader {
                     tmp[i] = out[i];
                     continue;
                 }
-                auto d = number(v[std::size_t(i)]);
-                if (!d) return false;
-                tmp[i] = float(*d);
+                auto f = single(v[std::size_t(i)]);
+                if (!f) return false;
+                tmp[i] = *f;
             }
         } else if (v.is_object()) {
             for (int i = 0; i < N; ++i) {
@@ -73,9 +79,9 @@ struct Reader {
                     tmp[i] = out[i];
                     continue;
                 }
-                auto d = number(*it);
-                if (!d) return false;
-                tmp[i] = float(*d);
+                auto f = single(*it);
+                if (!f) return false;
+                tmp[i] = *f;
             }
         } else {
             return false;
@@ -110,9 +116,9 @@ struct Reader {
             case FieldKind::Int64:
                 return integer(v, *static_cast<std::int64_t*>(at)) || fail(v, "a whole number");
             case FieldKind::Float: {
-                auto d = number(v);
-                if (!d || std::fabs(*d) > std::numeric_limits<float>::max()) return fail(v, "a number");
-                *static_cast<float*>(at) = float(*d);
+                auto f = single(v);
+                if (!f) return fail(v, "a number");
+                *static_cast<float*>(at) = *f;
                 return true;
             }
             case FieldKind::Double: {

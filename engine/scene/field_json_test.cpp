@@ -122,7 +122,7 @@ TEST_F(FieldJson, BadValuesAreLoggedAndLeaveTheFieldAlone) {
     const Case cases[] = {
         {"count", "\"5\""}, {"count", "1.5"}, {"count", "1e20"}, {"flag", "1"}, {"offset", "[1, 2]"},
         {"offset", "{\"x\": 1}"}, {"turn", "[0, 0, 0, 0]"}, {"tint", "\"red\""}, {"numbers", "{}"},
-        {"target", "5"}, {"speed", "1e300"}, {"stops", "[5]"},
+        {"target", "5"}, {"speed", "1e300"}, {"offset", "[1e300, 0, 0]"}, {"stops", "[5]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

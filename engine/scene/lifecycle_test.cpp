@@ -47,7 +47,8 @@ TEST_F(Lifecycle, HooksRunInFrameOrderAndStartPrecedesFirstUpdate) {
     EXPECT_EQ(g_events, (Events{"r.awake", "r.on_enable"}));
     g_events.clear();
     step();
-    EXPECT_EQ(g_events, (Events{"r.fixed_update", "r.start", "r.update", "r.late_update"}));
+    // no per-frame hook before start, so the first fixed step of this frame passes it by
+    EXPECT_EQ(g_events, (Events{"r.start", "r.update", "r.late_update"}));
     g_events.clear();
     step();
     EXPECT_EQ(g_events, (Events{"r.fixed_update", "r.update", "r.late_update"}));
@@ -93,7 +94,7 @@ TEST_F(Lifecycle, DisabledBehaviourAwakesButGetsNoFrameHooks) {
     EXPECT_TRUE(g_events.empty());
     r.set_enabled(true);
     step();
-    EXPECT_EQ(g_events, (Events{"r.on_enable", "r.fixed_update", "r.start", "r.update", "r.late_update"}));
+    EXPECT_EQ(g_events, (Events{"r.on_enable", "r.start", "r.update", "r.late_update"}));
 }
 
 TEST_F(Lifecycle, OrderIsExecutionOrderThenCreationOrder) {

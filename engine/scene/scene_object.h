@@ -144,6 +144,11 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_children;
 };
 
+// send_message on a possibly missing object: 0 when there is none.
+inline int send_message(SceneObject* object, std::string_view method, const Value& value = {}) {
+    return object ? object->send_message(method, value) : 0;
+}
+
 // ---- templates ----
 
 template <class T, class... A>
