@@ -1,0 +1,179 @@
+#include "core/cmessage_center.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+
+engine::Ref<cmessage_center> cmessage_center::_instance;
+
+namespace {
+
+cmessage_center::loading_flag g_is_loading = nullptr;
+
+// A weak reference reaches a handler through the engine object it is part of.
+engine::Ref<IMessage> handle_ref(IMessage* handler) {
+    return engine::ref_cast<IMessage>(engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(handler)));
+}
+
+}  // namespace
+
+void cmessage_center::post(std::shared_ptr<s_message> message) {
+    if (!message) return;
+    if (cmessage_center* bus = _instance.get()) {
+        bus->add_message(std::move(message));
+    } else {
+        engine::logf("cmessage_center: no bus, message \"{}\" is lost", message->m_type);
+    }
+}
+
+void cmessage_center::post(std::string type, float delay) {
+    post(std::make_shared<s_message>(std::move(type), delay));
+}
+
+void cmessage_center::join(IMessage* handler) {
+    if (cmessage_center* bus = _instance.get()) {
+        bus->add_handle(handler);
+    } else if (handler) {
+        engine::log("cmessage_center: no bus to join");
+    }
+}
+
+void cmessage_center::leave(IMessage* handler) {
+    if (cmessage_center* bus = _instance.get()) bus->remove_handle(handler);
+}
+
+void cmessage_center::set_loading_flag(loading_flag is_loading) { g_is_loading = is_loading; }
+
+void cmessage_center::awake() {
+    if (_instance) {
+        engine::log_warningf("cmessage_center: a second bus on \"{}\" removes its object", name());
+        engine::destroy(&object());
+        return;
+    }
+    _instance = engine::Ref<cmessage_center>(this);
+}
+
+void cmessage_center::on_destroy() {
+    if (_instance.get() == this) _instance.reset();
+}
+
+void cmessage_center::add_message(std::shared_ptr<s_message> message) {
+    if (message) m_temp_messages.push_back(std::move(message));
+}
+
+void cmessage_center::add_net_message(std::shared_ptr<s_net_message> message) {
+    if (message) m_net_messages.push_back(std::move(message));
+}
+
+void cmessage_center::add_handle(IMessage* handler) {
+    if (!handler) return;
+    engine::Ref<IMessage> ref = handle_ref(handler);
+    if (!ref) {
+        engine::log_error("cmessage_center: a handler must be a live engine component or object; refused");
+        return;
+    }
+    if (std::find(m_handles.begin(), m_handles.end(), ref) != m_handles.end()) return;
+    m_handles.push_back(ref);
+}
+
+void cmessage_center::remove_handle(IMessage* handler) {
+    if (!handler) return;
+    const engine::Ref<IMessage> ref = handle_ref(handler);
+    if (ref.is_empty_ref()) return;
+    if (m_delivering) {
+        for (auto& h : m_handles) {
+            if (h == ref) h.reset();
+        }
+    } else {
+        std::erase(m_handles, ref);
+    }
+}
+
+int cmessage_center::get_message_num(std::string_view type) const {
+    return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(),
+                                          [&](const auto& m) { return m->m_type == type; }));
+}
+
+void cmessage_center::handle_message() {
+    if (m_in_step) {
+        engine::log_error("cmessage_center: handle_message called during its own step; ignored");
+        return;
+    }
+    m_in_step = true;
+    m_messages.insert(m_messages.end(), std::make_move_iterator(m_temp_messages.begin()),
+                      std::make_move_iterator(m_temp_messages.end()));
+    m_temp_messages.clear();
+    if (!(g_is_loading && g_is_loading())) {
+        deliver_timed(engine::time().delta());
+        deliver_net();
+    }
+    m_in_step = false;
+}
+
+// Handlers can only post to m_temp_messages, so m_messages is compacted in one walk: waiting messages
+// slide forward over the delivered ones, keeping their order.
+void cmessage_center::deliver_timed(float frame_time) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_messages.size(); ++i) {
+        std::shared_ptr<s_message>& message = m_messages[i];
+        if (message->time > 0.0f) {
+            message->time -= frame_time;
+            if (kept != i) m_messages[kept] = std::move(message);
+            ++kept;
+        } else {
+            deliver(message);
+        }
+    }
+    m_messages.resize(kept);
+}
+
+void cmessage_center::deliver(const std::shared_ptr<s_message>& message) {
+    m_delivering = true;
+    for (std::size_t i = 0; i < m_handles.size();) {
+        IMessage* handler = m_handles[i].get();
+        if (!handler) {
+            m_handles.erase(m_handles.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        try {
+            handler->message(message);
+        } catch (const std::exception& e) {
+            report_failure(*handler, message->m_type, e.what());
+        } catch (...) {
+            report_failure(*handler, message->m_type, "unknown exception");
+        }
+        ++i;
+    }
+    m_delivering = false;
+}
+
+void cmessage_center::deliver_net() {
+    m_delivering = true;
+    while (!m_net_messages.empty()) {
+        const std::shared_ptr<s_net_message> message = std::move(m_net_messages.front());
+        m_net_messages.pop_front();
+        for (std::size_t i = 0; i < m_handles.size(); ++i) {
+            IMessage* handler = m_handles[i].get();
+            if (!handler) continue;
+            try {
+                handler->net_message(message);
+            } catch (const std::exception& e) {
+                report_failure(*handler, "network message " + message->m_des, e.what());
+            } catch (...) {
+                report_failure(*handler, "network message " + message->m_des, "unknown exception");
+            }
+        }
+    }
+    m_delivering = false;
+}
+
+void cmessage_center::report_failure(IMessage& handler, std::string_view what, std::string_view error) const {
+    std::string who = "a handler";
+    if (auto* component = dynamic_cast<engine::Component*>(&handler)) {
+        who = fmt::format("{} on \"{}\"", component->type_name(), component->name());
+    }
+    engine::log_errorf("cmessage_center: {} failed on \"{}\": {}", who, what, error);
+}
