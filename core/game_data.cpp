@@ -4,6 +4,7 @@
 
 #include "core/config_source.h"
 #include "core/game_settings.h"
+#include "core/timer.h"
 #include "engine/device/device.h"
 #include "engine/files/asset_bundle.h"
 #include "engine/log.h"
@@ -124,7 +125,12 @@ game_data& game_data::_instance() {
     if (!m_game_data) {
         // Stored before loading, so lookups made while loading reach this same store.
         m_game_data = std::make_unique<game_data>();
-        engine::on_run_reset([] { m_game_data.reset(); });
+        engine::on_run_reset([] {
+            timer::set_language({});
+            m_game_data.reset();
+        });
+        // The clock's time texts use this store's unit words.
+        timer::set_language([](const std::string& key) { return _instance().get_t_language(key).value_or(""); });
         m_game_data->load_txt();
     }
     return *m_game_data;

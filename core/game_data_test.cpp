@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/test_tables.h"
+#include "core/timer.h"
 #include "engine/files/asset_bundle.h"
 #include "engine/files/temp_folder.h"
 #include "engine/files/test_files.h"
@@ -250,6 +251,8 @@ TEST_F(GameDataTest, InstanceIsCreatedOnceAndLoadedAfterItIsStored) {
     // Attribute names are looked up while loading; they reach the same store's texts.
     ASSERT_FALSE(first.get_att_setint().empty());
     EXPECT_EQ(first.get_att_setint().front().name, "魅力");
+    // The clock's time texts take their unit words from the store.
+    EXPECT_EQ(timer::get_show_time(120000), "2分钟前");
     first.m_sale = 0.5f;
     engine::reset_run();
     EXPECT_FLOAT_EQ(game_data::_instance().m_sale, 1.0f);
