@@ -1,0 +1,151 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/event_listener.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_test_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::UITest;
+using Events = std::vector<std::string>;
+
+class UIEvents : public UITest {};
+
+TEST_F(UIEvents, TopMostHitAreaWinsByPanelDepthThenWidgetDepthThenHierarchy) {
+    struct Case {
+        const char* what;
+        int panel_a, widget_a, panel_b, widget_b;
+        const char* winner;
+    };
+    const Case cases[] = {
+        {"higher panel wins over a higher widget depth", 2, 0, 1, 50, "a"},
+        {"same panel depth: higher widget depth", 0, 3, 0, 7, "b"},
+        {"all equal: the later object is on top", 0, 0, 0, 0, "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart_run();
+        device().set_screen(1280, 720, 160);
+        root = &make_object("ui_root");
+        root->add_component<UIRoot>();
+        events.clear();
+        SceneObject& pa = panel("panel_a", c.panel_a);
+        SceneObject& pb = panel("panel_b", c.panel_b);
+        hit_sprite("a", pa, {0, 0}, {200, 100}, c.widget_a);
+        hit_sprite("b", pb, {50, 0}, {200, 100}, c.widget_b);
+        click_at({60, 10});
+        EXPECT_EQ(pointer_events(), (Events{std::string(c.winner) + ".press", std::string(c.winner) + ".release",
+                                            std::string(c.winner) + ".click"}));
+        EXPECT_EQ(ui_events().hit_test({60, 10})->name(), c.winner);
+    }
+}
+
+TEST_F(UIEvents, DisabledColliderAndInactiveObjectAreNeverHit) {
+    SceneObject& p = panel("p", 0);
+    hit_sprite("under", p, {0, 0}, {300, 300}, 0);
+    SceneObject& off = hit_sprite("off", p, {0, 0}, {100, 100}, 5);
+    SceneObject& hidden = hit_sprite("hidden", p, {0, 0}, {100, 100}, 6);
+    off.get_component<UIBoxCollider>()->set_enabled(false);
+    hidden.set_active(false);
+    click_at({0, 0});
+    EXPECT_EQ(pointer_events(), (Events{"under.press", "under.release", "under.click"}));
+
+    // Back on, the higher depth takes it again.
+    events.clear();
+    hidden.set_active(true);
+    click_at({0, 0});
+    EXPECT_EQ(pointer_events(), (Events{"hidden.press", "hidden.release", "hidden.click"}));
+}
+
+TEST_F(UIEvents, ClickOnNothingDoesNothing) {
+    SceneObject& p = panel("p", 0);
+    hit_sprite("button", p, {0, 0}, {100, 100});
+    click_at({400, 300});
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(ui_events().selected(), nullptr);
+}
+
+TEST_F(UIEvents, ClippedAwayPartOfAWidgetCannotBeTouched) {
+    SceneObject& p = panel("list", 0);
+    auto& clip = *p.get_component<UIPanel>();
+    clip.set_clipping(UIClipping::soft_clip);
+    clip.set_clip_region({0, 0, 200, 200});
+    hit_sprite("row", p, {0, 0}, {600, 50});
+    click_at({250, 0});  // on the row, outside the region
+    EXPECT_TRUE(pointer_events().empty());
+    click_at({50, 0});
+    EXPECT_EQ(pointer_events(), (Events{"row.press", "row.release", "row.click"}));
+}
+
+TEST_F(UIEvents, ReleaseElsewhereOrDragGivesNoClick) {
+    SceneObject& p = panel("p", 0);
+    hit_sprite("a", p, {-200, 0}, {100, 100});
+    hit_sprite("b", p, {200, 0}, {100, 100});
+
+    press_at({-200, 0});
+    release_at({200, 0});
+    EXPECT_EQ(pointer_events(), (Events{"a.press", "a.drag_start", "a.release", "a.drag_end"}));
+
+    events.clear();
+    press_at({-200, 0});
+    move_to({-197, 2});  // within the drag threshold
+    release_at({-197, 2});
+    EXPECT_EQ(pointer_events(), (Events{"a.press", "a.release", "a.click"}));
+}
+
+TEST_F(UIEvents, DragDeltasReachListenerInUIUnits) {
+    SceneObject& p = panel("p", 0);
+    SceneObject& a = hit_sprite("a", p, {0, 0}, {100, 100});
+    std::vector<Vec2> deltas;
+    UIEventListener::get(a).on_drag.add([&](SceneObject&, Vec2 d) { deltas.push_back(d); });
+    press_at({0, 0});
+    move_to({30, 0});
+    move_to({30, -40});
+    release_at({30, -40});
+    ASSERT_EQ(deltas.size(), 2u);
+    EXPECT_NEAR(deltas[0].x, 30, 1e-3);
+    EXPECT_NEAR(deltas[1].y, -40, 1e-3);
+}
+
+TEST_F(UIEvents, HoverFollowsTheMouse) {
+    SceneObject& p = panel("p", 0);
+    hit_sprite("a", p, {-200, 0}, {100, 100});
+    hit_sprite("b", p, {200, 0}, {100, 100});
+    move_to({-200, 0});
+    move_to({200, 0});
+    move_to({0, 300});
+    EXPECT_EQ(events, (Events{"a.hover", "a.unhover", "b.hover", "b.unhover"}));
+}
+
+TEST_F(UIEvents, TouchesPressAndClickLikeTheMouse) {
+    SceneObject& p = panel("p", 0);
+    hit_sprite("a", p, {0, 0}, {100, 100});
+    const Vec2 at = UIRoot::ui_to_screen({10, 10});
+    input().queue_touch(3, at, TouchPhase::began);
+    step();
+    EXPECT_EQ(input().touch_count(), 1u);
+    EXPECT_EQ(input().touches()[0].phase, TouchPhase::began);
+    input().queue_touch(3, at, TouchPhase::ended);
+    step();
+    EXPECT_EQ(pointer_events(), (Events{"a.press", "a.release", "a.click"}));
+    step();
+    EXPECT_EQ(input().touch_count(), 0u);
+}
+
+TEST_F(UIEvents, ScreenPixelsMapToUIUnitsByTheRootScale) {
+    EXPECT_FLOAT_EQ(UIRoot::scale(), 960.0f / 720.0f);
+    EXPECT_NEAR(UIRoot::screen_width_units(), 1706.667f, 1e-3);
+    const Vec2 top_right = UIRoot::screen_to_ui({1280, 720});
+    EXPECT_NEAR(top_right.x, 853.333f, 1e-3);
+    EXPECT_NEAR(top_right.y, 480.0f, 1e-3);
+    device().set_screen(1080, 1920, 400);
+    EXPECT_FLOAT_EQ(UIRoot::screen_to_ui({0, 0}).y, -480.0f);
+    EXPECT_NEAR(UIRoot::screen_width_units(), 540.0f, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine

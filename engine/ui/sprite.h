@@ -1,0 +1,58 @@
+#pragma once
+// UISprite: a picture from an atlas. An atlas is a folder of PNG files under the built-in resources,
+// "atlases/<atlas>/<sprite>.png", so adding a sprite is adding a file. A sprite whose picture is
+// missing is still a widget (it keeps its size, colour and hit area); the renderer draws a
+// placeholder for it.
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class Texture;
+
+enum class UISpriteType : int { simple = 0, sliced = 1, tiled = 2, filled = 3 };
+enum class UIFillDirection : int { horizontal = 0, vertical = 1, radial_360 = 2 };
+
+class UISprite final : public UIWidget {
+public:
+    static constexpr const char* component_type_name = "UISprite";
+    static constexpr const char* atlas_folder = "atlases";
+    static void describe(Fields& f);
+
+    [[nodiscard]] const std::string& atlas() const { return m_atlas; }
+    void set_atlas(std::string atlas);
+    [[nodiscard]] const std::string& sprite_name() const { return m_sprite_name; }
+    void set_sprite_name(std::string name);
+
+    [[nodiscard]] UISpriteType type() const { return static_cast<UISpriteType>(m_type); }
+    void set_type(UISpriteType type) { m_type = static_cast<int>(type); }
+    // 0..1 of the picture that shows (filled sprites; bars set it).
+    [[nodiscard]] float fill_amount() const { return m_fill_amount; }
+    void set_fill_amount(float amount);
+    [[nodiscard]] UIFillDirection fill_direction() const { return static_cast<UIFillDirection>(m_fill_direction); }
+    void set_fill_direction(UIFillDirection d) { m_fill_direction = static_cast<int>(d); }
+    [[nodiscard]] bool invert_fill() const { return m_invert_fill; }
+
+    // The picture, or null when the atlas has no such sprite.
+    [[nodiscard]] std::shared_ptr<Texture> picture() const;
+    // Takes the picture's size ("snap"); a missing picture leaves the size as it is.
+    void make_pixel_perfect();
+
+    // The picture of a sprite of an atlas, or null (quietly when the file does not exist).
+    [[nodiscard]] static std::shared_ptr<Texture> load_sprite(const std::string& atlas, const std::string& sprite);
+
+private:
+    std::string m_atlas;
+    std::string m_sprite_name;
+    int m_type = 0;
+    float m_fill_amount = 1.0f;
+    int m_fill_direction = 0;
+    bool m_invert_fill = false;
+    mutable std::shared_ptr<Texture> m_picture;  // cache for m_cached_key
+    mutable std::string m_cached_key;            // "atlas/sprite" the cache holds, or empty
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/ui/ui_root.h"
+
+#include <algorithm>
+
+#include "engine/device/device.h"
+#include "engine/ui/event_system.h"
+
+namespace engine {
+
+float UIRoot::scale() {
+    return height_units / float(std::max(1, device().screen_height()));
+}
+
+float UIRoot::screen_width_units() {
+    return float(std::max(1, device().screen_width())) * scale();
+}
+
+Vec2 UIRoot::screen_to_ui(Vec2 pixels) {
+    const Vec2 half(float(device().screen_width()) * 0.5f, float(device().screen_height()) * 0.5f);
+    return (pixels - half) * scale();
+}
+
+Vec2 UIRoot::ui_to_screen(Vec2 units) {
+    const Vec2 half(float(device().screen_width()) * 0.5f, float(device().screen_height()) * 0.5f);
+    return units / scale() + half;
+}
+
+void UIRoot::awake() {
+    // A root means pointers must reach its widgets from now on.
+    (void)ui_events();
+}
+
+}  // namespace engine
