@@ -26,7 +26,14 @@ constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 struct Reader {
     Component& component;
     const RefHandler& on_ref;
+    std::string_view where;
     std::vector<Step> steps;
+
+    std::string prefix() const {
+        std::string p(where);
+        if (!p.empty()) p += ": ";
+        return p + component.type_name();
+    }
 
     std::string path() const {
         std::string p;
@@ -39,7 +46,7 @@ struct Reader {
     }
 
     bool fail(const json& value, const char* wanted) const {
-        log_errorf("{}: field \"{}\" wants {}, the data has {}", component.type_name(), path(), wanted,
+        log_errorf("{}: field \"{}\" wants {}, the data has {}", prefix(), path(), wanted,
                    value.dump().substr(0, 80));
         return false;
     }
@@ -200,7 +207,7 @@ struct Reader {
         for (auto it = v.begin(); it != v.end(); ++it) {
             const Field* f = fields.find(it.key());
             if (!f) {
-                log_errorf("{}: field \"{}\" has no member \"{}\"", component.type_name(), path(), it.key());
+                log_errorf("{}: field \"{}\" has no member \"{}\"", prefix(), path(), it.key());
                 ok = false;
                 continue;
             }
@@ -231,25 +238,25 @@ struct Reader {
     }
 };
 
-json write_element(const FieldElement& e, const void* at);
+json write_element(const FieldElement& e, const void* at, const RefWriter& write_ref);
 
-json write_record(const Fields& fields, const void* record) {
+json write_record(const Fields& fields, const void* record, const RefWriter& write_ref) {
     json out = json::object();
     for (const Field& f : fields.all()) {
         const void* at = f.address(const_cast<void*>(record));
         if (f.is_list) {
             json list = json::array();
             void* l = const_cast<void*>(at);
-            for (std::size_t i = 0, n = f.list_size(at); i < n; ++i) list.push_back(write_element(f.element, f.list_at(l, i)));
+            for (std::size_t i = 0, n = f.list_size(at); i < n; ++i) list.push_back(write_element(f.element, f.list_at(l, i), write_ref));
             out[f.name] = std::move(list);
         } else {
-            out[f.name] = write_element(f.element, at);
+            out[f.name] = write_element(f.element, at, write_ref);
         }
     }
     return out;
 }
 
-json write_element(const FieldElement& e, const void* at) {
+json write_element(const FieldElement& e, const void* at, const RefWriter& write_ref) {
     switch (e.kind) {
         case FieldKind::Bool: return *static_cast<const bool*>(at);
         case FieldKind::Int: return *static_cast<const int*>(at);
@@ -279,26 +286,27 @@ json write_element(const FieldElement& e, const void* at) {
         }
         case FieldKind::ObjectRef:
         case FieldKind::ComponentRef: {
-            Object* target = e.get_ref(at);
-            if (auto* o = dynamic_cast<SceneObject*>(target)) return o->path();
-            if (auto* c = dynamic_cast<Component*>(target)) return c->object().path() + "#" + c->type_name();
-            return nullptr;
+            const Object* target = e.get_ref(at);
+            if (!target) return nullptr;
+            return write_ref(*target);
         }
-        case FieldKind::Record: return write_record(*e.record, at);
+        case FieldKind::Record: return write_record(*e.record, at, write_ref);
     }
     return nullptr;
 }
 
 }  // namespace
 
-bool read_field(Component& component, const Field& field, const json& value, const RefHandler& on_ref) {
-    Reader r{component, on_ref, {}};
+bool read_field(Component& component, const Field& field, const json& value, const RefHandler& on_ref,
+                std::string_view where) {
+    Reader r{component, on_ref, where, {}};
     return r.field(field, field.value_in(component), value);
 }
 
-bool read_fields(Component& component, const json& object, const RefHandler& on_ref) {
+bool read_fields(Component& component, const json& object, const RefHandler& on_ref, std::string_view where) {
+    const std::string prefix = where.empty() ? component.type_name() : fmt::format("{}: {}", where, component.type_name());
     if (!object.is_object()) {
-        log_errorf("{}: fields must be an object, the data has {}", component.type_name(), object.dump().substr(0, 80));
+        log_errorf("{}: fields must be an object, the data has {}", prefix, object.dump().substr(0, 80));
         return false;
     }
     const Fields& fields = component.type().fields;
@@ -306,17 +314,23 @@ bool read_fields(Component& component, const json& object, const RefHandler& on_
     for (auto it = object.begin(); it != object.end(); ++it) {
         const Field* f = fields.find(it.key());
         if (!f) {
-            log_errorf("{}: no field \"{}\"", component.type_name(), it.key());
+            log_errorf("{}: no field \"{}\"", prefix, it.key());
             ok = false;
             continue;
         }
-        ok = read_field(component, *f, it.value(), on_ref) && ok;
+        ok = read_field(component, *f, it.value(), on_ref, where) && ok;
     }
     return ok;
 }
 
-json write_fields(const Component& component) {
-    return write_record(component.type().fields, &component);
+std::string ref_path(const Object& target) {
+    if (auto* o = dynamic_cast<const SceneObject*>(&target)) return o->path();
+    if (auto* c = dynamic_cast<const Component*>(&target)) return c->object().path() + "#" + c->type_name();
+    return {};
+}
+
+json write_fields(const Component& component, const RefWriter& write_ref) {
+    return write_record(component.type().fields, &component, write_ref);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -28,13 +29,19 @@ using RefHandler = std::function<void(RefRequest request)>;
 
 // One field from a value; on a value of the wrong form logs an error naming the field, leaves the
 // field as it was and returns false. Refs go to on_ref (a null value empties the ref at once).
-bool read_field(Component& component, const Field& field, const nlohmann::json& value, const RefHandler& on_ref);
+// `where` (a file and object path) starts every logged line when given.
+bool read_field(Component& component, const Field& field, const nlohmann::json& value, const RefHandler& on_ref,
+                std::string_view where = {});
 // Every member of a JSON object whose name is a described field; unknown names are logged and
 // skipped. False when the value is not an object or any field failed (the others are still read).
-bool read_fields(Component& component, const nlohmann::json& object, const RefHandler& on_ref);
+bool read_fields(Component& component, const nlohmann::json& object, const RefHandler& on_ref,
+                 std::string_view where = {});
 
-// All described fields; a ref is written as its target's path ("/root/child", "/root/child#Type") or
-// null.
-[[nodiscard]] nlohmann::json write_fields(const Component& component);
+// How a live ref target is written; the default is its path ("/root/child", "/root/child#Type").
+using RefWriter = std::function<std::string(const Object& target)>;
+[[nodiscard]] std::string ref_path(const Object& target);
+
+// All described fields; a ref is written by write_ref, an empty one as null.
+[[nodiscard]] nlohmann::json write_fields(const Component& component, const RefWriter& write_ref = ref_path);
 
 }  // namespace engine

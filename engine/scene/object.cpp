@@ -15,8 +15,9 @@ struct HandleTable {
     std::vector<std::uint32_t> free_list;
 };
 
+// Never destroyed: objects held by other statics (cached object templates) go after it at exit.
 HandleTable& table() {
-    static HandleTable t;
+    static HandleTable& t = *new HandleTable;
     return t;
 }
 

@@ -1,0 +1,215 @@
+#include "engine/scene/scene_loader.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files/folders.h"
+#include "engine/log.h"
+#include "engine/run_reset.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object_file.h"
+
+namespace engine {
+
+using json = nlohmann::json;
+
+struct SceneLoading {
+    std::filesystem::path folder = std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data" / "scenes";
+    std::optional<std::vector<std::string>> build;  // read on first use, again after set_scene_folder
+    std::vector<std::shared_ptr<SceneLoad>> loads;  // in flight, in the order asked for
+    bool hooked = false;                            // this run's engine pumps the loads
+
+    static SceneLoading& get() {
+        static SceneLoading s;
+        return s;
+    }
+
+    static void finish(SceneLoad& load, std::string error) {
+        load.m_stage = SceneLoad::Stage::Done;
+        load.m_error = std::move(error);
+        load.m_scene.reset();
+        load.m_requested = nullptr;
+        if (!load.m_error.empty()) log_errorf("scene \"{}\" was not loaded: {}", load.m_name, load.m_error);
+    }
+
+    void hook() {
+        if (hooked) return;
+        hooked = true;
+        Engine& e = Engine::current();
+        e.add_frame_pump([this] { pump(); });
+        e.scenes().add_loaded_listener([this](Scene& scene) { activated(scene); });
+        on_run_reset([this] {
+            hooked = false;
+            for (auto& load : std::exchange(loads, {})) finish(*load, "a new run began");
+        });
+    }
+
+    void pump() {
+        SceneManager& scenes = Engine::current().scenes();
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            const std::shared_ptr<SceneLoad> load = loads[i];
+            if (load->m_stage == SceneLoad::Stage::Queued) {
+                load->m_scene = read_scene_file(load->m_name);
+                if (!load->m_scene) finish(*load, "its file cannot be read");
+                else load->m_stage = SceneLoad::Stage::Built;
+            }
+            if (load->m_stage == SceneLoad::Stage::Built && load->m_allow_activation && !scenes.change_pending()) {
+                load->m_requested = load->m_scene.get();
+                load->m_stage = SceneLoad::Stage::Activating;
+                scenes.request_change(std::move(load->m_scene));
+            }
+        }
+        drop_done();
+    }
+
+    void activated(Scene& scene) {
+        for (auto& load : loads) {
+            if (load->m_stage != SceneLoad::Stage::Activating) continue;
+            if (load->m_requested == &scene) finish(*load, {});
+            else finish(*load, fmt::format("scene \"{}\" was loaded in its place", scene.name()));
+        }
+        drop_done();
+    }
+
+    // A load whose scene waits for the change at the end of this frame loses it to `next`.
+    void replace_pending(const std::string& next) {
+        const Scene* pending = Engine::current().scenes().pending_scene();
+        for (auto& load : loads) {
+            if (load->m_stage == SceneLoad::Stage::Activating && load->m_requested == pending) {
+                finish(*load, fmt::format("scene \"{}\" was loaded in its place", next));
+            }
+        }
+        drop_done();
+    }
+
+    void drop_done() {
+        std::erase_if(loads, [](const auto& l) { return l->is_done(); });
+    }
+};
+
+SceneLoad::~SceneLoad() = default;
+
+float SceneLoad::progress() const {
+    switch (m_stage) {
+        case Stage::Queued: return 0.0f;
+        case Stage::Built:
+        case Stage::Activating: return 0.9f;
+        case Stage::Done: return 1.0f;
+    }
+    return 0.0f;
+}
+
+const std::filesystem::path& scene_folder() { return SceneLoading::get().folder; }
+
+void set_scene_folder(std::filesystem::path folder) {
+    SceneLoading::get().folder = std::move(folder);
+    SceneLoading::get().build.reset();
+}
+
+const std::vector<std::string>& build_scenes() {
+    auto& build = SceneLoading::get().build;
+    if (build) return *build;
+    build.emplace();
+    const std::filesystem::path file = scene_folder() / "build.json";
+    auto bytes = read_file_bytes(file);
+    if (!bytes) {
+        log_errorf("{}: the build list cannot be read", file.string());
+        return *build;
+    }
+    const json data = parse_object_file(*bytes, file.string());
+    if (data.is_discarded()) return *build;
+    const auto scenes = data.is_object() ? data.find("scenes") : data.end();
+    if (!data.is_object() || scenes == data.end() || !scenes->is_array()) {
+        log_errorf("{}: the build list needs {{\"scenes\": [names]}}", file.string());
+        return *build;
+    }
+    for (const json& name : *scenes) {
+        if (name.is_string()) {
+            build->push_back(name.get<std::string>());
+        } else {
+            // Kept as an empty name, so the indices after it stay what the list says.
+            log_errorf("{}: build index {} is not a scene name", file.string(), build->size());
+            build->emplace_back();
+        }
+    }
+    return *build;
+}
+
+int scene_build_index(std::string_view name) {
+    if (name.empty()) return -1;
+    const auto& build = build_scenes();
+    const auto it = std::find(build.begin(), build.end(), name);
+    return it == build.end() ? -1 : static_cast<int>(it - build.begin());
+}
+
+std::unique_ptr<Scene> read_scene_file(std::string_view name) {
+    auto path = resolve_inside(scene_folder(), std::string(name) + ".json");
+    if (!path) return nullptr;  // logged
+    const std::string file = path->string();
+    auto bytes = read_file_bytes(*path);
+    if (!bytes) {
+        log_errorf("scene \"{}\" not found: {}", name, file);
+        return nullptr;
+    }
+    const json data = parse_object_file(*bytes, file);
+    if (data.is_discarded()) return nullptr;
+    const auto objects = data.is_object() ? data.find("objects") : data.end();
+    if (!data.is_object() || objects == data.end() || !objects->is_array()) {
+        log_errorf("{}: a scene needs {{\"objects\": [...]}}", file);
+        return nullptr;
+    }
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        if (it.key() != "objects") log_errorf("{}: unknown member \"{}\"", file, it.key());
+    }
+    ObjectFileRead read = read_objects(*objects, file);
+    auto scene = std::make_unique<Scene>(std::string(name));
+    scene->set_build_index(scene_build_index(name));
+    for (auto& root : read.roots) scene->adopt(std::move(root));
+    return scene;
+}
+
+namespace {
+// The name at a build index; nothing (logged) outside the list.
+std::optional<std::string> build_name(int index) {
+    const auto& build = build_scenes();
+    if (index < 0 || static_cast<std::size_t>(index) >= build.size() || build[std::size_t(index)].empty()) {
+        log_errorf("no scene at build index {} (the build list has {})", index, build.size());
+        return std::nullopt;
+    }
+    return build[std::size_t(index)];
+}
+}  // namespace
+
+bool load_scene(std::string_view name) {
+    auto scene = read_scene_file(name);
+    if (!scene) return false;
+    SceneLoading::get().replace_pending(scene->name());
+    Engine::current().scenes().request_change(std::move(scene));
+    return true;
+}
+
+bool load_scene(int build_index) {
+    auto name = build_name(build_index);
+    return name && load_scene(*name);
+}
+
+std::shared_ptr<SceneLoad> load_scene_async(std::string_view name) {
+    auto load = std::make_shared<SceneLoad>(std::string(name));
+    SceneLoading& s = SceneLoading::get();
+    s.hook();
+    s.loads.push_back(load);
+    return load;
+}
+
+std::shared_ptr<SceneLoad> load_scene_async(int build_index) {
+    auto name = build_name(build_index);
+    if (name) return load_scene_async(*name);
+    auto load = std::make_shared<SceneLoad>("#" + std::to_string(build_index));
+    SceneLoading::finish(*load, "no such build index");
+    return load;
+}
+
+}  // namespace engine
