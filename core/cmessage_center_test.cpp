@@ -247,7 +247,7 @@ TEST_F(Bus, ObjectArgumentsCarryObjectsRowsAndMessages) {
     auto button = std::make_shared<s_message>("button_ok");
 
     auto m = std::make_shared<s_message>("show");
-    m->m_object = {&target, &p, item, button, &gone, nullptr};
+    m->m_object = {&target, &p, item, button, &gone, nullptr, target.ref(), engine::Ref<BusProbe>(&p)};
     std::vector<message_object> got;
     p.react = [&](const auto& msg) {
         if (msg->m_type != "show") return;
@@ -257,7 +257,7 @@ TEST_F(Bus, ObjectArgumentsCarryObjectsRowsAndMessages) {
     cmessage_center::post(m);
     engine::destroy(&gone);
     frames();
-    ASSERT_EQ(got.size(), 6u);
+    ASSERT_EQ(got.size(), 8u);
     EXPECT_EQ(got[0].object(), &target);
     EXPECT_EQ(got[0].component<BusProbe>(), nullptr);
     EXPECT_EQ(got[1].component<BusProbe>(), &p);
@@ -270,6 +270,8 @@ TEST_F(Bus, ObjectArgumentsCarryObjectsRowsAndMessages) {
     EXPECT_EQ(got[3].row<s_message>(), nullptr);
     EXPECT_FALSE(got[0].is_empty());
     EXPECT_FALSE(got[2].is_empty());
+    EXPECT_EQ(got[6].object(), &target);
+    EXPECT_EQ(got[7].component<BusProbe>(), &p);
     frames();
     EXPECT_TRUE(got[4].is_empty()) << "a destroyed object reads empty";
     EXPECT_TRUE(got[5].is_empty());

@@ -1,0 +1,73 @@
+#include "core/post_command.h"
+
+#include <gtest/gtest.h>
+
+#include "core/cmessage_center.h"
+#include "engine/testing/engine_test.h"
+
+namespace {
+
+class PostCommand : public engine::testing::EngineTest {};
+
+TEST_F(PostCommand, BuildsEveryArgumentKindInWrittenOrder) {
+    auto& target = make_object("room").create_child("lamp");
+    const post_command c = parse_post_command(
+        "  show_tips s:hello i:3 f:0.5 b:true s:\"good morning\" i:-7 l:9000000000 b:0 o:room/lamp t:0.25 s: ");
+    ASSERT_TRUE(c.message) << c.error;
+    const s_message& m = *c.message;
+    EXPECT_EQ(m.m_type, "show_tips");
+    EXPECT_EQ(m.m_string, (std::vector<std::string>{"hello", "good morning", ""}));
+    EXPECT_EQ(m.m_ints, (std::vector<int>{3, -7}));
+    EXPECT_EQ(m.m_floats, (std::vector<float>{0.5f}));
+    EXPECT_EQ(m.m_long, (std::vector<std::int64_t>{9000000000}));
+    EXPECT_EQ(m.m_bools, (std::vector<bool>{true, false}));
+    ASSERT_EQ(m.m_object.size(), 1u);
+    EXPECT_EQ(m.m_object[0].object(), &target);
+    EXPECT_FLOAT_EQ(m.time, 0.25f);
+}
+
+TEST_F(PostCommand, QuotesHoldBlanksAndEscapes) {
+    const post_command c = parse_post_command(R"("key with space" s:"say \"hi\" \\ now" s:a"b c"d)");
+    ASSERT_TRUE(c.message) << c.error;
+    EXPECT_EQ(c.message->m_type, "key with space");
+    EXPECT_EQ(c.message->m_string, (std::vector<std::string>{R"(say "hi" \ now)", "ab cd"}));
+}
+
+TEST_F(PostCommand, RefusesBadLinesWithAReason) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case c : {
+             Case{"", "no message key"},
+             Case{"  \t", "no message key"},
+             Case{"\"\" i:1", "no message key"},
+             Case{"k s:\"open", "unterminated quote"},
+             Case{"k i:3.5", "\"i:3.5\" is not a valid i: value"},
+             Case{"k i:99999999999", "\"i:99999999999\" is not a valid i: value"},
+             Case{"k i:", "\"i:\" is not a valid i: value"},
+             Case{"k f:nan", "\"f:nan\" is not a valid f: value"},
+             Case{"k f:1e39", "\"f:1e39\" is not a valid f: value"},
+             Case{"k t:-1", "\"t:-1\" is not a valid t: value"},
+             Case{"k b:yes", "\"b:yes\" is not a valid b: value"},
+             Case{"k o:nowhere", "no active object \"nowhere\""},
+             Case{"k x:1", "unknown argument kind 'x' in \"x:1\""},
+             Case{"k hello", "\"hello\" is not <kind>:<value>"},
+         }) {
+        SCOPED_TRACE(c.line);
+        const post_command got = parse_post_command(c.line);
+        EXPECT_FALSE(got.message);
+        EXPECT_EQ(got.error, c.error);
+    }
+}
+
+TEST_F(PostCommand, RunPostsToTheBusOrLogsTheRefusal) {
+    auto& bus = make_object("bus").add_component<cmessage_center>();
+    EXPECT_TRUE(run_post_command("ping t:1"));
+    EXPECT_FALSE(run_post_command("ping i:x"));
+    EXPECT_TRUE(log().contains("post: \"i:x\" is not a valid i: value in \"ping i:x\""));
+    step();
+    EXPECT_EQ(bus.get_message_num("ping"), 1);
+}
+
+}  // namespace
