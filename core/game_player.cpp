@@ -223,7 +223,7 @@ void game_player::set_ver(int ver) {
 
 bool game_player::server_mode() const { return game_data::_instance().m_server_mode != 0; }
 
-int game_player::sum_of(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
+int game_player::sum_of(long long a, long long b) {
+    const long long sum = a + b;
     return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

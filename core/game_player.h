@@ -12,7 +12,8 @@
 // _instance() creates and loads the record on first use; it lives until the run is reset
 // (engine::reset_run()). Files: game_player.cpp (creation, new game, migration, own keys),
 // game_player_document.cpp (the save document), game_player_values.cpp (player values and items),
-// game_player_currency.cpp (diamonds, coins and their shortage offers), game_player_progress.cpp
+// game_player_currency.cpp (diamonds and coins, and the prompts and dialogs a shortage posts on the
+// bus, cost_item's and ShowDialog's among them), game_player_progress.cpp
 // (affection, progress, counters, attributes and needs). Main thread only.
 
 #include <functional>
@@ -106,6 +107,8 @@ public:
     void add_item(int id, int n);
     // The item map only.
     void add_item_json(int id, int n);
+    // Takes n of the item, or offers the film (item 40002) or prompts "remind_01" and answers false.
+    bool cost_item(int id, int n);
     void delect_item(const std::string& id);
     // "[00ff00]need/" then "[ff0000]" when short, then the owned count.
     [[nodiscard]] std::string get_item_cost_show(int id, int need) const;
@@ -119,9 +122,21 @@ public:
     // Negative amounts store 0; writes the save document.
     void set_dia(int n);
     void add_dia(int n);
+    bool cost_dia(int n);
+    bool cost_dia(int n, engine::Ref<engine::SceneObject> caller);
+    bool cost_dia(int n, const std::string& ok_key, const std::string& no_key);
+    // True when the diamonds cover `need`; otherwise offers a recharge (or only a prompt on channels
+    // 5, 8 and 10). Empty keys are keys not given; the item row is not used.
+    bool isDiaEnough(int need, engine::Ref<engine::SceneObject> caller = {}, const s_t_item* row = nullptr,
+                     const std::string& ok_key = {}, const std::string& no_key = {});
     [[nodiscard]] int get_gold() const { return m_gold; }
     void set_gold(int n);
     void add_gold(int n);
+    bool cost_gold(int n);
+    // True when the coins cover n; otherwise offers the coin exchange (a prompt on channel 4).
+    bool can_buy(int n);
+    // Offers item 90002 (film) for coins.
+    void bug_film();
 
     // --- Affection, progress, counters, attributes and needs (game_player_progress.cpp) ---
 
@@ -171,6 +186,8 @@ public:
     [[nodiscard]] int get_music() const { return m_music; }
     void set_music(int v);
     void CopyBuffer(const std::string& text);
+    // One-button error dialog.
+    void ShowDialog(const std::string& error_text);
 
     // --- Fields, in the game's order ---
     int m_ver = 1;
@@ -209,7 +226,7 @@ private:
     void drop_legacy_keys();
     [[nodiscard]] bool server_mode() const;
     // a + b, held at the ends of the int range (saves can hold any number).
-    [[nodiscard]] static int sum_of(int a, int b);
+    [[nodiscard]] static int sum_of(long long a, long long b);
 
     // Legacy album keys that LocalToServer found; dropped once the migrated document is written.
     std::vector<std::string> m_legacy_keys;

@@ -1,8 +1,46 @@
-// Diamonds and coins. Every change of diamonds is a save point.
+// Diamonds and coins, and what a shortage of them, or of an item, offers the player: a prompt, the
+// film offer, or a dialog to top up or exchange. The offers are dialog requests on the bus; the room
+// interface shows them.
 
 #include <algorithm>
+#include <memory>
 
+#include "core/cmessage_center.h"
+#include "core/game_data.h"
 #include "core/game_player.h"
+#include "engine/log.h"
+
+namespace {
+
+// A shortage of film offers a roll of film for coins.
+constexpr int kFilm = 40002;
+constexpr int kFilmOffer = 90002;
+
+std::string language(const std::string& key) { return game_data::_instance().get_t_language(key).value_or(""); }
+
+std::string with_name(std::string text, const std::string& name) {
+    if (const auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, name);
+    return text;
+}
+
+std::shared_ptr<s_message> message_of(std::string type) { return std::make_shared<s_message>(std::move(type)); }
+
+void post_prompt(const std::string& text) {
+    auto prompt = message_of("prompt_dialog_box");
+    prompt->m_string = {text};
+    cmessage_center::post(std::move(prompt));
+}
+
+void post_dialog(std::vector<std::string> texts, std::vector<message_object> buttons) {
+    auto dialog = message_of("show_select_dialog");
+    dialog->m_string = std::move(texts);
+    dialog->m_object = std::move(buttons);
+    cmessage_center::post(std::move(dialog));
+}
+
+e_distribution_channel channel() { return game_data::_instance().m_distribution_channel; }
+
+}  // namespace
 
 void game_player::set_dia(int n) {
     m_dia = std::max(n, 0);
@@ -11,9 +49,97 @@ void game_player::set_dia(int n) {
 
 void game_player::add_dia(int n) { set_dia(sum_of(m_dia, n)); }
 
+bool game_player::cost_dia(int n) { return cost_dia(n, {}, {}); }
+
+bool game_player::cost_dia(int n, engine::Ref<engine::SceneObject> caller) {
+    if (!isDiaEnough(n, caller)) return false;
+    set_dia(sum_of(m_dia, -static_cast<long long>(n)));
+    return true;
+}
+
+bool game_player::cost_dia(int n, const std::string& ok_key, const std::string& no_key) {
+    if (!isDiaEnough(n, {}, nullptr, ok_key, no_key)) return false;
+    set_dia(sum_of(m_dia, -static_cast<long long>(n)));
+    return true;
+}
+
+bool game_player::isDiaEnough(int need, engine::Ref<engine::SceneObject> caller, const s_t_item* /*row*/,
+                              const std::string& ok_key, const std::string& no_key) {
+    if (m_dia >= need) return true;
+    const e_distribution_channel c = channel();
+    // These stores allow no top-up from inside the game.
+    if (c == channel_android_universal || c == channel_android_wandoujia || c == channel_android_dangle) {
+        if (!no_key.empty()) cmessage_center::post(no_key);
+        post_prompt(language("remind_17"));
+        return false;
+    }
+    post_dialog({language("button1_recharge"), language("remind_13"), language("button_confirm05"),
+                 language("button_cancel05")},
+                {message_of(ok_key.empty() ? "show_recharge_gui" : ok_key), message_of(no_key), caller});
+    return false;
+}
+
 void game_player::set_gold(int n) {
     m_gold = std::max(n, 0);
     set_value_int("m_gold", m_gold, true);
 }
 
 void game_player::add_gold(int n) { set_gold(sum_of(m_gold, n)); }
+
+bool game_player::cost_gold(int n) {
+    if (!can_buy(n)) return false;
+    set_gold(sum_of(m_gold, -static_cast<long long>(n)));
+    return true;
+}
+
+bool game_player::can_buy(int n) {
+    if (m_gold >= n) return true;
+    if (channel() == channel_android_banshu) {
+        post_prompt(language("remind_12"));
+        return false;
+    }
+    post_dialog({language("label_random_tips43"), language("remind_06"), language("button_confirm08"),
+                 language("button_cancel01")},
+                {message_of("show_exchange_gui"), message_of("null")});
+    return false;
+}
+
+void game_player::bug_film() {
+    const std::shared_ptr<s_t_item> film = game_data::_instance().get_t_item(kFilmOffer);
+    if (!film) {
+        engine::log_errorf("bug_film: the item table has no row {}", kFilmOffer);
+        return;
+    }
+    const int price = film->get_cost();
+    if (!can_buy(price)) return;
+    auto buy = message_of("buy_item");
+    buy->m_object = {film};
+    post_dialog({language("button1_shopping02"),
+                 with_name(language("label_confirmTobuy"), film->name) + "\n" + language("label_useCoins") +
+                     std::to_string(price),
+                 language("button_confirm04"), language("button_cancel03")},
+                {std::move(buy), message_of("")});
+}
+
+bool game_player::cost_item(int id, int n) {
+    const int owned = get_item_num_json(std::to_string(id));
+    if (owned >= n) {
+        set_item_num(id, owned - n);
+        return true;
+    }
+    if (id == kFilm) {
+        bug_film();
+        return false;
+    }
+    const std::shared_ptr<s_t_item> row = game_data::_instance().get_t_item(id);
+    post_prompt(with_name(language("remind_01"), row ? row->name : std::string()));
+    return false;
+}
+
+void game_player::ShowDialog(const std::string& error_text) {
+    auto dialog = message_of("show_select_dialog");
+    dialog->m_string = {language("label_error"), error_text, language("button_cancel01")};
+    dialog->m_object = {message_of("")};
+    dialog->m_ints = {3};  // the dialog's expression picture
+    cmessage_center::post(std::move(dialog));
+}
