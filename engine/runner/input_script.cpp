@@ -1,0 +1,66 @@
+#include "engine/runner/input_script.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/files/file_io.h"
+#include "engine/log.h"
+#include "engine/runner/script_commands.h"
+
+namespace engine {
+
+namespace {
+// A wait that has come within this of its end is over: frame times do not add up exactly.
+constexpr double kTolerance = 1e-6;
+}  // namespace
+
+InputScript::InputScript(std::string_view text) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = text.find('\n', start);
+        m_lines.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+}
+
+std::optional<InputScript> InputScript::load(const std::filesystem::path& file) {
+    auto bytes = read_file_bytes(file);
+    if (!bytes) {
+        log_errorf("input script {} cannot be read", file.string());
+        return std::nullopt;
+    }
+    return InputScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+void InputScript::advance(double seconds) {
+    m_wait -= seconds;
+    if (m_wait > kTolerance) return;
+    m_wait = 0.0;
+    while (m_next < m_lines.size() && m_wait <= 0.0) {
+        const std::string& line = m_lines[m_next++];
+        const int number = static_cast<int>(m_next);
+        std::vector<std::string> words;
+        std::vector<std::size_t> starts;
+        const bool is_wait = split_script_words(line, words, starts) && !words.empty() && words[0] == "wait";
+        const bool ok = is_wait ? start_wait(words, line, number) : ScriptCommands::run(line, number);
+        if (!ok) ++m_failures;
+    }
+}
+
+bool InputScript::start_wait(const std::vector<std::string>& words, std::string_view line, int line_number) {
+    double seconds = -1.0;
+    if (words.size() == 2) {
+        const std::string& w = words[1];
+        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), seconds);
+        if (ec != std::errc() || end != w.data() + w.size()) seconds = -1.0;
+    }
+    if (!(seconds >= 0.0) || !std::isfinite(seconds)) {
+        log_errorf("script line {}: \"wait\" takes a number of seconds: {}", line_number, line);
+        return false;
+    }
+    m_wait = seconds;
+    return true;
+}
+
+}  // namespace engine

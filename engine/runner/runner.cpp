@@ -1,0 +1,198 @@
+#include "engine/runner/runner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/device/device.h"
+#include "engine/files/folders.h"
+#include "engine/log.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/run_reset.h"
+#include "engine/runner/input_script.h"
+#include "engine/runner/runner_commands.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_loader.h"
+
+namespace engine {
+
+namespace {
+
+template <class N>
+bool parse_number(std::string_view text, N& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "YYYY-MM-DD HH:MM:SS", each field of exactly its width.
+std::optional<DateTime> parse_clock(std::string_view text) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':') {
+        return std::nullopt;
+    }
+    int f[6];
+    const std::size_t at[6] = {0, 5, 8, 11, 14, 17}, width[6] = {4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 6; ++i) {
+        if (!parse_number(text.substr(at[i], width[i]), f[i])) return std::nullopt;
+    }
+    if (f[0] < 1 || !is_valid_date(f[0], f[1], f[2]) || f[3] > 23 || f[4] > 59 || f[5] > 59) return std::nullopt;
+    return DateTime::make(f[0], f[1], f[2], f[3], f[4], f[5]);
+}
+
+}  // namespace
+
+std::string runner_usage() {
+    return "usage: roomlife [options]\n"
+           "  --headless              run without a window (the only backend for now)\n"
+           "  --writable DIR          the writable data folder (also ROOMLIFE_WRITABLE_DIR)\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+           "                          start a fake device clock there; it moves with the frames, which\n"
+           "                          then run as fast as they can (default: the real clock, real time)\n"
+           "  --step SECONDS          time per frame (default 1/30)\n"
+           "  --frames N              stop after N frames\n"
+           "  --seconds S             stop after S seconds of frame time\n"
+           "                          (default: when the script ends, else after 5 seconds)\n"
+           "  --scene NAME            the start scene (default: build index 0)\n"
+           "  --script FILE           input script: wait <seconds>, click <object path>,\n"
+           "                          type <object path> <text>, key <name>, post <message key> <args>,\n"
+           "                          dump prefs|log|scene|ui, quit; # starts a comment\n"
+           "  --platform NAME         the platform the game sees (Android, IPhonePlayer, ...)\n"
+           "  --language NAME         the system language (English, ChineseSimplified, zh_TW, ...)\n"
+           "  --help                  this text\n";
+}
+
+std::optional<RunnerOptions> parse_runner_options(const std::vector<std::string>& args, std::string& error) {
+    RunnerOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (a == "--headless") continue;
+        static const char* const with_value[] = {"--writable", "--clock", "--step", "--frames", "--seconds",
+                                                 "--scene", "--script", "--platform", "--language"};
+        if (std::find(std::begin(with_value), std::end(with_value), a) == std::end(with_value)) {
+            error = fmt::format("unknown option \"{}\"", a);
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = fmt::format("{} needs a value", a);
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        bool ok = true;
+        if (a == "--writable") {
+            o.writable = v;
+            ok = !v.empty();
+        } else if (a == "--clock") {
+            o.clock = parse_clock(v);
+            ok = o.clock.has_value();
+        } else if (a == "--step") {
+            ok = parse_number(v, o.step) && std::isfinite(o.step) && o.step > 0.0 && o.step <= 1.0;
+        } else if (a == "--frames") {
+            long long n = 0;
+            ok = parse_number(v, n) && n >= 0;
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            ok = parse_number(v, s) && std::isfinite(s) && s >= 0.0;
+            o.seconds = s;
+        } else if (a == "--scene") {
+            o.scene = v;
+            ok = !v.empty();
+        } else if (a == "--script") {
+            o.script = v;
+            ok = !v.empty();
+        } else if (a == "--platform") {
+            o.platform = platform_from_name(v);
+            ok = o.platform.has_value();
+        } else if (a == "--language") {
+            // A language name, or a locale such as "zh_TW".
+            o.language = language_from_name(v);
+            if (!o.language && language_from_locale(v) != SystemLanguage::Unknown) o.language = language_from_locale(v);
+            ok = o.language.has_value();
+        }
+        if (!ok) {
+            error = fmt::format("{}: \"{}\" is not a value it takes", a, v);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+int run_headless(const RunnerOptions& options, const std::function<void()>& register_components) {
+    reset_run();
+    Folders f = default_folders();
+    if (!options.writable.empty()) f.writable = options.writable;
+    std::error_code ec;
+    std::filesystem::create_directories(f.writable, ec);
+    set_folders(f);
+    const std::filesystem::path log_file = f.writable / "roomlife.log";
+    std::filesystem::remove(log_file, ec);  // a log per run
+    set_log_file(log_file.string());
+    use_player_prefs();
+
+    if (options.platform) device().set_platform(*options.platform);
+    if (options.language) device().set_language(*options.language);
+    std::shared_ptr<FakeClock> fake;
+    if (options.clock) {
+        fake = std::make_shared<FakeClock>(*options.clock);
+        set_device_clock(fake);
+        Engine::current().set_fake_clock(fake);
+    }
+
+    register_runner_commands();
+    if (register_components) register_components();
+
+    std::optional<InputScript> script;
+    if (!options.script.empty()) {
+        script = InputScript::load(options.script);
+        if (!script) return 2;
+    }
+    const bool started = options.scene.empty() ? load_scene(0) : load_scene(options.scene);
+    if (!started) {
+        log_error("the start scene cannot be loaded");
+        set_log_file("");
+        return 2;
+    }
+    logf("roomlife: headless, {} clock, {:.4f} s per frame, writable folder {}", fake ? "fake" : "real", options.step,
+         f.writable.string());
+
+    const auto step = static_cast<float>(options.step);
+    std::optional<double> budget = options.seconds;
+    if (!budget && !options.frames && !script) budget = kDefaultRunSeconds;
+    Engine& engine = Engine::current();
+    const auto begun = std::chrono::steady_clock::now();
+    long long frames = 0;
+    while (true) {
+        if (options.frames && frames >= *options.frames) break;
+        if (budget && double(frames) * options.step >= *budget - 1e-9) break;
+        if (!fake) {
+            std::this_thread::sleep_until(begun + std::chrono::duration<double>(double(frames) * options.step));
+        }
+        engine.tick(step);
+        ++frames;
+        if (script) script->advance(options.step);
+        if (device().is_quit_requested()) {
+            log("roomlife: the game asked to quit");
+            break;
+        }
+        if (script && script->finished() && !options.frames && !options.seconds) break;
+    }
+    logf("roomlife: {} frames, {:.2f} s of frame time", frames, double(frames) * options.step);
+
+    Engine::current().application_quit();
+    prefs().save();
+    reset_run();
+    set_device_clock(nullptr);
+    const int failures = script ? script->failures() : 0;
+    if (failures > 0) log_errorf("roomlife: {} script lines failed", failures);
+    set_log_file("");
+    return failures > 0 ? 3 : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+// The runner's own script commands: "dump prefs", "dump log", "dump scene", "quit", and a "post" that
+// says no message bus is there until the bus registers the real one. Dumps print to standard output.
+
+namespace engine {
+
+// Adds the commands and starts keeping the latest log lines for "dump log" (once per process).
+void register_runner_commands();
+
+}  // namespace engine

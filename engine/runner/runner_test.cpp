@@ -1,0 +1,112 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/runner/input_script.h"
+#include "engine/runner/runner.h"
+#include "engine/runner/script_commands.h"
+#include "engine/testing/engine_test.h"
+
+namespace engine {
+namespace {
+
+class Script : public testing::EngineTest {
+protected:
+    Script() {
+        ScriptCommands::add("click", [this](const ScriptCall& c) {
+            seen.push_back("click " + (c.words.empty() ? std::string() : c.words[0]) + " at " + std::to_string(now));
+            return !c.words.empty();
+        });
+        ScriptCommands::add("type", [this](const ScriptCall& c) {
+            seen.push_back("type [" + c.words.at(0) + "] [" + std::string(c.rest_after(1)) + "]");
+            return true;
+        });
+        ScriptCommands::add("dump ui", [this](const ScriptCall& c) {
+            seen.push_back("dump ui " + std::to_string(c.words.size()));
+            return true;
+        });
+    }
+    ~Script() override {
+        for (const char* name : {"click", "type", "dump ui"}) ScriptCommands::remove(name);
+    }
+    // Frames of 0.1 s, as the runner steps them.
+    void play(InputScript& script, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            now += 0.1;
+            script.advance(0.1);
+        }
+    }
+    std::vector<std::string> seen;
+    double now = 0;
+};
+
+TEST_F(Script, LinesRunBetweenWaitsAtTheirTime) {
+    InputScript script("click a\nwait 0.3\n\n# a comment\nclick b\nwait 0\nclick c\nwait 1\n");
+    play(script, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"click a at 0.100000"}));
+    EXPECT_FALSE(script.finished());
+    play(script, 2);
+    EXPECT_EQ(seen.size(), 1u) << "0.3 s have not passed yet";
+    play(script, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"click a at 0.100000", "click b at 0.400000", "click c at 0.400000"}));
+    play(script, 9);
+    EXPECT_FALSE(script.finished());
+    play(script, 1);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.failures(), 0);
+}
+
+TEST_F(Script, WordsQuotesTwoWordNamesAndFailures) {
+    InputScript script(
+        "type \"/ui/name input\" 小明 and \"friends\"  \n"
+        "dump ui now\n"
+        "click\n"
+        "wait soon\n"
+        "jump high\n"
+        "click \"open\n");
+    play(script, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"type [/ui/name input] [小明 and \"friends\"]", "dump ui 1", "click  at 0.100000"}));
+    EXPECT_EQ(script.failures(), 4);
+    EXPECT_TRUE(log().contains("script line 3: \"click\" failed"));
+    EXPECT_TRUE(log().contains("script line 4: \"wait\" takes a number of seconds"));
+    EXPECT_TRUE(log().contains("script line 5: unknown command \"jump\""));
+    EXPECT_TRUE(log().contains("script line 6: a quote is not closed"));
+    EXPECT_TRUE(script.finished());
+}
+
+TEST(RunnerOptions, ParsesEveryOptionAndRefusesBadValues) {
+    std::string error;
+    auto o = parse_runner_options({"--headless", "--writable", "/tmp/w", "--clock", "2026-02-28 23:59:30", "--step",
+                                   "0.05", "--frames", "12", "--seconds", "2.5", "--scene", "room", "--script", "s.txt",
+                                   "--platform", "IPhonePlayer", "--language", "zh_TW"},
+                                  error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->writable, "/tmp/w");
+    EXPECT_EQ(o->clock, DateTime::make(2026, 2, 28, 23, 59, 30));
+    EXPECT_DOUBLE_EQ(o->step, 0.05);
+    EXPECT_EQ(o->frames, 12);
+    EXPECT_EQ(o->seconds, 2.5);
+    EXPECT_EQ(o->scene, "room");
+    EXPECT_EQ(o->script, "s.txt");
+    EXPECT_EQ(o->platform, Platform::IPhonePlayer);
+    EXPECT_EQ(o->language, SystemLanguage::ChineseTraditional);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--clock", "2026-02-30 10:00:00"}, {"--clock", "2026-1-1 10:00:00"}, {"--clock", "2026-01-01 24:00:00"},
+        {"--step", "0"},  {"--step", "nan"}, {"--frames", "-1"}, {"--seconds", "x"}, {"--platform", "Amiga"},
+        {"--language", "Klingon"}, {"--scene"}, {"--fast"},
+    };
+    for (const auto& args : bad) {
+        error.clear();
+        EXPECT_FALSE(parse_runner_options(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+    auto defaults = parse_runner_options({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->clock);
+    EXPECT_DOUBLE_EQ(defaults->step, 1.0 / 30.0);
+}
+
+}  // namespace
+}  // namespace engine
