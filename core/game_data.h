@@ -22,6 +22,8 @@
 
 namespace engine {
 class AssetBundle;
+class AudioClip;
+class Prefab;
 class TextAsset;
 class Texture;
 }  // namespace engine
@@ -86,6 +88,17 @@ public:
     [[nodiscard]] std::shared_ptr<engine::AssetBundle> get_AssetBundle(const std::string& name);
     [[nodiscard]] std::shared_ptr<engine::TextAsset> GetConfigTextAsset(const std::string& asset);
     [[nodiscard]] std::shared_ptr<engine::Texture> GetItemIcon(const std::string& asset);
+    // The asset named by the file part of `name` in bundle `asset` (opened once from the read-only data
+    // folder); failing that, for object templates only, get_object_res of `name`. `ex`, a file ending,
+    // is not used. Asset is one of Prefab, Texture, AudioClip, TextAsset.
+    template <class Asset>
+    [[nodiscard]] std::shared_ptr<Asset> get_asset_res(const std::string& name, const std::string& asset,
+                                                       const std::string& ex);
+    // From the bundle "<file part>.assetbundle" when that bundle is known, else the built-in resource.
+    template <class Asset>
+    [[nodiscard]] std::shared_ptr<Asset> get_object_res(const std::string& name);
+    // The object template `name` from get_object_res, or nothing.
+    [[nodiscard]] std::shared_ptr<engine::Prefab> get_anim_res(const std::string& name);
 
     // Loads the kept tables and converts the schedule, task and need-attribute tables (at creation).
     void load_txt();

@@ -2,12 +2,17 @@
 // player has a newer copy there and from the read-only data folder otherwise, and kept for the run.
 
 #include <filesystem>
+#include <type_traits>
 
 #include "core/game_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/device/device.h"
 #include "engine/files/asset_bundle.h"
 #include "engine/files/folders.h"
+#include "engine/files/resources.h"
 #include "engine/files/text_asset.h"
 #include "engine/files/texture.h"
+#include "engine/scene/prefab.h"
 
 namespace {
 
@@ -60,3 +65,46 @@ std::shared_ptr<engine::TextAsset> game_data::GetConfigTextAsset(const std::stri
 std::shared_ptr<engine::Texture> game_data::GetItemIcon(const std::string& asset) {
     return load_from_bundle<engine::Texture>(asset);
 }
+
+template <class Asset>
+std::shared_ptr<Asset> game_data::get_asset_res(const std::string& name, const std::string& asset, const std::string&) {
+    // The editor on Windows works from the project's own files, so only there the bundles are skipped.
+    if (engine::device().platform() != engine::Platform::WindowsEditor) {
+        auto found = m_assets.find(asset);
+        if (found == m_assets.end()) {
+            found = m_assets.emplace(asset, open_bundle_in(engine::folders().streaming, asset)).first;
+        }
+        if (found->second) {
+            if (auto loaded = found->second->load<Asset>(split_asset_path(name).second)) return loaded;
+        }
+    }
+    if constexpr (std::is_same_v<Asset, engine::Prefab>) {
+        return get_object_res<engine::Prefab>(name);
+    } else {
+        return nullptr;
+    }
+}
+
+template <class Asset>
+std::shared_ptr<Asset> game_data::get_object_res(const std::string& name) {
+    const std::string file = split_asset_path(name).second;
+    if (const auto bundle = get_AssetBundle(file + ".assetbundle")) return bundle->load<Asset>(file);
+    return engine::Resources::load<Asset>(name);
+}
+
+std::shared_ptr<engine::Prefab> game_data::get_anim_res(const std::string& name) {
+    return get_object_res<engine::Prefab>(name);
+}
+
+template std::shared_ptr<engine::Prefab> game_data::get_asset_res(const std::string&, const std::string&,
+                                                                  const std::string&);
+template std::shared_ptr<engine::Texture> game_data::get_asset_res(const std::string&, const std::string&,
+                                                                   const std::string&);
+template std::shared_ptr<engine::AudioClip> game_data::get_asset_res(const std::string&, const std::string&,
+                                                                     const std::string&);
+template std::shared_ptr<engine::TextAsset> game_data::get_asset_res(const std::string&, const std::string&,
+                                                                     const std::string&);
+template std::shared_ptr<engine::Prefab> game_data::get_object_res(const std::string&);
+template std::shared_ptr<engine::Texture> game_data::get_object_res(const std::string&);
+template std::shared_ptr<engine::AudioClip> game_data::get_object_res(const std::string&);
+template std::shared_ptr<engine::TextAsset> game_data::get_object_res(const std::string&);

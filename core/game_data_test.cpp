@@ -11,6 +11,7 @@
 #include "engine/files/texture.h"
 #include "engine/image/image.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/scene/prefab.h"
 #include "engine/run_reset.h"
 
 namespace {
@@ -234,6 +235,43 @@ TEST_F(GameDataTest, ItemIconsComeFromTheirBundle) {
     EXPECT_EQ(icon->width(), 4);
     EXPECT_EQ(store.GetItemIcon("dress_icon/none"), nullptr);
     EXPECT_EQ(store.GetItemIcon("shoes_icon/body99"), nullptr);
+}
+
+TEST_F(GameDataTest, ObjectLookupsTryTheirBundleThenTheBuiltInResources) {
+    engine::TempFolder resources, streaming;
+    engine::set_folders({resources.path(), streaming.path(), writable()});
+    write_text(resources / "ui" / "speak_text_1.prefab.json", R"({"name": "built_in"})");
+    write_text(streaming / "unit" / "girl01.prefab.json", R"({"name": "from_bundle"})");
+    write_text(streaming / "girl02.assetbundle" / "girl02.prefab.json", R"({"name": "own_bundle"})");
+    write_text(resources / "unit" / "girl02.prefab.json", R"({"name": "girl02_built_in"})");
+    std::filesystem::create_directories(streaming / "memory_pic");
+    ASSERT_TRUE(engine::write_file_atomic(streaming / "memory_pic" / "memory_01.png", engine::encode_png(engine::Image(2, 2))));
+    game_data store;
+
+    EXPECT_EQ(store.get_asset_res<engine::Prefab>("unit/girl01_prefab/girl01", "unit", ".prefab")->root().name(),
+              "from_bundle");
+    EXPECT_NE(store.get_asset_res<engine::Texture>("memory_pic/memory_01", "memory_pic", ".jpg"), nullptr);
+    // Missing from the bundle: a template falls back to the built-in resources, a picture does not.
+    EXPECT_EQ(store.get_asset_res<engine::Prefab>("ui/speak_text_1", "unit", "")->root().name(), "built_in");
+    EXPECT_EQ(store.get_asset_res<engine::Texture>("memory_pic/none", "memory_pic", ".jpg"), nullptr);
+    EXPECT_EQ(store.get_asset_res<engine::Prefab>("ui/none", "no_such_bundle", ""), nullptr);
+
+    // A "<file>.assetbundle" bundle is used only once it is known; until then the built-in one is read.
+    EXPECT_EQ(store.get_object_res<engine::Prefab>("unit/girl02")->root().name(), "girl02_built_in");
+    EXPECT_NE(store.GetAssetBundle("girl02.assetbundle"), nullptr);
+    EXPECT_EQ(store.get_object_res<engine::Prefab>("unit/girl02")->root().name(), "own_bundle");
+    EXPECT_EQ(store.get_anim_res("ui/speak_text_1")->root().name(), "built_in");
+    EXPECT_EQ(store.get_anim_res("memory_pic/memory_01"), nullptr);
+
+    // A bundle recorded as failed is opened again from the read-only folder when it is asked for.
+    EXPECT_EQ(store.get_AssetBundle("no_such_bundle"), nullptr);
+    std::filesystem::create_directories(streaming / "no_such_bundle");
+    EXPECT_NE(store.get_AssetBundle("no_such_bundle"), nullptr);
+
+    // In the editor on Windows the bundles are skipped.
+    engine::device().set_platform(Platform::WindowsEditor);
+    game_data editor;
+    EXPECT_EQ(editor.get_asset_res<engine::Prefab>("unit/girl01", "unit", ""), nullptr);
 }
 
 TEST_F(GameDataTest, LowVersionIsAPreference) {
