@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/prefab.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_components.h"
 #include "engine/ui/ui_test_fixture.h"
 
 namespace engine {
@@ -57,6 +59,24 @@ TEST_F(UIControls, ButtonBindingsGetThePressedObject) {
     EXPECT_EQ(page.got, (Events{"click ok", "plain"}));
     EXPECT_EQ(from_code, (Events{"ok"}));
     EXPECT_EQ(UIButton::current(), nullptr);
+}
+
+TEST_F(UIControls, ClickBindingsFromATemplateFileReachTheNamedMethod) {
+    register_ui_components();
+    ComponentRegistry::add<Page>();
+    const std::string file = R"({"name": "page", "components": [{"type": "UITestPage"}], "children": [
+        {"name": "close", "position": [200, 0, 0], "components": [
+            {"type": "UISprite", "width": 120, "height": 60, "depth": 2},
+            {"type": "UIBoxCollider", "size": [120, 60, 0]},
+            {"type": "UIButton", "on_click": [{"target": "@page", "component": "UITestPage", "method": "click"}]}]}]})";
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    auto prefab = Prefab::from_bytes(bytes, "page", "page.prefab.json");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_TRUE(log().lines().empty());
+    SceneObject& page_object = instantiate(*prefab, root);
+    step();
+    click_at({200, 0});
+    EXPECT_EQ(page_object.get_component<Page>()->got, (Events{"click close"}));
 }
 
 TEST_F(UIControls, BindingToAMissingMethodOrGoneTargetIsLoggedAndTheRestRun) {
