@@ -222,6 +222,32 @@ TEST_F(AudioSourceTest, SpatialGainAndPanFollowTheListenerEachFrame) {
     EXPECT_LT(*std::max_element(out.begin(), out.end()), near_peak * 0.5f);
 }
 
+TEST_F(AudioSourceTest, TheListenerEnabledLastIsHeardAndNoneMeansPlain2D) {
+    AudioSource& source = make_source("bell", make_tone(5));
+    source.set_spatial_blend(1);
+    source.set_max_distance(10);
+    source.transform().set_position(Vec3(5, 0, 0));
+    source.play();
+    step();
+    EXPECT_EQ(source.spatial().gain, 1.0f);
+    EXPECT_EQ(source.spatial().pan, 0.0f);
+    EXPECT_TRUE(log().contains("no audio listener is enabled"));
+
+    SceneObject& far_ear = make_object("far");
+    far_ear.transform().set_position(Vec3(5, 0, 20));
+    auto& far_listener = far_ear.add_component<AudioListener>();
+    auto& near_listener = make_object("near").add_component<AudioListener>();
+    EXPECT_TRUE(log().contains("2 audio listeners are enabled"));
+    EXPECT_EQ(audio().listener(), &near_listener);
+    step();
+    EXPECT_NEAR(source.spatial().gain, 5.0f / 9.0f, 1e-5);
+
+    near_listener.set_enabled(false);
+    EXPECT_EQ(audio().listener(), &far_listener);
+    step();
+    EXPECT_EQ(source.spatial().gain, 0.0f);
+}
+
 TEST_F(AudioSourceTest, PlayOnAwakeFromSceneFieldsAndCopies) {
     register_audio_components();
     for (bool play_on_awake : {true, false}) {
