@@ -33,7 +33,8 @@ struct Fixture {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Fixture* fixture = new Fixture();
+    static const Fixture fixture;
+    (void)fixture;
     const std::string address(reinterpret_cast<const char*>(data), size);
     const std::string scheme = engine::url_scheme(address);
     const bool web = scheme == "http" || scheme == "https";
@@ -44,6 +45,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto request = engine::HttpRequest::get(address);
     if (!request->is_done()) __builtin_trap();
     if (request->error().empty() && request->text() != "pose") __builtin_trap();
-    (void)fixture;
     return 0;
 }

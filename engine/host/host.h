@@ -6,8 +6,8 @@
 // with lambdas, so every outcome can be played and tested:
 //
 //     host().register_class("com.example.Pay")
-//         .on_static("Pay", [](const HostArgs& args) { host().send_callback("Shop", "PayResult", "SUCCESS");
-//                                                     return HostValue(); });
+//         .on_static("Pay", [](const HostArgs&) { host().send_callback("Shop", "PayResult", "SUCCESS");
+//                                                return HostValue(); });
 //
 // Calls run at once on the main thread. Callbacks wait in a queue (safe from any thread) and are
 // delivered on the main thread by deliver_callbacks(), once per frame: a callback sent during a frame
