@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/components.h"
+#include "app/registration.h"
 #include "engine/runner/runner.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
         std::fputs(engine::runner_usage().c_str(), stdout);
         return 0;
     }
-    return engine::run_headless(*options, app::register_all_components);
+    return engine::run_headless(*options, app::register_game);
 }

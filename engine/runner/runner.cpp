@@ -124,7 +124,7 @@ std::optional<RunnerOptions> parse_runner_options(const std::vector<std::string>
     return o;
 }
 
-int run_headless(const RunnerOptions& options, const std::function<void()>& register_components) {
+int run_headless(const RunnerOptions& options, const std::function<void()>& register_game) {
     reset_run();
     Folders f = default_folders();
     if (!options.writable.empty()) f.writable = options.writable;
@@ -146,7 +146,7 @@ int run_headless(const RunnerOptions& options, const std::function<void()>& regi
     }
 
     register_runner_commands();
-    if (register_components) register_components();
+    if (register_game) register_game();
 
     std::optional<InputScript> script;
     if (!options.script.empty()) {

@@ -40,7 +40,8 @@ struct RunnerOptions {
 constexpr double kDefaultRunSeconds = 5.0;
 
 // Exit status: 0, 2 when the start scene or the script cannot be loaded, 3 when script lines failed.
-// `register_components` runs after the runner's own script commands, so it may replace them.
-int run_headless(const RunnerOptions& options, const std::function<void()>& register_components);
+// `register_game` registers the component types and script commands of the game; it runs after the
+// runner's own commands, so it may replace them.
+int run_headless(const RunnerOptions& options, const std::function<void()>& register_game);
 
 }  // namespace engine

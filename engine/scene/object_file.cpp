@@ -192,10 +192,14 @@ private:
         const std::string_view root_name = text.substr(0, slash);
         const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : text.substr(slash + 1);
         SceneObject* object = nullptr;
-        for (const auto& root : roots) {
-            if (root->name() != root_name) continue;
-            object = rest.empty() ? root.get() : root->find(rest);
-            break;
+        if (text.empty()) {
+            if (!roots.empty()) object = roots.front().get();  // "@": the file's (first) root
+        } else {
+            for (const auto& root : roots) {
+                if (root->name() != root_name) continue;
+                object = rest.empty() ? root.get() : root->find(rest);
+                break;
+            }
         }
         if (!object || (slash != std::string_view::npos && rest.empty())) {
             problem_at(where, fmt::format("\"{}\" names no object of this file", r.text));

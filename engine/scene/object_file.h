@@ -9,8 +9,9 @@
 // Every member is optional. Component members other than "type" and "enabled" (Behaviours only) are
 // the type's described fields (engine/scene/field_json.h). A ref to an object or component of the
 // same file is "@" and a path whose first name is a root object of the file: "@panel" (the root),
-// "@panel/ok" (its child), "@panel/ok#UIButton" (the first component of that exact type name). A
-// component ref without "#Type" takes the first component of the object the ref accepts.
+// "@panel/ok" (its child), "@panel/ok#UIButton" (the first component of that exact type name); a
+// bare "@" (or "@#Type") is the file's first root. A component ref without "#Type" takes the first
+// component of the object the ref accepts.
 //
 // Objects are created in depth-first pre-order, each with its components in file order; refs are set
 // once the whole file is built. Problems are logged one line each as "<file>: <object path>: <what>";

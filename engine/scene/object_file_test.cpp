@@ -78,7 +78,7 @@ constexpr std::string_view kPanel = R"({
     "children": [
         {"name": "ok", "components": [{"type": "Knob", "enabled": false, "peer": "@panel"}, {"type": "Lamp"}],
          "children": [{"name": "icon", "active": false, "components": [{"type": "Knob"}]}]},
-        {"name": "cancel", "components": [{"type": "Knob"}]}
+        {"name": "cancel", "components": [{"type": "Knob", "target": "@", "peer": "@#Knob"}]}
     ]})";
 
 TEST_F(ObjectFile, BuildsTheTreeWithFieldsAndRefsInsideTheFile) {
@@ -108,6 +108,9 @@ TEST_F(ObjectFile, BuildsTheTreeWithFieldsAndRefsInsideTheFile) {
     EXPECT_EQ(ok_knob->peer.get(), top) << "a component ref without #Type takes the component the field holds";
     EXPECT_NE(ok->get_component<Lamp>(), nullptr);
     EXPECT_FALSE(panel.find("ok/icon")->active_self());
+    auto* cancel = panel.find("cancel")->get_component<Knob>();
+    EXPECT_EQ(cancel->target.get(), &panel) << "\"@\" is the file's root";
+    EXPECT_EQ(cancel->peer.get(), top);
 
     // Woken in creation order once adopted: depth-first pre-order.
     active_scene().adopt(std::move(r.roots[0]));

@@ -1,0 +1,24 @@
+#include "app/registration.h"
+
+#include "app/demo_components.h"
+#include "core/post_command.h"
+#include "engine/audio/audio_system.h"
+#include "engine/runner/script_commands.h"
+#include "engine/scene/component_type.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_components.h"
+
+namespace app {
+
+// One call per module that has component types; a module adds its line with its first type.
+void register_game() {
+    engine::register_scene_components();
+    engine::register_audio_components();
+    engine::register_tween_components();
+    engine::register_ui_components();
+    demo::register_demo_components();
+
+    engine::ScriptCommands::add("post", [](const engine::ScriptCall& call) { return run_post_command(call.rest_after(0)); });
+}
+
+}  // namespace app
