@@ -6,6 +6,7 @@
 #include "engine/runner/script_commands.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_commands.h"
 #include "engine/ui/ui_components.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void register_game() {
     engine::register_ui_components();
     demo::register_demo_components();
 
+    engine::register_ui_script_commands();
     engine::ScriptCommands::add("post", [](const engine::ScriptCall& call) { return run_post_command(call.rest_after(0)); });
 }
 

@@ -1,0 +1,152 @@
+#include "engine/ui/ui_commands.h"
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/runner/script_commands.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_root.h"
+
+namespace engine {
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+// The interface facts of one object, for dump ui.
+std::string describe_object(const SceneObject& o) {
+    std::string kinds, facts;
+    bool has_widget = false, visible = false;
+    for (const auto& c : o.components()) {
+        if (dynamic_cast<const Transform*>(c.get())) continue;
+        kinds += (kinds.empty() ? "" : " ") + c->type_name();
+        if (const auto* w = dynamic_cast<const UIWidget*>(c.get())) {
+            has_widget = true;
+            visible = visible || w->is_visible();
+        }
+        if (const auto* l = dynamic_cast<const UILabel*>(c.get())) facts += " text=" + quoted(l->text());
+        if (const auto* s = dynamic_cast<const UISprite*>(c.get()); s && !s->sprite_name().empty()) facts += " sprite=" + s->atlas() + "/" + s->sprite_name();
+        if (const auto* i = dynamic_cast<const UIInput*>(c.get())) facts += " value=" + quoted(i->value());
+        if (const auto* t = dynamic_cast<const UIToggle*>(c.get())) facts += t->value() ? " on" : " off";
+        if (const auto* b = dynamic_cast<const UIProgressBar*>(c.get())) facts += fmt::format(" value={:g}", b->value());
+        if (const auto* b = dynamic_cast<const UIButton*>(c.get()); b && !b->is_enabled()) facts += " disabled";
+        if (const auto* p = dynamic_cast<const UIPanel*>(c.get())) facts += fmt::format(" alpha={:g} depth={}", p->alpha(), p->depth());
+    }
+    std::string line = o.name();
+    if (!kinds.empty()) line += " [" + kinds + "]";
+    line += facts;
+    if (has_widget) line += visible ? " visible" : " hidden";
+    return line;
+}
+
+void describe_tree(const SceneObject& o, int depth, std::string& out) {
+    if (!o.active_in_hierarchy()) return;
+    out += std::string(std::size_t(depth) * 2, ' ') + describe_object(o) + "\n";
+    for (const auto& c : o.children()) describe_tree(*c, depth + 1, out);
+}
+
+void find_roots(const SceneObject& o, std::string& out) {
+    if (!o.active_in_hierarchy()) return;
+    if (o.get_component<UIRoot>()) {
+        describe_tree(o, 0, out);
+        return;
+    }
+    for (const auto& c : o.children()) find_roots(*c, out);
+}
+
+SceneObject* object_of(const ScriptCall& call, const char* usage) {
+    if (call.words.empty()) {
+        log_errorf("{}: usage: {}", call.name, usage);
+        return nullptr;
+    }
+    SceneObject* o = find_object(call.words[0]);
+    if (!o) log_errorf("{}: no active object \"{}\"", call.name, call.words[0]);
+    return o;
+}
+
+}  // namespace
+
+bool ui_click(SceneObject& object) {
+    const auto* collider = object.get_component<UIBoxCollider>();
+    if (!object.active_in_hierarchy() || !collider || !collider->enabled()) {
+        log_errorf("click: \"{}\" has no enabled hit area", object.path());
+        return false;
+    }
+    const Vec2 at = collider->ui_centre();
+    SceneObject* top = ui_events().hit_test(at);
+    if (top != &object) {
+        log_warningf("click: \"{}\" is covered at its centre by \"{}\"; the click goes there", object.path(),
+                     top ? top->path() : std::string("nothing"));
+    }
+    input().queue_click(UIRoot::ui_to_screen(at));
+    return true;
+}
+
+bool ui_type(SceneObject& object, std::string_view text) {
+    if (const auto* c = object.get_component<UIBoxCollider>(); c && c->enabled()) {
+        if (!ui_click(object)) return false;
+    } else {
+        ui_events().set_selected(&object);
+    }
+    input().queue_text(text);
+    return true;
+}
+
+std::string describe_ui_tree() {
+    std::string out;
+    for (Scene* s : Engine::current().scenes().loaded_scenes()) {
+        for (const auto& r : s->roots()) find_roots(*r, out);
+    }
+    return out;
+}
+
+void register_ui_script_commands() {
+    ScriptCommands::add("click", [](const ScriptCall& call) {
+        SceneObject* o = object_of(call, "click <object path>");
+        return o && ui_click(*o);
+    });
+    ScriptCommands::add("type", [](const ScriptCall& call) {
+        SceneObject* o = object_of(call, "type <object path> <text>");
+        // One word of text loses its quotes; longer text is typed as written.
+        const std::string_view text = call.words.size() == 2 ? std::string_view(call.words[1]) : call.rest_after(1);
+        return o && ui_type(*o, text);
+    });
+    ScriptCommands::add("key", [](const ScriptCall& call) {
+        if (call.words.size() != 1) {
+            log_error("key: usage: key <name>");
+            return false;
+        }
+        input().queue_key_tap(call.words[0]);
+        return true;
+    });
+    ScriptCommands::add("dump ui", [](const ScriptCall&) {
+        const std::string text = "== ui ==\n" + describe_ui_tree();
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    });
+}
+
+}  // namespace engine
