@@ -1,6 +1,6 @@
-// Object template files from arbitrary bytes: objects, components, fields, refs by path inside the
-// file, nesting. Checks: loading never crashes, and a template whose names can be written as paths
-// reads back from what it writes without a single problem; instantiating it runs a frame.
+// Object template and scene files from arbitrary bytes: objects, components, fields, refs by path
+// inside the file, nesting. Checks: loading never crashes, and a template whose names can be written
+// as paths reads back from what it writes without a single problem; instantiating it runs a frame.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -67,7 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool ready = (engine::set_log_to_stderr(false), engine::ComponentRegistry::add<Switch>(),
                                engine::ComponentRegistry::add<Light>(), true);
     (void)ready;
-    auto prefab = engine::Prefab::from_bytes(std::span(data, size), "fuzzed", "fuzzed.prefab.json");
+    const std::span bytes(data, size);
+    // The scene form, {"objects": [...]}, reads its roots the same way.
+    const nlohmann::json doc = engine::parse_object_file(bytes, "fuzzed.json");
+    if (doc.is_object() && doc.contains("objects")) {
+        engine::ObjectFileRead scene = engine::read_objects(doc["objects"], "fuzzed.json");
+        for (auto& root : scene.roots) engine::active_scene().adopt(std::move(root));
+        engine::Engine::current().tick(0.02f);
+        engine::reset_run();
+        return 0;
+    }
+    auto prefab = engine::Prefab::from_bytes(bytes, "fuzzed", "fuzzed.prefab.json");
     if (!prefab) return 0;
 
     if (names_are_paths(prefab->root())) {

@@ -124,7 +124,10 @@ std::optional<RunnerOptions> parse_runner_options(const std::vector<std::string>
     return o;
 }
 
-int run_headless(const RunnerOptions& options, const std::function<void()>& register_game) {
+namespace {
+
+// Folders, log file, preferences, device options and the clock of a new run; the fake clock or null.
+std::shared_ptr<FakeClock> begin_run(const RunnerOptions& options) {
     reset_run();
     Folders f = default_folders();
     if (!options.writable.empty()) f.writable = options.writable;
@@ -134,6 +137,9 @@ int run_headless(const RunnerOptions& options, const std::function<void()>& regi
     const std::filesystem::path log_file = f.writable / "roomlife.log";
     std::filesystem::remove(log_file, ec);  // a log per run
     set_log_file(log_file.string());
+    if (!std::filesystem::is_directory(f.writable, ec)) {
+        log_errorf("the writable folder {} cannot be made; preferences stay in memory", f.writable.string());
+    }
     use_player_prefs();
 
     if (options.platform) device().set_platform(*options.platform);
@@ -144,24 +150,18 @@ int run_headless(const RunnerOptions& options, const std::function<void()>& regi
         set_device_clock(fake);
         Engine::current().set_fake_clock(fake);
     }
+    return fake;
+}
 
-    register_runner_commands();
-    if (register_game) register_game();
+void end_run() {
+    prefs().save();
+    reset_run();
+    set_device_clock(nullptr);
+    set_log_file("");
+}
 
-    std::optional<InputScript> script;
-    if (!options.script.empty()) {
-        script = InputScript::load(options.script);
-        if (!script) return 2;
-    }
-    const bool started = options.scene.empty() ? load_scene(0) : load_scene(options.scene);
-    if (!started) {
-        log_error("the start scene cannot be loaded");
-        set_log_file("");
-        return 2;
-    }
-    logf("roomlife: headless, {} clock, {:.4f} s per frame, writable folder {}", fake ? "fake" : "real", options.step,
-         f.writable.string());
-
+// Ticks until a budget is spent, the script has ended (without a budget) or the game asks to quit.
+long long run_frames(const RunnerOptions& options, InputScript* script, bool paced) {
     const auto step = static_cast<float>(options.step);
     std::optional<double> budget = options.seconds;
     if (!budget && !options.frames && !script) budget = kDefaultRunSeconds;
@@ -171,9 +171,7 @@ int run_headless(const RunnerOptions& options, const std::function<void()>& regi
     while (true) {
         if (options.frames && frames >= *options.frames) break;
         if (budget && double(frames) * options.step >= *budget - 1e-9) break;
-        if (!fake) {
-            std::this_thread::sleep_until(begun + std::chrono::duration<double>(double(frames) * options.step));
-        }
+        if (paced) std::this_thread::sleep_until(begun + std::chrono::duration<double>(double(frames) * options.step));
         engine.tick(step);
         ++frames;
         if (script) script->advance(options.step);
@@ -183,15 +181,39 @@ int run_headless(const RunnerOptions& options, const std::function<void()>& regi
         }
         if (script && script->finished() && !options.frames && !options.seconds) break;
     }
-    logf("roomlife: {} frames, {:.2f} s of frame time", frames, double(frames) * options.step);
+    return frames;
+}
 
+}  // namespace
+
+int run_headless(const RunnerOptions& options, const std::function<void()>& register_game) {
+    const std::shared_ptr<FakeClock> fake = begin_run(options);
+    register_runner_commands();
+    if (register_game) register_game();
+
+    std::optional<InputScript> script;
+    if (!options.script.empty()) {
+        script = InputScript::load(options.script);
+        if (!script) {
+            end_run();
+            return 2;
+        }
+    }
+    const bool started = options.scene.empty() ? load_scene(0) : load_scene(options.scene);
+    if (!started) {
+        log_error("the start scene cannot be loaded");
+        end_run();
+        return 2;
+    }
+    logf("roomlife: headless, {} clock, {:.4f} s per frame, writable folder {}", fake ? "fake" : "real", options.step,
+         folders().writable.string());
+
+    const long long frames = run_frames(options, script ? &*script : nullptr, !fake);
+    logf("roomlife: {} frames, {:.2f} s of frame time", frames, double(frames) * options.step);
     Engine::current().application_quit();
-    prefs().save();
-    reset_run();
-    set_device_clock(nullptr);
     const int failures = script ? script->failures() : 0;
     if (failures > 0) log_errorf("roomlife: {} script lines failed", failures);
-    set_log_file("");
+    end_run();
     return failures > 0 ? 3 : 0;
 }
 
