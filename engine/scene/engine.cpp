@@ -85,6 +85,12 @@ void Engine::run_starts() {
     // Components that become live during a start are started in this same pass.
     while (!m_not_started.empty()) {
         m_starting.swap(m_not_started);
+        // The same order as every other phase: execution order, then creation.
+        std::sort(m_starting.begin(), m_starting.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+            const Component* x = a.get();
+            const Component* y = b.get();
+            return (x ? x->m_order_key : 0) < (y ? y->m_order_key : 0);
+        });
         for (const auto& ref : m_starting) {
             Component* c = ref.get();
             if (c && c->m_live && !c->m_started) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/testing/engine_test.h"
 
 namespace engine {
@@ -104,7 +105,9 @@ TEST_F(Lifecycle, OrderIsExecutionOrderThenCreationOrder) {
     auto& early = o.add_component<EarlyRecorder>();
     early.tag = "early";
     add(o, "third");
+    g_events.clear();
     step();
+    EXPECT_EQ(g_events[0], "early.start");
     g_events.clear();
     step();
     EXPECT_EQ(g_events, (Events{"early.fixed_update", "first.fixed_update", "second.fixed_update",
@@ -125,6 +128,41 @@ TEST_F(Lifecycle, DestroyingAnObjectTakesItsSubtree) {
     EXPECT_EQ(g_events, (Events{"leaf.on_disable", "leaf.on_destroy"}));
     EXPECT_FALSE(leaf_ref);
     EXPECT_EQ(root.child_count(), 0u);
+}
+
+TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {
+    SceneObject& o = make_object("a");
+    auto& r = add(o, "r");
+    add(o, "other");
+    Ref<Recorder> ref = &r;
+    destroy(&r);
+    destroy(&o.transform());  // refused: a Transform goes with its object
+    EXPECT_TRUE(log().contains("Transform"));
+    g_events.clear();
+    step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o.get_components<Recorder>().size(), 1u);
+    // it works through the frame, then goes
+    EXPECT_EQ(g_events, (Events{"r.start", "other.start", "r.update", "other.update", "r.late_update",
+                                "other.late_update", "r.on_disable", "r.on_destroy"}));
+}
+
+TEST_F(Lifecycle, ApplicationEventsReachActiveAndEnabledComponents) {
+    struct Listener : Behaviour {
+        std::vector<std::string>* seen = nullptr;
+        void on_application_pause(bool paused) override { seen->push_back(paused ? "pause" : "resume"); }
+        void on_application_quit() override { seen->push_back("quit"); }
+    };
+    std::vector<std::string> seen_on, seen_off;
+    make_object("on").add_component<Listener>().seen = &seen_on;
+    auto& off = make_object("off").add_component<Listener>();
+    off.seen = &seen_off;
+    off.set_enabled(false);
+    engine().application_pause(true);
+    engine().application_pause(false);
+    engine().application_quit();
+    EXPECT_EQ(seen_on, (Events{"pause", "resume", "quit"}));
+    EXPECT_TRUE(seen_off.empty());
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ public:
     Ref(std::nullptr_t) noexcept {}
     template <class U>
         requires std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>
-    Ref(U* target) noexcept : m_ptr(target), m_handle(target ? target->handle() : detail::Handle{}) {}
+    Ref(U* target) noexcept
+        : m_ptr(target), m_handle(target ? static_cast<const Object*>(target)->Object::handle() : detail::Handle{}) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) noexcept : m_ptr(other.m_ptr), m_handle(other.m_handle) {}
@@ -36,7 +37,6 @@ public:
     bool operator==(const Ref<U>& other) const noexcept { return m_handle == other.m_handle; }
     // Against null: true when empty or destroyed.
     bool operator==(std::nullptr_t) const noexcept { return get() == nullptr; }
-    [[nodiscard]] bool is_empty_ref() const noexcept { return m_handle.index == 0; }
 
     [[nodiscard]] detail::Handle handle() const noexcept { return m_handle; }
     void reset() noexcept { *this = Ref(); }

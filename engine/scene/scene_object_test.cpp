@@ -125,6 +125,24 @@ TEST_F(Objects, RefsReadEmptyOnceTheTargetIsDestroyed) {
     EXPECT_FALSE(obj);
 }
 
+struct Handler {
+    virtual ~Handler() = default;
+    virtual int handle() = 0;
+};
+struct Listening : Component, Handler {
+    int handle() override { return 42; }
+};
+
+TEST_F(Objects, RefsToAnInterfaceOfAComponent) {
+    auto& l = leaf->add_component<Listening>();
+    std::vector<Ref<Handler>> handlers{Ref<Handler>(&l)};
+    EXPECT_EQ(handlers[0]->handle(), 42);
+    EXPECT_TRUE(handlers[0] == Ref<Component>(&l));  // same identity as the component
+    EXPECT_EQ(ref_cast<Listening>(handlers[0]).get(), &l);
+    destroy_now(&l);
+    EXPECT_TRUE(handlers[0] == nullptr);
+}
+
 TEST_F(Objects, RefCastFindsDerivedTypes) {
     auto& s = leaf->add_component<Special>();
     Ref<Component> base = &s;

@@ -9,6 +9,9 @@
 //   }
 //   start_task(start_game());
 //
+// A coroutine lambda must not capture: its captures live in the lambda object, which is gone before
+// the task resumes. Pass what it needs as parameters (they are copied into the task's frame).
+//
 // A task belongs to the component that started it and stops (its frame is destroyed, never resumed)
 // when that component is disabled, deactivated or destroyed, or on stop_task / stop_all_tasks.
 // Where each wait resumes in the frame: next_frame, wait_seconds, wait_real_seconds, wait_until and

@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include "engine/log.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -10,6 +11,11 @@ void Transform::set_local_position(Vec3 position) {
 }
 
 void Transform::set_local_rotation(Quat rotation) {
+    if (!(glm::dot(rotation, rotation) > 1e-12f)) {  // zero or NaN would poison the whole subtree
+        log_errorf("Transform of \"{}\": rotation ({}, {}, {}, {}) refused", object().name(), rotation.x, rotation.y,
+                   rotation.z, rotation.w);
+        return;
+    }
     m_local_rotation = normalize(rotation);
     invalidate();
 }

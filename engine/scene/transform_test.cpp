@@ -95,6 +95,14 @@ TEST_F(Transforms, SiblingOrder) {
     EXPECT_EQ(b.sibling_index(), 1u);
 }
 
+TEST_F(Transforms, ADegenerateRotationIsRefused) {
+    SceneObject& o = make_object("o");
+    o.transform().set_local_euler_angles({0, 90, 0});
+    o.transform().set_local_rotation(Quat(0, 0, 0, 0));
+    expect_near(o.transform().euler_angles(), {0, 90, 0});
+    EXPECT_TRUE(log().contains("refused"));
+}
+
 TEST_F(Transforms, ParentingIntoOwnSubtreeIsRefused) {
     SceneObject& a = make_object("a");
     SceneObject& b = make_object("b", &a);
