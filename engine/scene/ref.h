@@ -37,6 +37,8 @@ public:
     bool operator==(const Ref<U>& other) const noexcept { return m_handle == other.m_handle; }
     // Against null: true when empty or destroyed.
     bool operator==(std::nullptr_t) const noexcept { return get() == nullptr; }
+    // Never pointed at anything (unlike a ref whose target was destroyed).
+    [[nodiscard]] bool is_empty_ref() const noexcept { return m_handle.index == 0; }
 
     [[nodiscard]] detail::Handle handle() const noexcept { return m_handle; }
     void reset() noexcept { *this = Ref(); }
