@@ -10,8 +10,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed at exit: tearing scenes down then would run hooks against statics that may be gone
+// already. Runs end through reset_run(), which the runner and the tests call.
 std::unique_ptr<Engine>& current_engine() {
-    static std::unique_ptr<Engine> engine;
+    static auto& engine = *new std::unique_ptr<Engine>;
     return engine;
 }
 }  // namespace
