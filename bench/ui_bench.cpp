@@ -1,0 +1,113 @@
+// Interface frame cost: one frame of a page of 300 widgets (sprites, labels, buttons with hit areas)
+// under a UI root with 50 tweens running, per widget, and as a ratio to a frame of 300 objects with
+// an empty update measured in the same run.
+
+#include <chrono>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/run_reset.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_root.h"
+
+namespace {
+
+constexpr int kWidgets = 300;
+constexpr int kTweens = 50;
+constexpr float kFrame = 1.0f / 30.0f;
+
+struct Idle : engine::Component {
+    void update() override {}
+};
+
+template <class F>
+double seconds_of(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A shop-like page: a grid of cards, each a back sprite with a hit area and a button, an icon and a
+// price label; every sixth card is tweening.
+void build_page() {
+    engine::SceneObject& root = engine::create_object("ui_root");
+    root.add_component<engine::UIRoot>();
+    engine::SceneObject& page = root.create_child("page");
+    page.add_component<engine::UIPanel>();
+    engine::SceneObject& grid = page.create_child("grid");
+    auto& g = grid.add_component<engine::UIGrid>();
+    g.set_cell_size(120, 140);
+    g.set_max_per_line(10);
+    int tweens = 0;
+    for (int card = 0; card < kWidgets / 3; ++card) {
+        engine::SceneObject& back = grid.create_child(std::to_string(card));
+        auto& sprite = back.add_component<engine::UISprite>();
+        sprite.set_size(110, 130);
+        back.add_component<engine::UIBoxCollider>().fit_to_widget();
+        back.add_component<engine::UIButton>();
+        engine::SceneObject& icon = back.create_child("icon");
+        icon.add_component<engine::UISprite>().set_size(80, 80);
+        engine::SceneObject& price = back.create_child("price");
+        auto& label = price.add_component<engine::UILabel>();
+        label.set_text("[ffd700]" + std::to_string(card * 10) + "[-] 钻石");
+        if (tweens < kTweens) {
+            auto& t = engine::TweenPosition::begin(icon, 0.6f, {0, 10, 0});
+            t.set_style(engine::Tweener::Style::ping_pong);
+            auto& a = engine::TweenAlpha::begin(price, 0.8f, 0.2f);
+            a.set_style(engine::Tweener::Style::ping_pong);
+            tweens += 2;
+        }
+    }
+    engine::input().queue_mouse_move({300, 200});
+}
+
+void build_idle() {
+    for (int i = 0; i < kWidgets; ++i) engine::create_object("o").add_component<Idle>();
+}
+
+template <class Build>
+double frame_seconds(Build&& build, std::int64_t frames) {
+    engine::reset_run();
+    build();
+    engine::Engine& e = engine::Engine::current();
+    e.tick(kFrame);  // starts everything and lays the labels out
+    double total = 0;
+    for (std::int64_t i = 0; i < frames; ++i) total += seconds_of([&] { e.tick(kFrame); });
+    return total;
+}
+
+void BM_UIPageFrame(benchmark::State& state) {
+    engine::set_log_to_stderr(false);
+    engine::reset_run();
+    build_page();
+    engine::Engine& e = engine::Engine::current();
+    e.tick(kFrame);
+    double page_seconds = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        page_seconds += seconds_of([&] { e.tick(kFrame); });
+        ++frames;
+    }
+    const double idle_seconds = frame_seconds(build_idle, frames);
+    const double per_widget = page_seconds / double(frames) / kWidgets * 1e9;
+    const double idle_per_object = idle_seconds / double(frames) / kWidgets * 1e9;
+    state.counters["ns_per_widget"] = per_widget;
+    state.counters["empty_ns_per_object"] = idle_per_object;
+    state.counters["ratio_to_empty_frame"] = per_widget / idle_per_object;
+    engine::reset_run();
+}
+BENCHMARK(BM_UIPageFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
