@@ -48,6 +48,11 @@ void Engine::tear_down() {
 // ---- frame ----
 
 void Engine::tick(float dt) {
+    if (m_in_frame) {
+        log_error("Engine: tick called from inside a frame; refused");
+        return;
+    }
+    m_in_frame = true;
     m_time.begin_frame(dt);
     if (m_fake_clock && dt > 0.0f) m_fake_clock->advance_seconds(dt);
     run_hooks(FramePhase::FrameStart);
@@ -66,6 +71,7 @@ void Engine::tick(float dt) {
     m_tasks.sweep();
     m_delayed_calls.sweep();
     std::erase_if(m_hooks, [](const auto& h) { return h->removed; });
+    m_in_frame = false;
 }
 
 void Engine::run_fixed_steps() {

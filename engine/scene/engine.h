@@ -53,8 +53,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // One frame of dt real seconds.
+    // One frame of dt real seconds. Refused (with an error) from inside a frame.
     void tick(float dt);
+    [[nodiscard]] bool in_frame() const { return m_in_frame; }
 
     [[nodiscard]] Time& time() { return m_time; }
     [[nodiscard]] SceneManager& scenes() { return m_scenes; }
@@ -140,6 +141,7 @@ private:
     std::uint64_t m_next_creation = 0;  // creation order of components
     int m_destroying = 0;               // depth of destructions under way
     bool m_quit_requested = false;
+    bool m_in_frame = false;  // a hook calling tick would run phases inside phases
 };
 
 // Shorthands for game code.

@@ -98,6 +98,14 @@ TEST_F(FrameLoop, AHookMayRemoveItselfAndAddOthers) {
     EXPECT_EQ(added_runs, 2);  // from the next frame on
 }
 
+TEST_F(FrameLoop, TickInsideAFrameIsRefused) {
+    auto& e = engine();
+    e.add_frame_pump([&] { e.tick(1.0f); });
+    step();
+    EXPECT_EQ(time().frame_count(), 1u);
+    EXPECT_TRUE(log().contains("inside a frame"));
+}
+
 TEST_F(FrameLoop, DelayedDestroyUsesScaledTime) {
     SceneObject& o = make_object("o");
     Ref<SceneObject> ref = &o;
