@@ -130,6 +130,31 @@ TEST_F(Lifecycle, DestroyingAnObjectTakesItsSubtree) {
     EXPECT_EQ(root.child_count(), 0u);
 }
 
+TEST_F(Lifecycle, HooksThatDestroyOrMoveDuringActivationSkipNothing) {
+    struct SelfDestruct : Component {
+        void awake() override { destroy_now(&object()); }
+    };
+    struct Mover : Component {
+        SceneObject* to = nullptr;
+        void awake() override { object().set_parent(to); }
+    };
+    SceneObject& parent = make_object("p");
+    SceneObject& elsewhere = make_object("elsewhere");
+    parent.set_active(false);
+    make_object("gone", &parent).add_component<SelfDestruct>();
+    SceneObject& moved = make_object("moved", &parent);
+    moved.add_component<Mover>().to = &elsewhere;
+    add(moved, "moved");
+    SceneObject& last = make_object("last", &parent);
+    add(last, "last");
+    parent.set_active(true);
+    EXPECT_EQ(parent.child_count(), 1u);
+    EXPECT_EQ(moved.parent(), &elsewhere);
+    EXPECT_TRUE(moved.active_in_hierarchy());
+    EXPECT_TRUE(last.active_in_hierarchy());
+    EXPECT_EQ(g_events, (Events{"moved.awake", "moved.on_enable", "last.awake", "last.on_enable"}));
+}
+
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {
     SceneObject& o = make_object("a");
     auto& r = add(o, "r");

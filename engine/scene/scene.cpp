@@ -89,7 +89,12 @@ void SceneManager::unload(Scene& scene) {
 
 void SceneManager::load(Scene& scene) {
     scene.m_loaded = true;
-    for (std::size_t i = 0; i < scene.m_roots.size(); ++i) scene.m_roots[i]->update_activation(true);
+    // Hooks may add or destroy roots as they wake: walk a snapshot.
+    std::vector<Ref<SceneObject>> roots;
+    for (const auto& r : scene.m_roots) roots.emplace_back(r.get());
+    for (const auto& r : roots) {
+        if (SceneObject* o = r.get()) o->update_activation(o->parent_active());
+    }
 }
 
 void SceneManager::apply_pending_change() {

@@ -58,21 +58,49 @@ bool SceneObject::parent_active() const {
     return m_scene && m_scene->is_loaded();
 }
 
+namespace {
+// Hooks run during an activation may destroy, add or move objects and components; the walks go over
+// snapshots kept on these stacks (each level appends its own and drops it after), so nothing is
+// skipped and nothing is allocated once they have grown.
+std::vector<Ref<Component>>& component_stack() {
+    static std::vector<Ref<Component>> stack;
+    return stack;
+}
+std::vector<Ref<SceneObject>>& child_stack() {
+    static std::vector<Ref<SceneObject>> stack;
+    return stack;
+}
+}  // namespace
+
 void SceneObject::update_activation(bool parent_is_active) {
     const bool now = m_active_self && parent_is_active && !m_tearing_down;
     if (now == m_active_in_hierarchy) return;
     m_active_in_hierarchy = now;
-    // Hooks may flip this object back or add components: re-check at every step.
-    for (std::size_t i = 0; i < m_components.size() && m_active_in_hierarchy == now; ++i) {
-        Component& c = *m_components[i];
+
+    auto& components = component_stack();
+    const std::size_t component_base = components.size();
+    for (const auto& c : m_components) components.emplace_back(c.get());
+    // By index: nested activations append to the same stack.
+    for (std::size_t i = component_base; i < components.size() && m_active_in_hierarchy == now; ++i) {
+        Component* c = components[i].get();
+        if (!c) continue;
         if (now) {
-            c.wake();
-            if (m_active_in_hierarchy && c.m_enabled && !c.m_tearing_down) c.set_live(true);
+            c->wake();
+            if (m_active_in_hierarchy && c->m_enabled && !c->m_tearing_down) c->set_live(true);
         } else {
-            c.set_live(false);
+            c->set_live(false);
         }
     }
-    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->update_activation(m_active_in_hierarchy);
+    components.resize(component_base);
+
+    auto& children = child_stack();
+    const std::size_t child_base = children.size();
+    for (const auto& c : m_children) children.emplace_back(c.get());
+    for (std::size_t i = child_base; i < children.size(); ++i) {
+        // A child moved elsewhere meanwhile follows its new parent.
+        if (SceneObject* c = children[i].get()) c->update_activation(c->parent_active());
+    }
+    children.resize(child_base);
 }
 
 void SceneObject::set_scene(Scene* scene) {
@@ -113,6 +141,10 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
     }
     if (!m_parent && !m_scene) {
         log_errorf("SceneObject \"{}\": a detached root is moved by adopting it", m_name);
+        return;
+    }
+    if (!parent && !m_scene) {
+        log_errorf("SceneObject \"{}\": outside a scene there is no root to become", m_name);
         return;
     }
     Transform& t = transform();
