@@ -1,9 +1,8 @@
 #include "app/registration.h"
 
 #include "app/demo_components.h"
-#include "core/post_command.h"
+#include "core/core_components.h"
 #include "engine/audio/audio_system.h"
-#include "engine/runner/script_commands.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_commands.h"
@@ -18,9 +17,9 @@ void register_game() {
     engine::register_tween_components();
     engine::register_ui_components();
     demo::register_demo_components();
+    register_core_components();  // the bus, and the script command "post"
 
     engine::register_ui_script_commands();
-    engine::ScriptCommands::add("post", [](const engine::ScriptCall& call) { return run_post_command(call.rest_after(0)); });
 }
 
 }  // namespace app

@@ -4,46 +4,17 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "core/cmessage_center.h"
 #include "engine/log.h"
+#include "engine/runner/script_commands.h"
 #include "engine/scene/engine.h"
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// Splits at blanks; a double quote opens a run that may hold blanks, with \" and \\ as escapes.
-std::optional<std::vector<std::string>> tokens_of(std::string_view text, std::string& error) {
-    std::vector<std::string> tokens;
-    std::size_t i = 0;
-    while (true) {
-        while (i < text.size() && is_blank(text[i])) ++i;
-        if (i == text.size()) return tokens;
-        std::string token;
-        while (i < text.size() && !is_blank(text[i])) {
-            if (text[i] != '"') {
-                token += text[i++];
-                continue;
-            }
-            ++i;
-            while (true) {
-                if (i == text.size()) {
-                    error = "unterminated quote";
-                    return std::nullopt;
-                }
-                char c = text[i++];
-                if (c == '"') break;
-                if (c == '\\' && i < text.size() && (text[i] == '"' || text[i] == '\\')) c = text[i++];
-                token += c;
-            }
-        }
-        tokens.push_back(std::move(token));
-    }
-}
 
 template <class T>
 std::optional<T> whole_number(std::string_view text) {
@@ -58,11 +29,11 @@ std::optional<T> whole_number(std::string_view text) {
 }
 
 // Adds one "<kind>:<value>" argument to the message; an error text when it does not fit.
-std::string add_argument(s_message& m, std::string_view token) {
-    if (token.size() < 2 || token[1] != ':') return fmt::format("\"{}\" is not <kind>:<value>", token);
-    const char kind = token[0];
-    const std::string_view value = token.substr(2);
-    const auto bad = [&] { return fmt::format("\"{}\" is not a valid {}: value", token, kind); };
+std::string add_argument(s_message& m, std::string_view word) {
+    if (word.size() < 2 || word[1] != ':') return fmt::format("\"{}\" is not <kind>:<value>", word);
+    const char kind = word[0];
+    const std::string_view value = word.substr(2);
+    const auto bad = [&] { return fmt::format("\"{}\" is not a valid {}: value", word, kind); };
     switch (kind) {
         case 's': m.m_string.emplace_back(value); return {};
         case 'i':
@@ -84,35 +55,43 @@ std::string add_argument(s_message& m, std::string_view token) {
         case 'o':
             if (engine::SceneObject* object = engine::find_object(value)) { m.m_object.emplace_back(object); return {}; }
             return fmt::format("no active object \"{}\"", value);
-        default: return fmt::format("unknown argument kind '{}' in \"{}\"", kind, token);
+        default: return fmt::format("unknown argument kind '{}' in \"{}\"", kind, word);
     }
 }
 
 }  // namespace
 
-post_command parse_post_command(std::string_view arguments) {
+post_command parse_post_command(std::span<const std::string> words) {
     post_command out;
-    auto tokens = tokens_of(arguments, out.error);
-    if (!tokens) return out;
-    if (tokens->empty() || tokens->front().empty()) {
+    if (words.empty() || words.front().empty()) {
         out.error = "no message key";
         return out;
     }
-    auto message = std::make_shared<s_message>(tokens->front());
-    for (std::size_t i = 1; i < tokens->size(); ++i) {
-        out.error = add_argument(*message, (*tokens)[i]);
+    auto message = std::make_shared<s_message>(words.front());
+    for (const std::string& word : words.subspan(1)) {
+        out.error = add_argument(*message, word);
         if (!out.error.empty()) return out;
     }
     out.message = std::move(message);
     return out;
 }
 
-bool run_post_command(std::string_view arguments) {
-    post_command command = parse_post_command(arguments);
-    if (!command.message) {
-        engine::log_errorf("post: {} in \"{}\"", command.error, arguments);
-        return false;
-    }
-    cmessage_center::post(std::move(command.message));
-    return true;
+post_command parse_post_command(std::string_view text) {
+    std::vector<std::string> words;
+    std::vector<std::size_t> starts;
+    if (!engine::split_script_words(text, words, starts)) return {nullptr, "a quote is not closed"};
+    return parse_post_command(std::span<const std::string>(words));
+}
+
+void register_post_command() {
+    engine::ScriptCommands::add("post", [](const engine::ScriptCall& call) {
+        post_command command = parse_post_command(std::span<const std::string>(call.words));
+        if (!command.message) {
+            engine::log_errorf("post {}: {}", call.rest_after(0), command.error);
+            return false;
+        }
+        // Without a live bus the message is lost, as any message is, and the bus logs that.
+        cmessage_center::post(std::move(command.message));
+        return true;
+    });
 }

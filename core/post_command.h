@@ -1,9 +1,11 @@
 #pragma once
-// The runner's script line "post <message key> <arguments>": builds a bus message from text and posts
-// it, so scripted runs can send what a page or the story would.
+// The runner's script line "post <message key> <arguments>": builds a bus message from the line's words
+// and posts it, so scripted runs can send what a page or the story would.
 //
-// Arguments, each one token, in any order; each kind is appended to its list in the order written:
-//   s:<text>      string; quote it to hold spaces: s:"good morning" (\" and \\ inside quotes)
+// Words are split as every script line is (engine/runner/script_commands.h): at blanks, with a word in
+// double quotes keeping its blanks. Each argument is one word of the form <kind>:<value>, in any order;
+// each kind goes to its list in the order written:
+//   s:<text>      string; quote the whole word to hold blanks: "s:good morning"
 //   i:<int>       32-bit integer          l:<int>    64-bit integer
 //   f:<number>    float (finite)          b:<bool>   true, false, 1 or 0
 //   o:<object>    an active scene object by name or path (engine::find_object)
@@ -11,17 +13,22 @@
 // Example: post show_tips s:hello i:3 f:0.5 b:true
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/s_message.h"
 
 struct post_command {
-    std::shared_ptr<s_message> message;  // null when the line is refused
-    std::string error;                   // why it was refused
+    std::shared_ptr<s_message> message;  // null when the words are refused
+    std::string error;                   // why they were refused
 };
 
-// Parses the text after "post". Nothing is posted.
-[[nodiscard]] post_command parse_post_command(std::string_view arguments);
-// Parses and posts to the live bus; a refused line is logged as an error and gives false.
-bool run_post_command(std::string_view arguments);
+// The key and the arguments, already split. Nothing is posted.
+[[nodiscard]] post_command parse_post_command(std::span<const std::string> words);
+// The same from the text after "post".
+[[nodiscard]] post_command parse_post_command(std::string_view text);
+
+// Registers "post" with the runner's script commands: it builds the message and posts it to the live
+// bus (with none it is lost, as the bus logs); refused words fail the line with a logged error.
+void register_post_command();

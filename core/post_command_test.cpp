@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cmessage_center.h"
+#include "engine/runner/script_commands.h"
 #include "engine/testing/engine_test.h"
 
 namespace {
@@ -11,8 +12,8 @@ class PostCommand : public engine::testing::EngineTest {};
 
 TEST_F(PostCommand, BuildsEveryArgumentKindInWrittenOrder) {
     auto& target = make_object("room").create_child("lamp");
-    const post_command c = parse_post_command(
-        "  show_tips s:hello i:3 f:0.5 b:true s:\"good morning\" i:-7 l:9000000000 b:0 o:room/lamp t:0.25 s: ");
+    const post_command c = parse_post_command(std::string_view(
+        R"(  show_tips s:hello i:3 f:0.5 b:true "s:good morning" i:-7 l:9000000000 b:0 o:room/lamp t:0.25 s: )"));
     ASSERT_TRUE(c.message) << c.error;
     const s_message& m = *c.message;
     EXPECT_EQ(m.m_type, "show_tips");
@@ -26,23 +27,16 @@ TEST_F(PostCommand, BuildsEveryArgumentKindInWrittenOrder) {
     EXPECT_FLOAT_EQ(m.time, 0.25f);
 }
 
-TEST_F(PostCommand, QuotesHoldBlanksAndEscapes) {
-    const post_command c = parse_post_command(R"("key with space" s:"say \"hi\" \\ now" s:a"b c"d)");
-    ASSERT_TRUE(c.message) << c.error;
-    EXPECT_EQ(c.message->m_type, "key with space");
-    EXPECT_EQ(c.message->m_string, (std::vector<std::string>{R"(say "hi" \ now)", "ab cd"}));
-}
-
-TEST_F(PostCommand, RefusesBadLinesWithAReason) {
+TEST_F(PostCommand, RefusesBadWordsWithAReason) {
     struct Case {
-        const char* line;
+        const char* text;
         const char* error;
     };
     for (const Case c : {
              Case{"", "no message key"},
              Case{"  \t", "no message key"},
              Case{"\"\" i:1", "no message key"},
-             Case{"k s:\"open", "unterminated quote"},
+             Case{"k \"s:open", "a quote is not closed"},
              Case{"k i:3.5", "\"i:3.5\" is not a valid i: value"},
              Case{"k i:99999999999", "\"i:99999999999\" is not a valid i: value"},
              Case{"k i:", "\"i:\" is not a valid i: value"},
@@ -54,18 +48,22 @@ TEST_F(PostCommand, RefusesBadLinesWithAReason) {
              Case{"k x:1", "unknown argument kind 'x' in \"x:1\""},
              Case{"k hello", "\"hello\" is not <kind>:<value>"},
          }) {
-        SCOPED_TRACE(c.line);
-        const post_command got = parse_post_command(c.line);
+        SCOPED_TRACE(c.text);
+        const post_command got = parse_post_command(std::string_view(c.text));
         EXPECT_FALSE(got.message);
         EXPECT_EQ(got.error, c.error);
     }
 }
 
-TEST_F(PostCommand, RunPostsToTheBusOrLogsTheRefusal) {
+TEST_F(PostCommand, ScriptLinePostsToTheBusOrLogsWhyNot) {
+    register_post_command();
+    EXPECT_TRUE(engine::ScriptCommands::run("post ping"));
+    EXPECT_TRUE(log().contains("no bus, message \"ping\" is lost"));
+
     auto& bus = make_object("bus").add_component<cmessage_center>();
-    EXPECT_TRUE(run_post_command("ping t:1"));
-    EXPECT_FALSE(run_post_command("ping i:x"));
-    EXPECT_TRUE(log().contains("post: \"i:x\" is not a valid i: value in \"ping i:x\""));
+    EXPECT_TRUE(engine::ScriptCommands::run(R"(post ping "s:two words" t:1)"));
+    EXPECT_FALSE(engine::ScriptCommands::run("post ping i:x", 4));
+    EXPECT_TRUE(log().contains("post ping i:x: \"i:x\" is not a valid i: value"));
     step();
     EXPECT_EQ(bus.get_message_num("ping"), 1);
 }
