@@ -1,13 +1,13 @@
 #include "core/game_player.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <memory>
 
 #include <fmt/format.h>
 
 #include "core/game_data.h"
+#include "core/table_cells.h"
 #include "core/timer.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -23,14 +23,6 @@ constexpr int kStarterHair = 30013;
 constexpr int kStarterOutfit = 1000009;
 constexpr int kStarterShoes = 600006;
 constexpr int kStarterItems[] = {1000009, 10007, 1000010, 600005, 600006, 60010};
-
-std::optional<int> whole_number(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -153,13 +145,13 @@ std::string game_player::LocalToServer() {
     }
     // The legacy count keys stay: they are also the player values of the counts.
     for (int y = 0; y < data.m_dbc_item.get_y(); ++y) {
-        const std::optional<int> id = whole_number(data.m_dbc_item.get(0, y));
+        const std::optional<int> id = parse_table_integer<int>(data.m_dbc_item.get(0, y));
         if (!id) continue;
         const std::string key = fmt::format("item_{}_num", *id);
         if (store.has_key(key) && store.get_int(key) > 0) m_config_item.set(std::to_string(*id), store.get_int(key));
     }
     for (int y = 0; y < data.m_dbc_compose.get_y(); ++y) {
-        const std::optional<int> id = whole_number(data.m_dbc_compose.get(0, y));
+        const std::optional<int> id = parse_table_integer<int>(data.m_dbc_compose.get(0, y));
         if (!id) continue;
         const std::string key = fmt::format("Behavior_{}_num", *id);
         if (store.has_key(key) && store.get_int(key) > 0) m_feedback_int.set(std::to_string(*id), store.get_int(key));

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_player.h"
+#include "core/table_cells.h"
 #include "core/timer.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
@@ -72,14 +73,7 @@ struct scalar {
                 // 12.0 from a writer that always writes fractions.
                 if (std::trunc(floating) != floating || std::fabs(floating) > std::numeric_limits<int>::max()) break;
                 return static_cast<int>(floating);
-            case kind::text: {
-                std::string_view digits = trimmed(text);
-                if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-                int value = 0;
-                const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-                if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size()) break;
-                return value;
-            }
+            case kind::text: return parse_table_integer<int>(text);
             default: break;
         }
         return std::nullopt;
