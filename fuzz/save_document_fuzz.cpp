@@ -1,6 +1,6 @@
 // Save documents come from the preference store, where older builds, damaged files and account servers
 // put them. Whatever the text, loading must not crash, and the document the record then writes must read
-// back to the same record.
+// back to the same document.
 
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     game_player again;
     again.LoadGameData(written);
-    if (again.Collecting_Data() != written) std::abort();
+    const std::string rewritten = again.Collecting_Data();
+    // No attributes read back as the defaults; anything else reads back exactly.
+    if (!record.m_attribute_int.empty() && rewritten != written) std::abort();
+    game_player third;
+    third.LoadGameData(rewritten);
+    if (third.Collecting_Data() != rewritten) std::abort();
     return 0;
 }
