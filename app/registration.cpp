@@ -17,7 +17,7 @@ void register_game() {
     engine::register_tween_components();
     engine::register_ui_components();
     demo::register_demo_components();
-    register_core_components();  // the bus, and the script command "post"
+    register_core_components();  // the bus, the hub and its pieces, and the script command "post"
 
     engine::register_ui_script_commands();
 }

@@ -1,10 +1,18 @@
 #include "core/core_components.h"
 
+#include "core/Loading.h"
+#include "core/Logcat.h"
+#include "core/UIManager.h"
 #include "core/cmessage_center.h"
 #include "core/post_command.h"
+#include "core/sys.h"
 #include "engine/scene/component_type.h"
 
 void register_core_components() {
     engine::ComponentRegistry::add<cmessage_center>();
+    engine::ComponentRegistry::add<sys>();
+    engine::ComponentRegistry::add<UIManager>();
+    engine::ComponentRegistry::add<Loading>();
+    engine::ComponentRegistry::add<Logcat>();
     register_post_command();
 }

@@ -1,0 +1,56 @@
+// Example design files: a sing design and a pose packed with the game under "example/", copied once
+// into the writable folder and listed in the design file lists. The lists take the names at once;
+// the copies finish in the next frames. A marker file still missing at the next start (a failed copy,
+// or the player deleted the design) brings the example back.
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "core/sys.h"
+#include "engine/files/folders.h"
+#include "engine/log.h"
+
+namespace {
+
+constexpr std::array kSingFiles{"bodyX", "bodyY", "eye", "face", "head", "Param", "Pose", "Sound"};
+
+void make_folder(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) engine::log_errorf("sys: cannot make the folder {}: {}", path.string(), ec.message());
+}
+
+bool file_exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+}  // namespace
+
+void sys::import_examples() {
+    const std::filesystem::path data = engine::folders().writable;
+    const auto list = [](int type, const char* name) {
+        if (s_design_list_adder) {
+            s_design_list_adder(type, name);
+        } else {
+            engine::log_errorf("sys: no design file lists to add \"{}\" to", name);
+        }
+    };
+
+    make_folder(data / "sing" / "Example");
+    if (!file_exists(data / "sing" / "Example" / "Sound")) {
+        engine::log("导入默认声音");
+        for (const char* file : kSingFiles) {
+            start_task(copy(std::string("example/sing/Example/") + file, std::string("sing/Example/") + file));
+        }
+        list(eFileType_SING, "Example");
+    }
+
+    make_folder(data / "pose");
+    if (!file_exists(data / "pose" / "Default")) {
+        engine::log("导入默认动作");
+        start_task(copy("example/pose/Default", "pose/Default"));
+        list(eFileType_POSE, "Default");
+    }
+}
