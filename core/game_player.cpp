@@ -34,9 +34,10 @@ game_player& game_player::_instance() {
             timer::set_player_values({}, {});
             m_game_player.reset();
         });
-        timer::set_player_values(
-            [](const std::string& key) { return _instance().get_value_string(key); },
-            [](const std::string& key, const std::string& value) { _instance().set_value_string(key, value, true); });
+        timer::set_player_values([](const std::string& key) { return _instance().get_value_string(key); },
+                                 [](const std::string& key, const std::string& value) {
+                                     _instance().set_value_string(key, value, true);
+                                 });
         m_game_player->load();
     }
     return *m_game_player;
@@ -148,13 +149,15 @@ std::string game_player::LocalToServer() {
         const std::optional<int> id = parse_table_integer<int>(data.m_dbc_item.get(0, y));
         if (!id) continue;
         const std::string key = fmt::format("item_{}_num", *id);
-        if (store.has_key(key) && store.get_int(key) > 0) m_config_item.set(std::to_string(*id), store.get_int(key));
+        if (store.has_key(key) && store.get_int(key) > 0)
+            m_config_item.set(std::to_string(*id), store.get_int(key));
     }
     for (int y = 0; y < data.m_dbc_compose.get_y(); ++y) {
         const std::optional<int> id = parse_table_integer<int>(data.m_dbc_compose.get(0, y));
         if (!id) continue;
         const std::string key = fmt::format("Behavior_{}_num", *id);
-        if (store.has_key(key) && store.get_int(key) > 0) m_feedback_int.set(std::to_string(*id), store.get_int(key));
+        if (store.has_key(key) && store.get_int(key) > 0)
+            m_feedback_int.set(std::to_string(*id), store.get_int(key));
     }
     m_dia = store.get_int("m_dia");
     m_G_day = store.get_int("DaysOfGameOperation");
@@ -170,7 +173,9 @@ void game_player::drop_legacy_keys() {
     m_legacy_keys.clear();
 }
 
-void game_player::write_save_document() const { engine::prefs().set_string(kSaveKey, Collecting_Data()); }
+void game_player::write_save_document() const {
+    engine::prefs().set_string(kSaveKey, Collecting_Data());
+}
 
 void game_player::save() {
     engine::PrefStore& store = engine::prefs();
@@ -196,7 +201,8 @@ void game_player::NewGameInitValue(const std::string& /*name*/) {
 
 std::string game_player::SetLastGameTime() {
     const engine::DateTime now = engine::device_clock().local_now();
-    std::string text = fmt::format("{}/{}/{}/{}/{}/{}", now.year, now.month, now.day, now.hour, now.minute, now.second);
+    std::string text =
+        fmt::format("{}/{}/{}/{}/{}/{}", now.year, now.month, now.day, now.hour, now.minute, now.second);
     engine::prefs().set_string("LastGmaeTime", text);
     engine::prefs().save();
     return text;
@@ -213,9 +219,12 @@ void game_player::set_ver(int ver) {
     engine::prefs().save();
 }
 
-bool game_player::server_mode() const { return game_data::_instance().m_server_mode != 0; }
+bool game_player::server_mode() const {
+    return game_data::_instance().m_server_mode != 0;
+}
 
 int game_player::sum_of(long long a, long long b) {
     const long long sum = a + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

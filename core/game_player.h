@@ -44,7 +44,8 @@ public:
     // The record; created and loaded on first use.
     [[nodiscard]] static game_player& _instance();
 
-    // Whether the system hub exists; the hub sets it. Server-mode writes of player values need it.
+    // Whether the system hub exists: the hub sets it when it is made and clears it when it goes.
+    // Server-mode writes of player values need it.
     static std::function<bool()> hub_exists;
 
     // --- Creation, new game and the save document (game_player.cpp, game_player_document.cpp) ---
@@ -74,7 +75,7 @@ public:
     [[nodiscard]] int get_ver() const { return m_ver; }
     void set_ver(int ver);
 
-    // --- Player values and items (game_player_values.cpp) ---
+    // --- Player values and items (game_player_values.cpp; cost_item in game_player_currency.cpp) ---
 
     [[nodiscard]] bool has_value(const std::string& key) const;
     // -1 when absent.
@@ -178,7 +179,7 @@ public:
     // Attributes "1".."16" to 0 and needs "19".."26" to 100.
     void set_default_attributes();
 
-    // --- Sound, music and utilities (game_player_progress.cpp) ---
+    // --- Sound, music and utilities (game_player_progress.cpp; ShowDialog in game_player_currency.cpp) ---
 
     // Sound always reads as on.
     int get_sound();
@@ -214,7 +215,7 @@ public:
     std::vector<int> m_not_possess_list;
     ordered_map<int> m_attribute_int;
     ordered_map<int> m_config_item;  // counts above 0 only
-    ordered_map<int> m_config_int;  // player values in server mode
+    ordered_map<int> m_config_int;   // player values in server mode
     ordered_map<std::string> m_config_string;
     std::vector<TimeAndNumder> m_collect_dia_list;
     std::vector<TimeAndNumder> m_collect_fell_list;

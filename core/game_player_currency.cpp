@@ -16,14 +16,18 @@ namespace {
 constexpr int kFilm = 40002;
 constexpr int kFilmOffer = 90002;
 
-std::string language(const std::string& key) { return game_data::_instance().get_t_language(key).value_or(""); }
+std::string language(const std::string& key) {
+    return game_data::_instance().get_t_language(key).value_or("");
+}
 
 std::string with_name(std::string text, const std::string& name) {
     if (const auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, name);
     return text;
 }
 
-std::shared_ptr<s_message> message_of(std::string type) { return std::make_shared<s_message>(std::move(type)); }
+std::shared_ptr<s_message> message_of(std::string type) {
+    return std::make_shared<s_message>(std::move(type));
+}
 
 void post_prompt(const std::string& text) {
     auto prompt = message_of("prompt_dialog_box");
@@ -38,7 +42,9 @@ void post_dialog(std::vector<std::string> texts, std::vector<message_object> but
     cmessage_center::post(std::move(dialog));
 }
 
-e_distribution_channel channel() { return game_data::_instance().m_distribution_channel; }
+e_distribution_channel channel() {
+    return game_data::_instance().m_distribution_channel;
+}
 
 }  // namespace
 
@@ -47,9 +53,13 @@ void game_player::set_dia(int n) {
     write_save_document();
 }
 
-void game_player::add_dia(int n) { set_dia(sum_of(m_dia, n)); }
+void game_player::add_dia(int n) {
+    set_dia(sum_of(m_dia, n));
+}
 
-bool game_player::cost_dia(int n) { return cost_dia(n, {}, {}); }
+bool game_player::cost_dia(int n) {
+    return cost_dia(n, {}, {});
+}
 
 bool game_player::cost_dia(int n, engine::Ref<engine::SceneObject> caller) {
     if (!isDiaEnough(n, caller)) return false;
@@ -84,7 +94,9 @@ void game_player::set_gold(int n) {
     set_value_int("m_gold", m_gold, true);
 }
 
-void game_player::add_gold(int n) { set_gold(sum_of(m_gold, n)); }
+void game_player::add_gold(int n) {
+    set_gold(sum_of(m_gold, n));
+}
 
 bool game_player::cost_gold(int n) {
     if (!can_buy(n)) return false;

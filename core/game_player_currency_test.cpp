@@ -40,7 +40,8 @@ protected:
     }
     static std::vector<std::string> object_keys(const s_message& m) {
         std::vector<std::string> keys;
-        for (const message_object& o : m.m_object) keys.push_back(o.message() ? o.message()->m_type : "<none>");
+        for (const message_object& o : m.m_object)
+            keys.push_back(o.message() ? o.message()->m_type : "<none>");
         return keys;
     }
 
@@ -69,7 +70,8 @@ TEST_F(PlayerOffers, FilmShortageOffersFilmForCoins) {
     ASSERT_EQ(heard.size(), 1u);
     const s_message& offer = *heard[0];
     EXPECT_EQ(offer.m_type, "show_select_dialog");
-    EXPECT_EQ(offer.m_string, (std::vector<std::string>{"确认购买", "确定购买一卷胶卷吗？\n需要金币：100", "购买", "算了"}));
+    EXPECT_EQ(offer.m_string,
+              (std::vector<std::string>{"确认购买", "确定购买一卷胶卷吗？\n需要金币：100", "购买", "算了"}));
     ASSERT_EQ(offer.m_object.size(), 2u);
     const std::shared_ptr<s_message> buy = offer.m_object[0].message();
     ASSERT_TRUE(buy);
@@ -84,7 +86,8 @@ TEST_F(PlayerOffers, FilmShortageOffersFilmForCoins) {
     EXPECT_FALSE(record.cost_item(40002, 1));
     heard = delivered();
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0]->m_string, (std::vector<std::string>{"金币不足", "金币不够了，要用钻石兑换一些吗？", "去兑换", "取消"}));
+    EXPECT_EQ(heard[0]->m_string,
+              (std::vector<std::string>{"金币不足", "金币不够了，要用钻石兑换一些吗？", "去兑换", "取消"}));
     EXPECT_EQ(object_keys(*heard[0]), (std::vector<std::string>{"show_exchange_gui", "null"}));
 }
 
@@ -110,8 +113,9 @@ TEST_F(PlayerOffers, DiamondShortageByChannel) {
         bool dialog;
     };
     const Case cases[] = {
-        {channel_android_universal, false}, {channel_android_wandoujia, false}, {channel_android_dangle, false},
-        {channel_android_google, true},     {channel_android_banshu, true},     {channel_ios_chinese, true},
+        {channel_android_universal, false}, {channel_android_wandoujia, false},
+        {channel_android_dangle, false},    {channel_android_google, true},
+        {channel_android_banshu, true},     {channel_ios_chinese, true},
     };
     game_player& record = player();
     for (const Case& c : cases) {
@@ -128,8 +132,10 @@ TEST_F(PlayerOffers, DiamondShortageByChannel) {
         }
         ASSERT_EQ(heard.size(), 1u) << c.channel;
         EXPECT_EQ(heard[0]->m_type, "show_select_dialog");
-        EXPECT_EQ(heard[0]->m_string, (std::vector<std::string>{"充值", "钻石不够了，要去充值吗？", "去充值", "再想想"}));
-        EXPECT_EQ(object_keys(*heard[0]), (std::vector<std::string>{"giftui_show_recharge_gui", "show_giftui", "<none>"}));
+        EXPECT_EQ(heard[0]->m_string,
+                  (std::vector<std::string>{"充值", "钻石不够了，要去充值吗？", "去充值", "再想想"}));
+        EXPECT_EQ(object_keys(*heard[0]),
+                  (std::vector<std::string>{"giftui_show_recharge_gui", "show_giftui", "<none>"}));
     }
 }
 

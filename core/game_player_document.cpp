@@ -26,7 +26,8 @@ using ordered_json = nlohmann::ordered_json;
 // Appends a member without the ordered map's search for an existing key: the record's keys are
 // already distinct, and the search would make large maps quadratic.
 void put(ordered_json& object, std::string key, ordered_json value) {
-    auto& members = static_cast<ordered_json::object_t::Container&>(object.get_ref<ordered_json::object_t&>());
+    auto& members =
+        static_cast<ordered_json::object_t::Container&>(object.get_ref<ordered_json::object_t&>());
     members.emplace_back(std::move(key), std::move(value));
 }
 
@@ -67,22 +68,28 @@ struct scalar {
     [[nodiscard]] std::optional<int> as_int() const {
         switch (what) {
             case kind::integer:
-                if (integer < std::numeric_limits<int>::min() || integer > std::numeric_limits<int>::max()) break;
+                if (integer < std::numeric_limits<int>::min() || integer > std::numeric_limits<int>::max())
+                    break;
                 return static_cast<int>(integer);
             case kind::floating:
                 // 12.0 from a writer that always writes fractions.
-                if (std::trunc(floating) != floating || std::fabs(floating) > std::numeric_limits<int>::max()) break;
+                if (std::trunc(floating) != floating || std::fabs(floating) > std::numeric_limits<int>::max())
+                    break;
                 return static_cast<int>(floating);
-            case kind::text: return parse_table_integer<int>(text);
-            default: break;
+            case kind::text:
+                return parse_table_integer<int>(text);
+            default:
+                break;
         }
         return std::nullopt;
     }
 
     [[nodiscard]] std::optional<double> as_double() const {
         switch (what) {
-            case kind::integer: return static_cast<double>(integer);
-            case kind::floating: return floating;
+            case kind::integer:
+                return static_cast<double>(integer);
+            case kind::floating:
+                return floating;
             case kind::text: {
                 const std::string_view digits = trimmed(text);
                 double value = 0;
@@ -91,7 +98,8 @@ struct scalar {
                 if (!std::isfinite(value)) break;
                 return value;
             }
-            default: break;
+            default:
+                break;
         }
         return std::nullopt;
     }
@@ -100,11 +108,25 @@ struct scalar {
 // Members of the document that are read, and what each holds.
 enum class member {
     ignored,
-    dia, feel, days, errand, memory_index,  // whole numbers
-    role,                                   // text
-    items, album, album_time, feedback, attributes,  // objects of whole numbers
-    collect_dia, collect_fell,              // arrays of segments
-    append_index,                           // array of whole numbers
+    // Whole numbers.
+    dia,
+    feel,
+    days,
+    errand,
+    memory_index,
+    // A text.
+    role,
+    // Objects of whole numbers.
+    items,
+    album,
+    album_time,
+    feedback,
+    attributes,
+    // Lists of segments.
+    collect_dia,
+    collect_fell,
+    // A list of whole numbers.
+    append_index,
 };
 
 member member_named(std::string_view key) {
@@ -134,7 +156,9 @@ bool is_int_object(member m) {
     return m == member::items || m == member::album || m == member::album_time || m == member::feedback ||
            m == member::attributes;
 }
-bool is_segment_array(member m) { return m == member::collect_dia || m == member::collect_fell; }
+bool is_segment_array(member m) {
+    return m == member::collect_dia || m == member::collect_fell;
+}
 
 class document_reader final : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -173,7 +197,9 @@ public:
     bool start_object(std::size_t) override {
         if (m_skip > 0) return ++m_skip, true;
         switch (m_depth) {
-            case 0: m_depth = 1; return true;
+            case 0:
+                m_depth = 1;
+                return true;
             case 1:
                 if (is_int_object(m_member)) {
                     m_depth = 2;
@@ -252,17 +278,26 @@ private:
     // The value of a member whose key is ignored is skipped quietly; a member that is read but holds
     // the wrong kind of value is skipped and reported.
     void skip_member_value() {
-        if (m_member != member::ignored) problem(fmt::format("\"{}\" holds the wrong kind of value", m_member_name));
+        if (m_member != member::ignored)
+            problem(fmt::format("\"{}\" holds the wrong kind of value", m_member_name));
         m_skip = 1;
     }
 
     bool on_scalar(const scalar& value) {
         if (m_skip > 0) return true;
         switch (m_depth) {
-            case 0: problem("the document is not a JSON object"); return true;
-            case 1: member_scalar(value); return true;
-            case 2: element_scalar(value); return true;
-            default: segment_scalar(value); return true;
+            case 0:
+                problem("the document is not a JSON object");
+                return true;
+            case 1:
+                member_scalar(value);
+                return true;
+            case 2:
+                element_scalar(value);
+                return true;
+            default:
+                segment_scalar(value);
+                return true;
         }
     }
 
@@ -278,12 +313,24 @@ private:
         }
         int* field = nullptr;
         switch (m_member) {
-            case member::dia: field = &m_record.m_dia; break;
-            case member::feel: field = &m_record.m_eGoodFeeling; break;
-            case member::days: field = &m_record.m_G_day; break;
-            case member::errand: field = &m_record.E_Index; break;
-            case member::memory_index: field = &m_record.m_memory_index; break;
-            default: problem(fmt::format("\"{}\" holds the wrong kind of value", m_member_name)); return;
+            case member::dia:
+                field = &m_record.m_dia;
+                break;
+            case member::feel:
+                field = &m_record.m_eGoodFeeling;
+                break;
+            case member::days:
+                field = &m_record.m_G_day;
+                break;
+            case member::errand:
+                field = &m_record.E_Index;
+                break;
+            case member::memory_index:
+                field = &m_record.m_memory_index;
+                break;
+            default:
+                problem(fmt::format("\"{}\" holds the wrong kind of value", m_member_name));
+                return;
         }
         if (const auto number = value.as_int()) {
             *field = *number;
@@ -303,19 +350,28 @@ private:
             return;
         }
         switch (m_member) {
-            case member::append_index: m_record.m_memory_append_index.push_back(*number); break;
+            case member::append_index:
+                m_record.m_memory_append_index.push_back(*number);
+                break;
             case member::items:
                 // The item map never holds counts of 0 or less.
                 if (*number > 0) m_record.m_config_item.set(m_key, *number);
                 break;
-            case member::album: m_record.m_collection_config_int.set(m_key, *number); break;
-            case member::album_time: m_record.m_collectionTime_config_int.set(m_key, *number); break;
-            case member::feedback: m_record.m_feedback_int.set(m_key, *number); break;
+            case member::album:
+                m_record.m_collection_config_int.set(m_key, *number);
+                break;
+            case member::album_time:
+                m_record.m_collectionTime_config_int.set(m_key, *number);
+                break;
+            case member::feedback:
+                m_record.m_feedback_int.set(m_key, *number);
+                break;
             case member::attributes:
                 m_record.m_attribute_int.set(m_key, *number);
                 m_attributes_read = true;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -392,10 +448,11 @@ bool game_player::LoadGameData(const std::string& text) {
     if (reader.problems() > 0) {
         // Kept before any save point can overwrite it, so nothing the player had is lost for good.
         engine::prefs().set_string(kBadSaveKey, text);
-        engine::log_errorf("save document: {}{}; read what could be read, the text is kept under \"{}\"",
-                           reader.first_problem(),
-                           reader.problems() > 1 ? fmt::format(" (and {} more problems)", reader.problems() - 1) : "",
-                           kBadSaveKey);
+        engine::log_errorf(
+            "save document: {}{}; read what could be read, the text is kept under \"{}\"",
+            reader.first_problem(),
+            reader.problems() > 1 ? fmt::format(" (and {} more problems)", reader.problems() - 1) : "",
+            kBadSaveKey);
     }
     return true;
 }

@@ -34,18 +34,20 @@ game_player known_record() {
 }
 
 TEST_F(PlayerTest, DocumentTextIsCompactInTheFixedOrder) {
-    EXPECT_EQ(known_record().Collecting_Data(),
-              R"({"DataTime":"63845219289000","User":"u\"1","AlbumaId":{"album_02":1,"album_01":1},)"
-              R"("AlbumaTime":{"album_02":1},"IntData":{},"m_dia":321,"JsG_Days":4,"JsG_feel":1200,"E_Index":2,)"
-              R"("role_name":"Varra","m_memory_index":3,"m_memory_append_index":[7,5],"StringData":{},)"
-              R"("ItemData":{"600006":1,"10007":12},"m_feedback":{"2":3},)"
-              R"("m_collect_dia":[{"time":3600,"num":2.5},{"time":60,"num":1.0}],)"
-              R"("m_collect_fell":[{"time":10,"num":0.125}],"m_attribute_int":{"19":80,"1":3}})");
-    EXPECT_EQ(game_player().Collecting_Data(),
-              R"({"DataTime":"63845219289000","User":null,"AlbumaId":{},"AlbumaTime":{},"IntData":{},"m_dia":0,)"
-              R"("JsG_Days":0,"JsG_feel":0,"E_Index":-1,"role_name":"Mirel","m_memory_index":1,)"
-              R"("m_memory_append_index":[],"StringData":{},"ItemData":{},"m_feedback":{},"m_collect_dia":[],)"
-              R"("m_collect_fell":[],"m_attribute_int":{}})");
+    EXPECT_EQ(
+        known_record().Collecting_Data(),
+        R"({"DataTime":"63845219289000","User":"u\"1","AlbumaId":{"album_02":1,"album_01":1},)"
+        R"("AlbumaTime":{"album_02":1},"IntData":{},"m_dia":321,"JsG_Days":4,"JsG_feel":1200,"E_Index":2,)"
+        R"("role_name":"Varra","m_memory_index":3,"m_memory_append_index":[7,5],"StringData":{},)"
+        R"("ItemData":{"600006":1,"10007":12},"m_feedback":{"2":3},)"
+        R"("m_collect_dia":[{"time":3600,"num":2.5},{"time":60,"num":1.0}],)"
+        R"("m_collect_fell":[{"time":10,"num":0.125}],"m_attribute_int":{"19":80,"1":3}})");
+    EXPECT_EQ(
+        game_player().Collecting_Data(),
+        R"({"DataTime":"63845219289000","User":null,"AlbumaId":{},"AlbumaTime":{},"IntData":{},"m_dia":0,)"
+        R"("JsG_Days":0,"JsG_feel":0,"E_Index":-1,"role_name":"Mirel","m_memory_index":1,)"
+        R"("m_memory_append_index":[],"StringData":{},"ItemData":{},"m_feedback":{},"m_collect_dia":[],)"
+        R"("m_collect_fell":[],"m_attribute_int":{}})");
 }
 
 TEST_F(PlayerTest, DocumentReadsBackToTheSameRecord) {
@@ -62,9 +64,8 @@ TEST_F(PlayerTest, DocumentReadsBackToTheSameRecord) {
 
 TEST_F(PlayerTest, DocumentNumbersMayBeText) {
     game_player record;
-    record.LoadGameData(
-        R"({"m_dia":"42","JsG_feel":" 7 ","E_Index":5.0,"ItemData":{"10007":"3"},)"
-        R"("m_memory_append_index":["4",6],"m_collect_dia":[{"time":"30","num":"0.5"}]})");
+    record.LoadGameData(R"({"m_dia":"42","JsG_feel":" 7 ","E_Index":5.0,"ItemData":{"10007":"3"},)"
+                        R"("m_memory_append_index":["4",6],"m_collect_dia":[{"time":"30","num":"0.5"}]})");
     EXPECT_EQ(record.m_dia, 42);
     EXPECT_EQ(record.m_eGoodFeeling, 7);
     EXPECT_EQ(record.E_Index, 5);
@@ -130,7 +131,8 @@ TEST_F(PlayerTest, DamagedDocumentsKeepWhatCanBeRead) {
         // Members of the wrong kind are skipped, the others read.
         {R"({"m_dia":"lots","ItemData":{"10007":4,"600006":"x"},"role_name":3,"m_collect_dia":[{"time":1,"num":1}]})",
          0, 4, 1, "Mirel"},
-        {R"({"m_dia":12,"ItemData":[1,2],"m_collect_dia":{"time":1},"role_name":"Varra"})", 12, -1, 0, "Varra"},
+        {R"({"m_dia":12,"ItemData":[1,2],"m_collect_dia":{"time":1},"role_name":"Varra"})", 12, -1, 0,
+         "Varra"},
         {R"({"m_dia":1.5,"ItemData":{"10007":{"a":1}},"m_collect_dia":[3,{"time":2,"num":[1]},{"time":4,"num":2}]})",
          0, -1, 1, "Mirel"},
         {R"({"m_dia":99999999999,"ItemData":{"10007":true},"m_memory_index":null})", 0, -1, 0, "Mirel"},

@@ -63,7 +63,8 @@ void game_player::AddMemoryAppendIndex(int v) {
 }
 
 bool game_player::FindMemoryAppendIndex(int v) const {
-    return std::find(m_memory_append_index.begin(), m_memory_append_index.end(), v) != m_memory_append_index.end();
+    return std::find(m_memory_append_index.begin(), m_memory_append_index.end(), v) !=
+           m_memory_append_index.end();
 }
 
 void game_player::SetErrandIndex(int v) {
@@ -72,9 +73,13 @@ void game_player::SetErrandIndex(int v) {
     write_save_document();
 }
 
-int game_player::get_Behavior_num(const std::string& id) const { return value_or_missing(m_feedback_int, id); }
+int game_player::get_Behavior_num(const std::string& id) const {
+    return value_or_missing(m_feedback_int, id);
+}
 
-void game_player::set_Behavior_num(int id, int n) { m_feedback_int.set(std::to_string(id), n); }
+void game_player::set_Behavior_num(int id, int n) {
+    m_feedback_int.set(std::to_string(id), n);
+}
 
 void game_player::add_Behavior_num(int id, int n) {
     const std::string key = std::to_string(id);
@@ -128,7 +133,8 @@ bool game_player::GetHealthValue(int row_id) const {
 
 void game_player::ChangeAttribute(int row_id) {
     if (row_id <= 0) return;
-    if (const std::shared_ptr<s_t_attribute> row = game_data::_instance().get_t_attribute(row_id)) ChangeAttribute(*row);
+    if (const std::shared_ptr<s_t_attribute> row = game_data::_instance().get_t_attribute(row_id))
+        ChangeAttribute(*row);
 }
 
 void game_player::ChangeAttribute(const s_t_attribute& row) {
@@ -136,7 +142,8 @@ void game_player::ChangeAttribute(const s_t_attribute& row) {
         {row.m_type0, row.m_value0}, {row.m_type1, row.m_value1}, {row.m_type2, row.m_value2}};
     for (const auto& [type, amount] : deltas) {
         if (type == 0) continue;
-        if (int* attribute = m_attribute_int.find(std::to_string(type))) *attribute = sum_of(*attribute, amount);
+        if (int* attribute = m_attribute_int.find(std::to_string(type)))
+            *attribute = sum_of(*attribute, amount);
     }
 
     // Going without food, drink, sleep or a wash costs health.

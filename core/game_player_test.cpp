@@ -177,7 +177,8 @@ TEST_F(PlayerTest, TutorialEndGivesTheOneTimeValuesOnce) {
     EXPECT_EQ(store().get_int("game_time"), 23400);
     EXPECT_EQ(store().get_string("LastGmaeTime"), "2024/3/5/7/8/9");
     EXPECT_EQ(store().get_int("NewTrainGameInitValue"), 1);
-    for (const char* id : kStarterItems) EXPECT_EQ(store().get_int(std::string("item_") + id + "_num"), 1) << id;
+    for (const char* id : kStarterItems)
+        EXPECT_EQ(store().get_int(std::string("item_") + id + "_num"), 1) << id;
 
     store().set_int("game_time", 500);
     record.set_item_num(10007, 4);

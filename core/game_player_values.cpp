@@ -15,8 +15,12 @@
 
 namespace {
 
-std::string count_key(int id) { return fmt::format("item_{}_num", id); }
-std::string text_key(int id) { return fmt::format("item_{}_v0", id); }
+std::string count_key(int id) {
+    return fmt::format("item_{}_num", id);
+}
+std::string text_key(int id) {
+    return fmt::format("item_{}_v0", id);
+}
 
 void store_int(const std::string& key, int value) {
     engine::prefs().set_int(key, value);
@@ -84,17 +88,25 @@ int game_player::get_dtype_int(int id) const {
     return value > 0 ? value : -1;
 }
 
-std::string game_player::get_dtype_string(int id) const { return get_value_string(fmt::format("dtypes{}", id)); }
+std::string game_player::get_dtype_string(int id) const {
+    return get_value_string(fmt::format("dtypes{}", id));
+}
 
-void game_player::set_dtype_int(int id, int value) { set_value_int(fmt::format("dtypei{}", id), value, true); }
+void game_player::set_dtype_int(int id, int value) {
+    set_value_int(fmt::format("dtypei{}", id), value, true);
+}
 
 void game_player::set_dtype_string(int id, const std::string& value) {
     set_value_string(fmt::format("dtypes{}", id), value, true);
 }
 
-std::string game_player::GetCharacterName() const { return get_value_string("CharacterName"); }
+std::string game_player::GetCharacterName() const {
+    return get_value_string("CharacterName");
+}
 
-void game_player::SetCharacterName(const std::string& name) { set_value_string("CharacterName", name, true); }
+void game_player::SetCharacterName(const std::string& name) {
+    set_value_string("CharacterName", name, true);
+}
 
 int game_player::get_viplv() {
     m_vipLv = std::clamp(get_value_int("vip_lv"), 0, 10);
@@ -106,7 +118,9 @@ void game_player::set_item_v0(int id, const std::string& value) {
     save();
 }
 
-std::string game_player::get_item_v0(int id) const { return get_value_string(text_key(id)); }
+std::string game_player::get_item_v0(int id) const {
+    return get_value_string(text_key(id));
+}
 
 int game_player::get_item_num_json(const std::string& id) const {
     const int* count = m_config_item.find(id);
@@ -137,7 +151,9 @@ void game_player::add_item_json(int id, int n) {
     set_value_item_json(key, owned >= 0 ? sum_of(owned, n) : n);
 }
 
-void game_player::delect_item(const std::string& id) { delect_value("item_" + id + "_num"); }
+void game_player::delect_item(const std::string& id) {
+    delect_value("item_" + id + "_num");
+}
 
 std::string game_player::get_item_cost_show(int id, int need) const {
     const int owned = get_item_num_json(std::to_string(id));

@@ -232,9 +232,13 @@ TEST_F(PlayerTest, ChangeAttributeAppliesDeltasPenaltyAndClamps) {
     typed.m_value2 = -5;
     const Case cases[] = {
         {"hunger to 0", need_row(&s_t_attribute::m_hunger, -30), {{"20", 20}}, {{"20", 0}, {"23", 100}}},
-        {"thirst low costs health first", need_row(&s_t_attribute::m_hunger, -30), {{"20", 20}, {"22", 8}},
+        {"thirst low costs health first",
+         need_row(&s_t_attribute::m_hunger, -30),
+         {{"20", 20}, {"22", 8}},
          {{"20", 0}, {"23", 97}}},
-        {"health change after the penalty", need_row(&s_t_attribute::m_health, 10), {{"19", 10}, {"23", 95}},
+        {"health change after the penalty",
+         need_row(&s_t_attribute::m_health, 10),
+         {{"19", 10}, {"23", 95}},
          {{"23", 100}}},
         {"penalty does not clamp", need_row(&s_t_attribute::m_mood, 1), {{"21", 0}, {"23", 1}}, {{"23", -2}}},
         {"mood up to 100", need_row(&s_t_attribute::m_mood, 30), {{"24", 90}}, {{"24", 100}}},
@@ -245,7 +249,8 @@ TEST_F(PlayerTest, ChangeAttributeAppliesDeltasPenaltyAndClamps) {
         record.set_default_attributes();
         for (const auto& [id, value] : c.before) record.m_attribute_int.set(id, value);
         record.ChangeAttribute(c.row);
-        for (const auto& [id, value] : c.after) EXPECT_EQ(record.GetAttributeNum(id), value) << c.what << " " << id;
+        for (const auto& [id, value] : c.after)
+            EXPECT_EQ(record.GetAttributeNum(id), value) << c.what << " " << id;
     }
     game_player record;
     record.m_attribute_int.set("20", 50);
@@ -275,12 +280,9 @@ TEST_F(PlayerTest, HealthChecks) {
     };
     // Row 4 (sleep) takes 10 hunger, 5 cleanliness and 10 thirst.
     const Case cases[] = {
-        {0, {{"20", 0}}, true},
-        {4, {}, true},
-        {4, {{"20", 9}}, false},
-        {4, {{"20", 10}, {"21", 5}, {"22", 10}}, true},
-        {4, {{"22", 3}}, false},
-        {999, {{"20", 0}}, true},
+        {0, {{"20", 0}}, true},  {4, {}, true},
+        {4, {{"20", 9}}, false}, {4, {{"20", 10}, {"21", 5}, {"22", 10}}, true},
+        {4, {{"22", 3}}, false}, {999, {{"20", 0}}, true},
     };
     for (const Case& c : cases) {
         record.set_default_attributes();
