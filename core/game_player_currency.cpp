@@ -1,6 +1,6 @@
 // Diamonds and coins, and what a shortage of them, or of an item, offers the player: a prompt, the
-// film offer, or a dialog to top up or exchange. The offers are dialog requests on the bus; the room
-// interface shows them.
+// film offer, or a dialog to top up or exchange. The offers are the hub's dialog requests (sys.h),
+// except the top-up dialog, which also carries the caller object; the room interface shows them.
 
 #include <algorithm>
 #include <memory>
@@ -8,6 +8,7 @@
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "core/sys.h"
 #include "engine/log.h"
 
 namespace {
@@ -27,19 +28,6 @@ std::string with_name(std::string text, const std::string& name) {
 
 std::shared_ptr<s_message> message_of(std::string type) {
     return std::make_shared<s_message>(std::move(type));
-}
-
-void post_prompt(const std::string& text) {
-    auto prompt = message_of("prompt_dialog_box");
-    prompt->m_string = {text};
-    cmessage_center::post(std::move(prompt));
-}
-
-void post_dialog(std::vector<std::string> texts, std::vector<message_object> buttons) {
-    auto dialog = message_of("show_select_dialog");
-    dialog->m_string = std::move(texts);
-    dialog->m_object = std::move(buttons);
-    cmessage_center::post(std::move(dialog));
 }
 
 e_distribution_channel channel() {
@@ -80,12 +68,15 @@ bool game_player::isDiaEnough(int need, engine::Ref<engine::SceneObject> caller,
     // These stores allow no top-up from inside the game.
     if (c == channel_android_universal || c == channel_android_wandoujia || c == channel_android_dangle) {
         if (!no_key.empty()) cmessage_center::post(no_key);
-        post_prompt(language("remind_17"));
+        sys::prompt_dialog_box(language("remind_17"));
         return false;
     }
-    post_dialog({language("button1_recharge"), language("remind_13"), language("button_confirm05"),
-                 language("button_cancel05")},
-                {message_of(ok_key.empty() ? "show_recharge_gui" : ok_key), message_of(no_key), caller});
+    auto dialog = message_of("show_select_dialog");
+    dialog->m_string = {language("button1_recharge"), language("remind_13"), language("button_confirm05"),
+                        language("button_cancel05")};
+    // With the caller as a third entry, cancel shows the caller's page again.
+    dialog->m_object = {message_of(ok_key.empty() ? "show_recharge_gui" : ok_key), message_of(no_key), caller};
+    cmessage_center::post(std::move(dialog));
     return false;
 }
 
@@ -107,12 +98,11 @@ bool game_player::cost_gold(int n) {
 bool game_player::can_buy(int n) {
     if (m_gold >= n) return true;
     if (channel() == channel_android_banshu) {
-        post_prompt(language("remind_12"));
+        sys::prompt_dialog_box(language("remind_12"));
         return false;
     }
-    post_dialog({language("label_random_tips43"), language("remind_06"), language("button_confirm08"),
-                 language("button_cancel01")},
-                {message_of("show_exchange_gui"), message_of("null")});
+    sys::Select_dialog_box(language("label_random_tips43"), language("remind_06"), language("button_confirm08"),
+                           language("button_cancel01"), message_of("show_exchange_gui"), message_of("null"));
     return false;
 }
 
@@ -126,17 +116,16 @@ void game_player::bug_film() {
     if (!can_buy(price)) return;
     auto buy = message_of("buy_item");
     buy->m_object = {film};
-    post_dialog({language("button1_shopping02"),
-                 with_name(language("label_confirmTobuy"), film->name) + "\n" + language("label_useCoins") +
-                     std::to_string(price),
-                 language("button_confirm04"), language("button_cancel03")},
-                {std::move(buy), message_of("")});
+    sys::Select_dialog_box(language("button1_shopping02"),
+                           with_name(language("label_confirmTobuy"), film->name) + "\n" + language("label_useCoins") +
+                               std::to_string(price),
+                           language("button_confirm04"), language("button_cancel03"), std::move(buy), message_of(""));
 }
 
 bool game_player::cost_item(int id, int n) {
     const int owned = get_item_num_json(std::to_string(id));
     if (owned >= n) {
-        set_item_num(id, owned - n);
+        set_item_num(id, sum_of(owned, -static_cast<long long>(n)));
         return true;
     }
     if (id == kFilm) {
@@ -144,14 +133,11 @@ bool game_player::cost_item(int id, int n) {
         return false;
     }
     const std::shared_ptr<s_t_item> row = game_data::_instance().get_t_item(id);
-    post_prompt(with_name(language("remind_01"), row ? row->name : std::string()));
+    sys::prompt_dialog_box(with_name(language("remind_01"), row ? row->name : std::string()));
     return false;
 }
 
 void game_player::ShowDialog(const std::string& error_text) {
-    auto dialog = message_of("show_select_dialog");
-    dialog->m_string = {language("label_error"), error_text, language("button_cancel01")};
-    dialog->m_object = {message_of("")};
-    dialog->m_ints = {3};  // the dialog's expression picture
-    cmessage_center::post(std::move(dialog));
+    // 3: the dialog's expression picture.
+    sys::Select_dialog_box(language("label_error"), error_text, language("button_cancel01"), message_of(""), 3);
 }
