@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -21,9 +22,15 @@ namespace {
 
 constexpr std::size_t kKeptLines = 1000;
 
-std::deque<LogLine>& recent_lines() {
-    static std::deque<LogLine> lines;
-    return lines;
+// Engine services may log from their worker threads.
+struct RecentLines {
+    std::mutex mutex;
+    std::deque<LogLine> lines;
+};
+
+RecentLines& recent() {
+    static RecentLines r;
+    return r;
 }
 
 const char* kind_word(LogKind kind) {
@@ -55,7 +62,10 @@ bool dump_prefs(const ScriptCall&) {
 
 bool dump_log(const ScriptCall&) {
     std::string out = "== log ==\n";
-    for (const LogLine& l : recent_lines()) out += fmt::format("[{}] {}\n", kind_word(l.kind), l.text);
+    {
+        std::lock_guard lock(recent().mutex);
+        for (const LogLine& l : recent().lines) out += fmt::format("[{}] {}\n", kind_word(l.kind), l.text);
+    }
     print(out);
     return true;
 }
@@ -80,9 +90,9 @@ bool dump_scene(const ScriptCall&) {
 void register_runner_commands() {
     static const bool listening = [] {
         add_log_listener([](const LogLine& line) {
-            auto& lines = recent_lines();
-            lines.push_back(line);
-            if (lines.size() > kKeptLines) lines.pop_front();
+            std::lock_guard lock(recent().mutex);
+            recent().lines.push_back(line);
+            if (recent().lines.size() > kKeptLines) recent().lines.pop_front();
         });
         return true;
     }();
