@@ -2,11 +2,13 @@
 
 #include "app/demo_components.h"
 #include "core/core_components.h"
+#include "editors/editors_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_commands.h"
 #include "engine/ui/ui_components.h"
+#include "extras/extras_components.h"
 
 namespace app {
 
@@ -18,6 +20,8 @@ void register_game() {
     engine::register_ui_components();
     demo::register_demo_components();
     register_core_components();  // the bus, the hub and its pieces, and the script command "post"
+    register_editors_components();
+    register_extras_components();
 
     engine::register_ui_script_commands();
 }

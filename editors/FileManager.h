@@ -1,0 +1,67 @@
+#pragma once
+// FileManager: the three design file lists (makeup, sing, pose) in memory and on disk, and deleting
+// designs. Each kind has a folder in the writable data folder ("makeup", "sing", "pose") whose index
+// file "file_list" names its saved designs in the order the folder page shows them. The list in
+// memory is the authority: every change rewrites the index whole (atomically), and an empty list has
+// no index file. A room-scene component and singleton; while it is registered it is also the hub's
+// design list plug, so the example designs the hub seeds are listed here.
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "core/sys.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+// Names in insertion order, each held once.
+class design_names {
+public:
+    [[nodiscard]] bool contains(const std::string& name) const { return m_index.contains(name); }
+    // False when the name is already there.
+    bool add(const std::string& name);
+    bool remove(const std::string& name);
+    void clear();
+    [[nodiscard]] const std::vector<std::string>& names() const { return m_names; }
+    [[nodiscard]] std::size_t size() const { return m_names.size(); }
+
+private:
+    std::vector<std::string> m_names;
+    std::unordered_set<std::string> m_index;
+};
+
+class FileManager : public engine::Behaviour {
+public:
+    static constexpr const char* component_type_name = "FileManager";
+    static engine::Ref<FileManager> _instance;
+
+    // The folder of a kind; empty for eFileType_NULL and unknown values.
+    [[nodiscard]] static std::string_view folder_of(int type);
+
+    std::string m_fileOpened;  // the design last saved or loaded; cleared when it is deleted
+    design_names m_SingFileList;
+    design_names m_MakeupFileList;
+    design_names m_PoseFileList;
+
+    // A new name goes to the end of its list, and the index is rewritten; a listed name changes nothing.
+    void addFileList(int type, const std::string& name);
+    // A listed name leaves its list, its design is deleted and the index rewritten; an unlisted name
+    // changes nothing, and a design file of that name stays.
+    void deleteFileList(int type, const std::string& name);
+    void updateFileList(int type);
+    // Loads one index into `set`, making the folder when it is missing.
+    static void getFileList(const std::string& folder, design_names& set);
+    // The list of a kind; null for any other value.
+    [[nodiscard]] design_names* getDictionary(int type);
+
+    static void deleteMakeupFile(const std::string& name);
+    static void deletePoseFile(const std::string& name);
+    static void deleteSingFile(const std::string& name);
+
+    void awake() override;
+    void on_destroy() override;
+
+private:
+    static void add_to_live_lists(int type, const std::string& name);
+};

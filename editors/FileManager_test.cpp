@@ -1,0 +1,148 @@
+// The design file lists: loading, adding, deleting, the index file on disk, and the hub's examples.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/test_hub.h"
+#include "editors/FileManager.h"
+#include "editors/length_prefixed.h"
+#include "engine/files/folders.h"
+#include "engine/scene/scene_object.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileLists : public test_hub::HubTest {
+protected:
+    FileManager& make_manager() { return make_object("files").add_component<FileManager>(); }
+
+    fs::path index_of(const char* folder) const { return writable() / folder / "file_list"; }
+    std::vector<std::string> index_names(const char* folder) const {
+        const auto bytes = engine::read_file_bytes(index_of(folder));
+        return bytes ? length_prefixed::read_names(*bytes) : std::vector<std::string>{};
+    }
+    void write(const fs::path& path, std::string_view text) const {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    void write_index(const char* folder, const std::vector<std::string>& names) const {
+        const auto bytes = length_prefixed::write_names(names);
+        write(index_of(folder), std::string(bytes.begin(), bytes.end()));
+    }
+};
+
+TEST_F(FileLists, AFreshInstallMakesTheFoldersAndHasNoIndexes) {
+    FileManager& files = make_manager();
+    for (const char* folder : {"makeup", "sing", "pose"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_TRUE(fs::is_directory(writable() / folder));
+        EXPECT_FALSE(fs::exists(index_of(folder)));
+    }
+    EXPECT_EQ(files.m_MakeupFileList.size(), 0u);
+    EXPECT_EQ(FileManager::_instance.get(), &files);
+}
+
+TEST_F(FileLists, LoadsEachIndexUpToItsDamage) {
+    write_index("makeup", {"look", "红唇"});
+    auto damaged = length_prefixed::write_names({"stand", "wave"});
+    damaged.push_back(0x09);
+    write(index_of("pose"), std::string(damaged.begin(), damaged.end()));
+    write(index_of("sing"), "");
+    FileManager& files = make_manager();
+    EXPECT_EQ(files.m_MakeupFileList.names(), (std::vector<std::string>{"look", "红唇"}));
+    EXPECT_EQ(files.m_PoseFileList.names(), (std::vector<std::string>{"stand", "wave"}));
+    EXPECT_EQ(files.m_SingFileList.size(), 0u);
+    EXPECT_TRUE(log().contains("damaged after 2 names"));
+
+    files.addFileList(eFileType_POSE, "sit");  // the damage drops out at the next rewrite
+    EXPECT_EQ(index_names("pose"), (std::vector<std::string>{"stand", "wave", "sit"}));
+    EXPECT_EQ(fs::file_size(index_of("pose")), length_prefixed::write_names({"stand", "wave", "sit"}).size());
+}
+
+TEST_F(FileLists, AddingKeepsEachNameOnceAtTheEnd) {
+    FileManager& files = make_manager();
+    files.addFileList(eFileType_MAKEUP, "b");
+    files.addFileList(eFileType_MAKEUP, "a");
+    files.addFileList(eFileType_MAKEUP, "b");
+    files.addFileList(eFileType_NULL, "x");
+    files.addFileList(7, "x");
+    EXPECT_EQ(index_names("makeup"), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(files.getDictionary(eFileType_MAKEUP), &files.m_MakeupFileList);
+    EXPECT_EQ(files.getDictionary(eFileType_NULL), nullptr);
+    EXPECT_EQ(files.getDictionary(4), nullptr);
+}
+
+TEST_F(FileLists, DeletingRemovesTheDesignAndTheLastNameTheIndex) {
+    FileManager& files = make_manager();
+    write(writable() / "makeup" / "look", "code");
+    write(writable() / "pose" / "stand", "code");
+    write(writable() / "sing" / "song" / "Sound", "bytes");
+    write(writable() / "makeup" / "unlisted", "code");
+    files.addFileList(eFileType_MAKEUP, "look");
+    files.addFileList(eFileType_MAKEUP, "keep");
+    files.addFileList(eFileType_POSE, "stand");
+    files.addFileList(eFileType_SING, "song");
+
+    files.deleteFileList(eFileType_MAKEUP, "unlisted");
+    EXPECT_TRUE(fs::exists(writable() / "makeup" / "unlisted"));
+    files.deleteFileList(eFileType_MAKEUP, "look");
+    EXPECT_FALSE(fs::exists(writable() / "makeup" / "look"));
+    EXPECT_EQ(index_names("makeup"), std::vector<std::string>{"keep"});
+    files.deleteFileList(eFileType_MAKEUP, "keep");  // listed, with no file: the index goes
+    EXPECT_FALSE(fs::exists(index_of("makeup")));
+
+    files.deleteFileList(eFileType_POSE, "stand");
+    files.deleteFileList(eFileType_SING, "song");
+    EXPECT_FALSE(fs::exists(writable() / "pose" / "stand"));
+    EXPECT_FALSE(fs::exists(writable() / "sing" / "song"));
+    EXPECT_FALSE(fs::exists(index_of("sing")));
+}
+
+TEST_F(FileLists, ANameFromTheIndexCannotReachOutsideItsFolder) {
+    write(writable() / "precious", "keep me");
+    write_index("pose", {"../precious", "/etc/passwd"});
+    FileManager& files = make_manager();
+    files.deleteFileList(eFileType_POSE, "../precious");
+    files.deleteFileList(eFileType_POSE, "/etc/passwd");
+    EXPECT_TRUE(fs::exists(writable() / "precious"));
+    EXPECT_FALSE(fs::exists(index_of("pose")));
+}
+
+TEST_F(FileLists, OnlyTheFirstManagerIsRegisteredAndPlugsTheHub) {
+    FileManager& first = make_manager();
+    auto& second = make_object("second").add_component<FileManager>();
+    EXPECT_EQ(FileManager::_instance.get(), &first);
+    engine::destroy(&second);
+    step();
+    EXPECT_EQ(FileManager::_instance.get(), &first);
+    engine::destroy(&first);
+    step();
+    EXPECT_FALSE(FileManager::_instance);
+    make_hub();  // no lists to plug into: logged, no crash
+    EXPECT_TRUE(log().contains("no design file lists"));
+}
+
+TEST_F(FileLists, TheHubsExamplesAreCopiedAndListedOnceAcrossTwoStarts) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0) {
+            restart_run();
+            start_bus();
+        }
+        FileManager& files = make_manager();
+        make_hub();
+        step();
+        EXPECT_EQ(files.m_SingFileList.names(), std::vector<std::string>{"Example"});
+        EXPECT_EQ(files.m_PoseFileList.names(), std::vector<std::string>{"Default"});
+        EXPECT_EQ(index_names("sing"), std::vector<std::string>{"Example"});
+        EXPECT_EQ(index_names("pose"), std::vector<std::string>{"Default"});
+        EXPECT_TRUE(fs::exists(writable() / "sing" / "Example" / "Sound"));
+        EXPECT_TRUE(fs::exists(writable() / "pose" / "Default"));
+        EXPECT_FALSE(fs::exists(index_of("makeup")));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+// The component types of the look editors that scene files may name.
+
+void register_editors_components();
