@@ -1,4 +1,5 @@
-// roomlife: the game. Runs the start scene headless (the window comes with the desktop backend).
+// roomlife: the game. Opens a window when the desktop backend is built and a display is there
+// (--headless or no display: the headless run).
 
 #include <cstdio>
 #include <string>
@@ -6,6 +7,9 @@
 
 #include "app/registration.h"
 #include "engine/runner/runner.h"
+#ifdef ROOMLIFE_HAS_DESKTOP
+#include "engine/backends/sdl/desktop_window.h"
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,5 +23,12 @@ int main(int argc, char** argv) {
         std::fputs(engine::runner_usage().c_str(), stdout);
         return 0;
     }
+#ifdef ROOMLIFE_HAS_DESKTOP
+    if (!options->headless) {
+        std::string why;
+        if (auto window = engine::DesktopWindow::open({}, why)) return engine::run_in_window(*options, app::register_game, *window);
+        std::fprintf(stderr, "roomlife: no window: %s; running headless\n", why.c_str());
+    }
+#endif
     return engine::run_headless(*options, app::register_game);
 }

@@ -4,6 +4,7 @@
 #include "core/core_components.h"
 #include "editors/editors_components.h"
 #include "engine/audio/audio_system.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_commands.h"
@@ -18,6 +19,7 @@ void register_game() {
     engine::register_audio_components();
     engine::register_tween_components();
     engine::register_ui_components();
+    engine::register_render_components();
     demo::register_demo_components();
     register_core_components();  // the bus, the hub and its pieces, and the script command "post"
     register_editors_components();

@@ -1,7 +1,9 @@
 #pragma once
 // A texture: a named picture, loaded from a PNG file as a resource or from a bundle, or made in code
-// (screen captures, photos). Renderers read its image; code that paints into it edits the image.
+// (screen captures, photos). Renderers read its image; code that paints into it edits the image
+// through the non-const image(), which counts a revision so a renderer knows to upload it again.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/files/asset_loader.h"
@@ -18,7 +20,12 @@ public:
     [[nodiscard]] int width() const { return m_image.width(); }
     [[nodiscard]] int height() const { return m_image.height(); }
     [[nodiscard]] const Image& image() const noexcept { return m_image; }
-    [[nodiscard]] Image& image() noexcept { return m_image; }
+    [[nodiscard]] Image& image() noexcept {
+        ++m_revision;
+        return m_image;
+    }
+    // Changes with every non-const image() call.
+    [[nodiscard]] std::uint64_t revision() const noexcept { return m_revision; }
 
     // Ending .png; a file that does not decode gives no texture.
     static const AssetLoader<Texture>& asset_loader();
@@ -26,6 +33,7 @@ public:
 private:
     std::string m_name;
     Image m_image;
+    std::uint64_t m_revision = 0;
 };
 
 }  // namespace engine

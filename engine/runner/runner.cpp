@@ -9,9 +9,12 @@
 #include <fmt/format.h>
 
 #include "engine/device/device.h"
+#include "engine/files/file_io.h"
 #include "engine/files/folders.h"
+#include "engine/image/image.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/renderer.h"
 #include "engine/run_reset.h"
 #include "engine/runner/input_script.h"
 #include "engine/runner/runner_commands.h"
@@ -46,7 +49,7 @@ std::optional<DateTime> parse_clock(std::string_view text) {
 
 std::string runner_usage() {
     return "usage: roomlife [options]\n"
-           "  --headless              run without a window (the only backend for now)\n"
+           "  --headless              run without a window (the default where no display is)\n"
            "  --writable DIR          the writable data folder (also ROOMLIFE_WRITABLE_DIR)\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
            "                          start a fake device clock there; it moves with the frames, which\n"
@@ -61,6 +64,7 @@ std::string runner_usage() {
            "                          dump prefs|log|scene|ui, quit; # starts a comment\n"
            "  --platform NAME         the platform the game sees (Android, IPhonePlayer, ...)\n"
            "  --language NAME         the system language (English, ChineseSimplified, zh_TW, ...)\n"
+           "  --screenshot FILE       write a PNG of the last frame (window only; with --frames N, frame N)\n"
            "  --help                  this text\n";
 }
 
@@ -72,9 +76,12 @@ std::optional<RunnerOptions> parse_runner_options(const std::vector<std::string>
             o.help = true;
             continue;
         }
-        if (a == "--headless") continue;
-        static const char* const with_value[] = {"--writable", "--clock", "--step", "--frames", "--seconds",
-                                                 "--scene", "--script", "--platform", "--language"};
+        if (a == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        static const char* const with_value[] = {"--writable", "--clock",  "--step",     "--frames",   "--seconds",
+                                                 "--scene",    "--script", "--platform", "--language", "--screenshot"};
         if (std::find(std::begin(with_value), std::end(with_value), a) == std::end(with_value)) {
             error = fmt::format("unknown option \"{}\"", a);
             return std::nullopt;
@@ -93,6 +100,7 @@ std::optional<RunnerOptions> parse_runner_options(const std::vector<std::string>
             ok = o.clock.has_value();
         } else if (a == "--step") {
             ok = parse_number(v, o.step) && std::isfinite(o.step) && o.step > 0.0 && o.step <= 1.0;
+            o.fixed_step = true;
         } else if (a == "--frames") {
             long long n = 0;
             ok = parse_number(v, n) && n >= 0;
@@ -106,6 +114,9 @@ std::optional<RunnerOptions> parse_runner_options(const std::vector<std::string>
             ok = !v.empty();
         } else if (a == "--script") {
             o.script = v;
+            ok = !v.empty();
+        } else if (a == "--screenshot") {
+            o.screenshot = v;
             ok = !v.empty();
         } else if (a == "--platform") {
             o.platform = platform_from_name(v);
@@ -186,35 +197,125 @@ long long run_frames(const RunnerOptions& options, InputScript* script, bool pac
 
 }  // namespace
 
-int run_headless(const RunnerOptions& options, const std::function<void()>& register_game) {
-    const std::shared_ptr<FakeClock> fake = begin_run(options);
+namespace {
+
+bool write_screenshot(const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> png = encode_png(capture_screen());
+    if (png.empty() || !write_file_atomic(file, png)) {
+        log_errorf("roomlife: the screenshot {} cannot be written", file.string());
+        return false;
+    }
+    logf("roomlife: screenshot written to {}", file.string());
+    return true;
+}
+
+int run(const RunnerOptions& options, const std::function<void()>& register_game, RunnerWindow* window) {
+    reset_run();
+    Folders f = default_folders();
+    if (!options.writable.empty()) f.writable = options.writable;
+    std::error_code ec;
+    std::filesystem::create_directories(f.writable, ec);
+    set_folders(f);
+    const std::filesystem::path log_file = f.writable / "roomlife.log";
+    std::filesystem::remove(log_file, ec);  // a log per run
+    set_log_file(log_file.string());
+    use_player_prefs();
+
+    if (options.platform) device().set_platform(*options.platform);
+    if (options.language) device().set_language(*options.language);
+    std::shared_ptr<FakeClock> fake;
+    if (options.clock) {
+        fake = std::make_shared<FakeClock>(*options.clock);
+        set_device_clock(fake);
+        Engine::current().set_fake_clock(fake);
+    }
+
     register_runner_commands();
     if (register_game) register_game();
 
     std::optional<InputScript> script;
     if (!options.script.empty()) {
         script = InputScript::load(options.script);
-        if (!script) {
-            end_run();
-            return 2;
-        }
+        if (!script) return 2;
     }
+    if (window) window->attach();
     const bool started = options.scene.empty() ? load_scene(0) : load_scene(options.scene);
     if (!started) {
         log_error("the start scene cannot be loaded");
-        end_run();
+        if (window) window->detach();
+        set_log_file("");
         return 2;
     }
-    logf("roomlife: headless, {} clock, {:.4f} s per frame, writable folder {}", fake ? "fake" : "real", options.step,
-         folders().writable.string());
+    // A window keeps to the real frame time unless fixed steps were asked for.
+    const bool real_steps = window && !options.fixed_step && !fake;
+    logf("roomlife: {}, {} clock, {} frames, writable folder {}", window ? "window" : "headless", fake ? "fake" : "real",
+         real_steps ? std::string("real-time") : fmt::format("{:.4f} s", options.step), f.writable.string());
 
-    const long long frames = run_frames(options, script ? &*script : nullptr, !fake);
-    logf("roomlife: {} frames, {:.2f} s of frame time", frames, double(frames) * options.step);
+    std::optional<double> budget = options.seconds;
+    if (!window && !budget && !options.frames && !script) budget = kDefaultRunSeconds;
+    Engine& engine = Engine::current();
+    using Clock = std::chrono::steady_clock;
+    const auto begun = Clock::now();
+    auto last = begun, next = begun;
+    long long frames = 0;
+    double frame_time = 0;
+    int status = 0;
+    while (true) {
+        if (options.frames && frames >= *options.frames) break;
+        if (budget && frame_time >= *budget - 1e-9) break;
+        double dt = options.step;
+        if (real_steps) {
+            const int fps = device().target_frame_rate() > 0 ? device().target_frame_rate() : 60;
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(next);
+            const auto now = Clock::now();
+            if (now - next > std::chrono::milliseconds(250)) next = now;  // a stall does not make frames rush after it
+            dt = frames == 0 ? 1.0 / fps : std::chrono::duration<double>(now - last).count();
+            last = now;
+        } else if (!fake) {
+            std::this_thread::sleep_until(begun + std::chrono::duration<double>(frame_time));
+        }
+        if (window && !window->poll_events()) {
+            log("roomlife: the window was closed");
+            break;
+        }
+        engine.tick(float(dt));
+        ++frames;
+        frame_time += dt;
+        if (window) window->present();
+        if (script) script->advance(dt);
+        if (device().is_quit_requested()) {
+            log("roomlife: the game asked to quit");
+            break;
+        }
+        if (script && script->finished() && !options.frames && !options.seconds) break;
+    }
+    logf("roomlife: {} frames, {:.2f} s of frame time", frames, frame_time);
+    if (!options.screenshot.empty() && !write_screenshot(options.screenshot)) status = 1;
+
     Engine::current().application_quit();
+    prefs().save();
+    if (window) window->detach();
+    reset_run();
+    set_device_clock(nullptr);
     const int failures = script ? script->failures() : 0;
     if (failures > 0) log_errorf("roomlife: {} script lines failed", failures);
-    end_run();
-    return failures > 0 ? 3 : 0;
+    set_log_file("");
+    return failures > 0 ? 3 : status;
+}
+
+}  // namespace
+
+int run_headless(const RunnerOptions& options, const std::function<void()>& register_game) {
+    if (!options.screenshot.empty()) {
+        log_error("roomlife: --screenshot needs the window; a headless run draws nothing");
+        return 1;
+    }
+    return run(options, register_game, nullptr);
+}
+
+int run_in_window(const RunnerOptions& options, const std::function<void()>& register_game, RunnerWindow& window) {
+    return run(options, register_game, &window);
 }
 
 }  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// DesktopWindow: the game in an SDL2 window with an OpenGL 3.3 core context. Attached to a run it
+// reports the drawable's size as the device's screen (the interface root stays 960 units high as
+// the window is resized), installs the GL renderer, turns SDL events into input, serves the
+// system clipboard and resolution requests, and plays sound through the sound device. F11 toggles
+// full screen.
+//
+// Depends on SDL2 and OpenGL. Settings: the usual SDL variables (SDL_VIDEODRIVER, SDL_AUDIODRIVER);
+// LIBGL_ALWAYS_SOFTWARE=1 picks Mesa's software renderer.
+
+#include <memory>
+#include <string>
+
+#include "engine/math/math.h"
+#include "engine/runner/runner.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class GlRenderer;
+class SoundDevice;
+
+struct DesktopOptions {
+    int width = 1280;
+    int height = 720;
+    std::string title = "roomlife";
+    bool sound = true;
+};
+
+class DesktopWindow final : public RunnerWindow {
+public:
+    // Null with `error` saying why when there is no display or no OpenGL 3.3 core context.
+    [[nodiscard]] static std::unique_ptr<DesktopWindow> open(const DesktopOptions& options, std::string& error);
+    ~DesktopWindow() override;
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    void attach() override;
+    bool poll_events() override;
+    void present() override;
+    void detach() override;
+
+    [[nodiscard]] SDL_Window* sdl_window() const { return m_window; }
+    // A screen pixel (from the bottom-left) as window coordinates, where SDL reports the mouse.
+    [[nodiscard]] Vec2 to_window(Vec2 screen) const;
+    [[nodiscard]] bool has_sound() const;
+
+private:
+    DesktopWindow() = default;
+    void report_screen_size();
+
+    DesktopOptions m_options;
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    std::shared_ptr<GlRenderer> m_renderer;
+    std::unique_ptr<SoundDevice> m_sound;
+    bool m_attached = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,274 @@
+// The desktop window under a virtual display: what a person would see of a small form, clicks and
+// typing through SDL events, resizing, and the failures that must leave the game running.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_system.h"
+#include "engine/backends/sdl/desktop_window.h"
+#include "engine/backends/sdl/xvfb_test_display.h"
+#include "engine/device/device.h"
+#include "engine/files/file_io.h"
+#include "engine/render/camera.h"
+#include "engine/render/placeholder.h"
+#include "engine/render/render_components.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/testing/engine_test.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/ui_commands.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_root.h"
+
+namespace engine {
+namespace {
+
+const std::filesystem::path testdata = "engine/backends/sdl/testdata";
+
+testing::XvfbDisplay& display() {
+    static testing::XvfbDisplay d;
+    return d;
+}
+
+// An environment variable set for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) setenv(name, value, 1); else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (m_old) setenv(m_name, m_old->c_str(), 1); else unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+Rgba8 expected_placeholder(std::string_view name) {
+    return to_rgba8(placeholder_colour(name));
+}
+
+bool near(Rgba8 a, Rgba8 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Screen pixel of a UI point, in image rows (top row first).
+Rgba8 at_ui(const Image& image, Vec2 ui) {
+    const Vec2 px = UIRoot::ui_to_screen(ui);
+    return image.get_pixel(int(px.x), image.height() - 1 - int(px.y));
+}
+
+class DesktopWindowTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        if (!display().running()) GTEST_SKIP() << "Xvfb cannot start here";
+        register_scene_components();
+        register_ui_components();
+        register_render_components();
+        std::string error;
+        m_window = DesktopWindow::open({}, error);
+        ASSERT_TRUE(m_window) << error;
+        m_window->attach();
+    }
+    void TearDown() override {
+        if (m_window) m_window->detach();
+        m_window.reset();
+    }
+
+    void load_form() {
+        set_scene_folder(testdata);
+        ASSERT_TRUE(load_scene("form"));
+        frames(3);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(m_window->poll_events());
+            step();
+            m_window->present();
+        }
+    }
+    void push_mouse(Uint32 type, Vec2 screen) {
+        const Vec2 w = m_window->to_window(screen);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(m_window->sdl_window());
+            e.motion.x = int(w.x);
+            e.motion.y = int(w.y);
+        } else {
+            e.button.windowID = SDL_GetWindowID(m_window->sdl_window());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = int(w.x);
+            e.button.y = int(w.y);
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    void click_at(SceneObject& object) {
+        const Vec2 centre = UIRoot::ui_to_screen(Vec2(object.transform().position()));
+        push_mouse(SDL_MOUSEMOTION, centre);
+        push_mouse(SDL_MOUSEBUTTONDOWN, centre);
+        push_mouse(SDL_MOUSEBUTTONUP, centre);
+        frames(1);
+    }
+    void type_text(const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(m_window->sdl_window());
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        frames(1);
+    }
+
+    std::unique_ptr<DesktopWindow> m_window;
+};
+
+TEST_F(DesktopWindowTest, FormShowsWhatItsLayoutSays) {
+    load_form();
+    const Image shot = capture_screen();
+    ASSERT_EQ(shot.width(), device().screen_width());
+    ASSERT_EQ(shot.height(), device().screen_height());
+
+    // The camera's background outside the form, the lit box on the left, the form's placeholder in
+    // the middle: a page without art is still legible.
+    const Rgba8 background = to_rgba8(Color{0.10f, 0.12f, 0.20f, 1});
+    EXPECT_TRUE(near(at_ui(shot, {-780, 420}), background, 2));
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Vec3 box = camera->world_to_screen_point(find("box")->transform().position());
+    EXPECT_FALSE(near(shot.get_pixel(int(box.x), shot.height() - 1 - int(box.y)), background, 10));
+    const Rgba8 dialog = expected_placeholder("dialog_bg");
+    EXPECT_TRUE(near(at_ui(shot, {-300, -230}), dialog, 3));
+    EXPECT_TRUE(near(at_ui(shot, {300, 230}), dialog, 3));
+    EXPECT_TRUE(near(at_ui(shot, {0, -170}), expected_placeholder("button_ok"), 3) ||
+                !near(at_ui(shot, {0, -170}), dialog, 3));  // the OK label may cover the very centre
+
+    // The title's glyphs lie inside its label's rectangle, with the markup's yellow among them.
+    int inside = 0, yellow = 0, spilled = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const Vec2 ui = UIRoot::screen_to_ui(Vec2(float(x) + 0.5f, float(shot.height() - 1 - y) + 0.5f));
+            const Rgba8 c = shot.get_pixel(x, y);
+            const bool text = !near(c, dialog, 24);
+            if (std::abs(ui.x) < 300 && std::abs(ui.y - 200) < 25) {
+                inside += text;
+                yellow += c.r > 200 && c.g > 160 && c.b < 140;
+            } else if (std::abs(ui.x) < 340 && ui.y > 130 && ui.y < 250 && !(std::abs(ui.y - 200) < 30)) {
+                spilled += text;
+            }
+        }
+    }
+    EXPECT_GT(inside, 400);
+    EXPECT_GT(yellow, 40);
+    EXPECT_EQ(spilled, 0);
+}
+
+// A stored screenshot documents what the form looks like; frames must stay close to it (fonts and
+// Mesa versions move single pixels, so the comparison has a tolerance). ROOMLIFE_UPDATE_SCREENSHOTS=1
+// writes it anew.
+TEST_F(DesktopWindowTest, FormMatchesItsReferenceScreenshot) {
+    load_form();
+    const Image shot = capture_screen();
+    const std::filesystem::path reference = testdata / "form_reference.png";
+    if (std::getenv("ROOMLIFE_UPDATE_SCREENSHOTS")) {
+        ASSERT_TRUE(write_file_atomic(reference, encode_png(shot)));
+    }
+    const auto bytes = read_file_bytes(reference);
+    ASSERT_TRUE(bytes);
+    const auto expected = decode_png(*bytes);
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected->width(), shot.width());
+    ASSERT_EQ(expected->height(), shot.height());
+    std::size_t far = 0;
+    for (std::size_t i = 0; i < shot.pixels().size(); i += 4) {
+        int d = 0;
+        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(shot.pixels()[i + k]) - int(expected->pixels()[i + k])));
+        far += d > 48;
+    }
+    EXPECT_LT(double(far) / double(shot.width() * shot.height()), 0.01);
+}
+
+TEST_F(DesktopWindowTest, WindowClicksReachTheHandlersOfTheScriptedClick) {
+    load_form();
+    SceneObject* ok = find("UI Root/form/ok");
+    ASSERT_NE(ok, nullptr);
+    int clicks = 0;
+    ok->get_component<UIButton>()->click_callbacks.add([&](SceneObject&) { ++clicks; });
+    click_at(*ok);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(ui_click(*ok));
+    frames(1);
+    EXPECT_EQ(clicks, 2);
+
+    SceneObject* name = find("UI Root/form/name");
+    click_at(*name);
+    type_text("张三");
+    EXPECT_EQ(name->get_component<UIInput>()->value(), "张三");
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.windowID = SDL_GetWindowID(m_window->sdl_window());
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    ASSERT_EQ(SDL_PushEvent(&back), 1);
+    frames(1);
+    EXPECT_EQ(name->get_component<UIInput>()->value(), "张");
+}
+
+TEST_F(DesktopWindowTest, ResizingKeepsTheRootNineHundredSixtyUnitsHigh) {
+    load_form();
+    SDL_SetWindowSize(m_window->sdl_window(), 800, 600);
+    for (int i = 0; i < 20 && device().screen_height() != 600; ++i) {
+        frames(1);
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(device().screen_width(), 800);
+    ASSERT_EQ(device().screen_height(), 600);
+    frames(1);
+    const Image shot = capture_screen();
+    EXPECT_EQ(shot.width(), 800);
+    EXPECT_EQ(shot.height(), 600);
+    EXPECT_FLOAT_EQ(UIRoot::screen_height_units(), 960.0f);
+    // The 520-unit high form now spans 520 * 600 / 960 pixels around the centre.
+    const Rgba8 dialog = expected_placeholder("dialog_bg");
+    EXPECT_TRUE(near(shot.get_pixel(400 - 215, 300 + 155), dialog, 3));
+    EXPECT_FALSE(near(shot.get_pixel(400 - 240, 300 + 170), dialog, 3));
+}
+
+TEST_F(DesktopWindowTest, SoundPlaysThroughTheDeviceAndTheGameRunsSilentWithoutOne) {
+    EXPECT_TRUE(m_window->has_sound());
+    EXPECT_TRUE(audio().device_output());
+    m_window->detach();
+    EXPECT_FALSE(audio().device_output());
+    {
+        ScopedEnv no_sound("SDL_AUDIODRIVER", "no_such_driver");
+        m_window->attach();
+        EXPECT_FALSE(m_window->has_sound());
+        EXPECT_FALSE(audio().device_output());
+        EXPECT_TRUE(log().contains("runs silent"));
+        load_form();  // and frames still go on
+        m_window->detach();
+    }
+    m_window->attach();
+}
+
+TEST(DesktopWindowOpen, NoDisplayIsAClearErrorNotACrash) {
+    ScopedEnv no_x("DISPLAY", nullptr);
+    ScopedEnv no_wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv no_driver("SDL_VIDEODRIVER", nullptr);
+    std::string error;
+    EXPECT_EQ(DesktopWindow::open({}, error), nullptr);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace engine

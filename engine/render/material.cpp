@@ -1,0 +1,72 @@
+#include "engine/render/material.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files/resources.h"
+#include "engine/files/texture.h"
+
+namespace engine {
+
+bool Material::has_property(const std::string& name) const {
+    return m_colours.contains(name) || m_floats.contains(name);
+}
+
+Color Material::get_color(const std::string& name) const {
+    const auto it = m_colours.find(name);
+    return it == m_colours.end() ? Color::white() : it->second;
+}
+
+float Material::get_float(const std::string& name) const {
+    const auto it = m_floats.find(name);
+    return it == m_floats.end() ? 0.0f : it->second;
+}
+
+namespace {
+
+std::optional<Color> read_colour(const nlohmann::json& v) {
+    if (!v.is_array() || v.size() < 3 || v.size() > 4) return std::nullopt;
+    float c[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) return std::nullopt;
+        c[i] = v[i].get<float>();
+    }
+    return Color{c[0], c[1], c[2], c[3]};
+}
+
+std::shared_ptr<Material> read_material(const std::vector<std::uint8_t>& bytes, std::string name) {
+    const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!doc.is_object()) return nullptr;
+    auto m = std::make_shared<Material>(std::move(name));
+    if (auto s = doc.find("shader"); s != doc.end()) {
+        if (!s->is_string()) return nullptr;
+        m->set_shader(s->get<std::string>());
+    }
+    if (auto c = doc.find("color"); c != doc.end()) {
+        auto colour = read_colour(*c);
+        if (!colour) return nullptr;
+        m->set_color(*colour);
+    }
+    if (auto t = doc.find("main_texture"); t != doc.end()) {
+        if (!t->is_string()) return nullptr;
+        m->set_main_texture(Resources::load<Texture>(t->get<std::string>()));  // logs when missing
+    }
+    for (const auto& [key, value] : doc.value("colors", nlohmann::json::object()).items()) {
+        if (auto colour = read_colour(value)) m->set_color(key, *colour);
+    }
+    for (const auto& [key, value] : doc.value("floats", nlohmann::json::object()).items()) {
+        if (value.is_number()) m->set_float(key, value.get<float>());
+    }
+    return m;
+}
+
+}  // namespace
+
+const AssetLoader<Material>& Material::asset_loader() {
+    static const AssetLoader<Material> loader{
+        "material", {".mat.json"}, [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
+            return read_material(bytes, std::string(source.name));
+        }};
+    return loader;
+}
+
+}  // namespace engine

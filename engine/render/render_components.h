@@ -1,0 +1,7 @@
+#pragma once
+// Registers the rendering records by name (Camera, MeshFilter, MeshRenderer, SkinnedMeshRenderer,
+// Light) so scene and template files can create them.
+
+namespace engine {
+void register_render_components();
+}  // namespace engine
