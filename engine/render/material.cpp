@@ -50,10 +50,12 @@ std::shared_ptr<Material> read_material(const std::vector<std::uint8_t>& bytes, 
         if (!t->is_string()) return nullptr;
         m->set_main_texture(Resources::load<Texture>(t->get<std::string>()));  // logs when missing
     }
-    for (const auto& [key, value] : doc.value("colors", nlohmann::json::object()).items()) {
+    const nlohmann::json colours = doc.value("colors", nlohmann::json::object());
+    for (const auto& [key, value] : colours.items()) {
         if (auto colour = read_colour(value)) m->set_color(key, *colour);
     }
-    for (const auto& [key, value] : doc.value("floats", nlohmann::json::object()).items()) {
+    const nlohmann::json floats = doc.value("floats", nlohmann::json::object());
+    for (const auto& [key, value] : floats.items()) {
         if (value.is_number()) m->set_float(key, value.get<float>());
     }
     return m;

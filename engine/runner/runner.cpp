@@ -171,30 +171,6 @@ void end_run() {
     set_log_file("");
 }
 
-// Ticks until a budget is spent, the script has ended (without a budget) or the game asks to quit.
-long long run_frames(const RunnerOptions& options, InputScript* script, bool paced) {
-    const auto step = static_cast<float>(options.step);
-    std::optional<double> budget = options.seconds;
-    if (!budget && !options.frames && !script) budget = kDefaultRunSeconds;
-    Engine& engine = Engine::current();
-    const auto begun = std::chrono::steady_clock::now();
-    long long frames = 0;
-    while (true) {
-        if (options.frames && frames >= *options.frames) break;
-        if (budget && double(frames) * options.step >= *budget - 1e-9) break;
-        if (paced) std::this_thread::sleep_until(begun + std::chrono::duration<double>(double(frames) * options.step));
-        engine.tick(step);
-        ++frames;
-        if (script) script->advance(options.step);
-        if (device().is_quit_requested()) {
-            log("roomlife: the game asked to quit");
-            break;
-        }
-        if (script && script->finished() && !options.frames && !options.seconds) break;
-    }
-    return frames;
-}
-
 }  // namespace
 
 namespace {
@@ -209,79 +185,45 @@ bool write_screenshot(const std::filesystem::path& file) {
     return true;
 }
 
-int run(const RunnerOptions& options, const std::function<void()>& register_game, RunnerWindow* window) {
-    reset_run();
-    Folders f = default_folders();
-    if (!options.writable.empty()) f.writable = options.writable;
-    std::error_code ec;
-    std::filesystem::create_directories(f.writable, ec);
-    set_folders(f);
-    const std::filesystem::path log_file = f.writable / "roomlife.log";
-    std::filesystem::remove(log_file, ec);  // a log per run
-    set_log_file(log_file.string());
-    use_player_prefs();
+struct FrameCount {
+    long long frames = 0;
+    double seconds = 0;  // of frame time
+};
 
-    if (options.platform) device().set_platform(*options.platform);
-    if (options.language) device().set_language(*options.language);
-    std::shared_ptr<FakeClock> fake;
-    if (options.clock) {
-        fake = std::make_shared<FakeClock>(*options.clock);
-        set_device_clock(fake);
-        Engine::current().set_fake_clock(fake);
-    }
-
-    register_runner_commands();
-    if (register_game) register_game();
-
-    std::optional<InputScript> script;
-    if (!options.script.empty()) {
-        script = InputScript::load(options.script);
-        if (!script) return 2;
-    }
-    if (window) window->attach();
-    const bool started = options.scene.empty() ? load_scene(0) : load_scene(options.scene);
-    if (!started) {
-        log_error("the start scene cannot be loaded");
-        if (window) window->detach();
-        set_log_file("");
-        return 2;
-    }
-    // A window keeps to the real frame time unless fixed steps were asked for.
-    const bool real_steps = window && !options.fixed_step && !fake;
-    logf("roomlife: {}, {} clock, {} frames, writable folder {}", window ? "window" : "headless", fake ? "fake" : "real",
-         real_steps ? std::string("real-time") : fmt::format("{:.4f} s", options.step), f.writable.string());
-
+// Ticks until a budget is spent, the script has ended (without a budget), the game asks to quit or
+// the window is closed. A window without fixed steps keeps to the target frame rate with frames of
+// the real time that passed; otherwise each frame is one step, paced to real time on the real clock.
+FrameCount run_frames(const RunnerOptions& options, InputScript* script, bool fake_clock, RunnerWindow* window) {
+    const bool real_steps = window && !options.fixed_step && !fake_clock;
     std::optional<double> budget = options.seconds;
     if (!window && !budget && !options.frames && !script) budget = kDefaultRunSeconds;
     Engine& engine = Engine::current();
     using Clock = std::chrono::steady_clock;
     const auto begun = Clock::now();
     auto last = begun, next = begun;
-    long long frames = 0;
-    double frame_time = 0;
-    int status = 0;
+    FrameCount done;
     while (true) {
-        if (options.frames && frames >= *options.frames) break;
-        if (budget && frame_time >= *budget - 1e-9) break;
+        if (options.frames && done.frames >= *options.frames) break;
+        if (budget && done.seconds >= *budget - 1e-9) break;
         double dt = options.step;
         if (real_steps) {
             const int fps = device().target_frame_rate() > 0 ? device().target_frame_rate() : 60;
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(next);
             const auto now = Clock::now();
-            if (now - next > std::chrono::milliseconds(250)) next = now;  // a stall does not make frames rush after it
-            dt = frames == 0 ? 1.0 / fps : std::chrono::duration<double>(now - last).count();
+            if (now - next > std::chrono::milliseconds(250)) next = now;  // frames do not rush to catch up after a stall
+            dt = done.frames == 0 ? 1.0 / fps : std::chrono::duration<double>(now - last).count();
             last = now;
-        } else if (!fake) {
-            std::this_thread::sleep_until(begun + std::chrono::duration<double>(frame_time));
+        } else if (!fake_clock) {
+            std::this_thread::sleep_until(begun + std::chrono::duration<double>(done.seconds));
         }
         if (window && !window->poll_events()) {
             log("roomlife: the window was closed");
             break;
         }
         engine.tick(float(dt));
-        ++frames;
-        frame_time += dt;
+        ++done.frames;
+        done.seconds += dt;
         if (window) window->present();
         if (script) script->advance(dt);
         if (device().is_quit_requested()) {
@@ -290,17 +232,43 @@ int run(const RunnerOptions& options, const std::function<void()>& register_game
         }
         if (script && script->finished() && !options.frames && !options.seconds) break;
     }
-    logf("roomlife: {} frames, {:.2f} s of frame time", frames, frame_time);
-    if (!options.screenshot.empty() && !write_screenshot(options.screenshot)) status = 1;
+    return done;
+}
 
+int run(const RunnerOptions& options, const std::function<void()>& register_game, RunnerWindow* window) {
+    const std::shared_ptr<FakeClock> fake = begin_run(options);
+    register_runner_commands();
+    if (register_game) register_game();
+
+    std::optional<InputScript> script;
+    if (!options.script.empty()) {
+        script = InputScript::load(options.script);
+        if (!script) {
+            end_run();
+            return 2;
+        }
+    }
+    if (window) window->attach();
+    const bool started = options.scene.empty() ? load_scene(0) : load_scene(options.scene);
+    if (!started) {
+        log_error("the start scene cannot be loaded");
+        if (window) window->detach();
+        end_run();
+        return 2;
+    }
+    logf("roomlife: {}, {} clock, {}, writable folder {}", window ? "window" : "headless", fake ? "fake" : "real",
+         window && !options.fixed_step && !fake ? std::string("real-time frames") : fmt::format("{:.4f} s per frame", options.step),
+         folders().writable.string());
+
+    const FrameCount done = run_frames(options, script ? &*script : nullptr, fake != nullptr, window);
+    logf("roomlife: {} frames, {:.2f} s of frame time", done.frames, done.seconds);
+    int status = 0;
+    if (!options.screenshot.empty() && !write_screenshot(options.screenshot)) status = 1;
     Engine::current().application_quit();
-    prefs().save();
     if (window) window->detach();
-    reset_run();
-    set_device_clock(nullptr);
     const int failures = script ? script->failures() : 0;
     if (failures > 0) log_errorf("roomlife: {} script lines failed", failures);
-    set_log_file("");
+    end_run();
     return failures > 0 ? 3 : status;
 }
 
