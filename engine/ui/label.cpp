@@ -18,6 +18,7 @@ void UILabel::describe(Fields& f) {
 }
 
 void UILabel::awake() {
+    UIWidget::awake();
     changed();  // fields came from data
 }
 

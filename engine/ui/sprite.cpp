@@ -14,7 +14,7 @@ void UISprite::describe(Fields& f) {
     UIWidget::describe(f);
     f.add("atlas", &UISprite::m_atlas);
     f.add("sprite", &UISprite::m_sprite_name);
-    f.add("type", &UISprite::m_type);
+    f.add("sprite_type", &UISprite::m_type);
     f.add("fill_amount", &UISprite::m_fill_amount);
     f.add("fill_direction", &UISprite::m_fill_direction);
     f.add("invert_fill", &UISprite::m_invert_fill);

@@ -15,6 +15,11 @@ void UIWidget::describe(Fields& f) {
     f.add("colour", &UIWidget::m_colour);
 }
 
+void UIWidget::awake() {
+    m_width = std::max(2, m_width);
+    m_height = std::max(2, m_height);
+}
+
 void UIWidget::set_width(int width) {
     width = std::max(2, width);
     if (width == m_width) return;

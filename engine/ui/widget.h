@@ -43,6 +43,9 @@ public:
     // Active, with some alpha left, and not wholly clipped away by its panels.
     [[nodiscard]] bool is_visible() const;
 
+    // Sizes from data are held to the same minimum as the setters'.
+    void awake() override;
+
 protected:
     // Size changes (a label lays its text out again).
     virtual void on_resized() {}
