@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
@@ -23,8 +25,8 @@ bool Mesh::set(std::vector<Vec3> vertices, std::vector<std::uint32_t> triangles,
         normals.assign(vertices.size(), Vec3(0.0f));
         for (std::size_t t = 0; t < triangles.size(); t += 3) {
             const Vec3 &a = vertices[triangles[t]], &b = vertices[triangles[t + 1]], &c = vertices[triangles[t + 2]];
-            // Clockwise faces are the front in a left-handed world.
-            const Vec3 n = glm::cross(b - a, c - a) * -1.0f;
+            // Faces are clockwise seen from the front, which in a left-handed world is this order.
+            const Vec3 n = glm::cross(b - a, c - a);
             for (int k = 0; k < 3; ++k) normals[triangles[t + std::size_t(k)]] += n;
         }
         for (Vec3& n : normals) n = normalize(n);
@@ -61,6 +63,7 @@ bool read_vectors(const nlohmann::json& list, std::vector<glm::vec<N, float>>& o
         for (int i = 0; i < N; ++i) {
             if (!v[std::size_t(i)].is_number()) return false;
             p[i] = v[std::size_t(i)].get<float>();
+            if (!std::isfinite(p[i])) return false;  // 1e39 becomes infinity as a float
         }
         out.push_back(p);
     }
