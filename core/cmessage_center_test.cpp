@@ -157,6 +157,11 @@ TEST_F(Bus, RegistrationIsByIdentity) {
     bus().add_handle(&p2);
     bus().add_handle(&p1);
     bus().add_handle(nullptr);
+    struct Loose : IMessage {
+        void message(const std::shared_ptr<s_message>&) override { ADD_FAILURE() << "cannot be held weakly"; }
+    } loose;
+    bus().add_handle(&loose);
+    EXPECT_TRUE(log().contains("a handler must be a live engine component or object; refused"));
     cmessage_center::post("A");
     frames();
     EXPECT_EQ(take(), (Transcript{"p1:A", "p2:A"})) << "a second registration changes nothing";
