@@ -4,7 +4,9 @@
 
 #include "engine/device/device.h"
 #include "engine/log.h"
+#include "engine/imgui/gui.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/gui_draw.h"
 #include "engine/render/scene_draw.h"
 #include "engine/render/ui_draw.h"
 #include "engine/run_reset.h"
@@ -31,6 +33,9 @@ void render_frame() {
     const auto begun = std::chrono::steady_clock::now();
     build_scene_frame(r.scene);
     build_ui_frame(r.ui, r.atlas);
+    // The debug GUI paints in a render hook of its own that may come after this one: its panels
+    // then show a frame late, which nobody reading a debug panel notices.
+    if (const Gui* gui = gui_if_started()) add_gui(r.ui, r.atlas, gui->draw_list());
     r.backend->draw(r.scene, r.ui);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
 }

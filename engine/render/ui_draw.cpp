@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/placeholder.h"
+#include "engine/render/text_draw.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -253,44 +254,17 @@ private:
         }
     }
 
-    void quad(Vec2 bl, Vec2 br, Vec2 tr, Vec2 tl, Vec2 uv_min, Vec2 uv_max, Rgba8 c) {
-        const Vec2 corners[4] = {to_screen(bl), to_screen(br), to_screen(tr), to_screen(tl)};
-        const Vec2 uvs[4] = {{uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}, uv_min};
-        m_out.list.add_quad(corners, uvs, c);
-    }
-
-    void bar(float left, float right, float y, float thickness, Rgba8 c) {
-        quad({left, y - thickness}, {right, y - thickness}, {right, y}, {left, y}, m_white, m_white, c);
-    }
-
     void label(const UILabel& l) {
         UIDrawItem& item = begin_item(UIDrawKind::text, tint());
         const TextLayout& layout = l.layout();
         if (layout.glyphs.empty()) return;
-        const FontPtr font = default_font();
         // Glyphs are rasterised at the size they take on screen, so text stays sharp at any window size.
         const float scale_on_screen = glm::length(Vec2(m_entry->to_ui[0])) * m_px_per_unit;
         const int pixel_size = clamp_font_size(int(std::lround(float(l.font_size()) * scale_on_screen)));
-        const float k = float(l.font_size()) / float(pixel_size);  // local units per glyph pixel
-        const float left = l.local_min().x, top = l.local_max().y;
-        const Color t = tint();
+        const Vec2 top_left(l.local_min().x, l.local_max().y);
         m_out.list.set_state(m_atlas.texture(), scissor());
-        std::size_t drawn = 0;
-        for (const PlacedGlyph& g : layout.glyphs) {
-            const Rgba8 c = to_rgba8(Color{g.colour.r * t.r, g.colour.g * t.g, g.colour.b * t.b, g.colour.a * t.a});
-            const float pen_x = left + g.x, baseline = top - g.baseline;
-            if (g.styles & text_underline) bar(pen_x, pen_x + g.advance, baseline - l.font_size() * 0.08f, std::max(k, l.font_size() / 16.0f), c);
-            if (g.styles & text_strike) bar(pen_x, pen_x + g.advance, baseline + l.font_size() * 0.32f, std::max(k, l.font_size() / 16.0f), c);
-            const AtlasGlyph* a = m_atlas.find_or_add(*font, g.code_point, pixel_size);
-            if (!a || a->width == 0 || a->height == 0) continue;
-            const float x0 = pen_x + float(a->left) * k, x1 = x0 + float(a->width) * k;
-            const float y1 = baseline + float(a->top) * k, y0 = y1 - float(a->height) * k;
-            const float slant = (g.styles & text_italic) ? (y1 - y0) * 0.2f : 0.0f;
-            quad({x0, y0}, {x1, y0}, {x1 + slant, y1}, {x0 + slant, y1}, a->uv_min, a->uv_max, c);
-            if (g.styles & text_bold) quad({x0 + k, y0}, {x1 + k, y0}, {x1 + k + slant, y1}, {x0 + k + slant, y1}, a->uv_min, a->uv_max, c);
-            ++drawn;
-        }
-        item.glyphs = drawn;
+        item.glyphs = add_text(m_out.list, m_atlas, layout, pixel_size, float(l.font_size()) / float(pixel_size),
+                               float(l.font_size()), tint(), [&](Vec2 p) { return to_screen(top_left + p); });
     }
 
     UIFrame& m_out;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/texture.h"
+#include "engine/imgui/gui.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/gui_draw.h"
 #include "engine/render/placeholder.h"
 #include "engine/text/font.h"
 #include "engine/ui/event_system.h"
@@ -194,6 +196,19 @@ TEST_F(UIDrawTest, AFullGlyphAtlasStartsOverForTheFrame) {
     (void)tiny.find_or_add(*font, U'M', 60);
     build_ui_frame(m_frame, tiny);
     EXPECT_GE(m_frame.items.at(0).glyphs, 1u);
+}
+
+TEST_F(UIDrawTest, DebugGuiCommandsBecomePanelsAndTextFromTheTopLeft) {
+    UIFrame out;
+    GuiDrawCommand button{GuiDrawCommand::Kind::button, GuiRect{10, 20, 100, 30}, "OK"};
+    add_gui(out, m_atlas, {button});
+    ASSERT_GE(out.list.vertices().size(), 4u + 2 * 4u);  // the panel and two glyphs
+    for (const DrawVertex& v : out.list.vertices()) {
+        EXPECT_GE(v.position.x, 10.0f);
+        EXPECT_LE(v.position.x, 110.0f);
+        EXPECT_GE(v.position.y, 720.0f - 50.0f);
+        EXPECT_LE(v.position.y, 720.0f - 20.0f);
+    }
 }
 
 }  // namespace

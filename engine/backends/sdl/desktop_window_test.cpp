@@ -261,6 +261,34 @@ TEST_F(DesktopWindowTest, SoundPlaysThroughTheDeviceAndTheGameRunsSilentWithoutO
     m_window->attach();
 }
 
+TEST_F(DesktopWindowTest, TheRunnerWritesAScreenshotOfItsLastFrame) {
+    m_window->detach();  // the run attaches it itself
+    set_scene_folder(testdata);
+    RunnerOptions options;
+    options.writable = writable() / "run";
+    options.scene = "form";
+    options.clock = DateTime::make(2026, 3, 14, 8, 0, 0);
+    options.fixed_step = true;
+    options.frames = 4;
+    options.screenshot = writable() / "form.png";
+    const auto registration = [] {
+        register_scene_components();
+        register_ui_components();
+        register_render_components();
+    };
+    ASSERT_EQ(run_in_window(options, registration, *m_window), 0);
+    const auto bytes = read_file_bytes(options.screenshot);
+    ASSERT_TRUE(bytes);
+    const auto shot = decode_png(*bytes);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 1280);
+    EXPECT_TRUE(near(shot->get_pixel(640 - 200, 360 + 150), expected_placeholder("dialog_bg"), 3));
+
+    // Headless there is nothing to take a picture of.
+    EXPECT_EQ(run_headless(options, registration), 1);
+    m_window->attach();
+}
+
 TEST(DesktopWindowOpen, NoDisplayIsAClearErrorNotACrash) {
     ScopedEnv no_x("DISPLAY", nullptr);
     ScopedEnv no_wayland("WAYLAND_DISPLAY", nullptr);
