@@ -261,6 +261,14 @@ TEST_F(DesktopWindowTest, SoundPlaysThroughTheDeviceAndTheGameRunsSilentWithoutO
     m_window->attach();
 }
 
+TEST_F(DesktopWindowTest, TheClipboardIsTheSystemOne) {
+    device().set_clipboard("复制 copied");
+    EXPECT_EQ(device().clipboard(), "复制 copied");
+    char* system = SDL_GetClipboardText();
+    EXPECT_STREQ(system, "复制 copied");
+    SDL_free(system);
+}
+
 TEST_F(DesktopWindowTest, TheRunnerWritesAScreenshotOfItsLastFrame) {
     m_window->detach();  // the run attaches it itself
     set_scene_folder(testdata);
