@@ -29,6 +29,7 @@ constexpr int kTweens = 50;
 constexpr float kFrame = 1.0f / 30.0f;
 
 struct Idle : engine::Component {
+    static constexpr const char* component_type_name = "UIBenchIdle";
     void update() override {}
 };
 

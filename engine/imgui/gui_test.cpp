@@ -12,6 +12,7 @@ namespace {
 
 // A debug panel with one of each control.
 struct DebugPanel : GuiBehaviour {
+    static constexpr const char* component_type_name = "ImguiTestPanel";
     int clicks = 0;
     bool sound = false;
     float speed = 1;

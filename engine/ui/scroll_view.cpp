@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/engine.h"
@@ -128,7 +129,8 @@ UISpringPanel& UISpringPanel::begin(SceneObject& panel_object, Vec3 target, floa
 void UISpringPanel::update() {
     const float dt = time().unscaled_delta();
     const Vec3 now = transform().local_position();
-    Vec3 next = now + (m_target - now) * (1.0f - std::exp(-m_strength * dt));
+    // A negative strength (bad data) would push away for ever; it holds still instead.
+    Vec3 next = now + (m_target - now) * (1.0f - std::exp(-std::max(0.0f, m_strength) * dt));
     const bool arrived = glm::length(m_target - next) < 0.1f;
     if (arrived) next = m_target;
     move_panel(object(), next);
