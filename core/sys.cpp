@@ -80,6 +80,7 @@ void sys::on_destroy() {
 }
 
 void sys::update() {
+    if (_instance.get() != this) return;  // a second hub on its way out must not set the speed
     engine::time().set_time_scale(m_game_speed);
     if (!m_play_mus) return;
     fade_music(engine::time().delta());

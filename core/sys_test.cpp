@@ -36,8 +36,10 @@ std::string file_text(const std::filesystem::path& path) {
 
 TEST_F(HubTest, ASecondHubDestroysItsOwnObject) {
     sys& first = make_hub("first");
+    first.m_game_speed = 2;
     make_object("second").add_component<sys>();
     step();
+    EXPECT_FLOAT_EQ(time().time_scale(), 2);  // the doomed one does not set its own speed
     EXPECT_EQ(engine::find_object("second"), nullptr);
     EXPECT_EQ(sys::_instance.get(), &first);
     EXPECT_TRUE(engine::device().never_sleep());
