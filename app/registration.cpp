@@ -10,6 +10,7 @@
 #include "engine/ui/ui_commands.h"
 #include "engine/ui/ui_components.h"
 #include "extras/extras_components.h"
+#include "room_ui/room_ui_components.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void register_game() {
     engine::register_tween_components();
     engine::register_ui_components();
     engine::register_render_components();
+    room_ui::register_room_ui_components();
     demo::register_demo_components();
     register_core_components();  // the bus, the hub and its pieces, and the script command "post"
     register_editors_components();

@@ -3,7 +3,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
-  COMMAND ${ROOMLIFE} --headless --writable ${WORK}/writable --clock "2026-03-14 07:59:58" --script ${SCRIPT}
+  COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --clock "2026-03-14 07:59:58" --script ${SCRIPT}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 
 function(expect text where what)

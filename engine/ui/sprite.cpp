@@ -28,6 +28,11 @@ void UISprite::set_sprite_name(std::string name) {
     m_sprite_name = std::move(name);
 }
 
+float UISprite::material_float(const std::string& name) const {
+    const auto it = m_material_floats.find(name);
+    return it == m_material_floats.end() ? 0.0f : it->second;
+}
+
 void UISprite::set_fill_amount(float amount) {
     m_fill_amount = std::clamp(amount, 0.0f, 1.0f);
 }

@@ -4,6 +4,7 @@
 // missing is still a widget (it keeps its size, colour and hit area); the renderer draws a
 // placeholder for it.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,11 @@ public:
     void set_fill_direction(UIFillDirection d) { m_fill_direction = static_cast<int>(d); }
     [[nodiscard]] bool invert_fill() const { return m_invert_fill; }
 
+    // Float parameters of the sprite's material by name ("_bw": 1 draws it in black and white);
+    // 0 for one never set. The renderer reads the ones it knows.
+    [[nodiscard]] float material_float(const std::string& name) const;
+    void set_material_float(const std::string& name, float value) { m_material_floats[name] = value; }
+
     // The picture, or null when the atlas has no such sprite.
     [[nodiscard]] std::shared_ptr<Texture> picture() const;
     // Takes the picture's size ("snap"); a missing picture leaves the size as it is.
@@ -51,6 +57,7 @@ private:
     float m_fill_amount = 1.0f;
     int m_fill_direction = 0;
     bool m_invert_fill = false;
+    std::map<std::string, float> m_material_floats;
     mutable std::shared_ptr<Texture> m_picture;  // cache for m_cached_key
     mutable std::string m_cached_key;            // "atlas/sprite" the cache holds, or empty
 };

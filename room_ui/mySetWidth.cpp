@@ -1,0 +1,16 @@
+#include "room_ui/mySetWidth.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_root.h"
+
+void mySetWidth::describe(engine::Fields& f) { f.add("m_Screenscale", &mySetWidth::m_Screenscale); }
+
+void mySetWidth::start() {
+    // The interface width for a height of 960 units: screen width / screen height x 960.
+    const float view_width = engine::UIRoot::screen_width_units();
+    if (auto* sprite = object().get_component<engine::UISprite>()) {
+        sprite->set_width(static_cast<int>(view_width * m_Screenscale));
+    }
+    set_enabled(false);
+}

@@ -1,0 +1,51 @@
+#include "room_ui/room_ui_components.h"
+
+#include "engine/scene/component_type.h"
+#include "room_ui/GameObjectRelated.h"
+#include "room_ui/MaskManager.h"
+#include "room_ui/button_lock.h"
+#include "room_ui/keyboard.h"
+#include "room_ui/mySetWidth.h"
+#include "room_ui/object_pool.h"
+#include "room_ui/prompt_dialog_box.h"
+#include "room_ui/scroll_reset.h"
+#include "room_ui/scroll_view.h"
+#include "room_ui/select_dialog_box.h"
+#include "room_ui/tag.h"
+#include "room_ui/ui_angle_select.h"
+#include "room_ui/ui_bar_anim.h"
+#include "room_ui/ui_base.h"
+#include "room_ui/ui_num_anim.h"
+#include "room_ui/ui_radar_button.h"
+#include "room_ui/ui_select.h"
+#include "room_ui/ui_show_hide.h"
+#include "room_ui/ui_show_hide_effect.h"
+#include "room_ui/waitting_gui.h"
+
+namespace room_ui {
+
+void register_room_ui_components() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::add<select_dialog_box>();
+    ComponentRegistry::add<prompt_dialog_box>();
+    ComponentRegistry::add<keyboard>();
+    ComponentRegistry::add<ui_base>();
+    ComponentRegistry::add<MaskManager>();
+    ComponentRegistry::add<object_pool>();
+    ComponentRegistry::add<tag>();
+    ComponentRegistry::add<scroll_view>();
+    ComponentRegistry::add<scroll_reset>();
+    ComponentRegistry::add<button_lock>();
+    ComponentRegistry::add<GameObjectRelated>();
+    ComponentRegistry::add<mySetWidth>();
+    ComponentRegistry::add<waitting_gui>();
+    ComponentRegistry::add<ui_select>();
+    ComponentRegistry::add<ui_bar_anim>();
+    ComponentRegistry::add<ui_num_anim>();
+    ComponentRegistry::add<ui_angle_select>();
+    ComponentRegistry::add<ui_radar_button>();
+    ComponentRegistry::add<ui_show_hide>();
+    ComponentRegistry::add<ui_show_hide_effect>();
+}
+
+}  // namespace room_ui
