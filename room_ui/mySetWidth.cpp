@@ -1,5 +1,6 @@
 #include "room_ui/mySetWidth.h"
 
+#include "core/sys.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_root.h"
@@ -7,8 +8,8 @@
 void mySetWidth::describe(engine::Fields& f) { f.add("m_Screenscale", &mySetWidth::m_Screenscale); }
 
 void mySetWidth::start() {
-    // The interface width for a height of 960 units: screen width / screen height x 960.
-    const float view_width = engine::UIRoot::screen_width_units();
+    // The hub's interface width; without a hub, the same width of the interface root.
+    const float view_width = sys::_instance ? sys::_instance->m_phoneViewWid : engine::UIRoot::screen_width_units();
     if (auto* sprite = object().get_component<engine::UISprite>()) {
         sprite->set_width(static_cast<int>(view_width * m_Screenscale));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_data.h"
+#include "core/sys.h"
 #include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/prefab.h"
@@ -48,10 +49,19 @@ object_pool::object_pool()
 
 void object_pool::describe(engine::Fields& f) { f.add("m_object_pool_panel", &object_pool::m_object_pool_panel); }
 
-void object_pool::awake() { _instance = engine::Ref<object_pool>(this); }
+void object_pool::awake() {
+    _instance = engine::Ref<object_pool>(this);
+    // The hub's remove_child(object, name) hands children back through the live pool.
+    sys::set_pool_return([](engine::SceneObject& obj) {
+        if (object_pool* pool = _instance.get()) pool->remove(&obj);
+        else engine::destroy(&obj);
+    });
+}
 
 void object_pool::on_destroy() {
-    if (_instance.get() == this) _instance.reset();
+    if (_instance.get() != this) return;
+    _instance.reset();
+    sys::set_pool_return(nullptr);
 }
 
 void object_pool::start() {

@@ -6,7 +6,10 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
+#include "core/sys.h"
+#include "room_ui/GUIPanelResetHelper.h"
 #include "room_ui/room_scene_test.h"
+#include "room_ui/scroll_reset.h"
 #include "room_ui/scroll_view.h"
 #include "room_ui/tag.h"
 
@@ -97,6 +100,20 @@ TEST_F(ObjectPool, RemoveSavesMarkedChildrenAndDestroysTheRest) {
     EXPECT_FALSE(fade.enabled());
 }
 
+TEST_F(ObjectPool, TheHubHandsNamedChildrenBackThroughThePool) {
+    engine::SceneObject& grid = make_object("grid");
+    engine::SceneObject* icon = pool->create("ui/item_icon");
+    icon->set_parent(&grid, false);
+    icon->set_name("icon");
+    engine::SceneObject& plain = make_object("icon", &grid);
+    const engine::Ref<engine::SceneObject> plain_ref = plain.ref();
+    sys::remove_child(&grid, "icon");
+    step();
+    EXPECT_EQ(icon->parent(), parking);
+    EXPECT_EQ(plain_ref, nullptr);
+    EXPECT_EQ(grid.child_count(), 0u);
+}
+
 TEST_F(ObjectPool, AMarkNamingNoPoolLeavesTheObjectAlone) {
     engine::SceneObject& stray = make_object("stray");
     stray.add_component<tag>().name = "ui/no_such_pool";
@@ -143,6 +160,7 @@ TEST_F(PagedView, BuildsItsPagesSideBySide) {
         EXPECT_FLOAT_EQ(page.transform().local_position().x, 1000.0f * i);
     }
     paged->update_ui();
+    step();  // the old pages go at the end of the frame
     EXPECT_EQ(grid->child_count(), 5u);
     EXPECT_EQ(paged->get_page(), 0);
 }
@@ -170,6 +188,20 @@ TEST_F(PagedView, SetPageClampsToThePages) {
         advance_seconds(3);
         EXPECT_NEAR(view_x(), -1000.0f * page, 0.11f);
     }
+}
+
+TEST_F(PagedView, ScrollResetAndPanelResetPutTheViewBack) {
+    GUIPanelResetHelper helper(view->get_component<engine::UIPanel>());
+    engine::move_panel(*view, {-1234, 0, 0});
+    helper.ResetScroll();
+    EXPECT_EQ(view->transform().local_position(), engine::Vec3(0.0f));
+    EXPECT_EQ(view->get_component<engine::UIPanel>()->clip_offset(), engine::Vec2(0.0f));
+
+    view->add_component<scroll_reset>();
+    engine::move_panel(*view, {-777, 0, 0});
+    view->set_active(false);
+    view->set_active(true);
+    EXPECT_EQ(view->transform().local_position(), engine::Vec3(0.0f));
 }
 
 TEST_F(PagedView, FindsCardsTenToAPage) {

@@ -1,11 +1,11 @@
 #include "room_ui/prompt_dialog_box.h"
 
 #include "core/cmessage_center.h"
+#include "core/sys.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
-#include "room_ui/ui_tweens.h"
 
 void prompt_dialog_box::describe(engine::Fields& f) {
     f.add("m_speak_text", &prompt_dialog_box::m_speak_text);
@@ -34,8 +34,8 @@ void prompt_dialog_box::show(const std::string& text) {
         if (auto* label = label_object->get_component<engine::UILabel>()) label->set_text(text);
     }
     notice.transform().set_local_position(engine::Vec3(0.0f));
-    room_ui::add_pos_anim_to(notice, 0.6f, engine::Vec3(0.0f, 100.0f, 0.0f), 4.0f);
-    room_ui::add_alpha_anim(notice, 0.6f, 1.0f, 0.0f, 4.0f);
+    sys::add_pos_anim_to(notice, 0.6f, engine::Vec3(0.0f, 100.0f, 0.0f), 4.0f);
+    sys::add_alpha_anim(notice, 0.6f, 1.0f, 0.0f, 4.0f);
     m_hide_time = 5.0f;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cmessage_center.h"
+#include "core/core_components.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
@@ -36,7 +37,7 @@ protected:
         engine::register_scene_components();
         engine::register_ui_components();
         engine::register_tween_components();
-        engine::ComponentRegistry::add<cmessage_center>();
+        register_core_components();
         register_room_ui_components();
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
         ASSERT_TRUE(engine::load_scene("roomyj"));

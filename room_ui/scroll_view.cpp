@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/sys.h"
 #include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -36,8 +37,7 @@ float scroll_view::page_width() const {
 
 void scroll_view::update_ui() {
     if (!m_grid) return;
-    // Gone at once, so that the page count below sees only the new pages.
-    while (m_grid->child_count() > 0) engine::destroy_now(&m_grid->child(m_grid->child_count() - 1));
+    sys::remove_child(m_grid.get());
     m_pages.clear();
     object_pool* pool = object_pool::_instance.get();
     for (int i = 0; i < m_max_page; ++i) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_data.h"
+#include "core/game_player.h"
+#include "core/sys.h"
 #include "room_ui/room_scene_test.h"
 
 namespace room_ui::testing {
@@ -48,6 +51,68 @@ TEST_F(SelectDialog, EachRequestLayoutShowsItsButtons) {
         press(c.two_buttons ? "ui_root/select_dialog/gui/double/ok" : "ui_root/select_dialog/gui/single/ok");
         EXPECT_FALSE(shown(kGui));
     }
+}
+
+// The hub's request builders, delivered to the scene's dialog: which panel shows, its labels, and
+// what each button posts.
+TEST_F(SelectDialog, TheHubsBuildersArriveWithTheirButtons) {
+    struct Case {
+        const char* name;
+        std::function<void()> request;
+        bool two_buttons;
+        std::string ok_label, no_label;
+        std::vector<std::string> on_ok, on_no;
+    };
+    auto yes = [] { return std::make_shared<s_message>("yes"); };
+    auto no = [] { return std::make_shared<s_message>("no"); };
+    const std::vector<Case> cases = {
+        {"refuse text but no noEvent: one button", [&] { sys::Select_dialog_box("提示", "正文", "确定", "取消", yes(), nullptr); },
+         false, "确定", "", {"yes"}, {}},
+        {"yes and no", [&] { sys::Select_dialog_box("提示", "正文", "确定", "取消", yes(), no()); }, true, "确定", "取消", {"yes"}, {"no"}},
+        {"with cost and item name", [&] { sys::Select_dialog_box("购买", "买吗", "买", "不买", yes(), no(), "30", "裙子"); },
+         true, "买", "不买", {"yes"}, {"no"}},
+        {"short form with an expression and no event", [&] { sys::Select_dialog_box("提示", "时间到了", "确定", nullptr, 3); },
+         false, "确定", "", {}, {}},
+        {"purchase form", [&] { sys::Buy_dialog_box("购买", "买吗", "买", "不买", yes(), no()); }, true, "买", "不买", {"yes"}, {"no"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool press_ok : {true, false}) {
+            if (!press_ok && !c.two_buttons) continue;
+            SCOPED_TRACE(std::string(c.name) + (press_ok ? ", ok" : ", no"));
+            c.request();
+            step();
+            ASSERT_TRUE(shown(kGui));
+            EXPECT_EQ(shown("ui_root/select_dialog/gui/double"), c.two_buttons);
+            EXPECT_EQ(shown("ui_root/select_dialog/gui/single"), !c.two_buttons);
+            if (c.two_buttons) {
+                EXPECT_EQ(text("ui_root/select_dialog/gui/double/ok/Label"), c.ok_label);
+                EXPECT_EQ(text("ui_root/select_dialog/gui/double/no/Label"), c.no_label);
+            } else {
+                EXPECT_EQ(text("ui_root/select_dialog/gui/single/ok/Label"), c.ok_label);
+            }
+            listener->heard.clear();
+            press(c.two_buttons ? (press_ok ? "ui_root/select_dialog/gui/double/ok" : "ui_root/select_dialog/gui/double/no")
+                                : "ui_root/select_dialog/gui/single/ok");
+            EXPECT_EQ(listener->keys(), press_ok ? c.on_ok : c.on_no);
+            EXPECT_FALSE(shown(kGui));
+        }
+    }
+}
+
+TEST_F(SelectDialog, TheDiamondShortageDialogBringsTheCallerBackOnNo) {
+    engine::SceneObject& shop = make_object("shop_page");
+    shop.set_active(false);
+    game_data::_instance().m_distribution_channel = channel_android_google;  // a channel that offers the top-up
+    game_player& player = game_player::_instance();
+    player.set_dia(0);
+    EXPECT_FALSE(player.isDiaEnough(100, shop.ref(), nullptr, "go_recharge", "stay"));
+    step();
+    ASSERT_TRUE(shown(kGui));
+    EXPECT_TRUE(shown("ui_root/select_dialog/gui/double/no"));
+    listener->heard.clear();
+    press("ui_root/select_dialog/gui/double/no");
+    EXPECT_EQ(listener->keys(), std::vector<std::string>{"stay"});
+    EXPECT_TRUE(shop.active_self());
 }
 
 TEST_F(SelectDialog, RequestsShortOfTheirArgumentsShowNothing) {

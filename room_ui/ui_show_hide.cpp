@@ -1,11 +1,11 @@
 #include "room_ui/ui_show_hide.h"
 
+#include "core/sys.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
-#include "room_ui/ui_tweens.h"
 
 void ui_show_hide::describe(engine::Fields& f) {
     f.add("m_add_position", &ui_show_hide::m_add_position);
@@ -28,7 +28,7 @@ void ui_show_hide::on_enable() {
     fade_in();
 }
 
-void ui_show_hide::fade_in() { room_ui::add_alpha_anim(object(), 0.6f, 0.0f, 1.0f, 0.0f); }
+void ui_show_hide::fade_in() { sys::add_alpha_anim(object(), 0.6f, 0.0f, 1.0f, 0.0f); }
 
 void ui_show_hide::on_disable() {
     if (auto* panel = object().get_component<engine::UIPanel>()) panel->set_alpha(0);

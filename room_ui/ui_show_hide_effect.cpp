@@ -1,6 +1,6 @@
 #include "room_ui/ui_show_hide_effect.h"
 
-#include "room_ui/ui_tweens.h"
+#include "core/sys.h"
 
 void ui_show_hide_effect::describe(engine::Fields& f) {
     ui_show_hide::describe(f);
@@ -8,6 +8,6 @@ void ui_show_hide_effect::describe(engine::Fields& f) {
 }
 
 void ui_show_hide_effect::fade_in() {
-    if (m_isHide) room_ui::add_alpha_anim(object(), m_time, 1.0f, 0.0f, 0.0f);
-    else room_ui::add_alpha_anim(object(), m_time, 0.0f, 1.0f, 0.0f);
+    if (m_isHide) sys::add_alpha_anim(object(), m_time, 1.0f, 0.0f, 0.0f);
+    else sys::add_alpha_anim(object(), m_time, 0.0f, 1.0f, 0.0f);
 }
