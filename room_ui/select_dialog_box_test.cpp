@@ -5,6 +5,7 @@
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
+#include "engine/ui/box_collider.h"
 #include "room_ui/room_scene_test.h"
 
 namespace room_ui::testing {
@@ -113,6 +114,16 @@ TEST_F(SelectDialog, TheDiamondShortageDialogBringsTheCallerBackOnNo) {
     press("ui_root/select_dialog/gui/double/no");
     EXPECT_EQ(listener->keys(), std::vector<std::string>{"stay"});
     EXPECT_TRUE(shop.active_self());
+}
+
+TEST_F(SelectDialog, APlayersTapOnTheButtonPostsTheAnswer) {
+    post(msg("show_select_dialog", {"t", "c", "a", "r"}, {std::make_shared<s_message>("yes"), std::make_shared<s_message>("no")}));
+    listener->heard.clear();
+    auto* no = find("ui_root/select_dialog/gui/double/no")->get_component<engine::UIBoxCollider>();
+    click_at(no->ui_centre());  // the button lies above the dialog's own hit area
+    step();
+    EXPECT_EQ(listener->keys(), std::vector<std::string>{"no"});
+    EXPECT_FALSE(shown(kGui));
 }
 
 TEST_F(SelectDialog, RequestsShortOfTheirArgumentsShowNothing) {
