@@ -313,14 +313,19 @@ std::vector<Component*> SceneObject::get_components_in_children(std::string_view
 }
 
 int SceneObject::send_message(std::string_view method, const Value& value) {
+    // A receiver may add or destroy components: call the ones there when the message was sent.
+    auto& receivers = component_stack();
+    const std::size_t base = receivers.size();
+    for (const auto& c : m_components) receivers.emplace_back(c.get());
     int called = 0;
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-        Component& c = *m_components[i];
-        if (c.type().methods.find(method)) {
-            c.call(method, value);
+    for (std::size_t i = base; i < receivers.size(); ++i) {
+        Component* c = receivers[i].get();
+        if (c && c->type().methods.find(method)) {
+            c->call(method, value);
             ++called;
         }
     }
+    receivers.resize(base);
     return called;
 }
 
