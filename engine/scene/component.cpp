@@ -20,6 +20,7 @@ const std::string& Component::type_name() const { return m_type->name; }
 void Component::wake() {
     if (m_awoken) return;
     m_awoken = true;
+    detail::HookScope hook;
     awake();
 }
 
@@ -27,6 +28,7 @@ void Component::set_live(bool live) {
     if (live == m_live) return;
     Engine& engine = Engine::current();
     m_live = live;
+    detail::HookScope hook;
     if (live) {
         engine.join(*this);
         on_enable();

@@ -45,6 +45,9 @@ void Engine::tear_down() {
     m_hooks.clear();
 }
 
+detail::HookScope::HookScope() { ++Engine::current().m_hook_depth; }
+detail::HookScope::~HookScope() { --Engine::current().m_hook_depth; }
+
 // ---- frame ----
 
 void Engine::tick(float dt) {
@@ -103,7 +106,10 @@ void Engine::run_starts() {
             Component* c = ref.get();
             if (c && c->m_live && !c->m_started) {
                 c->m_started = true;
-                c->start();
+                {
+                    detail::HookScope hook;
+                    c->start();
+                }
                 if (c->m_live) join(*c);
             }
         }
@@ -183,7 +189,7 @@ void Engine::destroy(Object& target, float delay) {
 }
 
 void Engine::destroy_now(Object& target) {
-    if (m_destroying > 0) {  // inside another teardown's hooks: the frame end is the safe point
+    if (m_hook_depth > 0) {  // inside a lifecycle hook: the frame end is the safe point
         destroy(target);
         return;
     }
@@ -205,7 +211,7 @@ void Engine::run_deferred_destruction() {
 
 void Engine::destroy_object(SceneObject& object) {
     if (object.m_tearing_down) return;
-    if (m_destroying > 0) {
+    if (m_hook_depth > 0) {
         destroy(object);
         return;
     }
@@ -213,7 +219,7 @@ void Engine::destroy_object(SceneObject& object) {
     for (SceneObject* d : object.descendants()) subtree.emplace_back(d);
     for (const auto& r : subtree) r->m_tearing_down = true;
 
-    ++m_destroying;
+    ++m_hook_depth;
     for (const auto& r : subtree) {
         if (SceneObject* o = r.get()) {
             for (std::size_t i = 0; i < o->m_components.size(); ++i) o->m_components[i]->set_live(false);
@@ -228,7 +234,7 @@ void Engine::destroy_object(SceneObject& object) {
             }
         }
     }
-    --m_destroying;
+    --m_hook_depth;
 
     if (!object.m_parent && !object.m_scene) return;  // a detached root: its owner frees it
     std::unique_ptr<SceneObject> owned = object.release_from_owner();
@@ -241,10 +247,10 @@ void Engine::destroy_component(Component& c) {
         return;
     }
     c.m_tearing_down = true;
-    ++m_destroying;
+    ++m_hook_depth;
     c.set_live(false);
     if (c.m_awoken) c.on_destroy();
-    --m_destroying;
+    --m_hook_depth;
     auto& list = c.m_object->m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);

@@ -36,6 +36,16 @@ namespace engine {
 class Component;
 class SceneObject;
 
+namespace detail {
+// Marks a lifecycle hook as running for as long as it lives.
+struct HookScope {
+    HookScope();
+    ~HookScope();
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+};
+}  // namespace detail
+
 enum class FramePhase { FrameStart, Physics, Input, Animation, Render };
 using HookId = std::uint64_t;
 
@@ -78,7 +88,9 @@ public:
     // destroy: at the end of this frame, or once `delay` scaled seconds have passed. The target keeps
     // working until then. An object takes its subtree with it; a Transform cannot be destroyed alone.
     void destroy(Object& target, float delay = 0.0f);
-    // At once. From inside the hooks of a destruction it waits for the end of the frame instead.
+    // At once. From inside a lifecycle hook (awake, on_enable, start, on_disable, on_destroy) it waits
+    // for the end of the frame instead, so nothing is freed under the walk that called the hook. Code
+    // of the target itself must not run on after destroying it from an update or a task.
     void destroy_now(Object& target);
 
     // Application events, sent to every active and enabled component.
@@ -94,6 +106,7 @@ private:
     friend class Component;
     friend class SceneObject;
     friend class SceneManager;
+    friend struct detail::HookScope;
 
     void run_hooks(FramePhase phase);
     void run_fixed_steps();
@@ -138,8 +151,7 @@ private:
     std::vector<TaskScheduler::Due> m_due_tasks;
     std::vector<DelayedCalls::Due> m_due_calls;
     std::shared_ptr<FakeClock> m_fake_clock;
-    std::uint64_t m_next_creation = 0;  // creation order of components
-    int m_destroying = 0;               // depth of destructions under way
+    int m_hook_depth = 0;               // lifecycle hooks running: destroy_now waits for the frame end
     bool m_quit_requested = false;
     bool m_in_frame = false;  // a hook calling tick would run phases inside phases
 };

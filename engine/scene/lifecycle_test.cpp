@@ -148,11 +148,13 @@ TEST_F(Lifecycle, HooksThatDestroyOrMoveDuringActivationSkipNothing) {
     SceneObject& last = make_object("last", &parent);
     add(last, "last");
     parent.set_active(true);
-    EXPECT_EQ(parent.child_count(), 1u);
+    EXPECT_TRUE(parent.find("gone")->destroy_pending());  // freed at the frame end, not under the walk
     EXPECT_EQ(moved.parent(), &elsewhere);
     EXPECT_TRUE(moved.active_in_hierarchy());
     EXPECT_TRUE(last.active_in_hierarchy());
     EXPECT_EQ(g_events, (Events{"moved.awake", "moved.on_enable", "last.awake", "last.on_enable"}));
+    step();
+    EXPECT_EQ(parent.child_count(), 1u);
 }
 
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {

@@ -11,9 +11,12 @@ namespace engine {
 
 namespace {
 // Execution order in the top 16 bits, creation order below: one integer sorts both.
-std::uint64_t order_key(int execution_order, std::uint64_t creation) {
+// The creation number counts for the whole process, not per run, so a tree made in one run and
+// adopted in a later one can never share a key with another component.
+std::uint64_t order_key(int execution_order) {
+    static std::uint64_t next_creation = 0;
     const int clamped = std::clamp(execution_order, -32768, 32767);
-    return (std::uint64_t(clamped + 32768) << 48) | (creation & ((std::uint64_t(1) << 48) - 1));
+    return (std::uint64_t(clamped + 32768) << 48) | (next_creation++ & ((std::uint64_t(1) << 48) - 1));
 }
 }  // namespace
 
@@ -246,7 +249,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component, const Compo
     Component& c = *component;
     c.m_object = this;
     c.m_type = &type;
-    c.m_order_key = order_key(type.execution_order, Engine::current().m_next_creation++);
+    c.m_order_key = order_key(type.execution_order);
     m_components.push_back(std::move(component));
     if (m_active_in_hierarchy) {
         c.wake();
