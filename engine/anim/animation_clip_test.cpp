@@ -1,0 +1,92 @@
+#include "engine/anim/animation_clip.h"
+
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/files/asset_bundle.h"
+#include "engine/files/temp_folder.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<AnimationClip> parse(const std::string& text) {
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    const std::filesystem::path path = "walk.anim.json";
+    return AnimationClip::asset_loader().load(bytes, {"walk", path});
+}
+
+TEST(AnimationClip, ReadsCurvesEventsAndLength) {
+    auto clip = parse(R"({"wrap": "loop",
+        "curves": [{"path": "hips/spine", "property": "rotation.x", "keys": [[0, 0], [0.6, 15, 1, -1], [1.2, 0]]},
+                   {"path": "face", "component": "SkinnedMeshRenderer", "property": "blend_shape.smile",
+                    "keys": [[0, 0], [0.5, 100, 0, "inf"]]}],
+        "events": [{"time": 0.9, "function": "OnStep", "value": "right"},
+                   {"time": 0.3, "function": "OnStep", "value": "left"},
+                   {"time": 1.0, "function": "Blink"}]})");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "walk");
+    EXPECT_EQ(clip->wrap_mode(), WrapMode::Loop);
+    EXPECT_FLOAT_EQ(clip->length(), 1.2f);  // no "length": the last key
+    ASSERT_EQ(clip->curves().size(), 2u);
+    EXPECT_EQ(clip->curves()[0].path, "hips/spine");
+    EXPECT_EQ(clip->curves()[0].component, "");
+    EXPECT_FLOAT_EQ(clip->curves()[0].curve.evaluate(0.6f), 15.0f);
+    EXPECT_EQ(clip->curves()[1].component, "SkinnedMeshRenderer");
+    EXPECT_FLOAT_EQ(clip->curves()[1].curve.evaluate(0.7f), 100.0f);
+    ASSERT_EQ(clip->events().size(), 3u);
+    EXPECT_EQ(clip->events()[0].value, Value("left"));  // kept in time order
+    EXPECT_EQ(clip->events()[1].value, Value("right"));
+    EXPECT_EQ(clip->events()[2].value, Value());
+}
+
+TEST(AnimationClip, LocalTimeFollowsTheWrapMode) {
+    struct Case { const char* wrap; float play, local; };
+    const Case cases[] = {
+        {"once", 2.5f, 2.0f}, {"once", -1.0f, 0.0f}, {"clamp_forever", 7.0f, 2.0f},
+        {"loop", 2.5f, 0.5f}, {"loop", 4.0f, 0.0f},  {"ping_pong", 2.5f, 1.5f}, {"ping_pong", 4.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        auto clip = parse(std::string(R"({"length": 2, "wrap": ")") + c.wrap + "\"}");
+        ASSERT_TRUE(clip) << c.wrap;
+        EXPECT_NEAR(clip->local_time(c.play), c.local, 1e-5f) << c.wrap << " at " << c.play;
+    }
+    EXPECT_EQ(AnimationClip().local_time(3.0f), 0.0f);  // an empty clip stays at its start
+}
+
+TEST(AnimationClip, MalformedEntriesAreLeftOutWithOneLineEach) {
+    set_log_to_stderr(false);
+    LogCapture log;
+    auto clip = parse(R"({"curves": [{"property": "position.y", "keys": [[0, 1], [1, 2]]},
+                                      {"property": "position.x", "keys": [[0]]},
+                                      {"keys": [[0, 1]]},
+                                      {"property": "scale.x", "keys": [[-1, 1]]}],
+                          "events": [{"time": "soon", "function": "OnStep"}, {"time": 0.5}]})");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->curves().size(), 1u);
+    EXPECT_TRUE(clip->events().empty());
+    EXPECT_EQ(log.count(LogKind::Error, "animation clip walk"), 5u);
+    set_log_to_stderr(true);
+}
+
+TEST(AnimationClip, UnreadableClipsAreRefused) {
+    for (const char* text : {"", "[]", "{\"wrap\": \"sideways\"}", "{\"length\": -1}", "{\"length\": 1e39}",
+                             "{\"curves\": {}}", "{\"events\": 3}"}) {
+        EXPECT_FALSE(parse(text)) << text;
+    }
+}
+
+TEST(AnimationClip, LoadsFromABundleByName) {
+    TempFolder folder;
+    std::ofstream(folder / "idle.anim.json") << R"({"length": 3, "curves": []})";
+    auto bundle = AssetBundle::open(folder.path());
+    ASSERT_TRUE(bundle);
+    auto clip = bundle->load<AnimationClip>("idle");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 3.0f);
+}
+
+}  // namespace
+}  // namespace engine
