@@ -18,24 +18,24 @@ std::vector<std::string>& started() {
     return names;
 }
 
-struct Marker : Component {
-    static constexpr const char* component_type_name = "Marker";
+struct SceneNote : Component {
+    static constexpr const char* component_type_name = "SceneNote";
     std::string note;
     void start() override { started().push_back(object().name() + ":" + note); }
-    static void describe(Fields& f) { f.add("note", &Marker::note); }
+    static void describe(Fields& f) { f.add("note", &SceneNote::note); }
 };
 
 class SceneLoader : public testing::EngineTest {
 protected:
     SceneLoader() {
-        ComponentRegistry::add<Marker>();
+        ComponentRegistry::add<SceneNote>();
         started().clear();
         saved_folder = scene_folder();
         set_scene_folder(scenes.path());
         write("build", R"({"scenes": ["boot", "room", 7, "hall"]})");
-        write("boot", R"({"objects": [{"name": "starter", "components": [{"type": "Marker", "note": "boot"}]}]})");
+        write("boot", R"({"objects": [{"name": "starter", "components": [{"type": "SceneNote", "note": "boot"}]}]})");
         write("room", R"({"objects": [
-            {"name": "bed", "components": [{"type": "Marker", "note": "room"}]},
+            {"name": "bed", "components": [{"type": "SceneNote", "note": "room"}]},
             {"name": "lamp", "children": [{"name": "bulb"}]}]})");
         listener = engine().scenes().add_loaded_listener([this](Scene& s) { loaded.push_back(s.name()); });
     }
@@ -92,7 +92,7 @@ TEST_F(SceneLoader, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
 
 TEST_F(SceneLoader, PersistentObjectsSurviveAFileLoadedChangeAndTheRestGoes) {
     SceneObject& keeper = make_object("keeper");
-    keeper.add_component<Marker>().note = "kept";
+    keeper.add_component<SceneNote>().note = "kept";
     dont_destroy_on_load(keeper);
     const Ref<SceneObject> kept = keeper.ref();
     const Ref<SceneObject> plain = make_object("plain").ref();
