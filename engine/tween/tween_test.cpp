@@ -189,7 +189,7 @@ TEST_F(Tweens, WidgetPropertiesAndVolume) {
     auto& sprite = s.add_component<UISprite>();
     TweenWidth::begin(s, 1.0f, 300);
     TweenHeight::begin(s, 1.0f, 50);
-    TweenColor::begin(s, 1.0f, Color(1, 0, 0, 0.5f));
+    TweenColor::begin(s, 1.0f, Color{1, 0, 0, 0.5f});
     TweenRotation::begin(s, 1.0f, {0, 0, 180});
     auto& audio = s.add_component<AudioSource>();
     TweenVolume::begin(s, 1.0f, 0.0f);

@@ -141,8 +141,8 @@ Color TweenColor::value() const {
 
 void TweenColor::on_update(float f, bool) {
     if (UIWidget* w = object().get_component<UIWidget>()) {
-        w->set_colour(Color(unclamped_lerp(from.r, to.r, f), unclamped_lerp(from.g, to.g, f), unclamped_lerp(from.b, to.b, f),
-                            unclamped_lerp(from.a, to.a, f)));
+        w->set_colour(Color{unclamped_lerp(from.r, to.r, f), unclamped_lerp(from.g, to.g, f), unclamped_lerp(from.b, to.b, f),
+                            unclamped_lerp(from.a, to.a, f)});
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(UIWidgets, LabelMarkupColoursAndBrokenMarkupShowsAsText) {
     EXPECT_EQ(label.plain_text(), "红字");
     const TextLayout& l = label.layout();
     ASSERT_EQ(l.glyphs.size(), 2u);
-    EXPECT_EQ(l.glyphs[0].colour, Color(1, 0, 0, 1));
+    EXPECT_EQ(l.glyphs[0].colour, (Color{1, 0, 0, 1}));
     EXPECT_EQ(l.glyphs[1].colour, Color::white());
 
     label.set_text("[ff00zz]x[-");
