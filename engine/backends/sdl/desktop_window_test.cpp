@@ -10,7 +10,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/backends/sdl/desktop_window.h"
-#include "engine/backends/sdl/xvfb_test_display.h"
+#include "engine/backends/sdl/window_test_fixture.h"
 #include "engine/device/device.h"
 #include "engine/files/file_io.h"
 #include "engine/render/camera.h"
@@ -33,95 +33,28 @@ namespace {
 
 const std::filesystem::path testdata = "engine/backends/sdl/testdata";
 
-testing::XvfbDisplay& display() {
-    static testing::XvfbDisplay d;
-    return d;
-}
-
-// An environment variable set for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (m_old) setenv(m_name, m_old->c_str(), 1); else unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using testing::at_ui;
+using testing::near;
+using testing::ScopedEnv;
 
 Rgba8 expected_placeholder(std::string_view name) {
     return to_rgba8(placeholder_colour(name));
 }
 
-bool near(Rgba8 a, Rgba8 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-// Screen pixel of a UI point, in image rows (top row first).
-Rgba8 at_ui(const Image& image, Vec2 ui) {
-    const Vec2 px = UIRoot::ui_to_screen(ui);
-    return image.get_pixel(int(px.x), image.height() - 1 - int(px.y));
-}
-
-class DesktopWindowTest : public testing::EngineTest {
+class DesktopWindowTest : public testing::WindowTest {
 protected:
     void SetUp() override {
-        if (!display().running()) GTEST_SKIP() << "Xvfb cannot start here";
         register_scene_components();
         register_ui_components();
         register_render_components();
-        std::string error;
-        m_window = DesktopWindow::open({}, error);
-        ASSERT_TRUE(m_window) << error;
-        m_window->attach();
+        WindowTest::SetUp();
     }
-    void TearDown() override {
-        if (m_window) m_window->detach();
-        m_window.reset();
-    }
-
     void load_form() {
         set_scene_folder(testdata);
         ASSERT_TRUE(load_scene("form"));
         frames(3);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ASSERT_TRUE(m_window->poll_events());
-            step();
-            m_window->present();
-        }
-    }
-    void push_mouse(Uint32 type, Vec2 screen) {
-        const Vec2 w = m_window->to_window(screen);
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(m_window->sdl_window());
-            e.motion.x = int(w.x);
-            e.motion.y = int(w.y);
-        } else {
-            e.button.windowID = SDL_GetWindowID(m_window->sdl_window());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = int(w.x);
-            e.button.y = int(w.y);
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-    }
-    void click_at(SceneObject& object) {
-        const Vec2 centre = UIRoot::ui_to_screen(Vec2(object.transform().position()));
-        push_mouse(SDL_MOUSEMOTION, centre);
-        push_mouse(SDL_MOUSEBUTTONDOWN, centre);
-        push_mouse(SDL_MOUSEBUTTONUP, centre);
-        frames(1);
-    }
+    void click_at(SceneObject& object) { click_at_ui(Vec2(object.transform().position())); }
     void type_text(const char* text) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
@@ -130,8 +63,6 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         frames(1);
     }
-
-    std::unique_ptr<DesktopWindow> m_window;
 };
 
 TEST_F(DesktopWindowTest, FormShowsWhatItsLayoutSays) {

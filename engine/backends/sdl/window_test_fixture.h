@@ -1,0 +1,118 @@
+#pragma once
+// For tests of what the window shows: a desktop window on a virtual display of the test's own,
+// attached to the fixture's run, frames that poll, tick and present, SDL mouse events at screen
+// pixels, and pixel helpers that read a capture in UI units.
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/backends/sdl/desktop_window.h"
+#include "engine/backends/sdl/xvfb_test_display.h"
+#include "engine/image/image.h"
+#include "engine/math/color.h"
+#include "engine/testing/engine_test.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui_root.h"
+
+namespace engine::testing {
+
+inline XvfbDisplay& test_display() {
+    static XvfbDisplay d;
+    return d;
+}
+
+// An environment variable set for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) setenv(name, value, 1); else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (m_old) setenv(m_name, m_old->c_str(), 1); else unsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+inline bool near(Rgba8 a, Rgba8 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The capture's pixel under a UI point (captures are top row first).
+inline Rgba8 at_ui(const Image& image, Vec2 ui) {
+    const Vec2 px = UIRoot::ui_to_screen(ui);
+    return image.get_pixel(int(px.x), image.height() - 1 - int(px.y));
+}
+
+// Pixels inside UI bounds that differ from `background` by more than `tolerance`.
+inline int pixels_unlike(const Image& image, const UIBounds& bounds, Rgba8 background, int tolerance) {
+    int count = 0;
+    const Vec2 lo = UIRoot::ui_to_screen(bounds.min), hi = UIRoot::ui_to_screen(bounds.max);
+    for (int y = int(lo.y); y < int(hi.y); ++y) {
+        for (int x = int(lo.x); x < int(hi.x); ++x) count += !near(image.get_pixel(x, image.height() - 1 - y), background, tolerance);
+    }
+    return count;
+}
+
+class WindowTest : public EngineTest {
+protected:
+    void SetUp() override {
+        if (!test_display().running()) GTEST_SKIP() << "Xvfb cannot start here";
+        std::string error;
+        m_window = DesktopWindow::open({}, error);
+        ASSERT_TRUE(m_window) << error;
+        m_window->attach();
+    }
+    void TearDown() override {
+        if (m_window) m_window->detach();
+        m_window.reset();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(m_window->poll_events());
+            step();
+            m_window->present();
+        }
+    }
+    void push_mouse(Uint32 type, Vec2 screen) {
+        const Vec2 w = m_window->to_window(screen);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(m_window->sdl_window());
+            e.motion.x = int(w.x);
+            e.motion.y = int(w.y);
+        } else {
+            e.button.windowID = SDL_GetWindowID(m_window->sdl_window());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = int(w.x);
+            e.button.y = int(w.y);
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    // Moves there, presses and releases, and runs the frame that sees it.
+    void click_at_ui(Vec2 ui) {
+        const Vec2 at = UIRoot::ui_to_screen(ui);
+        push_mouse(SDL_MOUSEMOTION, at);
+        push_mouse(SDL_MOUSEBUTTONDOWN, at);
+        push_mouse(SDL_MOUSEBUTTONUP, at);
+        frames(1);
+    }
+
+    std::unique_ptr<DesktopWindow> m_window;
+};
+
+}  // namespace engine::testing
