@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/desktop_window.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <SDL2/SDL.h>
@@ -15,13 +16,15 @@ namespace engine {
 
 namespace {
 
+}  // namespace
+
 // The device's window services while a window is attached.
-class WindowDeviceBackend final : public DeviceBackend {
+class DesktopWindow::DeviceServices final : public DeviceBackend {
 public:
-    explicit WindowDeviceBackend(SDL_Window* window) : m_window(window) {}
+    explicit DeviceServices(DesktopWindow& window) : m_window(window) {}
 
     void apply_resolution(int width, int height, bool full_screen) override {
-        if (width > 0 && height > 0) SDL_SetWindowSize(m_window, width, height);
+        m_window.request_resolution(width, height);
         // A phone game asks for full screen as a matter of course; on a desktop the player decides (F11).
         if (full_screen) log("window: full screen is the player's choice (F11)");
     }
@@ -36,8 +39,10 @@ public:
     }
 
 private:
-    SDL_Window* m_window;
+    DesktopWindow& m_window;
 };
+
+namespace {
 
 bool display_present(std::string& error) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -100,15 +105,37 @@ DesktopWindow::~DesktopWindow() {
 void DesktopWindow::report_screen_size() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
+    w = std::max(1, int(std::lround(float(std::max(1, w)) * m_resolution_scale.x)));
+    h = std::max(1, int(std::lround(float(std::max(1, h)) * m_resolution_scale.y)));
     float dpi = 96.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window), &dpi, nullptr, nullptr) != 0) dpi = 96.0f;
-    device().set_screen(std::max(1, w), std::max(1, h), dpi);
+    device().set_screen(w, h, dpi);
+}
+
+void DesktopWindow::request_resolution(int width, int height) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    m_resolution_scale = Vec2(float(width) / float(std::max(1, w)), float(height) / float(std::max(1, h)));
+    report_screen_size();
+    logf("window: drawing at {} x {}, scaled to the window", device().screen_width(), device().screen_height());
+}
+
+WindowScale DesktopWindow::input_scale() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    WindowScale s;
+    s.drawable_width = device().screen_width();
+    s.drawable_height = device().screen_height();
+    s.x = ww > 0 ? float(s.drawable_width) / float(ww) : 1.0f;
+    s.y = wh > 0 ? float(s.drawable_height) / float(wh) : 1.0f;
+    return s;
 }
 
 void DesktopWindow::attach() {
     if (m_attached) return;
     m_attached = true;
-    device().set_backend(std::make_shared<WindowDeviceBackend>(m_window));
+    m_resolution_scale = Vec2(1.0f);  // each run starts at the window's own size
+    device().set_backend(std::make_shared<DeviceServices>(*this));
     report_screen_size();
     install_render_backend(m_renderer);
     SDL_StartTextInput();
@@ -129,31 +156,20 @@ bool DesktopWindow::has_sound() const {
 }
 
 Vec2 DesktopWindow::to_window(Vec2 screen) const {
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(m_window, &ww, &wh);
-    SDL_GL_GetDrawableSize(m_window, &dw, &dh);
-    const float sx = dw > 0 ? float(ww) / float(dw) : 1.0f, sy = dh > 0 ? float(wh) / float(dh) : 1.0f;
-    return Vec2(screen.x * sx, (float(dh) - screen.y) * sy);
+    const WindowScale s = input_scale();
+    return Vec2(screen.x / s.x, (float(s.drawable_height) - screen.y) / s.y);
 }
 
 bool DesktopWindow::poll_events() {
     bool open = true;
-    WindowScale scale;
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(m_window, &ww, &wh);
-    SDL_GL_GetDrawableSize(m_window, &scale.drawable_width, &scale.drawable_height);
-    scale.x = ww > 0 ? float(scale.drawable_width) / float(ww) : 1.0f;
-    scale.y = wh > 0 ? float(scale.drawable_height) / float(wh) : 1.0f;
+    WindowScale scale = input_scale();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
             open = false;
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             report_screen_size();
-            SDL_GetWindowSize(m_window, &ww, &wh);
-            SDL_GL_GetDrawableSize(m_window, &scale.drawable_width, &scale.drawable_height);
-            scale.x = ww > 0 ? float(scale.drawable_width) / float(ww) : 1.0f;
-            scale.y = wh > 0 ? float(scale.drawable_height) / float(wh) : 1.0f;
+            scale = input_scale();
         } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
             const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

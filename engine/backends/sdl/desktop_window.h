@@ -5,6 +5,10 @@
 // system clipboard and resolution requests, and plays sound through the sound device. F11 toggles
 // full screen.
 //
+// A resolution the game asks for (phones draw at a lower one) is the size frames are drawn at, kept
+// as a share of the window when the player resizes it, and scaled to fill the window; the window
+// itself stays the player's.
+//
 // Depends on SDL2 and OpenGL. Settings: the usual SDL variables (SDL_VIDEODRIVER, SDL_AUDIODRIVER);
 // LIBGL_ALWAYS_SOFTWARE=1 picks Mesa's software renderer.
 
@@ -20,6 +24,7 @@ namespace engine {
 
 class GlRenderer;
 class SoundDevice;
+struct WindowScale;
 
 struct DesktopOptions {
     int width = 1280;
@@ -47,8 +52,11 @@ public:
     [[nodiscard]] bool has_sound() const;
 
 private:
+    class DeviceServices;
     DesktopWindow() = default;
     void report_screen_size();
+    void request_resolution(int width, int height);
+    [[nodiscard]] WindowScale input_scale() const;
 
     DesktopOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -56,6 +64,7 @@ private:
     std::shared_ptr<GlRenderer> m_renderer;
     std::unique_ptr<SoundDevice> m_sound;
     bool m_attached = false;
+    Vec2 m_resolution_scale{1.0f};  // drawn pixels per drawable pixel, as the game asked
 };
 
 }  // namespace engine

@@ -175,6 +175,25 @@ TEST_F(DesktopWindowTest, ResizingKeepsTheRootNineHundredSixtyUnitsHigh) {
     EXPECT_FALSE(near(shot.get_pixel(400 - 240, 300 + 170), dialog, 3));
 }
 
+TEST_F(DesktopWindowTest, ARequestedResolutionIsDrawnAndScaledToTheWindow) {
+    load_form();
+    device().set_resolution(640, 360, true);
+    EXPECT_EQ(device().screen_width(), 640);
+    EXPECT_EQ(device().screen_height(), 360);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window->sdl_window(), &w, &h);
+    EXPECT_EQ(w, 1280);  // the window stays the player's
+    frames(1);
+    const Image shot = capture_screen();
+    EXPECT_EQ(shot.width(), 640);
+    EXPECT_TRUE(near(at_ui(shot, {-300, -230}), expected_placeholder("dialog_bg"), 3));
+    // Clicks land where the picture shows the button.
+    int clicks = 0;
+    find("UI Root/form/ok")->get_component<UIButton>()->click_callbacks.add([&](SceneObject&) { ++clicks; });
+    click_at(*find("UI Root/form/ok"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(DesktopWindowTest, SoundPlaysThroughTheDeviceAndTheGameRunsSilentWithoutOne) {
     EXPECT_TRUE(m_window->has_sound());
     EXPECT_TRUE(audio().device_output());
