@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/mixer.h"
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_bins.h"
 #include "engine/text/layout.h"
 #include "engine/text/typewriter.h"
 

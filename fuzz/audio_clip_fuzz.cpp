@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_bins.h"
 #include "engine/log.h"
 
 // Debian's libvorbisfile 1.3.7 loses 8 bytes inside ov_open_callbacks on some rejected headers (seed

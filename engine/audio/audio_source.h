@@ -17,7 +17,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/spatial.h"
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_bins.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -83,7 +83,7 @@ public:
     [[nodiscard]] double time() const;
     void set_time(double seconds);  // clamped to 0..clip length
 
-    // 256 bins of what the main clip plays at its play position (see spectrum.h), scaled by the
+    // 256 bins of what the main clip plays at its play position (see frequency_bins.h), scaled by the
     // volume. Zero while stopped, paused or muted. channel: 0 or 1, or all mixed to mono.
     void get_spectrum_data(std::span<float, spectrum_bins> out, int channel = SpectrumRequest::all_channels) const;
 

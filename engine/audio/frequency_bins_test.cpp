@@ -1,4 +1,4 @@
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_bins.h"
 
 #include <gtest/gtest.h>
 
