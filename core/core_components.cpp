@@ -1,5 +1,6 @@
 #include "core/core_components.h"
 
+#include "core/Certification.h"
 #include "core/Loading.h"
 #include "core/Logcat.h"
 #include "core/UIManager.h"
@@ -14,5 +15,6 @@ void register_core_components() {
     engine::ComponentRegistry::add<UIManager>();
     engine::ComponentRegistry::add<Loading>();
     engine::ComponentRegistry::add<Logcat>();
+    engine::ComponentRegistry::add<Certification>();
     register_post_command();
 }

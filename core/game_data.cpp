@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/account_server.h"
 #include "core/config_source.h"
 #include "core/game_settings.h"
 #include "core/timer.h"
@@ -146,10 +147,10 @@ void game_data::save_low_ver(int ver) {
 void game_data::apply_settings() {
     const game_settings settings = game_settings::load();
     m_distribution_channel = static_cast<e_distribution_channel>(settings.distribution_channel);
-    m_server_save_url = endpoint(settings.account_server_host, 10001, "/save");
-    m_server_load_url = endpoint(settings.account_server_host, 10001, "/load");
-    m_server_new_url = endpoint(settings.account_server_host, 10001, "/regsiter");
-    m_server_code_url = endpoint(settings.account_server_host, 10001, "/code");
+    m_server_save_url = account_endpoint(settings.account_server_host, 10001, "/save");
+    m_server_load_url = account_endpoint(settings.account_server_host, 10001, "/load");
+    m_server_new_url = account_endpoint(settings.account_server_host, 10001, "/regsiter");
+    m_server_code_url = account_endpoint(settings.account_server_host, 10001, "/code");
     m_KeyCodeUrl = endpoint(settings.gift_code_host, 10002, "/libao");
     m_reg_url = endpoint(settings.registration_host, 4300, "/");
     m_sdn_url = settings.download_folder_url;

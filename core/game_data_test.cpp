@@ -181,7 +181,7 @@ TEST_F(GameDataTest, SettingsBuildTheEndpointsAndThePlayersFileOverridesThem) {
     engine::LogCapture log;
     game_data store;
     EXPECT_EQ(store.m_distribution_channel, channel_android_universal);  // there is no channel 3
-    EXPECT_EQ(store.m_server_save_url, "http://game.example.test:10001/save");
+    EXPECT_EQ(store.m_server_save_url, "https://game.example.test:10001/save");
     EXPECT_EQ(store.m_KeyCodeUrl, "http://127.0.0.1:10002/libao");
     EXPECT_EQ(store.m_reg_url, "");  // no host, no address
     EXPECT_EQ(store.get_oss_url(), "https://cdn.example.test/roomlife/");

@@ -14,7 +14,9 @@
 // game_player_document.cpp (the save document), game_player_values.cpp (player values and items),
 // game_player_currency.cpp (diamonds and coins, and the prompts and dialogs a shortage posts on the
 // bus, cost_item's and ShowDialog's among them), game_player_progress.cpp
-// (affection, progress, counters, attributes and needs). Main thread only.
+// (affection, progress, counters, attributes and needs), game_player_certification.cpp (the real-name
+// record and the play-time limit), game_player_server.cpp (the account server's save requests).
+// Main thread only.
 
 #include <functional>
 #include <optional>
@@ -24,6 +26,7 @@
 #include "core/TimeAndNumder.h"
 #include "core/ordered_map.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/task.h"
 
 namespace engine {
 class SceneObject;
@@ -178,6 +181,61 @@ public:
     void ChangeAttribute(const s_t_attribute& row);
     // Attributes "1".."16" to 0 and needs "19".."26" to 100.
     void set_default_attributes();
+
+    // --- Real-name record and play-time limit (game_player_certification.cpp). They keep to their own
+    // preference keys, written at once in either storage mode, so they need no loaded record. ---
+
+    // Seconds of the day at which night begins after (above) and ends (below): 22:00 to 08:00.
+    static constexpr int kNightEnd = 28800;
+    static constexpr int kNightStart = 79199;
+    // Daily allowance of a minor, on weekdays and on Saturday and Sunday.
+    static constexpr int kWeekdayAllowance = 5400;
+    static constexpr int kHolidayAllowance = 10800;
+
+    // The real-name form was accepted ("isCertification" is 1).
+    [[nodiscard]] static bool IsCertification();
+    static void Certification();
+    // Stores the number masked: every character but the birth date's becomes '*', so the stored text
+    // keeps its length and the birth date its place, and nothing else of the number is kept.
+    static void SetCertificationCode(const std::string& number);
+    // The stored (masked) number, empty when none; a number stored in the clear by an older build is
+    // masked in the store on the way.
+    [[nodiscard]] static std::string GetCertificationCode();
+    // Birth date yyyyMMdd of a 15- or 18-character number; a single space for any other length.
+    [[nodiscard]] static std::string GetIDCard(const std::string& number);
+    // Whether the birth date of the number is plausible: year 1950..2100 (15 characters: 50..99),
+    // month and day 1..31.
+    [[nodiscard]] static bool CheckIDCardAge(const std::string& number);
+    // A stored number whose birth date is 18 years or more ago.
+    [[nodiscard]] static bool has_adult_record();
+    // Day (yyyyMMdd) to which the time played belongs; stores today when absent.
+    static int GetLogineDay();
+    static void SetLogineDay();
+    // Seconds played on that day, 0 when absent; a negative value is not stored.
+    [[nodiscard]] static int GetLogineTime();
+    static void SetLogineTime(int seconds);
+    [[nodiscard]] static bool IsHoliday();
+    // The daily allowance for today.
+    [[nodiscard]] static int TimeLeft();
+    // Between 22:00 and 08:00.
+    [[nodiscard]] static bool IsSleepTime();
+    // Whether a player who played this many seconds today may play now.
+    [[nodiscard]] static bool IsProvideTime(int played);
+    // The play-time gate of the start-up: nothing when the player may enter, else the text of the
+    // refusal. A later day than the stored one starts the time played again at 0; a device date before
+    // it stores today and refuses.
+    [[nodiscard]] static std::optional<std::string> play_time_refusal();
+
+    // --- Account server requests (game_player_server.cpp). Addresses come from game_data; each is
+    // refused, logged, when it is plain http to a host other than this machine. ---
+
+    // Fetches the save document of user_id and token and takes it in when the reply's "result" is 0.
+    engine::Task SignIn();
+    // Sends the save document with the account's name and password ("update_data_again" on a failed
+    // transfer, a dialog for an error reply).
+    engine::Task UpdateDataToServer(std::string account, std::string password);
+    // Sends a text as the account's data; the reply is only logged. An empty text sends nothing.
+    engine::Task UpdateDataToServer(std::string text);
 
     // --- Sound, music and utilities (game_player_progress.cpp; ShowDialog in game_player_currency.cpp) ---
 

@@ -8,7 +8,7 @@
 
 struct game_settings {
     int distribution_channel = 5;        // e_distribution_channel of the store build
-    std::string account_server_host = "127.0.0.1";  // sign-in, registration and save (port 10001)
+    std::string account_server_host = "127.0.0.1";  // sign-in, registration and save (port 10001; https unless loopback)
     std::string gift_code_host = "127.0.0.1";       // gift codes (port 10002)
     std::string registration_host = "127.0.0.1";    // registration web root (port 4300)
     std::string download_folder_url;     // https folder of downloads, ending in "/"

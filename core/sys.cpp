@@ -153,13 +153,10 @@ void sys::gamecenter_callback(const std::string& text) {
     if (Loading* overlay = Loading::_instance.get()) overlay->hideGui();
 }
 
+void sys::SaveData(const std::string& text) { start_task(game_player::_instance().UpdateDataToServer(text)); }
+
 void sys::SaveDataOnServer() {
     if (game_data::_instance().m_server_mode != 0) m_bIsNeedUpdateToServer = true;
-}
-
-void sys::StartUpdateCalculation() {
-    // The periodic check of the daily allowance comes with the real-name record; until then players
-    // are not held to it, which is what a record without limits means.
 }
 
 // --- Other utilities ---

@@ -111,8 +111,23 @@ public:
     // Host callback of the platform's cloud save.
     void gamecenter_callback(const std::string& text);
     void SaveDataOnServer();
-    // Starts the periodic check of the daily play-time allowance.
+    // Sends a text as the account's data (the player record's data update), as a task of the hub.
+    void SaveData(const std::string& text);
+
+    // --- The periodic play-time check of players without an adult record (sys_play_time.cpp) ---
+    // Seconds between two steps of the check.
+    static constexpr float kPlayTimeCheckPeriod = 32;
+    // The warning shows once when this many seconds or fewer are left.
+    static constexpr int kPlayTimeWarning = 600;
+    // Starts the check for a player without an adult record; nothing for an adult.
     void StartUpdateCalculation();
+    // The check: a step every 32 s until a step ends it.
+    engine::Task UpdateCalculation();
+    void SetStartGameTime();
+    // One step: counts the seconds since the previous step into today's time played and closes the
+    // game at night, when the allowance is used up or when the device date went back. False when the
+    // check ends.
+    bool UpdateTimers();
 
     // --- Sound and music (sys_sound.cpp). Each does nothing for an empty name, a missing clip or the
     // sound switched off. ---

@@ -1,0 +1,145 @@
+// The hub's periodic play-time check: what each 32-second step counts and stores, the one warning,
+// and the dialogs that close the game at the limit, at night, after midnight and on a date set back.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/game_data.h"
+#include "core/game_player.h"
+#include "core/test_hub.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+
+namespace {
+
+using engine::DateTime;
+
+constexpr const char* kAdult = "110101199004051234";
+constexpr const char* kMinor = "110101201501011234";
+// Frames of a whole second keep the long runs short and every time exact. A step runs 32 s after the
+// previous one and its dialog arrives a frame later, so the first window is 33 s and the later ones
+// are whole steps.
+constexpr float kSecond = 1.0f;
+
+class PlayTimeCheckTest : public test_hub::HubTest {
+protected:
+    PlayTimeCheckTest() {
+        engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
+        time().set_maximum_delta(kSecond);
+    }
+    ~PlayTimeCheckTest() override { engine::device().reset(); }
+
+    // A player with this number and time played today, and the hub started at that moment.
+    sys& start_at(const DateTime& local, const char* number, int played) {
+        clock().set_local(local);
+        (void)game_player::_instance();  // a first launch wipes the store
+        engine::prefs().set_string("CertificationCode", number);
+        engine::prefs().set_int("GetLogineDay", local.year * 10000 + local.month * 100 + local.day);
+        engine::prefs().set_int("GetLogineTime", played);
+        sys& hub = make_object("sys").add_component<sys>();
+        step(1, kSecond);
+        m_heard->messages.clear();
+        return hub;
+    }
+    // The dialogs delivered while `seconds` pass.
+    std::vector<std::shared_ptr<s_message>> dialogs_within(double seconds) {
+        advance_seconds(seconds, kSecond);
+        std::vector<std::shared_ptr<s_message>> out;
+        for (auto& m : std::exchange(m_heard->messages, {})) {
+            if (m->m_type == "show_select_dialog") out.push_back(m);
+        }
+        return out;
+    }
+    static int played() { return engine::prefs().get_int("GetLogineTime", -1); }
+    static int stored_day() { return engine::prefs().get_int("GetLogineDay", -1); }
+    static std::string text(const std::string& key) { return game_data::_instance().get_t_language(key).value_or(""); }
+
+    static void expect_quit_dialog(const s_message& dialog, const std::string& content) {
+        EXPECT_EQ(dialog.m_string, (std::vector<std::string>{"提示", content, "确定"}));
+        ASSERT_EQ(dialog.m_object.size(), 1u);
+        const auto ok = dialog.m_object[0].message();
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(ok->m_type, "colse_game");
+        EXPECT_EQ(dialog.m_ints, std::vector<int>{3});
+    }
+};
+
+TEST_F(PlayTimeCheckTest, AnAdultIsNotCounted) {
+    start_at(DateTime::make(2024, 3, 6, 23, 0, 0), kAdult, 7000);
+    EXPECT_TRUE(dialogs_within(100).empty());
+    EXPECT_EQ(played(), 7000);
+}
+
+TEST_F(PlayTimeCheckTest, AWeekdayWarnsOnceThenClosesAtTheAllowance) {
+    start_at(DateTime::make(2024, 3, 6, 15, 0, 0), kMinor, 4700);  // Wednesday
+
+    EXPECT_TRUE(dialogs_within(33).empty());
+    EXPECT_EQ(played(), 4732);
+    EXPECT_TRUE(dialogs_within(64).empty());  // 636 and 604 s left
+    EXPECT_EQ(played(), 4796);
+
+    auto warning = dialogs_within(32);  // 572 s left
+    ASSERT_EQ(warning.size(), 1u);
+    EXPECT_EQ(warning[0]->m_string[1], "今天的游戏时间还剩9分钟。");
+    ASSERT_EQ(warning[0]->m_object.size(), 1u);
+    EXPECT_EQ(warning[0]->m_object[0].message()->m_type, "");  // OK posts nothing
+
+    // 5400 is reached at the 22nd step: no second warning on the way.
+    auto closing = dialogs_within(32 * 18);
+    ASSERT_EQ(closing.size(), 1u);
+    expect_quit_dialog(*closing[0], text("fcm_notice02"));
+    EXPECT_EQ(played(), 4700 + 22 * 32);
+
+    // The check has ended.
+    EXPECT_TRUE(dialogs_within(100).empty());
+    EXPECT_EQ(played(), 4700 + 22 * 32);
+}
+
+TEST_F(PlayTimeCheckTest, SaturdayAllowsTheLongerDay) {
+    start_at(DateTime::make(2024, 3, 9, 15, 0, 0), kMinor, 5400);
+    EXPECT_TRUE(dialogs_within(65).empty());
+    EXPECT_EQ(played(), 5464);
+}
+
+TEST_F(PlayTimeCheckTest, PlayingPastTenAtNightCloses) {
+    start_at(DateTime::make(2024, 3, 6, 21, 59, 50), kMinor, 0);
+    auto closing = dialogs_within(33);
+    ASSERT_EQ(closing.size(), 1u);
+    expect_quit_dialog(*closing[0], text("fcm_notice01"));
+    EXPECT_EQ(played(), 32);
+}
+
+TEST_F(PlayTimeCheckTest, MidnightStartsTheNewDayAtZero) {
+    start_at(DateTime::make(2024, 3, 9, 23, 59, 50), kMinor, 3000);
+    auto closing = dialogs_within(33);
+    EXPECT_EQ(played(), 0);  // the seconds before midnight are not added
+    EXPECT_EQ(stored_day(), 20240310);
+    ASSERT_EQ(closing.size(), 1u);
+    expect_quit_dialog(*closing[0], text("fcm_notice01"));
+}
+
+TEST_F(PlayTimeCheckTest, TheDateSetBackClosesAndStoresToday) {
+    start_at(DateTime::make(2024, 3, 6, 15, 0, 0), kMinor, 1000);
+    EXPECT_TRUE(dialogs_within(33).empty());
+    clock().set_local(DateTime::make(2024, 3, 5, 15, 0, 40));
+    auto closing = dialogs_within(32);
+    ASSERT_EQ(closing.size(), 1u);
+    expect_quit_dialog(*closing[0], "检测日期有私自更改");
+    EXPECT_EQ(stored_day(), 20240305);
+    EXPECT_EQ(played(), 1032);  // the time played stays
+    EXPECT_TRUE(dialogs_within(100).empty());
+}
+
+TEST_F(PlayTimeCheckTest, AClockSetBackWithinTheDayAddsNothing) {
+    start_at(DateTime::make(2024, 3, 6, 15, 0, 0), kMinor, 1000);
+    clock().set_local(DateTime::make(2024, 3, 6, 14, 0, 0));
+    EXPECT_TRUE(dialogs_within(33).empty());
+    EXPECT_EQ(played(), 1000);
+    EXPECT_TRUE(dialogs_within(32).empty());
+    EXPECT_EQ(played(), 1032);
+}
+
+}  // namespace
