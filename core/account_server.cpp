@@ -138,5 +138,5 @@ engine::Task register_account(std::string user_name, std::string password) {
             }
         }
     }
-    engine::log(outcome);
+    if (!outcome.empty()) engine::log(outcome);
 }
