@@ -247,6 +247,14 @@ TEST_F(DesktopWindowTest, TheRunnerWritesAScreenshotOfItsLastFrame) {
     m_window->attach();
 }
 
+TEST(DesktopWindowOpen, NoOpenGL33IsAClearErrorNotACrash) {
+    if (!testing::test_display().running()) GTEST_SKIP() << "Xvfb cannot start here";
+    ScopedEnv old_gl("MESA_GL_VERSION_OVERRIDE", "3.0");  // Mesa then offers no 3.3 core context
+    std::string error;
+    EXPECT_EQ(DesktopWindow::open({}, error), nullptr);
+    EXPECT_NE(error.find("OpenGL 3.3"), std::string::npos) << error;
+}
+
 TEST(DesktopWindowOpen, NoDisplayIsAClearErrorNotACrash) {
     ScopedEnv no_x("DISPLAY", nullptr);
     ScopedEnv no_wayland("WAYLAND_DISPLAY", nullptr);
