@@ -1,9 +1,12 @@
 #include "core/core_components.h"
 
 #include "core/Certification.h"
+#include "core/GameLoad.h"
+#include "core/GameQuit.h"
 #include "core/Loading.h"
 #include "core/Logcat.h"
 #include "core/UIManager.h"
+#include "core/boot_start.h"
 #include "core/cmessage_center.h"
 #include "core/post_command.h"
 #include "core/sys.h"
@@ -16,5 +19,10 @@ void register_core_components() {
     engine::ComponentRegistry::add<Loading>();
     engine::ComponentRegistry::add<Logcat>();
     engine::ComponentRegistry::add<Certification>();
+    engine::ComponentRegistry::add<AndroidOnStart>();
+    engine::ComponentRegistry::add<IOSDesStart>();
+    engine::ComponentRegistry::add<StartGame>();
+    engine::ComponentRegistry::add<GameLoad>();
+    engine::ComponentRegistry::add<GameQuit>();
     register_post_command();
 }
