@@ -1,11 +1,12 @@
 // roomlife: the game. Opens a window when the desktop backend is built and a display is there
-// (--headless or no display: the headless run).
+// (--headless or no display: the headless run, which plays the start-up demo when given nothing to do).
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/registration.h"
+#include "app/start_demo.h"
 #include "engine/runner/runner.h"
 #ifdef ROOMLIFE_HAS_DESKTOP
 #include "engine/backends/sdl/desktop_window.h"
@@ -14,7 +15,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    const auto options = engine::parse_runner_options(args, error);
+    auto options = engine::parse_runner_options(args, error);
     if (!options) {
         std::fprintf(stderr, "roomlife: %s\n%s", error.c_str(), engine::runner_usage().c_str());
         return 1;
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roomlife: no window: %s; running headless\n", why.c_str());
     }
 #endif
+    app::use_start_demo_if_idle(*options);
     return engine::run_headless(*options, app::register_game);
 }

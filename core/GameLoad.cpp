@@ -154,6 +154,7 @@ engine::Task GameLoad::GetImageForWWW() {
     }
     m_advertImage->set_main_texture(std::make_shared<engine::Texture>("advert", std::move(*picture)));
     if (engine::SceneObject* panel = m_advertImage->object().parent()) panel->set_active(true);
+    engine::log("GameLoad: the advert picture is up");
 }
 
 void GameLoad::ShwoVideo() { show(m_advert_video, true); }

@@ -8,6 +8,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 

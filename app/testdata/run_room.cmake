@@ -1,10 +1,10 @@
-# Runs roomlife headless from its first build scene, the room, on a script in a fresh writable
+# Runs roomlife headless from the room scene on a script in a fresh writable
 # folder and checks that the room's widgets are there and answer the bus.
 # -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
-  COMMAND ${ROOMLIFE} --headless --writable ${WORK}/writable --clock "2026-03-14 07:59:58" --script ${SCRIPT}
+  COMMAND ${ROOMLIFE} --headless --scene roomyj --writable ${WORK}/writable --clock "2026-03-14 07:59:58" --script ${SCRIPT}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 
 function(expect text where what)

@@ -1,0 +1,61 @@
+#pragma once
+// A local stand-in for the game's servers, for tests and for trying the start-up by hand: the content
+// folder (version manifests by language, the advert and QR pictures, the notices) under "/oss/", and
+// the account server (registration, sign-in, save and data update) at the paths the game uses. It
+// listens on 127.0.0.1 only and keeps accounts and saves in memory.
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class DevServer {
+public:
+    DevServer();
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds 127.0.0.1 at the port (0: any free one); the port bound, or nothing when it is taken.
+    std::optional<int> bind(int port);
+    // Serves until stop(); bind first.
+    void run();
+    // Serves on a thread of its own until stop() or destruction (tests).
+    void start();
+    void stop();
+    [[nodiscard]] int port() const { return m_port; }
+
+    // The content folder's address, as the setting "version_folder_url" wants it.
+    [[nodiscard]] std::string content_folder() const;
+    // The manifest served for both languages; by default review off, a sale of 0.8, the advert
+    // picture and its link on this server.
+    void set_manifest(std::string xml);
+    [[nodiscard]] std::string default_manifest() const;
+
+    // What the account server holds, for tests.
+    [[nodiscard]] std::optional<std::string> saved_data(const std::string& user_name) const;
+    [[nodiscard]] int requests() const;
+
+private:
+    void add_content();
+    void add_accounts();
+
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::optional<std::string> m_manifest;
+    std::map<std::string, std::string> m_passwords;  // account name to password
+    std::map<std::string, std::string> m_saves;      // account name to save document
+    int m_requests = 0;
+};
+
+}  // namespace devserver

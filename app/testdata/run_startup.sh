@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The start-up end to end with the real runner: from the boot scene to the room scene with the local
+# servers up, with them down, and a minor at night who stays in the loader scene.
+# run_startup.sh <roomlife> <roomlife-devserver> <source dir> <scratch dir>
+set -uo pipefail
+roomlife=$1 devserver=$2 src=$3 work=$4
+rm -rf "$work" && mkdir -p "$work"
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# run <name> <settings json> <roomlife args...>: a fresh writable folder with those settings.
+run() {
+  local name=$1 settings=$2
+  shift 2
+  mkdir -p "$work/$name"
+  echo "$settings" > "$work/$name/settings.json"
+  timeout 60 "$roomlife" --headless --writable "$work/$name" "$@" > "$work/$name.out" 2> "$work/$name.err"
+  echo $? > "$work/$name.status"
+}
+
+expect() {  # expect <name> <out|err> <text>
+  grep -qF -- "$3" "$work/$1.$2" || fail "$1: $2 lacks \"$3\" (see $work/$1.$2)"
+}
+reject() {  # reject <name> <out|err> <text>
+  if grep -qF -- "$3" "$work/$1.$2"; then fail "$1: $2 has \"$3\""; fi
+}
+status_is() {
+  [ "$(cat "$work/$1.status")" = "$2" ] || fail "$1: exit status $(cat "$work/$1.status"), expected $2"
+}
+
+# The servers, on a free port; killed by their process id at the end.
+"$devserver" --port 0 > "$work/devserver.out" 2> "$work/devserver.err" &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null' EXIT
+port=
+for _ in $(seq 100); do
+  port=$(sed -n 's/^roomlife-devserver: listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
+  [ -n "$port" ] && break
+  sleep 0.05
+done
+[ -n "$port" ] || { echo "FAIL: the dev server did not start" >&2; cat "$work/devserver.err" >&2; exit 1; }
+
+# With the servers: manifest, advert picture, form, room. Real clock, so the replies come in time.
+run with_server "{\"version_folder_url\": \"http://127.0.0.1:$port/oss/\"}" --script "$src/app/testdata/startup_with_server.script"
+status_is with_server 0
+expect with_server err "GameLoad: the advert picture is up"
+expect with_server err "GameLoad: admitted; the room scene may open"
+expect with_server out '"scene": "roomyj"'
+reject with_server err "no version manifest"
+
+# Servers down: the shipped demo script, the form at once, the room.
+run server_down '{"version_folder_url": "http://127.0.0.1:9/oss/"}' --clock "2026-03-11 15:00:00" \
+  --script "$src/data/scripts/start_demo.script"
+status_is server_down 0
+expect server_down err "no version manifest"
+expect server_down err "GameLoad: admitted; the room scene may open"
+expect server_down out 'key_code [UISprite UIBoxCollider UIInput]'
+
+# A minor at night: accepted, refused, still in the loader scene.
+run minor_at_night '{}' --clock "2026-03-11 23:00:00" --language ChineseSimplified --script "$src/app/testdata/startup_minor_at_night.script"
+status_is minor_at_night 0
+expect minor_at_night err "GameLoad: the real-name record is accepted"
+expect minor_at_night err "GameLoad: refused: 现在是休息时间"
+expect minor_at_night out 'Label [UILabel] text="现在是休息时间'
+expect minor_at_night out '"scene": "AndroidStart"'
+reject minor_at_night out '"scene": "roomyj"'
+reject minor_at_night err "admitted"
+
+if [ "$failures" -ne 0 ]; then
+  for f in "$work"/*.err; do echo "--- $f" >&2; tail -n 30 "$f" >&2; done
+  exit 1
+fi
+echo "start-up end to end: all runs as expected"

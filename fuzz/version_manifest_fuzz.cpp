@@ -1,0 +1,46 @@
+// The version manifest comes from a server. Any reply is either refused or gives switches that keep
+// to the ranges the loader promises: a price factor in (0, 10], ad weights above 0, web addresses.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/version_manifest.h"
+#include "engine/log.h"
+#include "engine/net/url.h"
+
+namespace {
+
+void check_address(const std::optional<std::string>& address) {
+    if (address && !engine::is_web_url(*address)) std::abort();
+}
+
+void check_weight(const std::optional<int>& weight) {
+    if (weight && *weight <= 0) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::set_log_to_stderr(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto m = version_manifest::read(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!m) return 0;
+    if (m->sale && (!std::isfinite(*m->sale) || *m->sale <= 0.0f || *m->sale > version_manifest::kMaxSale)) {
+        std::abort();
+    }
+    for (const auto* address : {&m->advertImage_url, &m->advert_url, &m->KeyCodeUrl, &m->taobao_url1,
+                                &m->taobao_url2, &m->taobao_url3, &m->taobao_Image}) {
+        check_address(*address);
+    }
+    for (const auto* weight : {&m->orvix_ads, &m->toutiao_ads, &m->Vungle_ads, &m->Facebook_ads, &m->Google_ads}) {
+        check_weight(*weight);
+    }
+    return 0;
+}
