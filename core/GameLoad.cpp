@@ -187,7 +187,7 @@ void GameLoad::NoNetWork() {
 }
 
 void GameLoad::start_game() {
-    if (game_player::_instance().IsCertification()) {
+    if (game_player::IsCertification()) {
         continue_game();
         return;
     }
