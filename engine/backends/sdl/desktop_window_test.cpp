@@ -105,29 +105,9 @@ TEST_F(DesktopWindowTest, FormShowsWhatItsLayoutSays) {
     EXPECT_EQ(spilled, 0);
 }
 
-// A stored screenshot documents what the form looks like; frames must stay close to it (fonts and
-// Mesa versions move single pixels, so the comparison has a tolerance). ROOMLIFE_UPDATE_SCREENSHOTS=1
-// writes it anew.
 TEST_F(DesktopWindowTest, FormMatchesItsReferenceScreenshot) {
     load_form();
-    const Image shot = capture_screen();
-    const std::filesystem::path reference = testdata / "form_reference.png";
-    if (std::getenv("ROOMLIFE_UPDATE_SCREENSHOTS")) {
-        ASSERT_TRUE(write_file_atomic(reference, encode_png(shot)));
-    }
-    const auto bytes = read_file_bytes(reference);
-    ASSERT_TRUE(bytes);
-    const auto expected = decode_png(*bytes);
-    ASSERT_TRUE(expected);
-    ASSERT_EQ(expected->width(), shot.width());
-    ASSERT_EQ(expected->height(), shot.height());
-    std::size_t far = 0;
-    for (std::size_t i = 0; i < shot.pixels().size(); i += 4) {
-        int d = 0;
-        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(shot.pixels()[i + k]) - int(expected->pixels()[i + k])));
-        far += d > 48;
-    }
-    EXPECT_LT(double(far) / double(shot.width() * shot.height()), 0.01);
+    testing::expect_close_to_reference(capture_screen(), testdata / "form_reference.png");
 }
 
 TEST_F(DesktopWindowTest, WindowClicksReachTheHandlersOfTheScriptedClick) {

@@ -3,7 +3,9 @@
 // attached to the fixture's run, frames that poll, tick and present, SDL mouse events at screen
 // pixels, and pixel helpers that read a capture in UI units.
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "engine/backends/sdl/desktop_window.h"
 #include "engine/backends/sdl/xvfb_test_display.h"
+#include "engine/files/file_io.h"
 #include "engine/image/image.h"
 #include "engine/math/color.h"
 #include "engine/testing/engine_test.h"
@@ -62,6 +65,28 @@ inline int pixels_unlike(const Image& image, const UIBounds& bounds, Rgba8 backg
         for (int x = int(lo.x); x < int(hi.x); ++x) count += !near(image.get_pixel(x, image.height() - 1 - y), background, tolerance);
     }
     return count;
+}
+
+// A stored screenshot documents what a scene looks like; frames must stay close to it (fonts and
+// Mesa versions move single pixels, so at most 1% of the pixels may differ by more than 48 in a
+// channel). ROOMLIFE_UPDATE_SCREENSHOTS=1 writes the reference anew.
+inline void expect_close_to_reference(const Image& shot, const std::filesystem::path& reference) {
+    if (std::getenv("ROOMLIFE_UPDATE_SCREENSHOTS")) {
+        ASSERT_TRUE(write_file_atomic(reference, encode_png(shot)));
+    }
+    const auto bytes = read_file_bytes(reference);
+    ASSERT_TRUE(bytes) << reference;
+    const auto expected = decode_png(*bytes);
+    ASSERT_TRUE(expected) << reference;
+    ASSERT_EQ(expected->width(), shot.width());
+    ASSERT_EQ(expected->height(), shot.height());
+    std::size_t far = 0;
+    for (std::size_t i = 0; i < shot.pixels().size(); i += 4) {
+        int d = 0;
+        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(shot.pixels()[i + k]) - int(expected->pixels()[i + k])));
+        far += d > 48;
+    }
+    EXPECT_LT(double(far) / double(shot.width() * shot.height()), 0.01) << reference;
 }
 
 class WindowTest : public EngineTest {
