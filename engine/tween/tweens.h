@@ -11,134 +11,136 @@
 //   TweenWidth / TweenHeight   the size of the first widget, rounded to whole units
 //   TweenVolume     the volume of the first audio source on the object
 
+#include <cmath>
+
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/tween/tweener.h"
 
 namespace engine {
 
-class TweenPosition final : public Tweener {
+namespace detail {
+template <class V>
+V tween_mix(const V& from, const V& to, float f) {
+    return lerp_unclamped(from, to, f);
+}
+inline int tween_mix(int from, int to, float f) {
+    return int(std::lround(lerp_unclamped(float(from), float(to), f)));
+}
+}  // namespace detail
+
+// What every single-property tween shares: Self supplies value() and set_value(V).
+template <class Self, class V>
+class ValueTween : public Tweener {
+public:
+    static void describe(Fields& f) {
+        Tweener::describe(f);
+        f.add("from", &ValueTween::from);
+        f.add("to", &ValueTween::to);
+    }
+
+    // A zero duration shows the end at once.
+    static Self& begin(SceneObject& object, float duration, V to, float delay = 0) {
+        Self& tween = Tweener::begin<Self>(object, duration, delay);
+        tween.from = tween.value();
+        tween.to = to;
+        if (duration <= 0) {
+            tween.sample(1, true);
+            tween.set_enabled(false);
+        }
+        return tween;
+    }
+
+    V from;
+    V to;
+
+    void on_update(float f, bool) override { self().set_value(detail::tween_mix(from, to, f)); }
+    void set_start_to_current_value() override { from = self().value(); }
+    void set_end_to_current_value() override { to = self().value(); }
+
+protected:
+    explicit ValueTween(V rest) : from(rest), to(rest) {}
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
+class TweenPosition final : public ValueTween<TweenPosition, Vec3> {
 public:
     static constexpr const char* component_type_name = "TweenPosition";
     static void describe(Fields& f);
-    static TweenPosition& begin(SceneObject& object, float duration, Vec3 to, float delay = 0);
+    TweenPosition() : ValueTween(Vec3{0.0f}) {}
 
-    Vec3 from{0.0f};
-    Vec3 to{0.0f};
     bool world_space = false;
 
     [[nodiscard]] Vec3 value() const;
     void set_value(Vec3 v);
-    void on_update(float f, bool finished) override;
-    void set_start_to_current_value() override { from = value(); }
-    void set_end_to_current_value() override { to = value(); }
 };
 
-class TweenRotation final : public Tweener {
+// Euler angles, degrees.
+class TweenRotation final : public ValueTween<TweenRotation, Vec3> {
 public:
     static constexpr const char* component_type_name = "TweenRotation";
-    static void describe(Fields& f);
-    static TweenRotation& begin(SceneObject& object, float duration, Vec3 to_euler, float delay = 0);
-
-    Vec3 from{0.0f};  // Euler angles, degrees
-    Vec3 to{0.0f};
+    TweenRotation() : ValueTween(Vec3{0.0f}) {}
 
     [[nodiscard]] Vec3 value() const;
-    void on_update(float f, bool finished) override;
-    void set_start_to_current_value() override { from = value(); }
-    void set_end_to_current_value() override { to = value(); }
+    void set_value(Vec3 euler);
 };
 
-class TweenScale final : public Tweener {
+class TweenScale final : public ValueTween<TweenScale, Vec3> {
 public:
     static constexpr const char* component_type_name = "TweenScale";
-    static void describe(Fields& f);
-    static TweenScale& begin(SceneObject& object, float duration, Vec3 to, float delay = 0);
-
-    Vec3 from{1.0f};
-    Vec3 to{1.0f};
+    TweenScale() : ValueTween(Vec3{1.0f}) {}
 
     [[nodiscard]] Vec3 value() const;
-    void on_update(float f, bool finished) override;
-    void set_start_to_current_value() override { from = value(); }
-    void set_end_to_current_value() override { to = value(); }
+    void set_value(Vec3 v);
 };
 
-class TweenAlpha final : public Tweener {
+class TweenAlpha final : public ValueTween<TweenAlpha, float> {
 public:
     static constexpr const char* component_type_name = "TweenAlpha";
-    static void describe(Fields& f);
-    static TweenAlpha& begin(SceneObject& object, float duration, float to, float delay = 0);
-
-    float from = 1;
-    float to = 1;
+    TweenAlpha() : ValueTween(1.0f) {}
 
     // 1 when the object has no widget or panel.
     [[nodiscard]] float value() const;
-    void on_update(float f, bool finished) override;
-    void set_start_to_current_value() override { from = value(); }
-    void set_end_to_current_value() override { to = value(); }
+    void set_value(float v);
 };
 
-class TweenColor final : public Tweener {
+class TweenColor final : public ValueTween<TweenColor, Color> {
 public:
     static constexpr const char* component_type_name = "TweenColor";
-    static void describe(Fields& f);
-    static TweenColor& begin(SceneObject& object, float duration, Color to, float delay = 0);
-
-    Color from = Color::white();
-    Color to = Color::white();
+    TweenColor() : ValueTween(Color::white()) {}
 
     [[nodiscard]] Color value() const;
-    void on_update(float f, bool finished) override;
-    void set_start_to_current_value() override { from = value(); }
-    void set_end_to_current_value() override { to = value(); }
+    void set_value(Color v);
 };
 
-class TweenWidth final : public Tweener {
+class TweenWidth final : public ValueTween<TweenWidth, int> {
 public:
     static constexpr const char* component_type_name = "TweenWidth";
-    static void describe(Fields& f);
-    static TweenWidth& begin(SceneObject& object, float duration, int to, float delay = 0);
-
-    int from = 100;
-    int to = 100;
+    TweenWidth() : ValueTween(100) {}
 
     [[nodiscard]] int value() const;
-    void on_update(float f, bool finished) override;
-    void set_start_to_current_value() override { from = value(); }
-    void set_end_to_current_value() override { to = value(); }
+    void set_value(int v);
 };
 
-class TweenHeight final : public Tweener {
+class TweenHeight final : public ValueTween<TweenHeight, int> {
 public:
     static constexpr const char* component_type_name = "TweenHeight";
-    static void describe(Fields& f);
-    static TweenHeight& begin(SceneObject& object, float duration, int to, float delay = 0);
-
-    int from = 100;
-    int to = 100;
+    TweenHeight() : ValueTween(100) {}
 
     [[nodiscard]] int value() const;
-    void on_update(float f, bool finished) override;
-    void set_start_to_current_value() override { from = value(); }
-    void set_end_to_current_value() override { to = value(); }
+    void set_value(int v);
 };
 
-class TweenVolume final : public Tweener {
+class TweenVolume final : public ValueTween<TweenVolume, float> {
 public:
     static constexpr const char* component_type_name = "TweenVolume";
-    static void describe(Fields& f);
-    static TweenVolume& begin(SceneObject& object, float duration, float to, float delay = 0);
-
-    float from = 1;
-    float to = 1;
+    TweenVolume() : ValueTween(1.0f) {}
 
     // 0 when the object has no audio source.
     [[nodiscard]] float value() const;
-    void on_update(float f, bool finished) override;
-    void set_start_to_current_value() override { from = value(); }
-    void set_end_to_current_value() override { to = value(); }
+    void set_value(float v);
 };
 
 // Registers every tween type by name (for data files).
