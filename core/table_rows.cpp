@@ -30,6 +30,18 @@ s_t_id_counts read_pairs(const table_row& row, int first, int pairs) {
     return out;
 }
 
+// Both memory tables begin with the same six columns.
+s_t_memory read_memory_head(const table_row& row) {
+    s_t_memory m;
+    m.m_id = row.int_cell(0);
+    m.m_islock = row.int_cell(1);
+    m.m_godFeel = row.text(2);
+    m.m_icon = row.text(3);
+    m.m_slogan = row.text(4);
+    m.m_UnlockExplan = row.text(5);
+    return m;
+}
+
 // "hours,minutes" as seconds since midnight.
 std::int32_t read_clock_time(const table_row& row, int column) {
     const std::string cell = row.unquoted(column);
@@ -111,13 +123,7 @@ s_t_value s_t_value::read(const table_row& row) {
 }
 
 s_t_memory s_t_memory::read_main(const table_row& row) {
-    s_t_memory m;
-    m.m_id = row.int_cell(0);
-    m.m_islock = row.int_cell(1);
-    m.m_godFeel = row.text(2);
-    m.m_icon = row.text(3);
-    m.m_slogan = row.text(4);
-    m.m_UnlockExplan = row.text(5);
+    s_t_memory m = read_memory_head(row);
     m.m_lockExplan = row.text(6);
     m.m_playSctrpt = row.unquoted(7);
     m.UnlockItem = read_pairs(row, 8, 4);
@@ -125,13 +131,7 @@ s_t_memory s_t_memory::read_main(const table_row& row) {
 }
 
 s_t_memory s_t_memory::read_append(const table_row& row) {
-    s_t_memory m;
-    m.m_id = row.int_cell(0);
-    m.m_islock = row.int_cell(1);
-    m.m_godFeel = row.text(2);
-    m.m_icon = row.text(3);
-    m.m_slogan = row.text(4);
-    m.m_UnlockExplan = row.text(5);
+    s_t_memory m = read_memory_head(row);
     m.m_playSctrpt = row.unquoted(6);
     m.RewardItem = read_pairs(row, 7, 4);
     m.UnlockStatic = read_pairs(row, 15, 16);
