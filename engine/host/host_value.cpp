@@ -7,18 +7,14 @@
 namespace engine {
 namespace {
 
-// The number a value holds, when it holds one.
+// The number a value holds, else the fallback.
 template <class T>
-bool numeric(const auto& data, T& out) {
+T numeric_or(const auto& data, T fallback) {
     return std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_arithmetic_v<V>) {
-                out = static_cast<T>(v);
-                return true;
-            } else {
-                return false;
-            }
+            if constexpr (std::is_arithmetic_v<V>) return static_cast<T>(v);
+            else return fallback;
         },
         data);
 }
@@ -26,28 +22,23 @@ bool numeric(const auto& data, T& out) {
 }  // namespace
 
 bool HostValue::as_bool(bool fallback) const {
-    bool out = fallback;
-    return numeric(m_data, out) ? out : fallback;
+    return numeric_or(m_data, fallback);
 }
 
 int HostValue::as_int(int fallback) const {
-    int out = fallback;
-    return numeric(m_data, out) ? out : fallback;
+    return numeric_or(m_data, fallback);
 }
 
 std::int64_t HostValue::as_int64(std::int64_t fallback) const {
-    std::int64_t out = fallback;
-    return numeric(m_data, out) ? out : fallback;
+    return numeric_or(m_data, fallback);
 }
 
 float HostValue::as_float(float fallback) const {
-    float out = fallback;
-    return numeric(m_data, out) ? out : fallback;
+    return numeric_or(m_data, fallback);
 }
 
 double HostValue::as_double(double fallback) const {
-    double out = fallback;
-    return numeric(m_data, out) ? out : fallback;
+    return numeric_or(m_data, fallback);
 }
 
 const std::string& HostValue::as_string() const {
