@@ -19,6 +19,7 @@
 #include "engine/image/image.h"
 #include "engine/math/color.h"
 #include "engine/testing/engine_test.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_root.h"
 
@@ -65,6 +66,20 @@ inline int pixels_unlike(const Image& image, const UIBounds& bounds, Rgba8 backg
         for (int x = int(lo.x); x < int(hi.x); ++x) count += !near(image.get_pixel(x, image.height() - 1 - y), background, tolerance);
     }
     return count;
+}
+
+// A panel's face is one colour from corner to corner and unlike what lies just outside it.
+inline void expect_solid_face(const Image& shot, const UIBounds& box, float inset) {
+    const Rgba8 face = at_ui(shot, box.min + Vec2(inset, inset));
+    EXPECT_TRUE(near(face, at_ui(shot, {box.max.x - inset, box.min.y + inset}), 2));
+    EXPECT_FALSE(near(face, at_ui(shot, box.min - Vec2(inset, inset)), 8));
+}
+
+// A label with text shows it: pixels unlike what lies under its corner, inside its own rectangle.
+inline void expect_text_pixels(const Image& shot, const UILabel& label) {
+    ASSERT_FALSE(label.text().empty());
+    const Rgba8 under = at_ui(shot, label.ui_bounds().min + Vec2(1, 1));
+    EXPECT_GT(pixels_unlike(shot, label.ui_bounds(), under, 6), 10);
 }
 
 // A stored screenshot documents what a scene looks like; frames must stay close to it (fonts and
