@@ -4,6 +4,8 @@
 // on, only what lies inside its clip region shows and can be touched. The clip offset moves the
 // region (scroll views move the panel one way and the offset the other, so the region stays put).
 
+#include <algorithm>
+
 #include "engine/scene/fields.h"
 #include "engine/ui/rect.h"
 
@@ -16,7 +18,8 @@ public:
     static constexpr const char* component_type_name = "UIPanel";
     static void describe(Fields& f);
 
-    [[nodiscard]] float alpha() const override { return m_alpha; }
+    // Held to 0..1 here as well: an alpha from data may say more.
+    [[nodiscard]] float alpha() const override { return std::clamp(m_alpha, 0.0f, 1.0f); }
     void set_alpha(float alpha) override;
     [[nodiscard]] int depth() const { return m_depth; }
     void set_depth(int depth) { m_depth = depth; }

@@ -3,6 +3,8 @@
 // units around a pivot, a depth that orders it within its panel, a colour whose alpha is the
 // widget's own alpha. Its position, rotation and scale are its object's Transform.
 
+#include <algorithm>
+
 #include "engine/math/color.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/rect.h"
@@ -31,7 +33,8 @@ public:
 
     [[nodiscard]] Color colour() const { return m_colour; }
     void set_colour(Color colour);
-    [[nodiscard]] float alpha() const override { return m_colour.a; }
+    // Held to 0..1 here as well: a colour from data may say more.
+    [[nodiscard]] float alpha() const override { return std::clamp(m_colour.a, 0.0f, 1.0f); }
     void set_alpha(float alpha) override;
 
     // The rectangle in the object's local space, and in UI space.

@@ -1,12 +1,16 @@
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/files/texture.h"
+#include "engine/scene/prefab.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/table.h"
 #include "engine/ui/texture.h"
+#include "engine/ui/ui_components.h"
 #include "engine/ui/ui_test_fixture.h"
 
 namespace engine {
@@ -36,6 +40,18 @@ TEST_F(UIWidgets, SeenAlphaIsTheProductAlongTheHierarchy) {
     outer.get_component<UIPanel>()->set_alpha(0.0f);
     EXPECT_FLOAT_EQ(icon_sprite.final_alpha(), 0.0f);
     EXPECT_FALSE(icon_sprite.is_visible());
+}
+
+TEST_F(UIWidgets, AlphasFromDataAboveOneCountAsOne) {
+    register_ui_components();
+    const std::string file = R"({"name": "card", "components": [{"type": "UIPanel", "alpha": 5.8}], "children": [
+        {"name": "back", "components": [{"type": "UISprite", "width": 20, "height": 20, "colour": [1, 1, 1, 3]}]}]})";
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    auto prefab = Prefab::from_bytes(bytes, "card", "card.prefab.json");
+    ASSERT_NE(prefab, nullptr);
+    SceneObject& card = instantiate(*prefab, root);
+    EXPECT_FLOAT_EQ(card.get_component<UIPanel>()->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(card.get_component_in_children<UISprite>()->final_alpha(), 1.0f);
 }
 
 TEST_F(UIWidgets, BoundsFollowPivotPositionAndScale) {
