@@ -41,16 +41,17 @@ public:
         if (!out) refuse(name, *value, "is not a whole number");
     }
 
-    // An ad weight: "0" means "not set", a negative weight is refused.
+    // An ad weight: zero (however written) means "not set", a negative weight is refused.
     void weight(const char* name, std::optional<int>& out) const {
         const auto value = text_of(name);
-        if (!value || *value == "0") return;
-        out = number_of<int>(*value);
-        if (!out) {
+        if (!value) return;
+        const auto read = number_of<int>(*value);
+        if (!read) {
             refuse(name, *value, "is not a whole number");
-        } else if (*out < 0) {
+        } else if (*read < 0) {
             refuse(name, *value, "is a negative weight");
-            out.reset();
+        } else if (*read > 0) {
+            out = read;
         }
     }
 

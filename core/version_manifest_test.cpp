@@ -58,6 +58,7 @@ TEST_F(ManifestTest, RefusedValuesLeaveTheDefault) {
         {R"x(KeyCodeUrl="javascript:alert(1)")x", true, true, true, true},
         {R"(KeyCodeUrl="")", true, true, true, true},
         {R"(orvix_ads="0")", true, true, true, true},
+        {R"(orvix_ads=" 00 ")", true, true, true, true},
         {R"(orvix_ads="-2")", true, true, true, true},
         {R"(orvix_ads="3")", true, true, true, false},
         {R"(review=" 0 ")", false, true, true, true},
@@ -69,6 +70,7 @@ TEST_F(ManifestTest, RefusedValuesLeaveTheDefault) {
         const std::string key_code = data.m_KeyCodeUrl;
         const auto m = version_manifest::read(std::string("<ver ") + c.attributes + "/>");
         ASSERT_TRUE(m);
+        EXPECT_GT(m->orvix_ads.value_or(1), 0);
         m->apply(data);
         EXPECT_EQ(data.m_review == 1, c.review_kept);
         EXPECT_EQ(data.m_sale == 1.0f, c.sale_kept);
