@@ -1,22 +1,10 @@
 # Runs roomlife headless on a script in a fresh writable folder and checks what it printed and logged.
 # -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch folder>
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(
-  COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --clock "2026-03-14 07:59:58" --script ${SCRIPT}
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-
-function(expect text where what)
-  string(FIND "${where}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${what} lacks \"${text}\"\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-  endif()
-endfunction()
+set(SCENE demo)
+include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
 
 # The script's unknown command is the one failure, so the run reports it.
-if(NOT status EQUAL 3)
-  message(FATAL_ERROR "exit status ${status}, expected 3\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-endif()
+expect_status(3)
 expect("greeter: the demo scene is up" "${err}" "stderr")
 expect("greeter: a second later, still running" "${err}" "stderr")
 expect("clock: tick 0 at 2026-03-14 07:59:58" "${err}" "stderr")

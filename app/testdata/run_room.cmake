@@ -1,22 +1,10 @@
 # Runs roomlife headless from the room scene on a script in a fresh writable
 # folder and checks that the room's widgets are there and answer the bus.
 # -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch folder>
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(
-  COMMAND ${ROOMLIFE} --headless --scene roomyj --writable ${WORK}/writable --clock "2026-03-14 07:59:58" --script ${SCRIPT}
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+set(SCENE roomyj)
+include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
 
-function(expect text where what)
-  string(FIND "${where}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${what} lacks \"${text}\"\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-  endif()
-endfunction()
-
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "exit status ${status}, expected 0\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-endif()
+expect_status(0)
 # Faults of the scene file and of the room widgets' wiring would show as these lines.
 foreach(fault "roomyj.json: " "ui_base: " "预设读取失败" "keyboard: " "select_dialog_box: ")
   string(FIND "${err}" "${fault}" at)

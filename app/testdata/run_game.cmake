@@ -1,0 +1,20 @@
+# Shared by the runner's CTest scripts: runs roomlife headless from scene ${SCENE} on ${SCRIPT} in a
+# fresh writable folder under ${WORK} with a fixed clock, leaving status, out and err, and `expect`.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(
+  COMMAND ${ROOMLIFE} --headless --scene ${SCENE} --writable ${WORK}/writable --clock "2026-03-14 07:59:58" --script ${SCRIPT}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+
+function(expect text where what)
+  string(FIND "${where}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what} lacks \"${text}\"\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
+  endif()
+endfunction()
+
+function(expect_status wanted)
+  if(NOT status EQUAL ${wanted})
+    message(FATAL_ERROR "exit status ${status}, expected ${wanted}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
+  endif()
+endfunction()
