@@ -1,11 +1,8 @@
 // A save point interrupted by the process being killed leaves the previous or the new save document in
 // the player's store file, never a mix of the two.
 
-#include <csignal>
 #include <cstdint>
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,43 +11,28 @@
 #include "engine/files/temp_folder.h"
 #include "engine/log.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "engine/testing/kill_child.h"
 
 namespace {
 
 // A record large enough that each document takes a while to write; every diamond change is a save
 // point, and each finished one is reported to the parent.
-[[noreturn]] void save_until_killed(const std::filesystem::path& file, int report_fd) {
+void save_until_killed(const std::filesystem::path& file, const std::function<void(std::int32_t)>& report) {
     engine::set_log_to_stderr(false);
     engine::set_prefs(engine::open_sqlite_prefs(file));
     game_player& record = game_player::_instance();
     for (int i = 0; i < 2000; ++i) record.add_item_json(2000000 + i, 1 + i % 5);
     for (std::int32_t dia = 1;; ++dia) {
         record.set_dia(dia);
-        if (::write(report_fd, &dia, sizeof dia) != sizeof dia) ::_exit(1);
+        report(dia);
     }
 }
 
 TEST(GamePlayerKill, AKilledSavePointLeavesAWholeDocument) {
     engine::TempFolder temp;
     const auto file = temp / "prefs.db";
-    int pipe_fds[2];
-    ASSERT_EQ(::pipe(pipe_fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipe_fds[0]);
-        save_until_killed(file, pipe_fds[1]);
-    }
-    ::close(pipe_fds[1]);
-
-    std::int32_t confirmed = 0, next = 0;
-    while (confirmed < 200 && ::read(pipe_fds[0], &next, sizeof next) == sizeof next) confirmed = next;
-    ::kill(child, SIGKILL);
-    while (::read(pipe_fds[0], &next, sizeof next) == sizeof next) confirmed = next;
-    ::close(pipe_fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::int32_t confirmed =
+        engine::testing::run_until_killed([&](const auto& report) { save_until_killed(file, report); }, 200);
     ASSERT_GE(confirmed, 200);
 
     engine::LogCapture capture;
