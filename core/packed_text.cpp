@@ -96,48 +96,10 @@ std::optional<std::string> gunzip(std::string_view bytes) {
     return out;
 }
 
-std::string base64_encode(std::string_view bytes) {
-    // Whole groups of three bytes encode independently, so large inputs go in slices.
-    constexpr std::size_t kSlice = 3 * 16384;
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    unsigned char buf[kSlice / 3 * 4 + 1];
-    for (std::size_t at = 0; at < bytes.size(); at += kSlice) {
-        const std::size_t n = std::min(kSlice, bytes.size() - at);
-        const int len = EVP_EncodeBlock(buf, reinterpret_cast<const unsigned char*>(bytes.data() + at),
-                                        static_cast<int>(n));
-        out.append(reinterpret_cast<char*>(buf), static_cast<std::size_t>(len));
-    }
-    return out;
-}
-
 bool is_base64_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-// Strict standard Base64. Line breaks and spaces (a pasted code may carry them) are skipped; padding
-// may only end the text. EVP_DecodeBlock alone would accept stray padding and count it as zero bytes,
-// so the text is checked first and the padding taken off afterwards.
-std::optional<std::string> base64_decode(std::string_view code) {
-    std::string clean;
-    clean.reserve(code.size());
-    for (char c : code)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
-    if (clean.size() % 4 != 0) return fail("not Base64: length is not a multiple of four");
-    const std::size_t pad = clean.size() - (clean.find_last_not_of('=') + 1);
-    if (pad > 2) return fail("not Base64: bad padding");
-    if (!std::all_of(clean.begin(), clean.end() - static_cast<std::ptrdiff_t>(pad), is_base64_letter))
-        return fail("not Base64: character outside the alphabet");
-    if (clean.size() / 4 * 3 > kMaxPackedBytes) return fail("code is too long");
-
-    std::string out(clean.size() / 4 * 3, '\0');
-    const int len =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                        reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
-    if (len < 0) return fail("not Base64");
-    out.resize(static_cast<std::size_t>(len) - pad);
-    return out;
-}
 
 // Replaces each ill-formed UTF-8 sequence by U+FFFD, one per maximal subpart, as UTF-8 decoders do.
 std::string repair_utf8(std::string_view in) {
@@ -177,6 +139,45 @@ std::string repair_utf8(std::string_view in) {
 }
 
 }  // namespace
+
+std::string base64_encode(std::string_view bytes) {
+    // Whole groups of three bytes encode independently, so large inputs go in slices.
+    constexpr std::size_t kSlice = 3 * 16384;
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    unsigned char buf[kSlice / 3 * 4 + 1];
+    for (std::size_t at = 0; at < bytes.size(); at += kSlice) {
+        const std::size_t n = std::min(kSlice, bytes.size() - at);
+        const int len = EVP_EncodeBlock(buf, reinterpret_cast<const unsigned char*>(bytes.data() + at),
+                                        static_cast<int>(n));
+        out.append(reinterpret_cast<char*>(buf), static_cast<std::size_t>(len));
+    }
+    return out;
+}
+
+// Strict standard Base64. Line breaks and spaces (a pasted code may carry them) are skipped; padding
+// may only end the text. EVP_DecodeBlock alone would accept stray padding and count it as zero bytes,
+// so the text is checked first and the padding taken off afterwards.
+std::optional<std::string> base64_decode(std::string_view code) {
+    std::string clean;
+    clean.reserve(code.size());
+    for (char c : code)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
+    if (clean.size() % 4 != 0) return fail("not Base64: length is not a multiple of four");
+    const std::size_t pad = clean.size() - (clean.find_last_not_of('=') + 1);
+    if (pad > 2) return fail("not Base64: bad padding");
+    if (!std::all_of(clean.begin(), clean.end() - static_cast<std::ptrdiff_t>(pad), is_base64_letter))
+        return fail("not Base64: character outside the alphabet");
+    if (clean.size() / 4 * 3 > kMaxPackedBytes) return fail("code is too long");
+
+    std::string out(clean.size() / 4 * 3, '\0');
+    const int len =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    if (len < 0) return fail("not Base64");
+    out.resize(static_cast<std::size_t>(len) - pad);
+    return out;
+}
 
 std::string Gzip_data(std::string_view text) { return base64_encode(gzip(text)); }
 

@@ -13,6 +13,11 @@ namespace packed_text {
 // Codes come from the clipboard and from servers: unpacking stops past this many bytes.
 inline constexpr std::size_t kMaxUnpackedBytes = 4 * 1024 * 1024;
 
+// Standard Base64 with "=" padding and no line breaks, and its strict reading (spaces and line breaks
+// skipped, padding only at the end; nothing, with a logged reason, for anything else).
+[[nodiscard]] std::string base64_encode(std::string_view bytes);
+[[nodiscard]] std::optional<std::string> base64_decode(std::string_view code);
+
 [[nodiscard]] std::string Gzip_data(std::string_view text);
 // The text of a code, with bad UTF-8 replaced by U+FFFD; nothing (and a logged reason) for bad
 // Base64, a broken or truncated gzip stream, a CRC or length mismatch, or a text over the limit.

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include "engine/clock.h"
@@ -19,23 +18,8 @@ using packed_text::Gzip_data;
 
 namespace {
 
-std::string base64_bytes(const std::string& code) {
-    std::string out(code.size() / 4 * 3, '\0');
-    const int n =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                        reinterpret_cast<const unsigned char*>(code.data()), static_cast<int>(code.size()));
-    out.resize(static_cast<std::size_t>(n) - (code.ends_with("==") ? 2 : code.ends_with("=") ? 1 : 0));
-    return out;
-}
-
-std::string base64_of(const std::string& bytes) {
-    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    const int n =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
+std::string base64_bytes(const std::string& code) { return packed_text::base64_decode(code).value(); }
+std::string base64_of(const std::string& bytes) { return packed_text::base64_encode(bytes); }
 
 class PackedTextTest : public ::testing::Test {
 protected:

@@ -6,23 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include <openssl/evp.h>
-
 #include "core/packed_text.h"
 #include "engine/log.h"
-
-namespace {
-
-std::string base64_of(std::string_view bytes) {
-    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    const int n =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::set_log_to_stderr(false);
@@ -32,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::string code = (data[0] & 1) ? std::string(rest) : base64_of(rest);
+    const std::string code = (data[0] & 1) ? std::string(rest) : packed_text::base64_encode(rest);
     const auto text = packed_text::Dec_date(code);
     if (text) {
         // Whatever unpacks is valid UTF-8 and must survive another round.
