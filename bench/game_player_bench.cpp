@@ -7,6 +7,8 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/compare.h"
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -90,9 +92,7 @@ void against_library(benchmark::State& state, Ours ours, Library library) {
     const double runs = static_cast<double>(state.iterations()) * kBatch;
     const double our_us = std::chrono::duration<double, std::micro>(our_time).count() / runs;
     const double library_us = std::chrono::duration<double, std::micro>(library_time).count() / runs;
-    state.counters["record_us"] = our_us;
-    state.counters["json_us"] = library_us;
-    state.counters["ratio"] = library_us > 0 ? our_us / library_us : 0;
+    bench::report_against(state, "record_us", our_us, "json_us", library_us);
 }
 
 void BM_Collecting_Data(benchmark::State& state) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/compare.h"
 #include <fmt/format.h>
 
 #include "core/cmessage_center.h"
@@ -76,9 +78,7 @@ void BM_BusStepAgainstVirtualCalls(benchmark::State& state) {
     const double deliveries = static_cast<double>(state.iterations()) * kMessages * kHandlers;
     const double bus_ns = std::chrono::duration<double, std::nano>(bus_time).count() / deliveries;
     const double loop_ns = std::chrono::duration<double, std::nano>(loop_time).count() / deliveries;
-    state.counters["bus_ns"] = bus_ns;
-    state.counters["loop_ns"] = loop_ns;
-    state.counters["ratio"] = loop_ns > 0 ? bus_ns / loop_ns : 0;
+    bench::report_against(state, "bus_ns", bus_ns, "loop_ns", loop_ns);
     engine::reset_run();
     engine::set_log_to_stderr(true);
 }

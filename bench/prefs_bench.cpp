@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/compare.h"
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -95,9 +97,7 @@ void BM_PrefsSetIntAgainstRawSqlite(benchmark::State& state) {
     const double writes = static_cast<double>(state.iterations()) * kBatch;
     const double store_ns = std::chrono::duration<double, std::nano>(store_time).count() / writes;
     const double raw_ns = std::chrono::duration<double, std::nano>(raw_time).count() / writes;
-    state.counters["store_ns"] = store_ns;
-    state.counters["raw_ns"] = raw_ns;
-    state.counters["ratio"] = raw_ns > 0 ? store_ns / raw_ns : 0;
+    bench::report_against(state, "store_ns", store_ns, "raw_ns", raw_ns);
 }
 BENCHMARK(BM_PrefsSetIntAgainstRawSqlite);
 

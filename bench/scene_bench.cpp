@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/compare.h"
+
 #include "engine/log.h"
 #include "engine/run_reset.h"
 #include "engine/scene/engine.h"
@@ -33,13 +35,6 @@ struct Part : Component {
     }
 };
 
-template <class F>
-double seconds_of(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_FrameOver10kComponents(benchmark::State& state) {
     constexpr int kComponents = 10'000;
     engine::set_log_to_stderr(false);
@@ -52,8 +47,8 @@ void BM_FrameOver10kComponents(benchmark::State& state) {
     double engine_seconds = 0.0, plain_seconds = 0.0;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        engine_seconds += seconds_of([&] { e.tick(0.02f); });
-        plain_seconds += seconds_of([&] {
+        engine_seconds += bench::seconds_of([&] { e.tick(0.02f); });
+        plain_seconds += bench::seconds_of([&] {
             for (Component* c : plain) c->update();
         });
         benchmark::ClobberMemory();
@@ -61,9 +56,8 @@ void BM_FrameOver10kComponents(benchmark::State& state) {
     }
     const double per_component = engine_seconds / double(frames) / kComponents * 1e9;
     const double plain_per_component = plain_seconds / double(frames) / kComponents * 1e9;
-    state.counters["ns_per_component"] = per_component;
-    state.counters["plain_ns_per_component"] = plain_per_component;
-    state.counters["ratio_to_plain_loop"] = per_component / plain_per_component;
+    bench::report_against(state, "ns_per_component", per_component, "plain_ns_per_component",
+                          plain_per_component, "ratio_to_plain_loop");
     engine::reset_run();
 }
 BENCHMARK(BM_FrameOver10kComponents)->Unit(benchmark::kMicrosecond);

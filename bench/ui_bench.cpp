@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/compare.h"
+
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/run_reset.h"
@@ -32,13 +34,6 @@ struct Idle : engine::Component {
     static constexpr const char* component_type_name = "UIBenchIdle";
     void update() override {}
 };
-
-template <class F>
-double seconds_of(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A shop-like page: a grid of cards, each a back sprite with a hit area and a button, an icon and a
 // price label; every sixth card is tweening.
@@ -85,7 +80,7 @@ double frame_seconds(Build&& build, std::int64_t frames) {
     engine::Engine& e = engine::Engine::current();
     e.tick(kFrame);  // starts everything and lays the labels out
     double total = 0;
-    for (std::int64_t i = 0; i < frames; ++i) total += seconds_of([&] { e.tick(kFrame); });
+    for (std::int64_t i = 0; i < frames; ++i) total += bench::seconds_of([&] { e.tick(kFrame); });
     return total;
 }
 
@@ -98,15 +93,14 @@ void BM_UIPageFrame(benchmark::State& state) {
     double page_seconds = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        page_seconds += seconds_of([&] { e.tick(kFrame); });
+        page_seconds += bench::seconds_of([&] { e.tick(kFrame); });
         ++frames;
     }
     const double idle_seconds = frame_seconds(build_idle, frames);
     const double per_widget = page_seconds / double(frames) / kWidgets * 1e9;
     const double idle_per_object = idle_seconds / double(frames) / kWidgets * 1e9;
-    state.counters["ns_per_widget"] = per_widget;
-    state.counters["empty_ns_per_object"] = idle_per_object;
-    state.counters["ratio_to_empty_frame"] = per_widget / idle_per_object;
+    bench::report_against(state, "ns_per_widget", per_widget, "empty_ns_per_object", idle_per_object,
+                          "ratio_to_empty_frame");
     engine::reset_run();
 }
 BENCHMARK(BM_UIPageFrame)->Unit(benchmark::kMicrosecond);
