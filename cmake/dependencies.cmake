@@ -14,6 +14,8 @@ find_package(Freetype REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+# Model import (glTF 2.0).
+pkg_check_modules(ASSIMP REQUIRED IMPORTED_TARGET assimp)
 if(ROOMLIFE_BENCH)
   find_package(benchmark REQUIRED)
 endif()

@@ -64,7 +64,9 @@ void Engine::tick(float dt) {
     run_starts();
     m_update.run<&Component::update>();
     run_due();
+    run_hooks(FramePhase::BeforeAnimation);
     run_hooks(FramePhase::Animation);
+    run_hooks(FramePhase::AfterAnimation);
     m_late_update.run<&Component::late_update>();
     run_hooks(FramePhase::Render);
     m_tasks.resume_end_of_frame();

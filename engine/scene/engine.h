@@ -11,7 +11,8 @@
 //   3. the input hooks;
 //   4. start of components not started yet, then update;
 //   5. tasks and delayed calls that are due, in the order they became due;
-//   6. the animation hooks, then late_update;
+//   6. the before-animation hooks, the animation hooks (clips and state machines pose the bones,
+//      then look-at solvers turn heads), the after-animation hooks, then late_update;
 //   7. the render hooks, then tasks waiting for the end of the frame;
 //   8. deferred destruction, then a requested scene change.
 
@@ -46,7 +47,10 @@ struct HookScope {
 };
 }  // namespace detail
 
-enum class FramePhase { FrameStart, Physics, Input, Animation, Render };
+// BeforeAnimation, Animation and AfterAnimation run in that order between the due tasks and
+// late_update: rigs that put bones back to a rest pose before the clips write them use the first,
+// the engine's animation system the second, and rigs that simulate on the animated pose the third.
+enum class FramePhase { FrameStart, Physics, Input, BeforeAnimation, Animation, AfterAnimation, Render };
 using HookId = std::uint64_t;
 
 class Engine {

@@ -73,10 +73,14 @@ TEST_F(FrameLoop, HooksRunAtTheirPointsOfTheFrame) {
     e.add_frame_pump([] { g_order.push_back("pump"); });
     e.add_hook(FramePhase::Physics, [] { g_order.push_back("physics"); });
     e.add_hook(FramePhase::Input, [] { g_order.push_back("input"); });
+    // Added out of order: the phase decides when a hook runs, not when it was added.
+    e.add_hook(FramePhase::AfterAnimation, [] { g_order.push_back("after_animation"); });
     e.add_hook(FramePhase::Animation, [] { g_order.push_back("animation"); });
+    e.add_hook(FramePhase::BeforeAnimation, [] { g_order.push_back("before_animation"); });
     const HookId render = e.add_hook(FramePhase::Render, [] { g_order.push_back("render"); });
     step();
-    EXPECT_EQ(g_order, (std::vector<std::string>{"pump", "fixed_update", "physics", "input", "update", "animation",
+    EXPECT_EQ(g_order, (std::vector<std::string>{"pump", "fixed_update", "physics", "input", "update",
+                                                 "before_animation", "animation", "after_animation",
                                                  "late_update", "render"}));
     e.remove_hook(render);
     g_order.clear();
