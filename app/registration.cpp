@@ -2,6 +2,8 @@
 
 #include "app/demo_components.h"
 #include "core/core_components.h"
+#include "core/sys.h"
+#include "editors/FileManager.h"
 #include "editors/editors_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/render/render_components.h"
@@ -10,9 +12,22 @@
 #include "engine/ui/ui_commands.h"
 #include "engine/ui/ui_components.h"
 #include "extras/extras_components.h"
+#include "room_ui/object_pool.h"
 #include "room_ui/room_ui_components.h"
 
 namespace app {
+
+namespace {
+
+// Where core calls up into a module above it: each plug is installed here and nowhere else. A plug
+// answers false while its module has no live component, and the hub then falls back.
+void plug_modules_into_core() {
+    sys::set_design_list_adder(&FileManager::add_to_live_lists);
+    sys::set_pool_return(&object_pool::take_back);
+    // sys::set_hair_colour_setter: the heroine plugs in here once she exists.
+}
+
+}  // namespace
 
 // One call per module that has component types; a module adds its line with its first type.
 void register_game() {
@@ -28,6 +43,7 @@ void register_game() {
     register_extras_components();
 
     engine::register_ui_script_commands();
+    plug_modules_into_core();
 }
 
 }  // namespace app

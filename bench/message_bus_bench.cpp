@@ -15,7 +15,7 @@
 
 #include "core/cmessage_center.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 

@@ -10,7 +10,7 @@
 #include "core/game_data.h"
 #include "engine/files/resources.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/prefab.h"
 #include "engine/tween/tweens.h"

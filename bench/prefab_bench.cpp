@@ -13,7 +13,7 @@
 #include "engine/files/resources.h"
 #include "engine/files/temp_folder.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/prefab.h"
 

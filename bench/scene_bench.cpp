@@ -11,7 +11,7 @@
 #include "bench/compare.h"
 
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"

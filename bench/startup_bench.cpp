@@ -21,7 +21,7 @@
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_prefs.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"

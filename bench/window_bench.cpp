@@ -18,7 +18,7 @@
 #include "engine/backends/sdl/xvfb_test_display.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 

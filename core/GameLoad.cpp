@@ -12,7 +12,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/texture.h"
 
-engine::Ref<GameLoad> GameLoad::_instance;
 
 namespace {
 
@@ -61,11 +60,10 @@ void GameLoad::describe_methods(engine::Methods& m) {
 // --- Life ---
 
 void GameLoad::awake() {
-    if (_instance) {
+    if (!claim_instance()) {
         engine::log_warningf("GameLoad: a second loader on \"{}\" is ignored", name());
         return;
     }
-    _instance = engine::Ref<GameLoad>(this);
     // Without addresses of its own the scene's loader takes the download page and the QR picture
     // from the content folder.
     const std::string& folder = game_data::_instance().get_oss_url();
@@ -76,14 +74,12 @@ void GameLoad::awake() {
 }
 
 void GameLoad::start() {
-    if (_instance.get() != this) return;
+    if (!is_instance()) return;
     engine::dont_destroy_on_load(object());
     start_task(download_res());
 }
 
-void GameLoad::on_destroy() {
-    if (_instance.get() == this) _instance.reset();
-}
+void GameLoad::on_destroy() { (void)release_instance(); }
 
 // --- Start-up ---
 

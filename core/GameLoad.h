@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/scene_singleton.h"
 #include "core/version_manifest.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -28,7 +29,8 @@ class SceneObject;
 class UITexture;
 }  // namespace engine
 
-class GameLoad : public engine::Behaviour {
+// The loader (_instance, the first one made) is reached by the channel logins and the login screen.
+class GameLoad : public engine::Behaviour, public scene_singleton<GameLoad, singleton_rule::first_stays> {
 public:
     static constexpr const char* component_type_name = "GameLoad";
 
@@ -42,9 +44,6 @@ public:
     static constexpr const char* kMessageLabel = "certification_panel/message/Label";
     // The scene the loader lets in.
     static constexpr const char* kRoomScene = "roomyj";
-
-    // The loader, for the channel logins and the login screen; the first one made.
-    static engine::Ref<GameLoad> _instance;
 
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);

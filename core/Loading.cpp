@@ -4,7 +4,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
-engine::Ref<Loading> Loading::_instance;
 
 void Loading::describe(engine::Fields& f) {
     f.add("m_gui", &Loading::m_gui);
@@ -17,7 +16,7 @@ void Loading::describe_methods(engine::Methods& m) {
 }
 
 void Loading::awake() {
-    if (!_instance) _instance = engine::Ref<Loading>(this);
+    (void)claim_instance();
 }
 
 void Loading::showGui() {
@@ -36,7 +35,5 @@ void Loading::update() {
 }
 
 void Loading::on_destroy() {
-    if (_instance.get() != this) return;
-    _instance.reset();
-    engine::destroy(&object());
+    if (release_instance()) engine::destroy(&object());
 }

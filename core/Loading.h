@@ -3,6 +3,7 @@
 // download or a server request is under way. showGui and hideGui do not count: one hideGui hides it
 // whatever number of showGui calls came before.
 
+#include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
@@ -13,11 +14,9 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-class Loading : public engine::Behaviour {
+class Loading : public engine::Behaviour, public scene_singleton<Loading, singleton_rule::first_stays> {
 public:
     static constexpr const char* component_type_name = "Loading";
-    static engine::Ref<Loading> _instance;
-
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 

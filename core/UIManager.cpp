@@ -6,12 +6,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/sprite.h"
 
-engine::Ref<UIManager> UIManager::_instance;
 
 void UIManager::describe_methods(engine::Methods& m) { m.add("RegisterDeviceInfo", &UIManager::RegisterDeviceInfo); }
 
 void UIManager::awake() {
-    if (!_instance) _instance = engine::Ref<UIManager>(this);
+    (void)claim_instance();
     engine::Device& d = engine::device();
     d.set_target_frame_rate(60);
     // Render 640 pixels wide, keeping the screen's shape within the rounding.
@@ -46,7 +45,5 @@ int UIManager::ScreenRatio(int w) {
 
 void UIManager::on_destroy() {
     // Only the registered one lets go; the object goes with it when only the component was destroyed.
-    if (_instance.get() != this) return;
-    _instance.reset();
-    engine::destroy(&object());
+    if (release_instance()) engine::destroy(&object());
 }

@@ -5,17 +5,16 @@
 // The size is read from the UI sprite on the same object 0.1 s after start-up ("RegisterDeviceInfo"),
 // when the interface has laid itself out; until then both are 0.
 
+#include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/ref.h"
 
-class UIManager : public engine::Behaviour {
+// The first one made is _instance; a later one is kept but not registered.
+class UIManager : public engine::Behaviour, public scene_singleton<UIManager, singleton_rule::first_stays> {
 public:
     static constexpr const char* component_type_name = "UIManager";
-    // The first one made; a later one is kept but not registered.
-    static engine::Ref<UIManager> _instance;
-
     static void describe_methods(engine::Methods& m);
 
     int Device_Width = 0;

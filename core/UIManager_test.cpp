@@ -27,10 +27,7 @@ TEST(UIManagerScreenRatio, FollowsTheInterfaceWidth) {
     }
 }
 
-class UIManagerTest : public EngineTest {
-protected:
-    ~UIManagerTest() override { engine::device().reset(); }
-};
+using UIManagerTest = EngineTest;
 
 TEST_F(UIManagerTest, FixesFrameRateAndResolutionWhenMade) {
     engine::device().set_screen(1080, 1920, 400);

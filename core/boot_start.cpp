@@ -53,14 +53,11 @@ void IOSDesStart::decompressFunc() {
     StartGame();
 }
 
-engine::Ref<StartGame> StartGame::_instance;
 
 void StartGame::awake() {
-    if (!_instance) _instance = engine::Ref<StartGame>(this);
+    (void)claim_instance();
 }
 
 void StartGame::on_destroy() {
-    if (_instance.get() != this) return;
-    _instance.reset();
-    engine::destroy(&object());
+    if (release_instance()) engine::destroy(&object());
 }

@@ -4,6 +4,7 @@
 // unpacked ("ver"). Both sit in the one boot scene and each acts on its own platform only.
 // StartGame is a marker of the boot's start with a static _instance.
 
+#include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/ref.h"
@@ -33,11 +34,9 @@ public:
     void decompressFunc();
 };
 
-class StartGame : public engine::Behaviour {
+class StartGame : public engine::Behaviour, public scene_singleton<StartGame, singleton_rule::first_stays> {
 public:
     static constexpr const char* component_type_name = "StartGame";
-    static engine::Ref<StartGame> _instance;
-
     void awake() override;
     void on_destroy() override;
 };

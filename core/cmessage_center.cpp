@@ -7,8 +7,6 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
-engine::Ref<cmessage_center> cmessage_center::_instance;
-
 namespace {
 
 cmessage_center::loading_flag g_is_loading = nullptr;
@@ -47,18 +45,9 @@ void cmessage_center::leave(IMessage* handler) {
 
 void cmessage_center::set_loading_flag(loading_flag is_loading) { g_is_loading = is_loading; }
 
-void cmessage_center::awake() {
-    if (_instance) {
-        engine::log_warningf("cmessage_center: a second bus on \"{}\" removes its object", name());
-        engine::destroy(&object());
-        return;
-    }
-    _instance = engine::Ref<cmessage_center>(this);
-}
+void cmessage_center::awake() { (void)claim_instance(); }
 
-void cmessage_center::on_destroy() {
-    if (_instance.get() == this) _instance.reset();
-}
+void cmessage_center::on_destroy() { (void)release_instance(); }
 
 void cmessage_center::add_message(std::shared_ptr<s_message> message) {
     if (message) m_temp_messages.push_back(std::move(message));

@@ -20,13 +20,14 @@
 #include "core/IMessage.h"
 #include "core/s_message.h"
 #include "core/s_net_message.h"
+#include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
-class cmessage_center : public engine::Behaviour {
+// The live bus is _instance: empty before the room scene makes one and after it goes.
+class cmessage_center : public engine::Behaviour,
+                        public scene_singleton<cmessage_center, singleton_rule::second_destroys_itself> {
 public:
-    // The live bus; empty before the room scene makes one and after it goes.
-    static engine::Ref<cmessage_center> _instance;
 
     // Shorthands for the whole game: post to, join or leave the live bus. With no live bus a posted
     // message is lost and a join is forgotten (both logged).
@@ -35,8 +36,8 @@ public:
     static void join(IMessage* handler);
     static void leave(IMessage* handler);
 
-    // The system hub owns the scene-loading flag that holds every delivery. It installs a reader of
-    // the flag when it is made; without one the bus never holds.
+    // The system hub owns the scene-loading flag that holds every delivery; core wires its reader in
+    // (register_core_components). Without one the bus never holds.
     using loading_flag = bool (*)();
     static void set_loading_flag(loading_flag is_loading);
 

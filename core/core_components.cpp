@@ -8,11 +8,16 @@
 #include "core/UIManager.h"
 #include "core/boot_start.h"
 #include "core/cmessage_center.h"
+#include "core/game_player.h"
 #include "core/post_command.h"
 #include "core/sys.h"
 #include "engine/scene/component_type.h"
 
 void register_core_components() {
+    // Core's own plugs: the bus and the player record ask after the hub, which sits above them.
+    cmessage_center::set_loading_flag(&sys::is_loading);
+    game_player::set_hub_check(&sys::exists);
+
     engine::ComponentRegistry::add<cmessage_center>();
     engine::ComponentRegistry::add<sys>();
     engine::ComponentRegistry::add<UIManager>();

@@ -5,14 +5,12 @@
 #include "core/account_server.h"
 #include "core/config_source.h"
 #include "core/game_settings.h"
-#include "core/timer.h"
 #include "engine/device/device.h"
 #include "engine/files/asset_bundle.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/run_reset.h"
+#include "engine/scene/run_local.h"
 
-std::unique_ptr<game_data> game_data::m_game_data;
 
 namespace {
 
@@ -123,18 +121,12 @@ game_data::game_data() { apply_settings(); }
 game_data::~game_data() = default;
 
 game_data& game_data::_instance() {
-    if (!m_game_data) {
-        // Stored before loading, so lookups made while loading reach this same store.
-        m_game_data = std::make_unique<game_data>();
-        engine::on_run_reset([] {
-            timer::set_language({});
-            m_game_data.reset();
-        });
-        // The clock's time texts use this store's unit words.
-        timer::set_language([](const std::string& key) { return _instance().get_t_language(key).value_or(""); });
-        m_game_data->load_txt();
-    }
-    return *m_game_data;
+    static engine::RunLocal<game_data> store;
+    if (game_data* d = store.get_if()) return *d;
+    // Stored before loading, so lookups made while loading reach this same store.
+    game_data& d = store.get();
+    d.load_txt();
+    return d;
 }
 
 int game_data::get_low_ver() const { return engine::prefs().get_int("low_ver", 0); }

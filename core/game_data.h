@@ -4,8 +4,8 @@
 // the addresses of the game's servers and the distribution channel (from the settings file,
 // game_settings.h) and the remote switches the version manifest overrides at start-up.
 //
-// Created on first use through _instance() and kept for the run; engine::reset_run() drops it so the
-// next run starts fresh. Main thread only.
+// Created on first use through _instance() and kept for the run, which owns it (engine::RunLocal), so
+// the next run starts with a fresh one. Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -226,6 +226,4 @@ private:
     std::map<std::string, std::string> m_languages_explain;
     // Bundles by name; a null entry records a bundle that failed to open.
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> m_assets;
-
-    static std::unique_ptr<game_data> m_game_data;
 };

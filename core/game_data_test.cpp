@@ -12,7 +12,7 @@
 #include "engine/image/image.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/prefab.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 
 namespace {
 

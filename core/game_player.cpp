@@ -12,11 +12,9 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/run_reset.h"
+#include "engine/scene/run_local.h"
 
 namespace {
-
-std::unique_ptr<game_player> m_game_player;
 
 // The hair, outfit and shoes a new game wears, by dress slot, and the items it starts with.
 constexpr int kStarterHair = 30013;
@@ -27,20 +25,12 @@ constexpr int kStarterItems[] = {1000009, 10007, 1000010, 600005, 600006, 60010}
 }  // namespace
 
 game_player& game_player::_instance() {
-    if (!m_game_player) {
-        // Stored before loading, so code that asks for the record while it loads gets this one.
-        m_game_player = std::make_unique<game_player>();
-        engine::on_run_reset([] {
-            timer::set_player_values({}, {});
-            m_game_player.reset();
-        });
-        timer::set_player_values([](const std::string& key) { return _instance().get_value_string(key); },
-                                 [](const std::string& key, const std::string& value) {
-                                     _instance().set_value_string(key, value, true);
-                                 });
-        m_game_player->load();
-    }
-    return *m_game_player;
+    static engine::RunLocal<game_player> record;
+    if (game_player* p = record.get_if()) return *p;
+    // Stored before loading, so code that asks for the record while it loads gets this one.
+    game_player& p = record.get();
+    p.load();
+    return p;
 }
 
 void game_player::load() {

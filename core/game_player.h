@@ -18,7 +18,6 @@
 // record and the play-time limit), game_player_server.cpp (the account server's save requests).
 // Main thread only.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,9 +46,10 @@ public:
     // The record; created and loaded on first use.
     [[nodiscard]] static game_player& _instance();
 
-    // Whether the system hub exists: the hub sets it when it is made and clears it when it goes.
-    // Server-mode writes of player values need it.
-    static std::function<bool()> hub_exists;
+    // Whether the system hub exists, which server-mode writes of player values need. The hub sits
+    // above the record; core wires sys::exists in (register_core_components). Unplugged, no hub.
+    using hub_check = bool (*)();
+    static void set_hub_check(hub_check exists);
 
     // --- Creation, new game and the save document (game_player.cpp, game_player_document.cpp) ---
 

@@ -95,8 +95,6 @@ protected:
         (void)delivered();
         use_server(server.url("/save"));
     }
-    ~AccountRequestTest() override { engine::device().reset(); }
-
     static void use_server(const std::string& save_url) {
         game_data& data = game_data::_instance();
         data.m_server_save_url = save_url;

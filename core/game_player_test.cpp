@@ -7,7 +7,7 @@
 
 #include "core/test_player.h"
 #include "core/timer.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 
 namespace {
 

@@ -50,7 +50,7 @@ TEST_F(PlayerTest, ServerModeKeepsValuesInTheRecordWhileTheHubExists) {
     record.set_value_int("a", 1, true);
     EXPECT_FALSE(record.has_value("a"));
 
-    game_player::hub_exists = [] { return true; };
+    game_player::set_hub_check([] { return true; });
     record.set_value_int("a", 1, false);
     EXPECT_FALSE(record.has_value("a"));
     record.set_value_int("a", 2, true);
@@ -69,7 +69,7 @@ TEST_F(PlayerTest, ServerModeKeepsValuesInTheRecordWhileTheHubExists) {
     EXPECT_EQ(record.get_value_int("a"), 2);
     record.remove_value("a");
     EXPECT_FALSE(record.has_value("a"));
-    game_player::hub_exists = nullptr;
+    game_player::set_hub_check(nullptr);
 }
 
 TEST_F(PlayerTest, ItemCountsKeepTheMapAndTheCountKeyTogether) {

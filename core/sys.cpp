@@ -18,24 +18,20 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
-engine::Ref<sys> sys::_instance;
-
 sys::design_list_adder sys::s_design_list_adder = nullptr;
 sys::pool_return sys::s_pool_return = nullptr;
 sys::hair_colour_setter sys::s_hair_colour_setter = nullptr;
 
-namespace {
-
-bool hub_is_loading() {
-    const sys* hub = sys::_instance.get();
-    return hub && hub->m_is_loading;
-}
-
-}  // namespace
-
 void sys::set_design_list_adder(design_list_adder adder) { s_design_list_adder = adder; }
 void sys::set_pool_return(pool_return give_back) { s_pool_return = give_back; }
 void sys::set_hair_colour_setter(hair_colour_setter setter) { s_hair_colour_setter = setter; }
+
+bool sys::exists() { return static_cast<bool>(_instance); }
+
+bool sys::is_loading() {
+    const sys* hub = _instance.get();
+    return hub && hub->m_is_loading;
+}
 
 void sys::describe(engine::Fields& f) {
     f.add("m_game_speed", &sys::m_game_speed);
@@ -48,14 +44,7 @@ void sys::describe_methods(engine::Methods& m) { m.add("gamecenter_callback", &s
 // --- Life ---
 
 void sys::awake() {
-    if (_instance) {
-        engine::log_warningf("sys: a second hub on \"{}\" removes its object", name());
-        engine::destroy(&object());
-        return;
-    }
-    _instance = engine::Ref<sys>(this);
-    cmessage_center::set_loading_flag(&hub_is_loading);
-    game_player::hub_exists = [] { return static_cast<bool>(sys::_instance); };
+    if (!claim_instance()) return;
     engine::device().set_never_sleep(true);
     const engine::Device& d = engine::device();
     m_phoneViewWid = d.screen_height() > 0
@@ -66,21 +55,16 @@ void sys::awake() {
 void sys::on_enable() { engine::device().set_never_sleep(true); }
 
 void sys::start() {
-    if (_instance.get() != this) return;  // a second hub on its way out
+    if (!is_instance()) return;  // a second hub on its way out
     cmessage_center::join(this);
     import_examples();
     StartUpdateCalculation();
 }
 
-void sys::on_destroy() {
-    if (_instance.get() != this) return;
-    _instance.reset();
-    cmessage_center::set_loading_flag(nullptr);
-    game_player::hub_exists = nullptr;
-}
+void sys::on_destroy() { (void)release_instance(); }
 
 void sys::update() {
-    if (_instance.get() != this) return;  // a second hub on its way out must not set the speed
+    if (!is_instance()) return;  // a second hub on its way out must not set the speed
     engine::time().set_time_scale(m_game_speed);
     if (!m_play_mus) return;
     fade_music(engine::time().delta());
@@ -184,9 +168,7 @@ void sys::remove_child(engine::SceneObject* object, std::string_view name) {
         if (child->name() == name) named.push_back(child.get());
     }
     for (engine::SceneObject* child : named) {
-        if (s_pool_return) {
-            s_pool_return(*child);
-        } else {
+        if (!s_pool_return || !s_pool_return(*child)) {
             engine::log_warningf("sys: no object pool to take \"{}\" back; destroyed", child->name());
             engine::destroy(child);
         }

@@ -7,8 +7,9 @@
 // (sys_tweens.cpp), and the packed-text codec and random strings.
 //
 // Subsystems above core that the hub must reach (the design file lists, the object pool, the
-// heroine) plug a plain function into it when they come up; the hub never includes them, so core
-// stays below them. A missing plug is logged and the hub falls back to the safe thing.
+// heroine) are plain function plugs, all installed in one place, the game's wiring; the hub never
+// includes them, so core stays below them. A missing plug, or one whose subsystem is not there now,
+// is logged and the hub falls back to the safe thing.
 //
 // Main thread only.
 
@@ -23,6 +24,7 @@
 #include "core/packed_text.h"
 #include "core/random_strings.h"
 #include "core/s_message.h"
+#include "core/scene_singleton.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -47,7 +49,9 @@ class UIWidget;
 // Kinds of saved design, as the design file lists number them.
 enum eFileType : int { eFileType_NULL = 0, eFileType_MAKEUP = 1, eFileType_SING = 2, eFileType_POSE = 3 };
 
-class sys : public engine::Behaviour, public IMessage {
+class sys : public engine::Behaviour,
+            public IMessage,
+            public scene_singleton<sys, singleton_rule::second_destroys_itself> {
 public:
     static constexpr const char* component_type_name = "sys";
     // Sources on the hub's object beyond which the name forms of play_sound refuse.
@@ -55,18 +59,23 @@ public:
     // Music fades in up to this volume.
     static constexpr float kMusicVolume = 0.8f;
 
-    // The live hub; empty before the room scene makes one and after it goes.
-    static engine::Ref<sys> _instance;
+    // The live hub is _instance: empty before the room scene makes one and after it goes.
+    // Whether there is one, and whether it is loading a scene (for the bus and the player record,
+    // which core wires to these: register_core_components).
+    [[nodiscard]] static bool exists();
+    [[nodiscard]] static bool is_loading();
 
-    // Plugs of the subsystems above core.
-    // Adds a name to the design file list of a kind (the editors' FileManager).
-    using design_list_adder = void (*)(int type, const std::string& name);
+    // Plugs of the subsystems above core, installed once by the game's wiring (app/registration.cpp).
+    // Adds a name to the design file list of a kind (the editors' FileManager); false when no list
+    // is there.
+    using design_list_adder = bool (*)(int type, const std::string& name);
     static void set_design_list_adder(design_list_adder adder);
-    // Takes a clone back into the object pool, or destroys an object the pool did not make.
-    using pool_return = void (*)(engine::SceneObject& object);
+    // Takes a clone back into the object pool, or destroys an object the pool did not make; false
+    // when no pool is there.
+    using pool_return = bool (*)(engine::SceneObject& object);
     static void set_pool_return(pool_return give_back);
-    // Sets the heroine's hair colour from an item's colour text (the heroine).
-    using hair_colour_setter = void (*)(const std::string& colour);
+    // Sets the heroine's hair colour from an item's colour text; false when no heroine is there.
+    using hair_colour_setter = bool (*)(const std::string& colour);
     static void set_hair_colour_setter(hair_colour_setter setter);
 
     static void describe(engine::Fields& f);

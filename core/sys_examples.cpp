@@ -31,9 +31,7 @@ bool file_exists(const std::filesystem::path& path) {
 void sys::import_examples() {
     const std::filesystem::path data = engine::folders().writable;
     const auto list = [](int type, const char* name) {
-        if (s_design_list_adder) {
-            s_design_list_adder(type, name);
-        } else {
+        if (!s_design_list_adder || !s_design_list_adder(type, name)) {
             engine::log_errorf("sys: no design file lists to add \"{}\" to", name);
         }
     };

@@ -52,9 +52,7 @@ void sys::message(const std::shared_ptr<s_message>& m) {
     } else if (key == "sethaircolor") {
         auto item = game_data::_instance().get_t_item(std::atoi(m->string_at(0).c_str()));
         if (!item) return;
-        if (s_hair_colour_setter) {
-            s_hair_colour_setter(item->value_1);
-        } else {
+        if (!s_hair_colour_setter || !s_hair_colour_setter(item->value_1)) {
             engine::log("sys: no heroine to take the hair colour");
         }
     } else if (key == "buy_the_item") {

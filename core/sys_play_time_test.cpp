@@ -30,8 +30,6 @@ protected:
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
         time().set_maximum_delta(kSecond);
     }
-    ~PlayTimeCheckTest() override { engine::device().reset(); }
-
     // A player with this number and time played today, and the hub started at that moment.
     sys& start_at(const DateTime& local, const char* number, int played) {
         clock().set_local(local);

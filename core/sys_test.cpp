@@ -192,7 +192,6 @@ TEST_F(HubTest, PlatformPathsFollowThePlatform) {
         EXPECT_EQ(sys::get_platform_path("a/b.txt"), c.expected);
     }
     EXPECT_EQ(sys::getStreamingPath_for_www(), engine::folders().streaming.string() + "/");
-    engine::device().reset();
 }
 
 TEST_F(HubTest, RemoveChildDestroysOrGivesBackToThePool) {
@@ -207,7 +206,10 @@ TEST_F(HubTest, RemoveChildDestroysOrGivesBackToThePool) {
     EXPECT_TRUE(log().contains("no object pool"));
 
     for (const char* name : {"icon", "icon"}) make_object(name, &parent);
-    sys::set_pool_return([](engine::SceneObject& o) { given_back.push_back(o.name()); });
+    sys::set_pool_return([](engine::SceneObject& o) {
+        given_back.push_back(o.name());
+        return true;
+    });
     sys::remove_child(&parent, "icon");
     sys::set_pool_return(nullptr);
     EXPECT_EQ(given_back, (std::vector<std::string>{"icon", "icon"}));
@@ -268,7 +270,10 @@ TEST_F(HubTest, ShakeCamPostsItsAmount) {
 class HubExamples : public HubTest {
 protected:
     HubExamples() { sys::set_design_list_adder(&record); }
-    static void record(int type, const std::string& name) { listed.emplace_back(type, name); }
+    static bool record(int type, const std::string& name) {
+        listed.emplace_back(type, name);
+        return true;
+    }
     static inline std::vector<std::pair<int, std::string>> listed;
 };
 

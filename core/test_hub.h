@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the hub's tests and of the modules that work with it: a fresh run per case with the
-// bus, a listener that keeps every delivered message, and helpers to make the hub.
+// bus, a listener that keeps every delivered message, and helpers to make the hub. Core is wired as
+// in the game (register_core_components), so the bus holds while the hub loads.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cmessage_center.h"
+#include "core/core_components.h"
 #include "core/sys.h"
 #include "engine/testing/engine_test.h"
 
@@ -25,7 +27,10 @@ struct Heard : engine::Behaviour, IMessage {
 
 class HubTest : public engine::testing::EngineTest {
 protected:
-    HubTest() { start_bus(); }
+    HubTest() {
+        register_core_components();
+        start_bus();
+    }
     ~HubTest() override { sys::set_design_list_adder(nullptr); }
 
     // The bus and the listener of a (new) run.

@@ -25,11 +25,6 @@ protected:
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
         clock().set_local(engine::DateTime::make(2024, 3, 5, 7, 8, 9));
     }
-    ~PlayerTest() override {
-        game_player::hub_exists = nullptr;
-        engine::device().reset();
-    }
-
     [[nodiscard]] static engine::PrefStore& store() { return engine::prefs(); }
     [[nodiscard]] static game_player& player() { return game_player::_instance(); }
     [[nodiscard]] static std::string text(const std::string& key) {

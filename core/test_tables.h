@@ -47,10 +47,7 @@ protected:
         engine::device().set_platform(engine::Platform::Android);
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
     }
-    ~StoreTest() override {
-        engine::Resources::reset();
-        engine::device().reset();
-    }
+    ~StoreTest() override { engine::Resources::reset(); }
 
     // The repository's built-in and read-only data folders, with this case's writable folder.
     engine::Folders m_folders = engine::folders();

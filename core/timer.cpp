@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "engine/scene/run_local.h"
 
 namespace {
 
@@ -15,14 +16,18 @@ using engine::kTicksPerSecond;
 constexpr std::int64_t kMsPerDay = 86'400'000;
 constexpr std::int64_t kUtc8Ms = 8 * 3'600'000;
 
-// Milliseconds subtracted from the device clock by now(): device clock minus server clock.
-std::int64_t g_dtime = 0;
-// Milliseconds subtracted from the local date-time by dtnow(): local offset minus the UTC+8 offset.
-std::int64_t g_dtime1 = 0;
+// The server time of a run (set_server_time); a new run is back on the device's own clock.
+struct server_offsets {
+    // Milliseconds subtracted from the device clock by now(): device clock minus server clock.
+    std::int64_t dtime = 0;
+    // Milliseconds subtracted from the local date-time by dtnow(): local offset minus the UTC+8 offset.
+    std::int64_t dtime1 = 0;
+};
 
-timer::text_reader g_get_value_string;
-timer::text_writer g_set_value_string;
-timer::text_reader g_get_t_language;
+server_offsets& offsets() {
+    static engine::RunLocal<server_offsets> o;
+    return o.get();
+}
 
 std::int64_t epoch_1970_ticks() { return DateTime::make(1970, 1, 1).ticks(); }
 
@@ -45,7 +50,7 @@ std::int64_t signed_ms(std::uint64_t stamp) {
 
 // The device's local wall clock at the moment of a stamp: undoes the server offset, so with the
 // offsets at 0 a stamp is simply its own local date-time.
-DateTime local_calendar(std::uint64_t stamp) { return date_time_of_ms(signed_ms(stamp) + g_dtime); }
+DateTime local_calendar(std::uint64_t stamp) { return date_time_of_ms(signed_ms(stamp) + offsets().dtime); }
 
 DateTime midnight_of(const DateTime& t) { return DateTime::make(t.year, t.month, t.day); }
 
@@ -62,55 +67,29 @@ std::optional<Int> parse_whole(std::string_view text) {
     return value;
 }
 
-std::string two_digits(std::int64_t n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
-
-std::string language(const std::string& key) {
-    if (!g_get_t_language) {
-        engine::log_errorf("timer: no language texts plugged in, showing key {}", key);
-        return key;
-    }
-    return g_get_t_language(key);
-}
-
 int clamp_to_int(std::int64_t v) {
     return static_cast<int>(
         std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-bool has_player_values() {
-    if (g_get_value_string && g_set_value_string) return true;
-    engine::log_error("timer: no player values plugged in, cool-downs are off");
-    return false;
-}
-
 }  // namespace
 
-void timer::set_player_values(text_reader get_value_string, text_writer set_value_string) {
-    g_get_value_string = std::move(get_value_string);
-    g_set_value_string = std::move(set_value_string);
-}
-
-void timer::set_language(text_reader get_t_language) { g_get_t_language = std::move(get_t_language); }
-
 std::uint64_t timer::now() {
-    const std::int64_t ms = engine::device_clock().local_ticks() / kTicksPerMillisecond - g_dtime;
+    const std::int64_t ms = engine::device_clock().local_ticks() / kTicksPerMillisecond - offsets().dtime;
     return static_cast<std::uint64_t>(std::max<std::int64_t>(ms, 0));
 }
 
 void timer::set_server_time(std::uint64_t server_ms) {
     const std::int64_t local_ticks = engine::device_clock().local_ticks();
     const std::int64_t server = signed_ms(server_ms);
-    g_dtime = local_ticks / kTicksPerMillisecond - server;
-    g_dtime1 = (local_ticks - epoch_1970_ticks()) / kTicksPerMillisecond - server - kUtc8Ms;
+    offsets().dtime = local_ticks / kTicksPerMillisecond - server;
+    offsets().dtime1 = (local_ticks - epoch_1970_ticks()) / kTicksPerMillisecond - server - kUtc8Ms;
 }
 
-void timer::clear_server_time() {
-    g_dtime = 0;
-    g_dtime1 = 0;
-}
+void timer::clear_server_time() { offsets() = {}; }
 
 DateTime timer::dtnow() {
-    return date_time_of_ticks(engine::device_clock().local_ticks() - g_dtime1 * kTicksPerMillisecond);
+    return date_time_of_ticks(engine::device_clock().local_ticks() - offsets().dtime1 * kTicksPerMillisecond);
 }
 
 DateTime timer::time2dt(std::uint64_t ms) {
@@ -216,55 +195,4 @@ int timer::run_day(std::uint64_t old) {
     const std::uint64_t days = (n - old) / kMsPerDay;
     const bool one_more = trigger_time(old + days * kMsPerDay, 0, 0);
     return clamp_to_int(static_cast<std::int64_t>(days) + (one_more ? 1 : 0));
-}
-
-std::string timer::get_time_show(std::int64_t ms) {
-    const std::int64_t s = std::max<std::int64_t>(ms, 0) / 1000;
-    return two_digits(s / 3600) + ":" + two_digits(s % 3600 / 60) + ":" + two_digits(s % 60);
-}
-
-std::string timer::get_time_show_ex(std::int64_t ms) {
-    const std::int64_t s = std::max<std::int64_t>(ms, 0) / 1000;
-    const std::int64_t days = s / 86400;
-    return std::to_string(days) + language("timer_day_1") + two_digits(s / 3600 - days * 24) +
-           language("timer_hours_1") + two_digits(s % 3600 / 60) + language("timer_min_1") +
-           two_digits(s % 60) + language("timer_sec_1");
-}
-
-std::string timer::get_show_time(std::int64_t ms) {
-    const std::int64_t s = std::max<std::int64_t>(ms, 0) / 1000;
-    if (s >= 691'200) return "7" + language("timer_day_1") + language("timer_qian_1");
-    if (s >= 86'400) return std::to_string(s / 86400) + language("timer_day_1") + language("timer_qian_1");
-    if (s / 3600 > 0) return std::to_string(s / 3600) + language("timer_hours_1") + language("timer_qian_1");
-    if (s % 3600 / 60 > 0)
-        return std::to_string(s % 3600 / 60) + language("transport_ship_gui_min_1") +
-               language("timer_qian_1");
-    return language("timer_ganggang_1");
-}
-
-void timer::AddGameCoolDown(const std::string& key, int minutes) {
-    if (!has_player_values()) return;
-    // 64-bit product: a 32-bit one wrapped past 35791 minutes and put the deadline in the past.
-    const std::int64_t deadline = signed_ms(now()) + static_cast<std::int64_t>(minutes) * 60'000;
-    g_set_value_string(key, std::to_string(std::max<std::int64_t>(deadline, 0)));
-}
-
-bool timer::CheckTimer(const std::string& key) {
-    if (!has_player_values()) return true;
-    const std::string value = g_get_value_string(key);
-    if (value.empty()) return true;
-    const auto deadline = parse_whole<std::uint64_t>(value);
-    if (!deadline)
-        engine::log_errorf("timer: cool-down {} holds no stamp: {}, ending it", key, value);
-    else if (now() < *deadline)
-        return false;
-    g_set_value_string(key, "");
-    return true;
-}
-
-void timer::ClearCoolDown() {
-    if (!has_player_values()) return;
-    for (const char* key :
-         {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown", "Ball_CoolDown"})
-        g_set_value_string(key, "");
 }

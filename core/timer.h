@@ -2,10 +2,14 @@
 // The game's clock: millisecond stamps of the device's local wall clock (since 0001-01-01 00:00),
 // seconds of the day, yyyyMMdd day numbers, daily/weekly/monthly boundary checks, short time texts,
 // the adult age check and cool-down deadlines kept as player values.
-// Reads engine::device_clock(), so tests drive it with a FakeClock. Main thread only.
+// Reads engine::device_clock(), so tests drive it with a FakeClock; a server time set with
+// set_server_time lasts for the run. Main thread only.
+//
+// The clock itself is timer.cpp. The time texts take their unit words from the data store
+// (timer_texts.cpp) and the cool-downs are player values of the record (timer_cooldowns.cpp): both
+// sit above the clock in files of their own, so the clock needs neither.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +19,6 @@
 class timer {
 public:
     timer() = delete;
-
-    // The player record keeps the cool-down deadlines and the data store the unit words of the time
-    // texts. Both live above the clock, so they plug themselves in when they are created (tests plug
-    // fakes). Writes carry the player value's save flag.
-    using text_reader = std::function<std::string(const std::string& key)>;
-    using text_writer = std::function<void(const std::string& key, const std::string& value)>;
-    static void set_player_values(text_reader get_value_string, text_writer set_value_string);
-    static void set_language(text_reader get_t_language);
 
     // Milliseconds of the device's local clock since 0001-01-01, less the server offset.
     [[nodiscard]] static std::uint64_t now();
@@ -59,11 +55,13 @@ public:
     [[nodiscard]] static bool trigger_month_time(std::uint64_t old);
     [[nodiscard]] static int run_day(std::uint64_t old);
 
-    // Texts of a duration in milliseconds; a negative one counts as 0.
+    // Texts of a duration in milliseconds; a negative one counts as 0 (timer_texts.cpp).
     [[nodiscard]] static std::string get_time_show(std::int64_t ms);
     [[nodiscard]] static std::string get_time_show_ex(std::int64_t ms);
     [[nodiscard]] static std::string get_show_time(std::int64_t ms);
 
+    // Cool-downs: a player value holding the stamp at which it ends, empty when none; writes carry
+    // the save flag (timer_cooldowns.cpp).
     static void AddGameCoolDown(const std::string& key, int minutes);
     [[nodiscard]] static bool CheckTimer(const std::string& key);
     static void ClearCoolDown();

@@ -1,11 +1,11 @@
 #include "core/timer.h"
 
-#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/run.h"
 
 using engine::DateTime;
 
@@ -18,23 +18,10 @@ protected:
     void SetUp() override {
         engine::set_log_to_stderr(false);
         engine::set_device_clock(clock);
-        timer::clear_server_time();
-        timer::set_player_values(
-            [this](const std::string& key) { return values[key]; },
-            [this](const std::string& key, const std::string& value) { values[key] = value; });
-        timer::set_language([](const std::string& key) {
-            static const std::map<std::string, std::string> words = {
-                {"timer_day_1", "天"}, {"timer_hours_1", "小时"}, {"timer_min_1", "分"},
-                {"timer_sec_1", "秒"}, {"timer_qian_1", "前"},    {"timer_ganggang_1", "刚刚"},
-                {"transport_ship_gui_min_1", "分钟"}};
-            auto it = words.find(key);
-            return it == words.end() ? std::string() : it->second;
-        });
+        engine::reset_run();  // the server time lasts for a run
     }
     void TearDown() override {
-        timer::clear_server_time();
-        timer::set_player_values(nullptr, nullptr);
-        timer::set_language(nullptr);
+        engine::reset_run();
         engine::set_device_clock(nullptr);
     }
 
@@ -42,7 +29,6 @@ protected:
 
     std::shared_ptr<engine::FakeClock> clock =
         std::make_shared<engine::FakeClock>(DateTime::make(2026, 3, 15, 12), 480);
-    std::map<std::string, std::string> values;
 };
 
 TEST_F(TimerTest, NowAndTimeOfDayFollowTheLocalClock) {
@@ -93,31 +79,11 @@ TEST_F(TimerTest, ServerTimeShiftsNowAndShowsUtcPlus8) {
     set_now(DateTime::make(2026, 3, 15, 5, 1));
     EXPECT_TRUE(timer::trigger_time(old, 5, 0));
     EXPECT_FALSE(timer::trigger_time(old, 6, 0));
-}
 
-TEST_F(TimerTest, TimeTexts) {
-    const std::int64_t s = 1000, m = 60 * s, h = 60 * m, d = 24 * h;
-    struct Case {
-        std::int64_t ms;
-        const char* show;
-        const char* show_ex;
-        const char* ago;
-    } cases[] = {
-        {h + 2 * m + 3 * s, "01:02:03", "0天01小时02分03秒", "1小时前"},
-        {d + h + m + s, "25:01:01", "1天01小时01分01秒", "1天前"},
-        {30 * s, "00:00:30", "0天00小时00分30秒", "刚刚"},
-        {2 * m, "00:02:00", "0天00小时02分00秒", "2分钟前"},
-        {8 * d + 5 * h, "197:00:00", "8天05小时00分00秒", "7天前"},
-        {7 * d + 23 * h, "191:00:00", "7天23小时00分00秒", "7天前"},
-        {100 * h + 999, "100:00:00", "4天04小时00分00秒", "4天前"},
-        {-5 * m, "00:00:00", "0天00小时00分00秒", "刚刚"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ms);
-        EXPECT_EQ(timer::get_time_show(c.ms), c.show);
-        EXPECT_EQ(timer::get_time_show_ex(c.ms), c.show_ex);
-        EXPECT_EQ(timer::get_show_time(c.ms), c.ago);
-    }
+    // A new run is back on the device's own clock.
+    engine::reset_run();
+    EXPECT_EQ(timer::now(), stamp_of(DateTime::make(2026, 3, 15, 5, 1)));
+    EXPECT_EQ(timer::dtnow(), DateTime::make(2026, 3, 15, 5, 1));
 }
 
 TEST_F(TimerTest, CheckAge) {
@@ -194,59 +160,6 @@ TEST_F(TimerTest, BoundaryChecks) {
         EXPECT_EQ(timer::trigger_month_time(old), c.month);
         EXPECT_EQ(timer::run_day(old), c.days);
     }
-}
-
-TEST_F(TimerTest, GiftCoolDownLastsEightHours) {
-    set_now(DateTime::make(2026, 3, 15, 12));
-    timer::AddGameCoolDown("Gift_CoolDown", 480);
-    EXPECT_EQ(values["Gift_CoolDown"], std::to_string(timer::now() + 480 * 60'000));
-
-    set_now(DateTime::make(2026, 3, 15, 19, 59, 59, 999));
-    EXPECT_FALSE(timer::CheckTimer("Gift_CoolDown"));
-    set_now(DateTime::make(2026, 3, 15, 20));
-    EXPECT_TRUE(timer::CheckTimer("Gift_CoolDown"));
-    EXPECT_EQ(values["Gift_CoolDown"], "");
-    EXPECT_TRUE(timer::CheckTimer("Gift_CoolDown"));
-    EXPECT_TRUE(timer::CheckTimer("never_set"));
-}
-
-TEST_F(TimerTest, LongCoolDownDoesNotWrap) {
-    const std::uint64_t start = timer::now();
-    timer::AddGameCoolDown("Ball_CoolDown", 40'000);  // past 35791 minutes a 32-bit product wraps
-    EXPECT_EQ(values["Ball_CoolDown"], std::to_string(start + 2'400'000'000ull));
-    clock->advance_seconds(35'792 * 60.0);
-    EXPECT_FALSE(timer::CheckTimer("Ball_CoolDown"));
-    clock->advance_seconds(4'208 * 60.0);
-    EXPECT_TRUE(timer::CheckTimer("Ball_CoolDown"));
-}
-
-TEST_F(TimerTest, ClearCoolDownEndsTheFiveCoolDowns) {
-    for (const char* key : {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown",
-                            "Ball_CoolDown", "Other_CoolDown"})
-        timer::AddGameCoolDown(key, 60);
-    timer::ClearCoolDown();
-    for (const char* key :
-         {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown", "Ball_CoolDown"}) {
-        EXPECT_EQ(values[key], "") << key;
-        EXPECT_TRUE(timer::CheckTimer(key)) << key;
-    }
-    EXPECT_FALSE(timer::CheckTimer("Other_CoolDown"));
-}
-
-TEST_F(TimerTest, BrokenCoolDownValueEndsTheCoolDown) {
-    engine::LogCapture log;
-    values["GC_CoolDown"] = "soon";
-    EXPECT_TRUE(timer::CheckTimer("GC_CoolDown"));
-    EXPECT_EQ(values["GC_CoolDown"], "");
-    EXPECT_TRUE(log.contains("GC_CoolDown"));
-}
-
-TEST_F(TimerTest, WithoutPlayerValuesThereAreNoCoolDowns) {
-    timer::set_player_values(nullptr, nullptr);
-    engine::LogCapture log;
-    timer::AddGameCoolDown("Gift_CoolDown", 480);
-    EXPECT_TRUE(timer::CheckTimer("Gift_CoolDown"));
-    EXPECT_EQ(log.count(engine::LogKind::Error, "no player values"), 2u);
 }
 
 }  // namespace

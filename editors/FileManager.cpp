@@ -9,7 +9,6 @@
 
 namespace fs = std::filesystem;
 
-engine::Ref<FileManager> FileManager::_instance;
 
 namespace {
 
@@ -52,22 +51,18 @@ std::string_view FileManager::folder_of(int type) {
 }
 
 void FileManager::awake() {
-    if (_instance) return;
-    _instance = engine::Ref<FileManager>(this);
+    if (!claim_instance()) return;
     getFileList("makeup", m_MakeupFileList);
     getFileList("sing", m_SingFileList);
     getFileList("pose", m_PoseFileList);
-    sys::set_design_list_adder(&FileManager::add_to_live_lists);
 }
 
-void FileManager::on_destroy() {
-    if (_instance.get() != this) return;
-    _instance.reset();
-    sys::set_design_list_adder(nullptr);
-}
+void FileManager::on_destroy() { (void)release_instance(); }
 
-void FileManager::add_to_live_lists(int type, const std::string& name) {
-    if (FileManager* manager = _instance.get()) manager->addFileList(type, name);
+bool FileManager::add_to_live_lists(int type, const std::string& name) {
+    FileManager* manager = _instance.get();
+    if (manager) manager->addFileList(type, name);
+    return manager != nullptr;
 }
 
 design_names* FileManager::getDictionary(int type) {

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/scene_singleton.h"
 #include "core/sys.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -31,11 +32,9 @@ private:
     std::unordered_set<std::string> m_index;
 };
 
-class FileManager : public engine::Behaviour {
+class FileManager : public engine::Behaviour, public scene_singleton<FileManager, singleton_rule::first_stays> {
 public:
     static constexpr const char* component_type_name = "FileManager";
-    static engine::Ref<FileManager> _instance;
-
     // The folder of a kind; empty for eFileType_NULL and unknown values.
     [[nodiscard]] static std::string_view folder_of(int type);
 
@@ -59,9 +58,10 @@ public:
     static void deletePoseFile(const std::string& name);
     static void deleteSingFile(const std::string& name);
 
+    // The hub's plug for adding the example designs: the live manager's lists take the name; false
+    // when there is no manager.
+    static bool add_to_live_lists(int type, const std::string& name);
+
     void awake() override;
     void on_destroy() override;
-
-private:
-    static void add_to_live_lists(int type, const std::string& name);
 };

@@ -126,6 +126,7 @@ TEST_F(FileLists, OnlyTheFirstManagerIsRegisteredAndPlugsTheHub) {
 }
 
 TEST_F(FileLists, TheHubsExamplesAreCopiedAndListedOnceAcrossTwoStarts) {
+    sys::set_design_list_adder(&FileManager::add_to_live_lists);  // as the game's wiring plugs it
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         if (run > 0) {
@@ -143,6 +144,7 @@ TEST_F(FileLists, TheHubsExamplesAreCopiedAndListedOnceAcrossTwoStarts) {
         EXPECT_TRUE(fs::exists(writable() / "pose" / "Default"));
         EXPECT_FALSE(fs::exists(index_of("makeup")));
     }
+    sys::set_design_list_adder(nullptr);
 }
 
 }  // namespace

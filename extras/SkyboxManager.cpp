@@ -7,18 +7,17 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
-engine::Ref<SkyboxManager> SkyboxManager::_instance;
 
 void SkyboxManager::describe(engine::Fields& f) { f.add("m_root", &SkyboxManager::m_root); }
 
 void SkyboxManager::describe_methods(engine::Methods& m) { m.add("changeBox", &SkyboxManager::changeBox); }
 
 void SkyboxManager::awake() {
-    if (!_instance) _instance = engine::Ref<SkyboxManager>(this);
+    (void)claim_instance();
 }
 
 void SkyboxManager::on_destroy() {
-    if (_instance.get() == this) _instance.reset();
+    (void)release_instance();
 }
 
 void SkyboxManager::changeBox(const std::string& name) {

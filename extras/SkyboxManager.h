@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
@@ -14,11 +15,9 @@ namespace engine {
 class SceneObject;
 }
 
-class SkyboxManager : public engine::Behaviour {
+class SkyboxManager : public engine::Behaviour, public scene_singleton<SkyboxManager, singleton_rule::first_stays> {
 public:
     static constexpr const char* component_type_name = "SkyboxManager";
-    static engine::Ref<SkyboxManager> _instance;
-
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object_file.h"
 #include "engine/scene/prefab.h"

@@ -10,7 +10,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/prefab.h"
 #include "engine/tween/tweens.h"

@@ -7,7 +7,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/sprite.h"
 
-engine::Ref<MaskManager> MaskManager::_instance;
 
 void MaskManager::describe(engine::Fields& f) {
     f.add("m_gui", &MaskManager::m_gui);
@@ -15,15 +14,13 @@ void MaskManager::describe(engine::Fields& f) {
 }
 
 void MaskManager::awake() {
-    if (!_instance) _instance = engine::Ref<MaskManager>(this);
+    (void)claim_instance();
     m_alpha.y = -1;
 }
 
 void MaskManager::on_destroy() {
     // Only the live fade takes its object along; a duplicate going away leaves the live one alone.
-    if (_instance.get() != this) return;
-    _instance.reset();
-    engine::destroy(&object());
+    if (release_instance()) engine::destroy(&object());
 }
 
 void MaskManager::maskIn(callback done) {

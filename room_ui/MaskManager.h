@@ -12,15 +12,16 @@
 #include <vector>
 
 #include "core/IMessage.h"
+#include "core/scene_singleton.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
 
-class MaskManager : public engine::Behaviour, public IMessage {
+class MaskManager : public engine::Behaviour,
+                    public IMessage,
+                    public scene_singleton<MaskManager, singleton_rule::first_stays> {
 public:
-    static engine::Ref<MaskManager> _instance;
-
     using callback = std::function<void()>;
 
     engine::Ref<engine::SceneObject> m_gui;  // the black sprite; inactive while the screen is clear

@@ -11,7 +11,6 @@
 #include "engine/tween/tweens.h"
 #include "room_ui/tag.h"
 
-engine::Ref<object_pool> object_pool::_instance;
 
 namespace {
 
@@ -50,18 +49,11 @@ object_pool::object_pool()
 void object_pool::describe(engine::Fields& f) { f.add("m_object_pool_panel", &object_pool::m_object_pool_panel); }
 
 void object_pool::awake() {
-    _instance = engine::Ref<object_pool>(this);
-    // The hub's remove_child(object, name) hands children back through the live pool.
-    sys::set_pool_return([](engine::SceneObject& obj) {
-        if (object_pool* pool = _instance.get()) pool->remove(&obj);
-        else engine::destroy(&obj);
-    });
+    (void)claim_instance();
 }
 
 void object_pool::on_destroy() {
-    if (_instance.get() != this) return;
-    _instance.reset();
-    sys::set_pool_return(nullptr);
+    (void)release_instance();
 }
 
 void object_pool::start() {
@@ -76,6 +68,12 @@ void object_pool::start() {
         }
         for (engine::SceneObject* clone : made) remove(clone);
     }
+}
+
+bool object_pool::take_back(engine::SceneObject& object) {
+    object_pool* pool = _instance.get();
+    if (pool) pool->remove(&object);
+    return pool != nullptr;
 }
 
 engine::SceneObject* object_pool::clone_template(const std::string& name) {

@@ -11,16 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
 
 class tag;
 
-class object_pool : public engine::Behaviour {
+// The pool of the running scene is _instance; a later pool replaces an earlier one.
+class object_pool : public engine::Behaviour, public scene_singleton<object_pool, singleton_rule::last_wins> {
 public:
-    // The pool of the running scene; a later pool replaces an earlier one.
-    static engine::Ref<object_pool> _instance;
 
     object_pool();
 
@@ -38,6 +38,10 @@ public:
     // Parks obj and its marked descendants in their pools; an unmarked obj is destroyed with what
     // is still under it; a mark naming no pool leaves obj where it is.
     void remove(engine::SceneObject* obj);
+
+    // The hub's plug for remove_child(object, name): the live pool takes the object back; false when
+    // there is no pool.
+    static bool take_back(engine::SceneObject& object);
 
     // Idle clones of a pool (0 for no pool).
     [[nodiscard]] int idle_count(const std::string& name) const;

@@ -107,11 +107,22 @@ TEST_F(ObjectPool, TheHubHandsNamedChildrenBackThroughThePool) {
     icon->set_name("icon");
     engine::SceneObject& plain = make_object("icon", &grid);
     const engine::Ref<engine::SceneObject> plain_ref = plain.ref();
+    sys::set_pool_return(&object_pool::take_back);  // as the game's wiring plugs it
     sys::remove_child(&grid, "icon");
     step();
     EXPECT_EQ(icon->parent(), parking);
     EXPECT_EQ(plain_ref, nullptr);
     EXPECT_EQ(grid.child_count(), 0u);
+
+    // Without a pool the plug declines, and the hub destroys what it was given.
+    engine::destroy(&pool->object());
+    step();
+    make_object("icon", &grid);
+    sys::remove_child(&grid, "icon");
+    sys::set_pool_return(nullptr);
+    step();
+    EXPECT_EQ(grid.child_count(), 0u);
+    EXPECT_TRUE(log().contains("no object pool"));
 }
 
 TEST_F(ObjectPool, AMarkNamingNoPoolLeavesTheObjectAlone) {

@@ -9,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
-engine::Ref<select_dialog_box> select_dialog_box::_instance;
 
 namespace {
 
@@ -55,11 +54,11 @@ void select_dialog_box::describe(engine::Fields& f) {
 void select_dialog_box::describe_methods(engine::Methods& m) { m.add("click", &select_dialog_box::click); }
 
 void select_dialog_box::awake() {
-    if (!_instance) _instance = engine::Ref<select_dialog_box>(this);
+    (void)claim_instance();
 }
 
 void select_dialog_box::on_destroy() {
-    if (_instance.get() == this) _instance.reset();
+    (void)release_instance();
     cmessage_center::leave(this);
 }
 

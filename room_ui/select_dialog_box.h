@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/IMessage.h"
+#include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
@@ -23,10 +24,10 @@ class SceneObject;
 class UILabel;
 }  // namespace engine
 
-class select_dialog_box : public engine::Behaviour, public IMessage {
+class select_dialog_box : public engine::Behaviour,
+                          public IMessage,
+                          public scene_singleton<select_dialog_box, singleton_rule::first_stays> {
 public:
-    static engine::Ref<select_dialog_box> _instance;
-
     engine::Ref<engine::SceneObject> m_gui;
     engine::Ref<engine::UILabel> m_title;
     engine::Ref<engine::UILabel> m_des;

@@ -6,8 +6,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -18,38 +18,33 @@ constexpr double kMaxStepSeconds = 10.0;
 
 }  // namespace
 
-AudioSystem::AudioSystem() : m_null_output(m_mixer) {}
-
-AudioSystem& audio() {
-    // Never destroyed: a sound device callback may still render while the process exits.
-    static auto* system = new AudioSystem();
-    return *system;
+// Never destroyed: a sound device callback may still render while the process exits.
+Mixer& AudioSystem::process_mixer() {
+    static auto* mixer = new Mixer();
+    return *mixer;
 }
+
+AudioSystem::AudioSystem()
+    : m_mixer(process_mixer()), m_null_output(m_mixer), m_last_real_time(Engine::current().time().real_time_since_startup()) {}
+
+AudioSystem::~AudioSystem() {
+    // The run's sounds end with it; the next run starts at full volume.
+    m_mixer.stop_all();
+    (void)m_mixer.take_ended();
+    m_mixer.set_master_volume(1);
+}
+
+namespace {
+RunLocal<AudioSystem> g_audio(RunOrder::audio, [](AudioSystem& system) {
+    Engine::current().add_hook(FramePhase::Render, [&system] { system.step(); }, RunOrder::audio);
+});
+}  // namespace
+
+AudioSystem& audio() { return g_audio.get(); }
 
 void register_audio_components() {
     ComponentRegistry::add<AudioSource>();
     ComponentRegistry::add<AudioListener>();
-}
-
-void AudioSystem::join_run() {
-    if (m_joined) return;
-    m_joined = true;
-    Engine& engine = Engine::current();
-    m_last_real_time = engine.time().real_time_since_startup();
-    engine.add_hook(FramePhase::Render, [this] { step(); });
-    on_run_reset([this] { reset(); });
-}
-
-void AudioSystem::reset() {
-    m_mixer.stop_all();
-    (void)m_mixer.take_ended();
-    m_mixer.set_master_volume(1);
-    m_null_output.reset();
-    // The run's objects are gone by now; whatever is left is not in any scene of the next run.
-    m_sources.clear();
-    m_listeners.clear();
-    m_joined = false;
-    m_warned_no_listener = false;
 }
 
 void AudioSystem::step() {
@@ -81,14 +76,12 @@ void AudioSystem::step() {
 }
 
 void AudioSystem::add_source(AudioSource& source) {
-    join_run();
     m_sources.push_back(&source);
 }
 
 void AudioSystem::remove_source(AudioSource& source) { std::erase(m_sources, &source); }
 
 void AudioSystem::add_listener(AudioListener& listener) {
-    join_run();
     std::erase(m_listeners, &listener);
     m_listeners.push_back(&listener);
     if (m_listeners.size() == 2) {

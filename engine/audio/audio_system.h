@@ -13,7 +13,8 @@
 // (letting SDL convert to what the hardware wants), calling set_device_output(true), and calling
 // mixer().render(buffer) from its audio callback. The mixer locks, so the callback thread and the
 // main thread can both touch it; ended voices still surface here on the main thread. The mixer lives
-// for the process, so the callback never outlives it; a run reset only silences it.
+// for the process, so the callback never outlives it; the system is the run's (RunOrder::audio), and
+// the run's end silences the mixer.
 
 #include <cstddef>
 #include <span>
@@ -31,6 +32,7 @@ class AudioListener;
 class AudioSystem {
 public:
     AudioSystem();
+    ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -57,21 +59,18 @@ private:
     void remove_source(AudioSource& source);
     void add_listener(AudioListener& listener);
     void remove_listener(AudioListener& listener);
-    // Hooks the frame step into this run's engine, once per run.
-    void join_run();
-    void reset();
+    static Mixer& process_mixer();
 
-    Mixer m_mixer;
+    Mixer& m_mixer;
     NullAudioOutput m_null_output;
     std::vector<AudioSource*> m_sources;
     std::vector<AudioListener*> m_listeners;
-    bool m_joined = false;
     bool m_device_output = false;
     bool m_warned_no_listener = false;
     double m_last_real_time = 0;  // real seconds since start-up at the previous step
 };
 
-// The process's audio system.
+// The audio system of this run.
 [[nodiscard]] AudioSystem& audio();
 
 // Registers AudioSource and AudioListener for scene files.

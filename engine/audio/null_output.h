@@ -12,8 +12,6 @@ public:
 
     // Advances by whole output frames; the fraction of a frame left over is carried to the next call.
     void advance(double seconds);
-    // Forgets the carried fraction (a new run).
-    void reset() { m_pending_frames = 0; }
 
 private:
     Mixer& m_mixer;

@@ -10,8 +10,8 @@
 
 #include "engine/log.h"
 #include "engine/net/url.h"
-#include "engine/run_reset.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/run_local.h"
 
 extern char** environ;
 
@@ -68,12 +68,6 @@ void Device::load_settings() {
     m_language = language_from_environment();
 }
 
-void Device::reset() {
-    auto backend = std::move(m_backend);
-    *this = Device();
-    m_backend = std::move(backend);
-}
-
 void Device::set_screen(int width, int height, float dpi) {
     m_screen_width = width;
     m_screen_height = height;
@@ -122,16 +116,8 @@ void Device::set_clipboard(const std::string& text) {
 }
 
 Device& device() {
-    static Device d;
-    static bool joined = false;  // to this run's reset
-    if (!joined) {
-        joined = true;
-        on_run_reset([] {
-            joined = false;
-            d.reset();
-        });
-    }
-    return d;
+    static RunLocal<Device> d(RunOrder::device);
+    return d.get();
 }
 
 }  // namespace engine

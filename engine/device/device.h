@@ -5,8 +5,9 @@
 //
 // Settings: ROOMLIFE_PLATFORM (a platform name, default "Android"), ROOMLIFE_LANGUAGE (a language
 // name such as "ChineseTraditional" or a locale such as "zh_TW"; default from LC_ALL, LC_MESSAGES,
-// LANG in that order). They are read when the device is created and on reset(); engine::reset_run()
-// resets device(), so a runner applies its own options after that.
+// LANG in that order). They are read when the device is made: each run has a device of its own (the
+// first engine service of a run), so a runner applies its own options after engine::reset_run() and a
+// windowed backend installs itself for each run.
 
 #include <memory>
 #include <string>
@@ -40,9 +41,6 @@ struct MotionSensors {
 class Device {
 public:
     Device();
-
-    // Back to the settings and defaults for a new run (the backend stays).
-    void reset();
 
     [[nodiscard]] Platform platform() const { return m_platform; }
     void set_platform(Platform platform) { m_platform = platform; }
@@ -103,7 +101,7 @@ private:
     std::shared_ptr<DeviceBackend> m_backend;
 };
 
-// The device of this process.
+// The device of this run.
 [[nodiscard]] Device& device();
 
 // The system language the environment asks for: ROOMLIFE_LANGUAGE, else the locale variables.

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
@@ -104,19 +104,6 @@ TEST_F(DeviceSettings, PlatformSettingIsReadAndAnUnknownOneLogged) {
     EXPECT_TRUE(capture.contains("Gameboy"));
 }
 
-TEST_F(DeviceSettings, ResetForgetsTheRun) {
-    Device d;
-    d.set_platform(Platform::LinuxPlayer);
-    d.set_clipboard("code");
-    ASSERT_TRUE(d.open_url("https://example.com/"));
-    d.motion().gyro_enabled = true;
-    d.reset();
-    EXPECT_EQ(d.platform(), Platform::Android);
-    EXPECT_EQ(d.clipboard(), "");
-    EXPECT_TRUE(d.opened_urls().empty());
-    EXPECT_FALSE(d.motion().gyro_enabled);
-}
-
 TEST(Device, OpensOnlyWebAddresses) {
     LogCapture capture;
     set_log_to_stderr(false);
@@ -148,20 +135,6 @@ TEST(Device, OpensOnlyWebAddresses) {
     set_log_to_stderr(true);
 }
 
-TEST_F(DeviceSettings, RunResetResetsTheDeviceAndItsQuitRequest) {
-    device().set_language(SystemLanguage::Korean);
-    device().request_quit();
-    device().request_quit();
-    EXPECT_TRUE(device().is_quit_requested());
-    EXPECT_TRUE(Engine::current().quit_requested());
-    reset_run();
-    EXPECT_FALSE(device().is_quit_requested());
-    EXPECT_EQ(device().language(), SystemLanguage::English);
-    device().set_language(SystemLanguage::Korean);
-    reset_run();  // the device joins every run's reset, not only the first
-    EXPECT_EQ(device().language(), SystemLanguage::English);
-}
-
 class FakeBackend : public DeviceBackend {
 public:
     void apply_resolution(int width, int height, bool) override { applied = {width, height}; }
@@ -170,6 +143,26 @@ public:
     std::pair<int, int> applied{};
     std::string text;
 };
+
+TEST_F(DeviceSettings, EveryRunHasAFreshDevice) {
+    for (int run = 0; run < 2; ++run) {
+        device().set_language(SystemLanguage::Korean);
+        device().set_platform(Platform::LinuxPlayer);
+        device().set_clipboard("code");
+        ASSERT_TRUE(device().open_url("https://example.com/"));
+        device().motion().gyro_enabled = true;
+        device().set_backend(std::make_shared<FakeBackend>());
+        device().request_quit();
+        EXPECT_TRUE(Engine::current().quit_requested());
+        reset_run();
+        EXPECT_FALSE(device().is_quit_requested());
+        EXPECT_EQ(device().language(), SystemLanguage::English);
+        EXPECT_EQ(device().platform(), Platform::Android);
+        EXPECT_EQ(device().clipboard(), "");
+        EXPECT_TRUE(device().opened_urls().empty());
+        EXPECT_FALSE(device().motion().gyro_enabled);
+    }
+}
 
 TEST(Device, ClipboardAndResolutionGoToTheBackendWhenThereIsOne) {
     Device d;
@@ -186,8 +179,6 @@ TEST(Device, ClipboardAndResolutionGoToTheBackendWhenThereIsOne) {
     d.set_resolution(800, 600, false);
     EXPECT_EQ(backend->applied, (std::pair<int, int>{800, 600}));
     EXPECT_EQ(d.screen_width(), 640);  // until the backend reports the new size
-    d.reset();
-    EXPECT_EQ(d.clipboard(), "[abc]");  // a reset keeps the backend
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // them. A failed load gives null and is logged once per path.
 //
 // load_async queues the load; it completes at the start of the next frame, when the frame loop calls
-// pump() (hooked up with the run's first request).
+// pump() (a frame pump of the run's queue, RunOrder::resource_loads). A run's end drops its queue.
 
 #include <functional>
 #include <memory>
@@ -50,6 +50,8 @@ public:
 
     // Completes the loads queued before this call (those queued meanwhile wait for the next frame).
     static void pump();
+    // Makes this run's queue, whose frames pump it (the run's start and its first request do this).
+    static void join_run();
     // Lets go of cached assets that nothing else holds.
     static void unload_unused();
     // Forgets everything cached and queued (tests, a fresh run).

@@ -7,7 +7,7 @@
 #include "engine/files/test_files.h"
 #include "engine/files/text_asset.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/testing/engine_test.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/log.h"
-#include "engine/run_reset.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -67,7 +67,7 @@ HostClass& HostClass::static_field(std::string field, HostValue value) {
 }
 
 HostValue HostObject::call(std::string_view method, const HostArgs& args) {
-    m_owner.join_frame_pump();
+    m_owner.join_run();
     m_owner.record(class_name(), method, args, false);
     auto it = m_class->m_methods.find(method);
     if (it == m_class->m_methods.end()) {
@@ -86,21 +86,28 @@ HostValue HostObject::field(std::string_view name) const {
 
 void HostObject::set_field(std::string name, HostValue value) { m_fields.insert_or_assign(std::move(name), std::move(value)); }
 
-Host::Host(bool is_process_host) : m_is_process_host(is_process_host), m_main_thread(std::this_thread::get_id()) {}
+Host::Host(bool is_process_host) : m_is_process_host(is_process_host) {}
 
-void Host::join_frame_pump() {
-    // The thread test comes first: other threads must not even read the flags.
-    if (!m_is_process_host || std::this_thread::get_id() != m_main_thread || m_pumped) return;
-    m_pumped = true;
-    Engine::current().add_frame_pump([this] { deliver_callbacks(); });
-    on_run_reset([this] {
-        m_pumped = false;
-        reset();
-    });
+namespace {
+
+// What the process host is to one run: its frames deliver the callbacks, and its end drops what is
+// still queued and the journal (the classes stay, as code does).
+struct HostRun {
+    ~HostRun() { host().reset(); }
+};
+
+RunLocal<HostRun> g_host_run(RunOrder::host, [](HostRun&) {
+    Engine::current().add_frame_pump([] { host().deliver_callbacks(); }, RunOrder::host);
+});
+
+}  // namespace
+
+void Host::join_run() {
+    if (m_is_process_host) (void)g_host_run.get();
 }
 
 HostClass& Host::register_class(std::string name) {
-    join_frame_pump();
+    join_run();
     auto host_class = std::make_shared<HostClass>(name);
     auto& slot = m_classes[std::move(name)];
     slot = std::move(host_class);
@@ -120,7 +127,7 @@ std::shared_ptr<HostClass> Host::find(std::string_view class_name) const {
 }
 
 HostObjectPtr Host::create(std::string_view class_name, const HostArgs& args) {
-    join_frame_pump();
+    join_run();
     auto host_class = find(class_name);
     if (!host_class) {
         log_warningf("host: no class named {}", class_name);
@@ -133,7 +140,7 @@ HostObjectPtr Host::create(std::string_view class_name, const HostArgs& args) {
 }
 
 HostValue Host::call_static(std::string_view class_name, std::string_view method, const HostArgs& args) {
-    join_frame_pump();
+    join_run();
     auto host_class = find(class_name);
     if (!host_class) {
         log_warningf("host: no class named {} (static {})", class_name, method);
@@ -150,7 +157,7 @@ HostValue Host::call_static(std::string_view class_name, std::string_view method
 }
 
 HostValue Host::get_static(std::string_view class_name, std::string_view field) {
-    join_frame_pump();
+    join_run();
     auto host_class = find(class_name);
     if (!host_class) {
         log_warningf("host: no class named {} (field {})", class_name, field);
@@ -171,7 +178,7 @@ void Host::record(const std::string& class_name, std::string_view method, const 
 }
 
 void Host::send_callback(std::string object, std::string method, HostValue argument) {
-    join_frame_pump();
+    join_run();
     std::lock_guard lock(m_queue_mutex);
     m_queue.push_back({std::move(object), std::move(method), std::move(argument)});
 }

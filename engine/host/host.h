@@ -11,10 +11,10 @@
 //
 // Calls run at once on the main thread. Callbacks wait in a queue (safe from any thread) and are
 // delivered on the main thread by deliver_callbacks(), once per frame: a callback sent during a frame
-// arrives in the next one. host() joins the engine's frame pumps at its first use on the main thread
-// in each run (the thread that first reached host() counts as the main thread), and a run reset
-// drops its pending callbacks and call journal. An unknown class, method or field logs one line and
-// gives none.
+// arrives in the next one. The process host (host()) lives for the process, since other threads
+// queue to it; each run joins it as an engine service (RunOrder::host): the run's frames deliver,
+// and the run's end drops the pending callbacks and the call journal. An unknown class, method or
+// field logs one line and gives none.
 
 #include <cstddef>
 #include <deque>
@@ -24,7 +24,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/host/host_value.h"
@@ -137,13 +136,14 @@ public:
 
     // A new run: pending callbacks and the call journal are dropped; classes stay registered.
     void reset();
+    // Main thread: makes sure this run's frames deliver the callbacks (the process host only). The
+    // run's start does this, and so does every call, for code that runs without engine::reset_run().
+    void join_run();
 
 private:
     friend class HostObject;
     friend Host& host();
     explicit Host(bool is_process_host);
-    // Main thread: makes sure this run's frames deliver the callbacks (the process host only).
-    void join_frame_pump();
     void record(const std::string& class_name, std::string_view method, const HostArgs& args, bool is_static);
     [[nodiscard]] std::shared_ptr<HostClass> find(std::string_view class_name) const;
 
@@ -151,8 +151,6 @@ private:
     std::deque<HostCall> m_calls;
     HostDelivery m_delivery = deliver_to_scene;
     const bool m_is_process_host;  // hand-made hosts (tests) are pumped by hand
-    bool m_pumped = false;
-    const std::thread::id m_main_thread;
     mutable std::mutex m_queue_mutex;  // guards only the callback queue, which other threads may fill
     std::vector<HostCallback> m_queue;
 };

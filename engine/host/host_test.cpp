@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/scene_object.h"

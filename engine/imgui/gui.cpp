@@ -6,15 +6,13 @@
 
 #include "engine/device/device.h"
 #include "engine/input/input.h"
-#include "engine/run_reset.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/run_local.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
 
 namespace {
-
-std::unique_ptr<Gui> g_gui;
 
 // Input positions are from the bottom-left corner; panels are laid out from the top-left.
 Vec2 to_gui(Vec2 screen) {
@@ -173,18 +171,14 @@ void GuiBehaviour::on_disable() {
     if (Gui* g = gui_if_started()) g->remove(*this);
 }
 
-Gui* gui_if_started() {
-    return g_gui.get();
-}
+namespace {
+RunLocal<Gui> g_gui(RunOrder::gui, [](Gui& gui) {
+    Engine::current().add_hook(FramePhase::Render, [&gui] { gui.run_frame(); }, RunOrder::gui);
+});
+}  // namespace
 
-Gui& gui() {
-    if (!g_gui) {
-        (void)input();
-        g_gui = std::make_unique<Gui>();
-        Engine::current().add_hook(FramePhase::Render, [] { g_gui->run_frame(); });
-        on_run_reset([] { g_gui.reset(); });
-    }
-    return *g_gui;
-}
+Gui* gui_if_started() { return g_gui.get_if(); }
+
+Gui& gui() { return g_gui.get(); }
 
 }  // namespace engine

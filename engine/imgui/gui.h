@@ -89,7 +89,7 @@ public:
     void on_disable() override;
 };
 
-// The immediate-mode GUI of this run; its first use joins the render phase.
+// The immediate-mode GUI of this run (RunOrder::gui: it paints before the renderer takes the frame).
 [[nodiscard]] Gui& gui();
 [[nodiscard]] Gui* gui_if_started();
 

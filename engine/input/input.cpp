@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/run_reset.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/run_local.h"
 
 namespace engine {
 
@@ -169,22 +169,11 @@ void InputState::apply_touch(const Event& e) {
     m_pointer_events.push_back({lifted ? PointerEvent::Kind::release : PointerEvent::Kind::move, e.code, e.position});
 }
 
-void InputState::clear() {
-    *this = InputState();
-}
-
 InputState& input() {
-    static InputState state;
-    static bool joined = false;
-    if (!joined) {
-        joined = true;
-        Engine::current().add_hook(FramePhase::Input, [] { state.begin_frame(); });
-        on_run_reset([] {
-            joined = false;
-            state.clear();
-        });
-    }
-    return state;
+    static RunLocal<InputState> state(RunOrder::input, [](InputState& s) {
+        Engine::current().add_hook(FramePhase::Input, [&s] { s.begin_frame(); }, RunOrder::input);
+    });
+    return state.get();
 }
 
 }  // namespace engine

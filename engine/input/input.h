@@ -80,8 +80,6 @@ public:
 
     // The input phase: last frame's edges are cleared and the queued events applied in order.
     void begin_frame();
-    // Everything released and forgotten (a new run).
-    void clear();
 
 private:
     struct Event {
@@ -112,7 +110,7 @@ private:
     std::vector<PointerEvent> m_pointer_events;
 };
 
-// The input of this run. Its first use in a run joins the engine's input phase.
+// The input of this run (RunOrder::input): its hook is the first of the input phase.
 [[nodiscard]] InputState& input();
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 #include "engine/image/image.h"
 #include "engine/log.h"
 #include "engine/net/url.h"
-#include "engine/run_reset.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/run_local.h"
 
 namespace engine {
 namespace detail {
@@ -62,18 +62,15 @@ HttpState& state() {
     return *s;
 }
 
-// The engine's frames pump the transfers; each run's engine is told once, at its first transfer.
-// A run reset ends what is still running, so no request waits for frames that will never come.
-void join_frame_pump() {
-    static bool joined = false;
-    if (joined) return;
-    joined = true;
-    Engine::current().add_frame_pump(&Http::pump);
-    on_run_reset([] {
-        joined = false;
-        Http::cancel_all();
-    });
-}
+// What the transfers are to one run: its frames pump them, and its end cancels what still runs, so no
+// request waits for frames that will never come.
+struct HttpRun {
+    ~HttpRun() { Http::cancel_all(); }
+};
+
+RunLocal<HttpRun> g_http_run(RunOrder::http, [](HttpRun&) {
+    Engine::current().add_frame_pump(&Http::pump, RunOrder::http);
+});
 
 std::string encode_form(const FormFields& fields) {
     std::string out;
@@ -195,7 +192,7 @@ void HttpRequest::start_network(Method method, std::string body, std::string con
     }
     m_transfer = std::move(t);
     s.active.push_back(this);
-    join_frame_pump();
+    Http::join_run();
 }
 
 void HttpRequest::read_local_file(const std::string& path) {
@@ -247,6 +244,8 @@ std::optional<Image> HttpRequest::image() const {
     if (!m_done || !m_error.empty()) return std::nullopt;
     return decode_png(bytes());
 }
+
+void Http::join_run() { (void)g_http_run.get(); }
 
 void Http::pump() {
     auto& s = state();

@@ -1,7 +1,7 @@
 #pragma once
 // HTTP requests: GET, form POST with ordered fields and raw-body POST, over libcurl's multi interface.
-// Nothing blocks: Http::pump(), run once per frame on the main thread (the engine's frame pump, joined
-// at the first transfer of a run), moves every transfer on and completes the finished ones, so a
+// Nothing blocks: Http::pump(), run once per frame on the main thread (a frame pump of the run's HTTP
+// service, RunOrder::http), moves every transfer on and completes the finished ones, so a
 // request is only ever seen finishing on the main thread. Tasks co_await a request.
 //
 // Addresses: http and https go to the network (certificates are always verified; redirects are
@@ -92,8 +92,11 @@ public:
     static void pump();
     // Transfers still running.
     [[nodiscard]] static std::size_t active_count();
-    // Ends every running transfer with the error "cancelled" (a run reset does this).
+    // Ends every running transfer with the error "cancelled" (the end of a run does this).
     static void cancel_all();
+    // Makes this run's HTTP service, whose frames pump the transfers (the run's start and its first
+    // transfer do this).
+    static void join_run();
 };
 
 }  // namespace engine

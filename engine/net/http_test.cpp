@@ -17,7 +17,7 @@
 #include "engine/files/temp_folder.h"
 #include "engine/files/test_files.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/task.h"

@@ -1,6 +1,6 @@
 #include "engine/render/lighting.h"
 
-#include "engine/run_reset.h"
+#include "engine/scene/run_local.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -27,16 +27,8 @@ const Light* Light::sun() {
 }
 
 RenderSettings& render_settings() {
-    static RenderSettings settings;
-    static bool joined = false;
-    if (!joined) {
-        joined = true;
-        on_run_reset([] {
-            settings = RenderSettings{};
-            joined = false;
-        });
-    }
-    return settings;
+    static RunLocal<RenderSettings> settings(RunOrder::render_settings);
+    return settings.get();
 }
 
 }  // namespace engine

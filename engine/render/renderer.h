@@ -25,8 +25,11 @@ public:
     [[nodiscard]] virtual Image read_frame() = 0;
 };
 
-// For this run (a run reset uninstalls it); null uninstalls at once.
+// For this run (the next run starts without one); null uninstalls at once.
 void install_render_backend(std::shared_ptr<RenderBackend> backend);
+// Makes this run's render output (RunOrder::renderer), the last hook of the render phase; the run's
+// start does this. It draws nothing until a backend is installed.
+void join_renderer();
 [[nodiscard]] bool has_render_backend();
 
 [[nodiscard]] Image capture_screen();

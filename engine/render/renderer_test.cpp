@@ -11,6 +11,7 @@
 #include "engine/render/scene_draw.h"
 #include "engine/render/ui_draw.h"
 #include "engine/files/resources.h"
+#include "engine/imgui/gui.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/task.h"
 #include "engine/scene/transform.h"
@@ -22,9 +23,11 @@ namespace {
 struct RecordingBackend final : RenderBackend {
     int frames = 0;
     SceneFrame scene;
-    void draw(const SceneFrame& s, const UIFrame&) override {
+    std::size_t ui_vertices = 0;
+    void draw(const SceneFrame& s, const UIFrame& ui) override {
         ++frames;
         scene = s;
+        ui_vertices = ui.list.vertices().size();
     }
     Image read_frame() override { return Image(2, 2, Rgba8{0, 0, 0, 255}); }
 };
@@ -75,6 +78,20 @@ TEST_F(RendererTest, TheBackendGetsEveryFrameCamerasMeshesAndLightUntilTheRunEnd
     EXPECT_FLOAT_EQ(render_settings().ambient_light.g, 0.2f);
     step();
     EXPECT_EQ(backend->frames, 2);
+}
+
+struct DebugPanel final : GuiBehaviour {
+    void on_gui(Gui& g) override { g.box({10, 10, 100, 40}, "debug"); }
+};
+
+TEST_F(RendererTest, TheDebugGuiIsDrawnInTheFrameItPaints) {
+    auto backend = std::make_shared<RecordingBackend>();
+    install_render_backend(backend);
+    step();
+    EXPECT_EQ(backend->ui_vertices, 0u);
+    make_object("debug").add_component<DebugPanel>();
+    step();
+    EXPECT_GT(backend->ui_vertices, 0u);  // the renderer's hook is the last of the render phase
 }
 
 }  // namespace

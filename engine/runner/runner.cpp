@@ -15,7 +15,7 @@
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/renderer.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/runner/input_script.h"
 #include "engine/runner/runner_commands.h"
 #include "engine/scene/engine.h"

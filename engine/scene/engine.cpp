@@ -42,7 +42,22 @@ void Engine::tear_down() {
     m_tasks.stop_all();
     m_delayed_calls.clear();
     m_doomed.clear();
+    destroy_run_locals();
     m_hooks.clear();
+    m_added.clear();
+}
+
+void Engine::destroy_run_locals() {
+    // Reverse order; within one order the newest first. A value made while others go is taken too.
+    while (!m_run_locals.empty()) {
+        std::size_t last = 0;
+        for (std::size_t i = 1; i < m_run_locals.size(); ++i) {
+            if (m_run_locals[i]->order() >= m_run_locals[last]->order()) last = i;
+        }
+        std::unique_ptr<detail::RunLocalSlot> slot = std::move(m_run_locals[last]);
+        m_run_locals.erase(m_run_locals.begin() + static_cast<std::ptrdiff_t>(last));
+        slot.reset();
+    }
 }
 
 detail::HookScope::HookScope() { ++Engine::current().m_hook_depth; }
@@ -76,6 +91,7 @@ void Engine::tick(float dt) {
     m_tasks.sweep();
     m_delayed_calls.sweep();
     std::erase_if(m_hooks, [](const auto& h) { return h->removed; });
+    std::erase_if(m_added, [](const auto& h) { return h->removed; });
     m_in_frame = false;
 }
 
@@ -139,21 +155,29 @@ void Engine::run_due() {
 }
 
 void Engine::run_hooks(FramePhase phase) {
-    const std::size_t n = m_hooks.size();  // hooks added now run from the next frame
-    for (std::size_t i = 0; i < n; ++i) {
-        Hook& h = *m_hooks[i];
-        if (h.phase == phase && !h.removed) h.fn();
+    // Hooks added since the last walk join now, each after those of its order already there. No walk
+    // is running here: hooks run one phase at a time and never run phases themselves.
+    for (auto& added : m_added) {
+        const auto at = std::upper_bound(m_hooks.begin(), m_hooks.end(), added->order,
+                                         [](RunOrder order, const auto& h) { return order < h->order; });
+        m_hooks.insert(at, std::move(added));
+    }
+    m_added.clear();
+    for (const auto& h : m_hooks) {
+        if (h->phase == phase && !h->removed) h->fn();
     }
 }
 
-HookId Engine::add_hook(FramePhase phase, std::function<void()> fn) {
-    m_hooks.push_back(std::make_unique<Hook>(Hook{m_next_hook, phase, std::move(fn)}));
+HookId Engine::add_hook(FramePhase phase, std::function<void()> fn, RunOrder order) {
+    m_added.push_back(std::make_unique<Hook>(Hook{m_next_hook, phase, order, std::move(fn)}));
     return m_next_hook++;
 }
 
 void Engine::remove_hook(HookId id) {
-    for (auto& h : m_hooks) {
-        if (h->id == id) h->removed = true;
+    for (auto* list : {&m_hooks, &m_added}) {
+        for (auto& h : *list) {
+            if (h->id == id) h->removed = true;
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 // (Engine::current(), made on first use); engine::reset_run() tears it down so the next run starts
 // fresh. Everything happens on the main thread.
 //
+// The engine owns what lives for one run (RunLocal, engine/scene/run_local.h): the engine services,
+// each at its place in RunOrder, and the game's run-wide stores after them. They go when the engine
+// shuts down, after its scenes, in the reverse of that order.
+//
 // Engine::tick(dt) runs one frame:
 //   1. time (scaled frame time = min(dt, maximum) x time scale), the fake clock if one is attached,
 //      then the frame pumps (engine services surfacing results of worker threads);
@@ -53,6 +57,39 @@ struct HookScope {
 enum class FramePhase { FrameStart, Physics, Input, BeforeAnimation, Animation, AfterAnimation, Render };
 using HookId = std::uint64_t;
 
+// The engine services of a run, in their one order. engine::reset_run() makes them in this order for
+// the new run (engine/services.cpp); within a frame phase their hooks run in this order, before any
+// other hook; when the run ends they are torn down in the reverse order. The game's run-wide stores
+// come last, in the order they are first used. A new service takes its place here (docs/engine.md,
+// "How to add an engine service").
+enum class RunOrder : std::uint8_t {
+    device,           // platform, language, screen, clipboard (no hook)
+    host,             // frame start: host callbacks reach the scene
+    http,             // frame start: transfers move on and complete
+    resource_loads,   // frame start: queued resource loads complete
+    scene_loads,      // frame start: scene files asked for are read and built
+    input,            // input: the queued events become this frame's state
+    ui_events,        // input: the frame's pointer events reach the interface
+    render_settings,  // ambient light, fog, skybox (no hook)
+    audio,            // render: sound follows the scene
+    gui,              // render: the debug GUI paints
+    renderer,         // render: the frame goes to the backend
+    game,             // the game's run-wide stores
+};
+
+namespace detail {
+// One value a run owns (see RunLocal).
+class RunLocalSlot {
+public:
+    explicit RunLocalSlot(RunOrder order) : m_order(order) {}
+    virtual ~RunLocalSlot() = default;
+    [[nodiscard]] RunOrder order() const { return m_order; }
+
+private:
+    RunOrder m_order;
+};
+}  // namespace detail
+
 class Engine {
 public:
     // The engine of this run, made on first use.
@@ -76,14 +113,21 @@ public:
     [[nodiscard]] TaskScheduler& tasks() { return m_tasks; }
     [[nodiscard]] DelayedCalls& delayed_calls() { return m_delayed_calls; }
 
-    // Callbacks run at their point of every frame (Physics once per fixed step), in the order added.
-    // Removing one from inside any hook is safe.
-    HookId add_hook(FramePhase phase, std::function<void()> fn);
+    // Callbacks run at their point of every frame (Physics once per fixed step): by RunOrder (an engine
+    // service passes its own; other hooks come after every service's), then in the order added. A hook
+    // added during a phase runs from the next time its phase comes. Removing one from inside any hook
+    // is safe.
+    HookId add_hook(FramePhase phase, std::function<void()> fn, RunOrder order = RunOrder::game);
     void remove_hook(HookId id);
     // Engine services (HTTP, asynchronous loads) poll here once per frame, on the main thread, at the
     // start of the frame.
-    HookId add_frame_pump(std::function<void()> fn) { return add_hook(FramePhase::FrameStart, std::move(fn)); }
+    HookId add_frame_pump(std::function<void()> fn, RunOrder order = RunOrder::game) {
+        return add_hook(FramePhase::FrameStart, std::move(fn), order);
+    }
     void remove_frame_pump(HookId id) { remove_hook(id); }
+
+    // Takes a value this run owns (RunLocal makes them); it goes when the engine shuts down.
+    void adopt_run_local(std::unique_ptr<detail::RunLocalSlot> slot) { m_run_locals.push_back(std::move(slot)); }
 
     // When set, every tick advances this clock by its real dt, so the device clock moves with the
     // frames (the headless runner and tests attach their FakeClock here).
@@ -121,6 +165,7 @@ private:
     void leave(Component& component);
     void destroy_object(SceneObject& object);
     void destroy_component(Component& component);
+    void destroy_run_locals();
     void tear_down();
 
     Time m_time;
@@ -135,10 +180,13 @@ private:
     struct Hook {
         HookId id;
         FramePhase phase;
+        RunOrder order;
         std::function<void()> fn;
         bool removed = false;  // erased after the frame: it may be running now
     };
-    std::vector<std::unique_ptr<Hook>> m_hooks;  // stable: a hook may add hooks while it runs
+    std::vector<std::unique_ptr<Hook>> m_hooks;  // by order, then as added
+    std::vector<std::unique_ptr<Hook>> m_added;  // waiting to join m_hooks: a walk may be running
+    std::vector<std::unique_ptr<detail::RunLocalSlot>> m_run_locals;
     HookId m_next_hook = 1;
     struct Doomed {
         Ref<Object> target;

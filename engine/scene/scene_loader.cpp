@@ -8,23 +8,42 @@
 
 #include "engine/files/folders.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/run_local.h"
 #include "engine/scene/object_file.h"
 
 namespace engine {
 
 using json = nlohmann::json;
 
-struct SceneLoading {
+namespace {
+
+// Where scene files are: a setting of the process.
+struct SceneFiles {
     std::filesystem::path folder = std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data" / "scenes";
     std::optional<std::vector<std::string>> build;  // read on first use, again after set_scene_folder
-    std::vector<std::shared_ptr<SceneLoad>> loads;  // in flight, in the order asked for
-    bool hooked = false;                            // this run's engine pumps the loads
 
-    static SceneLoading& get() {
-        static SceneLoading s;
+    static SceneFiles& get() {
+        static SceneFiles s;
         return s;
+    }
+};
+
+}  // namespace
+
+// The background loads of a run (RunOrder::scene_loads): its frames pump them, and what is still in
+// flight when it ends is done with an error.
+struct SceneLoading {
+    std::vector<std::shared_ptr<SceneLoad>> loads;  // in flight, in the order asked for
+
+    ~SceneLoading() {
+        for (auto& load : std::exchange(loads, {})) finish(*load, "a new run began");
+    }
+
+    static void join(SceneLoading& s) {
+        Engine& e = Engine::current();
+        e.add_frame_pump([&s] { s.pump(); }, RunOrder::scene_loads);
+        e.scenes().add_loaded_listener([&s](Scene& scene) { s.activated(scene); });
     }
 
     static void finish(SceneLoad& load, std::string error) {
@@ -33,18 +52,6 @@ struct SceneLoading {
         load.m_scene.reset();
         load.m_requested = nullptr;
         if (!load.m_error.empty()) log_errorf("scene \"{}\" was not loaded: {}", load.m_name, load.m_error);
-    }
-
-    void hook() {
-        if (hooked) return;
-        hooked = true;
-        Engine& e = Engine::current();
-        e.add_frame_pump([this] { pump(); });
-        e.scenes().add_loaded_listener([this](Scene& scene) { activated(scene); });
-        on_run_reset([this] {
-            hooked = false;
-            for (auto& load : std::exchange(loads, {})) finish(*load, "a new run began");
-        });
     }
 
     void pump() {
@@ -102,15 +109,21 @@ float SceneLoad::progress() const {
     return 0.0f;
 }
 
-const std::filesystem::path& scene_folder() { return SceneLoading::get().folder; }
+namespace {
+RunLocal<SceneLoading> g_loads(RunOrder::scene_loads, &SceneLoading::join);
+}  // namespace
+
+void join_scene_loads() { (void)g_loads.get(); }
+
+const std::filesystem::path& scene_folder() { return SceneFiles::get().folder; }
 
 void set_scene_folder(std::filesystem::path folder) {
-    SceneLoading::get().folder = std::move(folder);
-    SceneLoading::get().build.reset();
+    SceneFiles::get().folder = std::move(folder);
+    SceneFiles::get().build.reset();
 }
 
 const std::vector<std::string>& build_scenes() {
-    auto& build = SceneLoading::get().build;
+    auto& build = SceneFiles::get().build;
     if (build) return *build;
     build.emplace();
     const std::filesystem::path file = scene_folder() / "build.json";
@@ -186,7 +199,7 @@ std::optional<std::string> build_name(int index) {
 bool load_scene(std::string_view name) {
     auto scene = read_scene_file(name);
     if (!scene) return false;
-    SceneLoading::get().replace_pending(scene->name());
+    if (SceneLoading* loads = g_loads.get_if()) loads->replace_pending(scene->name());
     Engine::current().scenes().request_change(std::move(scene));
     return true;
 }
@@ -198,9 +211,7 @@ bool load_scene(int build_index) {
 
 std::shared_ptr<SceneLoad> load_scene_async(std::string_view name) {
     auto load = std::make_shared<SceneLoad>(std::string(name));
-    SceneLoading& s = SceneLoading::get();
-    s.hook();
-    s.loads.push_back(load);
+    g_loads.get().loads.push_back(load);
     return load;
 }
 

@@ -56,7 +56,7 @@ private:
 // Tests point this at their own files; the build list is read again afterwards.
 void set_scene_folder(std::filesystem::path folder);
 
-// The build list, read once per run (empty, with an error logged, when it cannot be read).
+// The build list, read on first use (empty, with an error logged, when it cannot be read).
 [[nodiscard]] const std::vector<std::string>& build_scenes();
 // The scene's index in the build list, -1 when it is not listed.
 [[nodiscard]] int scene_build_index(std::string_view name);
@@ -67,6 +67,9 @@ bool load_scene(int build_index);
 // Never null: a scene that cannot be loaded gives a load that is done with error() set.
 std::shared_ptr<SceneLoad> load_scene_async(std::string_view name);
 std::shared_ptr<SceneLoad> load_scene_async(int build_index);
+// Makes this run's background loads (RunOrder::scene_loads), whose frames pump them; the run's start
+// and its first load do this. A load still in flight when the run ends is done with an error.
+void join_scene_loads();
 
 // The scene built from its file, not loaded yet (nothing runs): null, logged, when it cannot be read.
 [[nodiscard]] std::unique_ptr<Scene> read_scene_file(std::string_view name);

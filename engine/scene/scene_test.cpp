@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/testing/engine_test.h"
@@ -58,20 +58,15 @@ TEST_F(Scenes, PersistentObjectsSurviveAChangeAndTheRestGo) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"room.awake"}));
 }
 
-TEST_F(Scenes, ResetRunDestroysEverythingWithItsHooksAndCallsTheResets) {
+TEST_F(Scenes, ResetRunDestroysEverythingWithItsHooks) {
     make_object("a").add_component<Noisy>("a");
     auto& p = make_object("p");
     dont_destroy_on_load(p);
     p.add_component<Noisy>("p");
-    int resets = 0;
-    on_run_reset([&] { ++resets; });
     restart_run();
     EXPECT_EQ(g_events, (std::vector<std::string>{"a.awake", "p.awake", "a.on_destroy", "p.on_destroy"}));
-    EXPECT_EQ(resets, 1);
     EXPECT_TRUE(active_scene().roots().empty());
     EXPECT_TRUE(engine().scenes().persistent_scene().roots().empty());
-    restart_run();
-    EXPECT_EQ(resets, 1);  // a reset is forgotten once called
 }
 
 TEST_F(Scenes, DetachedTreesStartWhenAdopted) {

@@ -1,7 +1,7 @@
 #include "engine/testing/engine_test.h"
 
 #include "engine/prefs/pref_store.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 
 namespace engine::testing {
 

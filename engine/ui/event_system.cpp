@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/input/input.h"
-#include "engine/run_reset.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
@@ -193,22 +193,13 @@ void UIEventSystem::process() {
 }
 
 namespace {
-std::unique_ptr<UIEventSystem> g_system;
+RunLocal<UIEventSystem> g_system(RunOrder::ui_events, [](UIEventSystem& system) {
+    Engine::current().add_hook(FramePhase::Input, [&system] { system.process(); }, RunOrder::ui_events);
+});
 }  // namespace
 
-UIEventSystem* ui_events_if_started() {
-    return g_system.get();
-}
+UIEventSystem* ui_events_if_started() { return g_system.get_if(); }
 
-UIEventSystem& ui_events() {
-    auto& system = g_system;
-    if (!system) {
-        (void)input();  // its hook fills the state first
-        system = std::make_unique<UIEventSystem>();
-        Engine::current().add_hook(FramePhase::Input, [] { g_system->process(); });
-        on_run_reset([] { g_system.reset(); });
-    }
-    return *system;
-}
+UIEventSystem& ui_events() { return g_system.get(); }
 
 }  // namespace engine

@@ -91,8 +91,7 @@ private:
     Vec2 m_current_position{0.0f};
 };
 
-// The event system of this run; its first use in a run joins the input phase (after the input
-// state is filled).
+// The event system of this run (RunOrder::ui_events: its hook runs right after the input state's).
 [[nodiscard]] UIEventSystem& ui_events();
 // The event system when this run has one, else null (for components leaving it).
 [[nodiscard]] UIEventSystem* ui_events_if_started();
