@@ -1,0 +1,62 @@
+#include "tools/content/catalogue.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "engine/files/file_io.h"
+#include "tools/content/clips.h"
+#include "tools/content/face.h"
+#include "tools/content/glb_writer.h"
+#include "tools/content/heroine.h"
+#include "tools/content/outfits.h"
+#include "tools/content/room.h"
+
+namespace content {
+
+std::vector<OutputFile> content_files() {
+    std::vector<OutputFile> files;
+    files.push_back({"streaming/unit/girl01.glb", [] { return write_glb(heroine_model()); }});
+    for (const auto& part : part_list())
+        files.push_back({"streaming/unit/" + part.name + ".glb", [name = part.name] { return write_glb(part_model(name)); }});
+    for (const auto& clip : clip_list())
+        files.push_back({"streaming/anim/" + clip.name + ".glb", [name = clip.name] { return write_glb(clip_model(name)); }});
+    files.push_back({"resources/room/roomyj.glb", [] { return write_glb(room_model()); }});
+    for (const auto& [role, style] : {std::pair{"girl01", role_one_face()}, std::pair{"girl04", role_two_face()}}) {
+        for (const auto& pic : makeup_pictures(style, role))
+            files.push_back({std::string("resources/makeup/") + role + "/" + pic.name + ".png",
+                             [image = pic.image] { return engine::encode_png(image); }});
+    }
+    for (const auto& pic : pupil_pictures())
+        files.push_back({"resources/pupil/" + pic.name + ".png", [image = pic.image] { return engine::encode_png(image); }});
+    return files;
+}
+
+bool write_content(const std::filesystem::path& out) {
+    const auto files = content_files();
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    std::mutex report;
+    auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            const auto bytes = files[i].make();
+            const auto path = out / files[i].path;
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            if (const auto old = engine::read_file_bytes(path); old && *old == bytes) continue;
+            if (!engine::write_file_atomic(path, bytes)) {
+                std::lock_guard lock(report);
+                std::fprintf(stderr, "roomlife-content: cannot write %s\n", path.c_str());
+                ok = false;
+            }
+        }
+    };
+    // The sampling inside each file is threaded too; a few files at a time keep the cores busy.
+    std::vector<std::thread> pool;
+    for (int t = 0; t < 3; ++t) pool.emplace_back(work);
+    for (auto& th : pool) th.join();
+    return ok;
+}
+
+}  // namespace content

@@ -1,0 +1,27 @@
+#pragma once
+// Everything the content tool makes, by the file it goes to under an output folder:
+//   streaming/unit/<model>.glb     the heroine "girl01" and her parts (the "unit" bundle)
+//   streaming/anim/<clip>.glb      one clip each on the bare skeleton (the "anim" bundle)
+//   resources/room/roomyj.glb      the room
+//   resources/makeup/<role>/*.png  lip gloss, eyebrow and eye-shadow overlays per role head
+//   resources/pupil/*.png          iris pictures of the pupil materials
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct OutputFile {
+    std::string path;  // relative to the output folder
+    std::function<std::vector<std::uint8_t>()> make;
+};
+
+[[nodiscard]] std::vector<OutputFile> content_files();
+
+// Makes every file (in parallel) and writes those whose bytes changed. Returns false and says why on
+// standard error when a file cannot be written.
+bool write_content(const std::filesystem::path& out);
+
+}  // namespace content

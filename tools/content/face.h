@@ -1,0 +1,43 @@
+#pragma once
+// The heroine's face: the head mesh with the lids and the mouth laid on it and the blend shapes the face
+// script names, the painted face picture per role, the iris decals on the eye bones, and the pictures
+// that the makeup and pupil items put on her.
+
+#include <string>
+#include <vector>
+
+#include "tools/content/model.h"
+
+namespace content {
+
+// How one role's face is drawn.
+struct FaceStyle {
+    std::string name;        // head object and material, "girl01_head" / "girl04_head"
+    float eye_width;         // half width of an eye, radians around the head
+    float eye_height;        // half height, metres
+    vec4 lash;
+    vec4 brow;
+    vec4 blush;
+};
+[[nodiscard]] FaceStyle role_one_face();
+[[nodiscard]] FaceStyle role_two_face();
+
+// Blend-shape names of the head, in mesh order.
+[[nodiscard]] const std::vector<std::string>& face_shape_names();
+
+// The head mesh (unskinned, model space) with uvs and every blend shape.
+[[nodiscard]] MeshData head_mesh(const FaceStyle& style);
+[[nodiscard]] engine::Image face_picture(const FaceStyle& style);
+
+// One iris decal for the eye at `side` (1 her left, -1 her right), in the eye bone's space.
+[[nodiscard]] MeshData iris_mesh(float side);
+
+// Iris pictures by colour, and the makeup overlays in the head picture's space (transparent elsewhere).
+struct NamedPicture {
+    std::string name;
+    engine::Image image;
+};
+[[nodiscard]] std::vector<NamedPicture> pupil_pictures();
+[[nodiscard]] std::vector<NamedPicture> makeup_pictures(const FaceStyle& style, const std::string& role);
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#pragma once
+// Hair built into the heroine: a cap shell over the head with bangs, and for long hair a curtain down
+// her back and two locks in front of her shoulders on spring-bone chains.
+
+#include <string>
+#include <vector>
+
+#include "tools/content/skeleton.h"
+
+namespace content {
+
+struct Hair {
+    std::string name;          // object name ("hair13", "hair21")
+    MeshData mesh;             // skinned to `bones` (the heroine's bones followed by `chains`)
+    std::vector<Bone> chains;  // chain bones under "Bip01 Head"
+    engine::Image picture;
+};
+
+// 黑长直: long, straight, black.
+[[nodiscard]] Hair long_straight_hair();
+// A short chestnut bob, the second role's.
+[[nodiscard]] Hair short_bob_hair();
+
+}  // namespace content
