@@ -78,7 +78,7 @@ Pose lying() {
 
 Pose waving(float swing) {
     Pose p = relaxed();
-    p.right("UpperArm", {-15, 0, 128}).right("Forearm", {-35, 0, swing}).right("Hand", {0, 0, 0});
+    p.right("UpperArm", {-20, 0, 100}).right("Forearm", {-20, 0, 40 + swing}).right("Hand", {0, 0, 0});
     p.right("Finger1", {0, 0, 0}).right("Finger0", {0, 0, 0});
     p.set("Bip01 Head", {2, 0, -5}).set("Bip01 Spine2", {0, 0, -2});
     return p;

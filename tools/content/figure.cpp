@@ -103,6 +103,24 @@ float head_field(vec3 p) {
     return std::max(d, 1.31f - p.y);
 }
 
+std::vector<std::string> body_bones_at(vec3 p) {
+    const float torso = torso_field(p);
+    std::vector<std::string> out;
+    bool limited = false;
+    for (float s : {1.0f, -1.0f}) {
+        if (torso < arm_field(p, s, 0, 2) - 0.015f) limited = true;
+    }
+    if (!limited) return out;
+    for (const Bone& bone : heroine_bones()) {
+        const bool arm = bone.name.find("Arm") != std::string::npos || bone.name.find("Hand") != std::string::npos ||
+                         bone.name.find("Finger") != std::string::npos;
+        const float side = bone.name.rfind("Bip01 L ", 0) == 0 ? 1.0f : -1.0f;
+        if (arm && torso < arm_field(p, side, 0, 2) - 0.015f) continue;
+        out.push_back(bone.name);
+    }
+    return out;
+}
+
 vec2 band_uv(vec3 p, Band band) {
     const float angle = std::atan2(p.x, p.z - band.axis_z);
     return {0.5f + angle / (2.0f * glm::pi<float>()), (band.top - p.y) / (band.top - band.bottom)};

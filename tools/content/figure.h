@@ -3,6 +3,9 @@
 // the head, and the cylindrical map from her head and body surfaces to pictures (u around the vertical
 // axis, 0.5 straight ahead; v down the height), which the face, hair and cloth pictures are painted in.
 
+#include <string>
+#include <vector>
+
 #include "tools/content/sdf.h"
 
 namespace content {
@@ -14,6 +17,10 @@ namespace content {
 [[nodiscard]] float arm_field(vec3 p, float side, float from, float to);  // 0 shoulder .. 1 elbow .. 2 wrist
 [[nodiscard]] float leg_field(vec3 p, float side, float from, float to);  // 0 hip .. 1 knee .. 2 ankle
 [[nodiscard]] float foot_field(vec3 p, float side);
+
+// The bones a point of the body (or of clothes over it) may be weighted to: an arm's bones only for points
+// nearer that arm than the torso, so raising an arm does not pull the flank along. Empty: any bone.
+[[nodiscard]] std::vector<std::string> body_bones_at(vec3 p);
 
 // Cylindrical picture coordinates of a point for a band of heights (top at v = 0).
 struct Band {

@@ -50,13 +50,7 @@ void finish(Hair& hair, const std::function<std::vector<std::string>(vec3)>& all
     bones.insert(bones.end(), hair.chains.begin(), hair.chains.end());
     const Band band{1.64f, 0.98f, 0.0f};
     for (std::size_t v = 0; v < hair.mesh.positions.size(); ++v) hair.mesh.uvs[v] = band_uv(hair.mesh.positions[v], band);
-    hair.mesh.joints.resize(hair.mesh.positions.size());
-    hair.mesh.weights.resize(hair.mesh.positions.size());
-    for (std::size_t v = 0; v < hair.mesh.positions.size(); ++v) {
-        const Weights w = skin_weights(bones, hair.mesh.positions[v], allowed(hair.mesh.positions[v]));
-        hair.mesh.joints[v] = w.bones;
-        hair.mesh.weights[v] = w.weights;
-    }
+    skin_mesh(hair.mesh, bones, allowed);
 }
 
 }  // namespace

@@ -14,19 +14,16 @@ MeshData body_mesh() {
     MeshData m = polygonise(body_field, {{-0.4f, -0.01f, -0.17f}, {0.4f, 1.43f, 0.17f}}, 0.0075f, 7000);
     const Band band{1.45f, 0.0f, 0.0f};
     for (std::size_t v = 0; v < m.positions.size(); ++v) m.uvs[v] = band_uv(m.positions[v], band);
-    skin_mesh(m, heroine_bones());
+    skin_mesh(m, heroine_bones(), body_bones_at);
     return m;
 }
 
+// The head turns with the head bone; only the neck under the jaw bends with the neck.
 void skin_head(MeshData& m, const std::vector<Bone>& bones) {
-    m.joints.resize(m.positions.size());
-    m.weights.resize(m.positions.size());
-    const std::vector<std::string> head_only = {"Bip01 Head"}, with_neck = {"Bip01 Head", "Bip01 Neck"};
-    for (std::size_t v = 0; v < m.positions.size(); ++v) {
-        const Weights w = skin_weights(bones, m.positions[v], m.positions[v].y > 1.375f ? head_only : with_neck);
-        m.joints[v] = w.bones;
-        m.weights[v] = w.weights;
-    }
+    skin_mesh(m, bones, [](vec3 p) -> std::vector<std::string> {
+        if (p.y > 1.375f) return {"Bip01 Head"};
+        return {"Bip01 Head", "Bip01 Neck"};
+    });
 }
 
 // A thin frame around her: the game reads its bounds as her size and hides it.

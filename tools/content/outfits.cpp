@@ -61,7 +61,7 @@ float pants_field(vec3 p, float thickness, float length, float top) {
 float skirt_field(vec3 p, float waist_y, float hem_y, float hem_radius) {
     const vec3 q(p.x, p.y, p.z * 1.2f + 0.01f);
     const float cone = sd_capsule(q, {0, waist_y, 0}, {0, hem_y, 0}, 0.11f, hem_radius);
-    return std::max(std::abs(cone + 0.006f) - 0.006f, slab(p, hem_y, waist_y));
+    return std::max(std::abs(cone + 0.009f) - 0.009f, slab(p, hem_y, waist_y));
 }
 
 std::vector<Bone> skirt_chains(const std::string& part, float top, float hem, float hem_radius, int links) {
@@ -82,7 +82,7 @@ Allowed skirt_weights(const std::vector<Bone>& chains, float skirt_top) {
     std::vector<std::string> names;
     for (const auto& b : chains) names.push_back(b.name);
     return [names, skirt_top](vec3 p) -> std::vector<std::string> {
-        if (p.y > skirt_top) return {};
+        if (p.y > skirt_top) return body_bones_at(p);
         std::vector<std::string> allowed = names;
         allowed.push_back("Bip01 Pelvis");
         return allowed;
@@ -411,13 +411,7 @@ Model part_model(const std::string& name) {
         const SkeletonNodes skeleton = add_skeleton(model, bones, root);
         MeshData mesh = polygonise(part.field, part.box, part.cell, part.triangles);
         for (std::size_t v = 0; v < mesh.positions.size(); ++v) mesh.uvs[v] = band_uv(mesh.positions[v], k_body_band);
-        mesh.joints.resize(mesh.positions.size());
-        mesh.weights.resize(mesh.positions.size());
-        for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
-            const Weights w = skin_weights(bones, mesh.positions[v], part.allowed ? part.allowed(mesh.positions[v]) : std::vector<std::string>{});
-            mesh.joints[v] = w.bones;
-            mesh.weights[v] = w.weights;
-        }
+        skin_mesh(mesh, bones, part.allowed ? part.allowed : body_bones_at);
         const int material = model.add_material(part_material(model, name, part.pattern, name == "body13" ? 512 : 256));
         add_skinned_mesh(model, found->info.mesh, root, std::move(mesh), material, skeleton);
     } else {

@@ -77,6 +77,35 @@ MeshData soft(const Sdf& f, vec3 lo, vec3 hi, float cell, std::size_t triangles,
     return m;
 }
 
+// A flat round piece lying on the floor, uvs across its diameter.
+MeshData disc(vec3 centre, float radius, float height) {
+    MeshData m;
+    constexpr int rings = 6, steps = 48;
+    m.positions.push_back(centre + vec3(0, height, 0));
+    m.uvs.push_back({0.5f, 0.5f});
+    for (int r = 1; r <= rings; ++r)
+        for (int s = 0; s < steps; ++s) {
+            const float a = 6.2831853f * float(s) / steps, rr = radius * float(r) / rings;
+            m.positions.push_back(centre + vec3(rr * std::cos(a), height, rr * std::sin(a)));
+            m.uvs.push_back({0.5f + 0.5f * rr / radius * std::cos(a), 0.5f + 0.5f * rr / radius * std::sin(a)});
+        }
+    auto at = [](int r, int s) { return r == 0 ? 0u : std::uint32_t(1 + (r - 1) * steps + (s % steps)); };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < steps; ++s) {
+            if (r == 0) {
+                for (auto i : {at(0, 0), at(1, s + 1), at(1, s)}) m.indices.push_back(i);
+                continue;
+            }
+            for (auto i : {at(r, s), at(r, s + 1), at(r + 1, s), at(r, s + 1), at(r + 1, s + 1), at(r + 1, s)}) m.indices.push_back(i);
+        }
+    m.normals.assign(m.positions.size(), vec3(0, 1, 0));
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+        if (glm::cross(b - a, c - a).y < 0) std::swap(m.indices[t + 1], m.indices[t + 2]);
+    }
+    return m;
+}
+
 class RoomBuilder {
 public:
     RoomBuilder() { m_root = m_model.add_node("roomyj", -1); }
@@ -264,8 +293,7 @@ Model room_model() {
     room.add("bath", box({-1.12f, 2.0f, 0.5f}, {-1.1f, 2.02f, 1.98f}), metal);
 
     // Rug where she stands, a plant by the window, the ceiling light.
-    room.add("rug", soft([](vec3 p) { return std::max(sd_cylinder(p, {0, 0, -0.3f}, 1.0f, 0.0f, 0.012f), -p.y); },
-                         {-1.02f, -0.005f, -1.32f}, {1.02f, 0.02f, 0.72f}, 0.02f, 800, 2.0f), rug_mat);
+    room.add("rug", disc({0, 0, -0.3f}, 1.0f, 0.004f), rug_mat);
     const vec3 plant(-0.75f, 0.0f, -2.3f);
     room.add("plant", soft([&](vec3 p) { return sd_cylinder(p, plant, 0.13f, 0.0f, 0.32f) - 0.01f; }, plant - vec3(0.15f, 0, 0.15f), plant + vec3(0.15f, 0.34f, 0.15f), 0.01f, 400), pot);
     room.add("plant", soft([&](vec3 p) {

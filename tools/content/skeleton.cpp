@@ -155,11 +155,11 @@ Weights skin_weights(const std::vector<Bone>& bones, vec3 p, const std::vector<s
     return w;
 }
 
-void skin_mesh(MeshData& mesh, const std::vector<Bone>& bones, const std::vector<std::string>& allowed) {
+void skin_mesh(MeshData& mesh, const std::vector<Bone>& bones, const std::function<std::vector<std::string>(vec3)>& allowed) {
     mesh.joints.resize(mesh.positions.size());
     mesh.weights.resize(mesh.positions.size());
     for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
-        const Weights w = skin_weights(bones, mesh.positions[v], allowed);
+        const Weights w = skin_weights(bones, mesh.positions[v], allowed ? allowed(mesh.positions[v]) : std::vector<std::string>{});
         mesh.joints[v] = w.bones;
         mesh.weights[v] = w.weights;
     }

@@ -3,6 +3,7 @@
 // (bone frames carry no rotation at rest, so a clip's rotation is the turn away from the rest pose), and
 // the skin weights of a vertex by its distance to the bone segments.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,9 @@ struct Weights {
 [[nodiscard]] Weights skin_weights(const std::vector<Bone>& bones, vec3 p, const std::vector<std::string>& allowed = {});
 
 // Fills joints and weights of a mesh for a skin whose joint list is `bones` in order.
-void skin_mesh(MeshData& mesh, const std::vector<Bone>& bones, const std::vector<std::string>& allowed = {});
+// `allowed` gives the bones each point may take (empty: all).
+void skin_mesh(MeshData& mesh, const std::vector<Bone>& bones,
+               const std::function<std::vector<std::string>(vec3)>& allowed = nullptr);
 
 }  // namespace content
 
