@@ -139,11 +139,17 @@ SkinnedPart dress_summer() {
     const vec4 cream = hex("fff8e8"), flower = hex("f6c35a"), leaf = hex("9cc98a");
     part.pattern = [=](float a, float y) {
         vec4 c = cream;
-        const vec2 cellp(a * 6.0f, y * 14.0f);
+        const vec2 cellp(a * 3.0f, y * 9.0f);
         const vec2 f = glm::fract(cellp) - vec2(0.5f);
         const float pick = hash_noise(glm::floor(cellp));
-        if (pick > 0.55f) c = mix_colour(c, flower, coverage(glm::length(f) - 0.16f, 0.08f));
-        else if (pick > 0.35f) c = mix_colour(c, leaf, coverage(glm::length(f * vec2(1, 2)) - 0.12f, 0.08f));
+        // Five-petalled flowers with a darker heart, and leaves between them.
+        const float petals = 0.22f + 0.08f * std::cos(5.0f * std::atan2(f.y, f.x));
+        if (pick > 0.5f) {
+            c = mix_colour(c, flower, coverage(glm::length(f) - petals, 0.05f));
+            c = mix_colour(c, hex("e07a3a"), coverage(glm::length(f) - 0.06f, 0.04f));
+        } else if (pick > 0.3f) {
+            c = mix_colour(c, leaf, coverage(glm::length(f * vec2(1.0f, 2.2f)) - 0.14f, 0.05f));
+        }
         if (y > 0.96f && y < 1.0f) c = hex("f0a860");
         return c;
     };
@@ -301,11 +307,12 @@ SkinnedPart socks() {
 
 StaticPart hair_bow() {
     StaticPart part;
-    const vec3 c(0.075f, 1.565f, 0.035f);
+    // Above her left ear, its loops lying along the side of her head.
+    const vec3 c(0.083f, 1.57f, 0.03f);
     part.field = [c](vec3 p) {
-        float d = sd_sphere(p, c, 0.009f);
+        float d = sd_ellipsoid(p, c, {0.008f, 0.009f, 0.008f});
         for (float s : {1.0f, -1.0f})
-            d = smooth_union(d, sd_ellipsoid(p, c + vec3(0.014f * s, 0.004f * s, 0), {0.016f, 0.011f, 0.006f}), 0.004f);
+            d = smooth_union(d, sd_ellipsoid(p, c + vec3(0, 0.004f, 0.016f * s), {0.007f, 0.012f, 0.016f}), 0.004f);
         return d;
     };
     part.box = {c - vec3(0.04f), c + vec3(0.04f)};
@@ -318,19 +325,20 @@ StaticPart hair_bow() {
 StaticPart witch_hat() {
     StaticPart part;
     part.field = [](vec3 p) {
-        const float brim = sd_cylinder(p, {0, 0, -0.005f}, 0.19f, 1.585f, 1.595f);
-        const float t = std::clamp((p.y - 1.59f) / 0.24f, 0.0f, 1.0f);
-        const vec3 axis(0, 0, -0.005f - 0.05f * t * t);
-        const float cone = std::max(glm::length(vec2(p.x - axis.x, p.z - axis.z)) - 0.115f * (1 - t) - 0.004f, slab(p, 1.585f, 1.83f));
+        // Sits on the crown, tilted back a little: the brim meets the hair above the ears.
+        const float brim = sd_cylinder(p, {0, 0, -0.01f}, 0.19f, 1.56f, 1.57f);
+        const float t = std::clamp((p.y - 1.565f) / 0.26f, 0.0f, 1.0f);
+        const vec3 axis(0, 0, -0.01f - 0.06f * t * t);
+        const float cone = std::max(glm::length(vec2(p.x - axis.x, p.z - axis.z)) - 0.112f * (1 - t) - 0.004f, slab(p, 1.56f, 1.83f));
         return smooth_union(brim, cone, 0.01f);
     };
-    part.box = {{-0.21f, 1.57f, -0.22f}, {0.21f, 1.85f, 0.2f}};
+    part.box = {{-0.21f, 1.545f, -0.22f}, {0.21f, 1.85f, 0.2f}};
     part.cell = 0.004f;
     part.triangles = 2500;
     part.pattern = [](float a, float y) {
         vec4 c = hex("4a2f7a");
-        if (y > 1.6f && y < 1.625f) c = hex("e8c05a");
-        if (std::abs(a) < 0.12f && std::abs(y - 1.66f) < 0.012f) c = hex("ffe27a");
+        if (y > 1.575f && y < 1.6f) c = hex("e8c05a");
+        if (std::abs(a) < 0.14f && std::abs(y - 1.64f) < 0.014f) c = hex("ffe27a");
         return c;
     };
     return part;
@@ -412,7 +420,7 @@ Model part_model(const std::string& name) {
         MeshData mesh = polygonise(part.field, part.box, part.cell, part.triangles);
         for (std::size_t v = 0; v < mesh.positions.size(); ++v) mesh.uvs[v] = band_uv(mesh.positions[v], k_body_band);
         skin_mesh(mesh, bones, part.allowed ? part.allowed : body_bones_at);
-        const int material = model.add_material(part_material(model, name, part.pattern, name == "body13" ? 512 : 256));
+        const int material = model.add_material(part_material(model, name, part.pattern, name == "body13" || name == "body34" ? 512 : 256));
         add_skinned_mesh(model, found->info.mesh, root, std::move(mesh), material, skeleton);
     } else {
         StaticPart part = found->rigid();

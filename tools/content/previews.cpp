@@ -54,6 +54,10 @@ bool write_previews(const std::filesystem::path& folder) {
     save("face_talk_blink", render_preview(dressed(girl, {}, "", 0, {{"mouth_a", 1.0f}, {"blink", 1.0f}, {"brow_up", 1.0f}}), face));
     save("face_smile", render_preview(dressed(girl, {}, "", 0, {{"mouth_smile", 1.0f}, {"cheek_up", 1.0f}, {"brow_sad", 0.5f}}), face));
 
+    {
+        std::vector<PreviewItem> two{{&girl, "", 0, {"girl01_head", "hair13", "xuankuang"}, {}, vec3(0)}};
+        save("face_role_two", render_preview(two, face));
+    }
     for (const char* clip : {"girl01_walk", "girl01_sit", "girl01_wave", "girl01_happy", "girl01_lie", "girl01_dance01"}) {
         PreviewCamera cam = side;
         cam.eye = {2.4f, 1.3f, 2.6f};
