@@ -79,11 +79,13 @@ Hair long_straight_hair() {
         const vec2 q(std::abs(p.x) - half_width, std::abs(p.z - centre_z) - half_depth);
         float sheet = std::min(std::max(q.x, q.y), 0.0f) + glm::length(glm::max(q, vec2(0))) - 0.012f;
         const float ends = 1.03f + 0.025f * std::abs(std::sin(p.x * 60.0f));
-        sheet = std::max(sheet, std::max(ends - p.y, p.y - 1.55f));
-        d = smooth_union(d, sheet, 0.03f);
+        sheet = std::max(sheet, std::max(ends - p.y, p.y - 1.47f));
+        d = smooth_union(d, sheet, 0.05f);
         // Locks in front of the shoulders.
         for (float s : {1.0f, -1.0f}) {
-            const float lock = sd_capsule(p, {s * 0.088f, 1.47f, 0.015f}, {s * 0.112f, 1.2f, 0.045f}, 0.016f, 0.009f);
+            // Flattened against the body: wider across than deep.
+            const vec3 q(p.x, p.y, 0.03f + (p.z - 0.03f) * 1.8f);
+            const float lock = sd_capsule(q, {s * 0.09f, 1.47f, 0.03f}, {s * 0.115f, 1.2f, 0.075f}, 0.018f, 0.011f);
             d = smooth_union(d, lock, 0.012f);
         }
         // Keep the face and the body clear.
@@ -108,11 +110,11 @@ Hair short_bob_hair() {
     Hair hair;
     hair.name = "hair21";
     auto field = [](vec3 p) {
-        float d = cap_field(p, 0.016f, 1.385f);
+        // A rounded helmet of hair to the jaw line, opened in front for the face, with bangs.
+        float d = sd_ellipsoid(p, {0, 1.485f, -0.012f}, {0.118f, 0.135f, 0.128f});
+        d = std::max(d, 1.385f + 0.012f * std::max(0.0f, -p.z) / 0.12f - p.y);
+        d = smooth_subtract(d, sd_round_box(p, {0, 1.405f, 0.13f}, {0.082f, 0.105f, 0.13f}, 0.03f), 0.01f);
         d = smooth_union(d, bangs_field(p, 0.004f), 0.005f);
-        // The bob flares a little toward its ends around the jaw.
-        const float a = std::abs(angle_of(p));
-        if (a > 1.0f && p.y < 1.5f) d = smooth_union(d, std::max(head_field(p) - 0.02f - 0.012f * (1.5f - p.y) / 0.1f, 1.385f - p.y), 0.01f);
         return std::max(d, -(head_field(p) - 0.002f));
     };
     hair.mesh = polygonise(field, {{-0.16f, 1.34f, -0.16f}, {0.16f, 1.65f, 0.15f}}, 0.005f, 3600);

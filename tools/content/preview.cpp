@@ -97,7 +97,8 @@ engine::Image render_preview(const std::vector<PreviewItem>& items, const Previe
             std::vector<float>(std::size_t(camera.width * camera.height), std::numeric_limits<float>::infinity())};
     const glm::mat4 view = glm::lookAt(camera.eye, camera.target, vec3(0, 1, 0));
     const glm::mat4 proj = glm::perspective(glm::radians(camera.fov_degrees), float(camera.width) / float(camera.height), 0.05f, 50.0f);
-    const vec3 light = glm::normalize(vec3(0.4f, 0.8f, 0.6f));
+    // From above and in front of the camera, a little to the side, as a room light would be.
+    const vec3 light = glm::normalize(glm::normalize(camera.eye - camera.target) * 1.2f + vec3(0.25f, 0.9f, 0.0f));
 
     struct Tri {
         vec3 p[3];
