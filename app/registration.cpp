@@ -6,6 +6,7 @@
 #include "editors/FileManager.h"
 #include "editors/editors_components.h"
 #include "engine/audio/audio_system.h"
+#include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
@@ -36,6 +37,7 @@ void register_game() {
     engine::register_tween_components();
     engine::register_ui_components();
     engine::register_render_components();
+    engine::register_physics_components();
     room_ui::register_room_ui_components();
     demo::register_demo_components();
     register_core_components();  // the bus, the hub and its pieces, and the script command "post"

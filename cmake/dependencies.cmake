@@ -18,6 +18,8 @@ pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(ASSIMP REQUIRED IMPORTED_TARGET assimp)
 # Mesh reduction in the content tool.
 find_package(meshoptimizer REQUIRED)
+# Physics.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 if(ROOMLIFE_BENCH)
   find_package(benchmark REQUIRED)
 endif()

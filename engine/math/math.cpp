@@ -23,6 +23,53 @@ float move_towards(float current, float target, float max_delta) {
     return current + std::copysign(max_delta, target - current);
 }
 
+namespace {
+// The spring's decay over dt: a cheap, accurate approximation of e^(-omega dt) for the step sizes
+// frames have.
+float damping(float omega, float dt) {
+    const float x = omega * dt;
+    return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+}  // namespace
+
+float smooth_damp(float current, float target, float& velocity, float smooth_time, float dt,
+                  float max_speed) {
+    smooth_time = std::max(0.0001f, smooth_time);
+    if (!(dt > 0.0f)) return current;
+    const float omega = 2.0f / smooth_time;
+    const float decay = damping(omega, dt);
+    const float wanted = target;
+    const float max_change = max_speed * smooth_time;
+    const float change = std::clamp(current - target, -max_change, max_change);
+    target = current - change;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float out = target + (change + temp) * decay;
+    if ((wanted - current > 0.0f) == (out > wanted)) {  // passed it: stop there
+        out = wanted;
+        velocity = 0.0f;
+    }
+    return out;
+}
+
+Vec3 smooth_damp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float dt, float max_speed) {
+    smooth_time = std::max(0.0001f, smooth_time);
+    if (!(dt > 0.0f)) return current;
+    const float omega = 2.0f / smooth_time;
+    const float decay = damping(omega, dt);
+    const Vec3 wanted = target;
+    const Vec3 change = clamp_magnitude(current - target, max_speed * smooth_time);
+    target = current - change;
+    const Vec3 temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    Vec3 out = target + (change + temp) * decay;
+    if (glm::dot(wanted - current, out - wanted) > 0.0f) {  // passed it: stop there
+        out = wanted;
+        velocity = vec3_zero;
+    }
+    return out;
+}
+
 float smooth_step(float from, float to, float t) {
     t = clamp01(t);
     t = -2.0f * t * t * t + 3.0f * t * t;

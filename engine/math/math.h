@@ -4,6 +4,8 @@
 // factor is clamped to 0..1 unless the name says "unclamped". GLM types underneath; this header is
 // included almost everywhere, so it pulls in only the two core GLM headers.
 
+#include <limits>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -35,6 +37,11 @@ inline constexpr Quat quat_identity{1.0f, 0.0f, 0.0f, 0.0f};
 [[nodiscard]] float inverse_lerp(float a, float b, float value);
 // Steps current towards target by at most max_delta, without overshooting.
 [[nodiscard]] float move_towards(float current, float target, float max_delta);
+// One step of a critically damped spring from current towards target that takes about smooth_time
+// seconds to arrive, never faster than max_speed (units per second); velocity is its state, kept by
+// the caller between steps. It does not overshoot the target.
+[[nodiscard]] float smooth_damp(float current, float target, float& velocity, float smooth_time, float dt,
+                                float max_speed = std::numeric_limits<float>::infinity());
 // Hermite ease between from and to (t clamped).
 [[nodiscard]] float smooth_step(float from, float to, float t);
 // Wraps t into [0, length].
@@ -73,6 +80,9 @@ inline constexpr Quat quat_identity{1.0f, 0.0f, 0.0f, 0.0f};
 [[nodiscard]] Vec3 project(Vec3 v, Vec3 on_normal);
 [[nodiscard]] Vec3 project_on_plane(Vec3 v, Vec3 plane_normal);
 [[nodiscard]] Vec3 clamp_magnitude(Vec3 v, float max_length);
+// smooth_damp of a point; max_speed limits the length of the step.
+[[nodiscard]] Vec3 smooth_damp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float dt,
+                               float max_speed = std::numeric_limits<float>::infinity());
 // Unsigned angle between two directions in degrees, 0..180 (0 when either is zero).
 [[nodiscard]] float angle(Vec3 from, Vec3 to);
 // Angle from -> to in -180..180, signed so that angle_axis(result, axis) turns from towards to.

@@ -248,5 +248,33 @@ TEST(Math, TrsTransformsPointsAndVectors) {
         for (int r = 0; r < 4; ++r) EXPECT_TRUE(std::isfinite(flat[c][r]));
 }
 
+TEST(Math, SmoothDampArrivesWithoutOvershootAndHonoursTheSpeedLimit) {
+    // About smooth_time to get most of the way, never past the target, from either side.
+    for (const float target : {10.0f, -10.0f}) {
+        float x = 0, v = 0, passed = 0;
+        for (int i = 0; i < 300; ++i) {
+            x = smooth_damp(x, target, v, 0.3f, 1.0f / 60.0f);
+            passed = std::max(passed, (x - target) * (target > 0 ? 1.0f : -1.0f));
+            if (i == 17) EXPECT_GT(std::fabs(x), 5.0f);  // 0.3 s: more than half way
+        }
+        EXPECT_NEAR(x, target, 1e-3f);
+        EXPECT_LE(passed, 0.0f);
+    }
+    float x = 0, v = 0;
+    for (int i = 0; i < 60; ++i) x = smooth_damp(x, 100.0f, v, 0.1f, 1.0f / 60.0f, 2.0f);
+    EXPECT_LE(x, 2.0f + 1e-3f);  // one second at 2 units per second at most
+    // A zero or negative frame time changes nothing.
+    v = 1;
+    EXPECT_EQ(smooth_damp(3.0f, 5.0f, v, 0.3f, 0.0f), 3.0f);
+
+    Vec3 p(0), pv(0);
+    for (int i = 0; i < 300; ++i) p = smooth_damp(p, Vec3(3, -4, 0), pv, 0.2f, 1.0f / 60.0f);
+    expect_near(p, {3, -4, 0}, 1e-3f);
+    p = Vec3(0);
+    pv = Vec3(0);
+    for (int i = 0; i < 30; ++i) p = smooth_damp(p, Vec3(30, 40, 0), pv, 0.05f, 1.0f / 60.0f, 10.0f);
+    EXPECT_LE(glm::length(p), 5.0f + 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine

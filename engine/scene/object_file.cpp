@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/scene/field_json.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -19,6 +20,15 @@ using json = nlohmann::json;
 constexpr int kMaxDepth = 128;
 
 std::string excerpt(const json& v) { return v.dump().substr(0, 80); }
+
+// A layer by number or by name; -1 for anything else.
+int layer_of(const json& v) {
+    if (v.is_number_integer()) {
+        const auto n = v.get<std::int64_t>();
+        return n >= 0 && n < layer_count ? int(n) : -1;
+    }
+    return v.is_string() ? name_to_layer(v.get_ref<const std::string&>()) : -1;
+}
 
 // Deeper files would only be hostile ones; the readers and the dumps of faulty values recurse.
 bool nests_too_deep(std::span<const std::uint8_t> bytes) {
@@ -66,11 +76,12 @@ public:
                 if (v.is_boolean()) o.set_active(v.get<bool>());
                 else problem(path, fmt::format("\"active\" must be true or false, the data has {}", excerpt(v)));
             } else if (key == "layer") {
-                if (v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 31) {
-                    o.set_layer(v.get<int>());
-                } else {
-                    problem(path, fmt::format("\"layer\" must be a whole number from 0 to 31, the data has {}", excerpt(v)));
-                }
+                const int layer = layer_of(v);
+                if (layer >= 0)
+                    o.set_layer(layer);
+                else
+                    problem(path, fmt::format("\"layer\" must be 0 to 31 or a layer name, the data has {}",
+                                              excerpt(v)));
             } else if (key == "tag") {
                 if (v.is_string()) o.set_tag(v.get<std::string>());
                 else problem(path, fmt::format("\"tag\" must be a text, the data has {}", excerpt(v)));

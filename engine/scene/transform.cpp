@@ -31,6 +31,7 @@ Transform* Transform::parent() const {
 }
 
 void Transform::invalidate() {
+    ++s_changes;
     if (m_stale) return;
     m_stale = true;
     for (const auto& child : object().children()) child->transform().invalidate();
@@ -99,6 +100,12 @@ void Transform::rotate_by(Vec3 euler_degrees, bool in_world) {
     const Quat turn = quat_from_euler(euler_degrees);
     if (in_world) set_rotation(turn * rotation());
     else set_local_rotation(m_local_rotation * turn);
+}
+
+void Transform::rotate_around(Vec3 world_point, Vec3 world_axis, float degrees) {
+    const Quat turn = angle_axis(degrees, world_axis);
+    set_position(world_point + rotate(turn, position() - world_point));
+    set_rotation(turn * rotation());
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // Left-handed, y up, +z forward, degrees; Euler angles are applied about z, then x, then y and read
 // back in [0, 360). The hierarchy itself (parent, children, sibling order) lives on SceneObject.
 
+#include <cstdint>
+
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -52,10 +54,16 @@ public:
     void translate(Vec3 offset, bool in_world = false);
     // Turns by Euler angles about this object's own axes (self) or the world axes.
     void rotate_by(Vec3 euler_degrees, bool in_world = false);
+    // Turns about a world axis through a world point: position and rotation both turn.
+    void rotate_around(Vec3 world_point, Vec3 world_axis, float degrees);
 
     [[nodiscard]] Transform* parent() const;
 
-private:
+    // Counts every change of any transform (moves, turns, scalings, re-parenting) in the process, so
+    // services that mirror world placement (physics) can tell in O(1) that nothing moved.
+    [[nodiscard]] static std::uint64_t changes() { return s_changes; }
+
+  private:
     friend class SceneObject;
     // Marks this transform and everything below it stale. A stale transform's descendants are all
     // stale too, so the walk stops at the first one already marked.
@@ -68,6 +76,7 @@ private:
     mutable Mat4 m_world{1.0f};
     mutable Quat m_world_rotation = quat_identity;
     mutable bool m_stale = true;
+    inline static std::uint64_t s_changes = 0;
 };
 
 }  // namespace engine

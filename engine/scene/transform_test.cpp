@@ -82,6 +82,29 @@ TEST_F(Transforms, LookAtFacesTheTarget) {
     expect_near(eye.transform().right(), {0, 0, -1});
 }
 
+TEST_F(Transforms, RotateAroundTurnsPositionAndRotation) {
+    SceneObject& moon = make_object("moon");
+    moon.transform().set_position({3, 1, 0});
+    moon.transform().rotate_around({1, 0, 0}, vec3_up, 90);
+    expect_near(moon.transform().position(), {1, 1, -2});
+    expect_near(moon.transform().forward(), {1, 0, 0});        // the same turn as its position
+    moon.transform().rotate_around({1, 0, 0}, vec3_zero, 90);  // no axis: nothing turns
+    expect_near(moon.transform().position(), {1, 1, -2});
+}
+
+TEST_F(Transforms, EveryChangeIsCounted) {
+    SceneObject& p = make_object("p");
+    SceneObject& c = make_object("c", &p);
+    const auto before = Transform::changes();
+    (void)c.transform().position();
+    EXPECT_EQ(Transform::changes(), before);
+    p.transform().set_local_scale({2, 2, 2});
+    EXPECT_GT(Transform::changes(), before);
+    const auto moved = Transform::changes();
+    c.set_parent(nullptr, false);
+    EXPECT_GT(Transform::changes(), moved);
+}
+
 TEST_F(Transforms, SiblingOrder) {
     SceneObject& p = make_object("p");
     SceneObject& a = make_object("a", &p);
