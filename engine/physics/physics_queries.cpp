@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -33,6 +35,9 @@ bool usable(const Ray& ray) {
            std::isfinite(length) && length > 1e-12f;
 }
 
+// GJK for rays against convex shapes: the default sub-simplex cast misses boxes on long rays.
+constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
 // How far a ray must go: the distance asked for, but no further than the far corner of everything
 // the world holds (Bullet needs a finite end, and float precision suffers far beyond the scene).
 float reach(btDbvtBroadphase& broadphase, const Ray& ray, float max_distance) {
@@ -50,6 +55,8 @@ float reach(btDbvtBroadphase& broadphase, const Ray& ray, float max_distance) {
 // Collects hits of colliders that pass the layer mask and trigger rule: the nearest one, or the
 // nearest of each collider.
 struct RayCollector final : btCollisionWorld::RayResultCallback {
+    RayCollector() { m_flags = kRayFlags; }
+
     int layer_mask = all_layers;
     bool hit_triggers = true;
     bool every = false;
@@ -167,6 +174,7 @@ bool PhysicsWorld::raycast_one(const Collider& collider, const Ray& ray, Raycast
     const float length = std::min(max_distance, span + 1.0f);
     const btVector3 from = detail::bt(unit.origin), to = detail::bt(unit.point(length));
     btCollisionWorld::ClosestRayResultCallback result(from, to);
+    result.m_flags = kRayFlags;
     btCollisionWorld::rayTestSingle(
         btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
         const_cast<btCollisionObject*>(object), e->built.shape.get(), placement, result);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/configurable_joint.h"
 #include "engine/physics/rigidbody.h"
@@ -126,6 +127,38 @@ TEST_F(Physics, ColliderRaycastTestsThatColliderAlone) {
     EXPECT_FALSE(back.raycast(Ray{Vec3(3, 0, -10), vec3_forward}, hit, 100.0f));
     front.set_enabled(false);
     EXPECT_FALSE(front.raycast(kAlongZ, hit, 100.0f));
+}
+
+TEST_F(Physics, TheWorldsNearestHitIsTheNearestOfEveryColliderAlone) {
+    // Long slanted rays through a grid of boxes and spheres: Bullet's default ray test against
+    // convex shapes skipped near boxes on such rays.
+    std::vector<Collider*> all;
+    for (int i = 0; i < 64; ++i) {
+        const Vec3 p = Vec3(i % 4, (i / 4) % 4, i / 16) * 3.0f;
+        if (i % 2)
+            all.push_back(&box("b" + std::to_string(i), p));
+        else
+            all.push_back(&sphere("s" + std::to_string(i), p));
+    }
+    Random random(3);
+    for (int r = 0; r < 100; ++r) {
+        const Vec3 from(random.range_float(-40, 50), random.range_float(-40, 50), -30.0f);
+        const Vec3 to(random.range_float(0, 9), random.range_float(0, 9), random.range_float(0, 9));
+        const Ray ray{from, normalize(to - from)};
+        const Collider* nearest = nullptr;
+        float best = 200.0f;
+        for (const Collider* c : all) {
+            RaycastHit hit;
+            if (c->raycast(ray, hit, best)) {
+                best = hit.distance;
+                nearest = c;
+            }
+        }
+        RaycastHit hit;
+        const bool found = physics().raycast(ray, hit, 200.0f);
+        EXPECT_EQ(found ? hit.collider : nullptr, nearest) << "ray " << r;
+        if (found && nearest) EXPECT_NEAR(hit.distance, best, 1e-3f) << "ray " << r;
+    }
 }
 
 TEST_F(Physics, CollidersFollowTheirObjectAndItsScale) {
