@@ -7,9 +7,11 @@
 #include "engine/imgui/gui.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/event_system.h"
 
@@ -23,6 +25,8 @@ void reset_run() {
     Http::join_run();
     Resources::join_run();
     join_scene_loads();
+    (void)layer_names();
+    (void)physics();
     (void)input();
     (void)ui_events();
     (void)render_settings();

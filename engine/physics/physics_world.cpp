@@ -8,8 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/configurable_joint.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/run_reset.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -79,8 +79,6 @@ void remove_standalone(btDiscreteDynamicsWorld& world, ColliderEntry& e) {
     world.removeCollisionObject(e.object.get());
     e.object.reset();
 }
-
-std::unique_ptr<PhysicsWorld> g_world;
 
 }  // namespace
 
@@ -620,18 +618,20 @@ btRigidBody* PhysicsWorld::bullet_body(const Rigidbody& body) {
     return b ? b->body.get() : nullptr;
 }
 
+namespace {
+RunLocal<PhysicsWorld> g_world(RunOrder::physics, [](PhysicsWorld& world) {
+    Engine::current().add_hook(
+        FramePhase::Physics, [&world] { world.step(Engine::current().time().fixed_delta()); },
+        RunOrder::physics);
+});
+}  // namespace
+
 PhysicsWorld* physics_if_started() {
-    return g_world.get();
+    return g_world.get_if();
 }
 
 PhysicsWorld& physics() {
-    if (!g_world) {
-        g_world = std::make_unique<PhysicsWorld>();
-        Engine::current().add_hook(FramePhase::Physics,
-                                   [] { g_world->step(Engine::current().time().fixed_delta()); });
-        on_run_reset([] { g_world.reset(); });
-    }
-    return *g_world;
+    return g_world.get();
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ enum class RunOrder : std::uint8_t {
     http,             // frame start: transfers move on and complete
     resource_loads,   // frame start: queued resource loads complete
     scene_loads,      // frame start: scene files asked for are read and built
+    layers,           // layer names (no hook)
+    physics,          // physics: each fixed step mirrors the scene, simulates and notifies
     input,            // input: the queued events become this frame's state
     ui_events,        // input: the frame's pointer events reach the interface
     render_settings,  // ambient light, fog, skybox (no hook)

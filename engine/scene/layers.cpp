@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
-#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/files/folders.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/scene/run_local.h"
 
 namespace engine {
 
@@ -34,8 +33,6 @@ std::optional<int> layer_number(std::string_view text) {
         return std::nullopt;
     return value;
 }
-
-std::unique_ptr<LayerNames> g_names;
 
 }  // namespace
 
@@ -95,22 +92,22 @@ const std::string& LayerNames::name(int layer) const {
     return layer >= 0 && layer < layer_count ? m_names[std::size_t(layer)] : none;
 }
 
+namespace {
+// The settings file is read when a run first needs its names.
+void read_settings(LayerNames& names) {
+    const auto path = folders().resources / "config" / "layers.json";
+    if (!std::filesystem::exists(path)) return;
+    if (const auto bytes = read_file_bytes(path)) names = LayerNames::parse(*bytes, path.string());
+}
+RunLocal<LayerNames> g_names(RunOrder::layers, &read_settings);
+}  // namespace
+
 const LayerNames& layer_names() {
-    if (!g_names) {
-        const auto path = folders().resources / "config" / "layers.json";
-        if (std::filesystem::exists(path)) {
-            const auto bytes = read_file_bytes(path);
-            set_layer_names(bytes ? LayerNames::parse(*bytes, path.string()) : LayerNames());
-        } else {
-            set_layer_names(LayerNames());
-        }
-    }
-    return *g_names;
+    return g_names.get();
 }
 
 void set_layer_names(LayerNames names) {
-    if (!g_names) on_run_reset([] { g_names.reset(); });
-    g_names = std::make_unique<LayerNames>(std::move(names));
+    g_names.get() = std::move(names);
 }
 
 int layer_mask(std::initializer_list<std::string_view> names) {
