@@ -183,7 +183,9 @@ void GameLoad::NoNetWork() {
 }
 
 void GameLoad::start_game() {
-    if (game_player::IsCertification()) {
+    // The first use of the record: a first launch has its new game (which wipes the store) here, before
+    // the form stores anything.
+    if (game_player::_instance().IsCertification()) {
         continue_game();
         return;
     }

@@ -16,7 +16,7 @@ constexpr float kAcceptedToGateSeconds = 2.0f;
 }  // namespace
 
 void GameLoad::continue_game() {
-    if (const auto refusal = game_player::play_time_refusal()) {
+    if (const auto refusal = game_player::_instance().play_time_refusal()) {
         engine::logf("GameLoad: refused: {}", *refusal);
         show_message(*refusal);
         return;
@@ -37,8 +37,9 @@ void GameLoad::PlayerCertification() {
     const std::string real_name = name_input->value();
     if (Certification::CheckRealName(real_name) && Certification::CheckIDCard(number) &&
         game_player::CheckIDCardAge(number)) {
-        game_player::SetCertificationCode(number);
-        game_player::Certification();
+        game_player& player = game_player::_instance();
+        player.SetCertificationCode(number);
+        player.Certification();
         // The number is not left on the screen once it is taken.
         number_input->clear();
         engine::log("GameLoad: the real-name record is accepted");

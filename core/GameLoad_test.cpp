@@ -14,6 +14,7 @@
 #include "app/devserver/dev_server.h"
 #include "core/core_components.h"
 #include "core/game_data.h"
+#include "core/game_player.h"
 #include "engine/audio/audio_system.h"
 #include "engine/device/device.h"
 #include "engine/files/texture.h"
@@ -239,6 +240,34 @@ TEST_F(LoaderTest, TheFormAcceptsAnAdultAndTheRoomOpens) {
     EXPECT_FALSE(shown(GameLoad::kCertificationPanel));
 }
 
+// A first start as a new player makes it, with nothing made beforehand: the form, the room and its
+// play-time check, then the room's first use of the record, and the next start.
+TEST_F(LoaderTest, AFirstStartKeepsWhatTheFormStored) {
+    engine::use_player_prefs();
+    start_loader();
+    ASSERT_TRUE(shown(GameLoad::kForm));
+    submit_form("李四", kMinorNumber);
+    advance_seconds(2.1);
+    ASSERT_TRUE(wait_for([&] { return active_scene() == GameLoad::kRoomScene; }));
+    advance_seconds(40);
+
+    game_player& player = game_player::_instance();
+    EXPECT_TRUE(player.IsCertification());
+    EXPECT_EQ(player.GetCertificationCode(), "******20120506****");
+    EXPECT_GE(player.GetLogineTime(), 32);
+    EXPECT_EQ(player.GetLogineDay(), 20260311);
+    EXPECT_EQ(log().count("ClearGameData"), 1u);
+
+    const int played = player.GetLogineTime();
+    restart_run();
+    engine::use_player_prefs();
+    GameLoad& loader = start_loader();
+    EXPECT_FALSE(shown(GameLoad::kForm));
+    EXPECT_TRUE(loader.admitted());
+    EXPECT_GE(engine::prefs().get_int("GetLogineTime"), played);
+    EXPECT_EQ(log().count("ClearGameData"), 1u);
+}
+
 TEST_F(LoaderTest, TheFormRefusesBadRecords) {
     const struct {
         const char* name;
@@ -294,7 +323,7 @@ TEST_F(LoaderTest, ThePlayTimeGate) {
         {"minor at night", engine::DateTime::make(2026, 3, 11, 23, 0, 0), kMinorNumber, 20260311, 0, "fcm_notice01", 0,
          20260311},
         {"minor on a new day", engine::DateTime::make(2026, 3, 12, 10, 0, 0), kMinorNumber, 20260311, 5400, nullptr, 0,
-         20260311},
+         20260312},
         {"minor out of time on a weekday", engine::DateTime::make(2026, 3, 11, 15, 0, 0), kMinorNumber, 20260311, 5400,
          "fcm_notice05", 5400, 20260311},
         {"minor on Saturday", engine::DateTime::make(2026, 3, 14, 15, 0, 0), kMinorNumber, 20260314, 5400, nullptr,

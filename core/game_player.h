@@ -183,7 +183,9 @@ public:
     void set_default_attributes();
 
     // --- Real-name record and play-time limit (game_player_certification.cpp). They keep to their own
-    // preference keys, written at once in either storage mode, so they need no loaded record. ---
+    // preference keys, written at once in either storage mode. The ones that read or write those keys
+    // are operations of the record, so the record exists (and a first launch has had its new game,
+    // which wipes the store) before anything is stored. ---
 
     // Seconds of the day at which night begins after (above) and ends (below): 22:00 to 08:00.
     static constexpr int kNightEnd = 28800;
@@ -193,38 +195,38 @@ public:
     static constexpr int kHolidayAllowance = 10800;
 
     // The real-name form was accepted ("isCertification" is 1).
-    [[nodiscard]] static bool IsCertification();
-    static void Certification();
+    [[nodiscard]] bool IsCertification() const;
+    void Certification();
     // Stores the number masked: every character but the birth date's becomes '*', so the stored text
     // keeps its length and the birth date its place, and nothing else of the number is kept.
-    static void SetCertificationCode(const std::string& number);
+    void SetCertificationCode(const std::string& number);
     // The stored (masked) number, empty when none; a number stored in the clear by an older build is
     // masked in the store on the way.
-    [[nodiscard]] static std::string GetCertificationCode();
+    [[nodiscard]] std::string GetCertificationCode();
     // Birth date yyyyMMdd of a 15- or 18-character number; a single space for any other length.
     [[nodiscard]] static std::string GetIDCard(const std::string& number);
     // Whether the birth date of the number is plausible: year 1950..2100 (15 characters: 50..99),
     // month and day 1..31.
     [[nodiscard]] static bool CheckIDCardAge(const std::string& number);
     // A stored number whose birth date is 18 years or more ago.
-    [[nodiscard]] static bool has_adult_record();
+    [[nodiscard]] bool has_adult_record();
     // Day (yyyyMMdd) to which the time played belongs; stores today when absent.
-    static int GetLogineDay();
-    static void SetLogineDay();
+    int GetLogineDay();
+    void SetLogineDay();
     // Seconds played on that day, 0 when absent; a negative value is not stored.
-    [[nodiscard]] static int GetLogineTime();
-    static void SetLogineTime(int seconds);
+    [[nodiscard]] int GetLogineTime() const;
+    void SetLogineTime(int seconds);
     [[nodiscard]] static bool IsHoliday();
     // The daily allowance for today.
     [[nodiscard]] static int TimeLeft();
     // Between 22:00 and 08:00.
     [[nodiscard]] static bool IsSleepTime();
     // Whether a player who played this many seconds today may play now.
-    [[nodiscard]] static bool IsProvideTime(int played);
+    [[nodiscard]] bool IsProvideTime(int played);
     // The play-time gate of the start-up: nothing when the player may enter, else the text of the
-    // refusal. A later day than the stored one starts the time played again at 0; a device date before
-    // it stores today and refuses.
-    [[nodiscard]] static std::optional<std::string> play_time_refusal();
+    // refusal. A later day than the stored one starts the time played again at 0 under today; a
+    // device date before it stores today and refuses.
+    [[nodiscard]] std::optional<std::string> play_time_refusal();
 
     // --- Account server requests (game_player_server.cpp). Addresses come from game_data; each is
     // refused, logged, when it is plain http to a host other than this machine. ---

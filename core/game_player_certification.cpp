@@ -58,7 +58,7 @@ std::string language(const std::string& key) {
 
 }  // namespace
 
-bool game_player::IsCertification() { return engine::prefs().get_int(kCertifiedKey, 0) == 1; }
+bool game_player::IsCertification() const { return engine::prefs().get_int(kCertifiedKey, 0) == 1; }
 
 void game_player::Certification() { store_int(kCertifiedKey, 1); }
 
@@ -112,7 +112,7 @@ int game_player::GetLogineDay() {
 
 void game_player::SetLogineDay() { store_int(kDayKey, timer::NowDay()); }
 
-int game_player::GetLogineTime() { return engine::prefs().get_int(kPlayedKey, 0); }
+int game_player::GetLogineTime() const { return engine::prefs().get_int(kPlayedKey, 0); }
 
 void game_player::SetLogineTime(int seconds) {
     if (seconds < 0) return;
@@ -143,8 +143,9 @@ std::optional<std::string> game_player::play_time_refusal() {
     const int played = GetLogineTime();
     const int days = timer::IsUpdateDay(std::to_string(GetLogineDay()));
     if (days > 0) {
-        // The stored day moves on with the room's periodic check.
+        // Today's time starts at 0 and belongs to today, so the room's first check counts on from here.
         SetLogineTime(0);
+        SetLogineDay();
         return std::nullopt;
     }
     if (days < 0) {

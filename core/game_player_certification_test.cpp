@@ -137,7 +137,7 @@ TEST_F(CertificationRecordTest, StartUpGate) {
         {"adult at 03:00", kAdult, DateTime::make(2024, 3, 6, 3, 0, 0), 20240306, 9999, std::nullopt, 9999, 20240306},
         {"minor at 23:00", kMinor, DateTime::make(2024, 3, 6, 23, 0, 0), 20240306, 0, "fcm_notice01", 0, 20240306},
         {"minor on a new day", kMinor, DateTime::make(2024, 3, 6, 10, 0, 0), 20240305, 5400, std::nullopt, 0,
-         20240305},
+         20240306},
         {"minor with time left", kMinor, DateTime::make(2024, 3, 6, 15, 0, 0), 20240306, 5399, std::nullopt, 5399,
          20240306},
         {"minor out of time on a weekday", kMinor, DateTime::make(2024, 3, 6, 15, 0, 0), 20240306, 5400,

@@ -105,6 +105,9 @@ public:
     void start() override;
     void update() override;
     void on_destroy() override;
+    // The play-time check counts up to these moments too.
+    void on_application_pause(bool paused) override;
+    void on_application_quit() override;
 
     // --- Scenes and files ---
     // Asks for a scene change by posting "load_scene" and "set_map_seleted"; loads nothing itself.
@@ -124,7 +127,7 @@ public:
     void SaveData(const std::string& text);
 
     // --- The periodic play-time check of players without an adult record (sys_play_time.cpp) ---
-    // Seconds between two steps of the check.
+    // Real seconds between two steps of the check.
     static constexpr float kPlayTimeCheckPeriod = 32;
     // The warning shows once when this many seconds or fewer are left.
     static constexpr int kPlayTimeWarning = 600;
@@ -133,9 +136,9 @@ public:
     // The check: a step every 32 s until a step ends it.
     engine::Task UpdateCalculation();
     void SetStartGameTime();
-    // One step: counts the seconds since the previous step into today's time played and closes the
-    // game at night, when the allowance is used up or when the device date went back. False when the
-    // check ends.
+    // One step: counts the seconds since the previous step into today's time played and asks the
+    // player to quit at night, when the allowance is used up or when the device date went back; the
+    // step after such a request closes the game. False when the check ends.
     bool UpdateTimers();
 
     // --- Sound and music (sys_sound.cpp). Each does nothing for an empty name, a missing clip or the
@@ -177,8 +180,11 @@ public:
                                   const std::string& refuse, std::shared_ptr<s_message> yesEvent,
                                   std::shared_ptr<s_message> noEvent, const std::string& diaCost = {},
                                   const std::string& itemName = {}, bool isShowOr = false);
+    // One button. With `answer_required` the request carries bools [true]: the dialog then has no
+    // other way out than its button (no close button, no replacement by an ordinary request).
     static void Select_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
-                                  std::shared_ptr<s_message> yesEvent, int biaoqing = 0);
+                                  std::shared_ptr<s_message> yesEvent, int biaoqing = 0,
+                                  bool answer_required = false);
     static void Buy_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
                                const std::string& refuse, std::shared_ptr<s_message> yesEvent,
                                std::shared_ptr<s_message> noEvent, const std::string& diaCost = {},
@@ -236,6 +242,14 @@ private:
     void play_temporary(const engine::AudioClipPtr& clip, bool loop, float lifetime);
     engine::AudioSource& hub_source(engine::Ref<engine::AudioSource>& slot, bool loop);
     void wipe_preferences();
+    // Adds the seconds since the last count to today's time played (sys_play_time.cpp); the total,
+    // or nothing when the device date lies before the stored day.
+    std::optional<int> count_play_time();
+    // The quit dialog of the play-time check.
+    void ask_to_quit(const std::string& content);
+
+    bool m_counting_play_time = false;  // the periodic check runs
+    bool m_asked_to_quit = false;       // it has shown its quit dialog
 
     static design_list_adder s_design_list_adder;
     static pool_return s_pool_return;

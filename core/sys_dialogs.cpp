@@ -36,10 +36,11 @@ void sys::Select_dialog_box(const std::string& title, const std::string& content
 }
 
 void sys::Select_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
-                            std::shared_ptr<s_message> yesEvent, int biaoqing) {
+                            std::shared_ptr<s_message> yesEvent, int biaoqing, bool answer_required) {
     auto m = request("show_select_dialog", {title, content, accept});
     m->m_object.emplace_back(std::move(yesEvent));  // an empty entry still makes the one button
     if (biaoqing != 0) m->m_ints.push_back(biaoqing);
+    if (answer_required) m->m_bools.push_back(true);
     cmessage_center::post(std::move(m));
 }
 

@@ -1,5 +1,6 @@
-// The hub's periodic play-time check: what each 32-second step counts and stores, the one warning,
-// and the dialogs that close the game at the limit, at night, after midnight and on a date set back.
+// The hub's periodic play-time check: what each 32-second step counts and stores (and what pausing,
+// quitting and restarting count), the one warning, and the dialogs that close the game at the limit,
+// at night, after midnight and on a date set back, and the step after them that closes it anyway.
 
 #include <string>
 #include <utility>
@@ -33,10 +34,10 @@ protected:
     // A player with this number and time played today, and the hub started at that moment.
     sys& start_at(const DateTime& local, const char* number, int played) {
         clock().set_local(local);
-        (void)game_player::_instance();  // a first launch wipes the store
-        engine::prefs().set_string("CertificationCode", number);
-        engine::prefs().set_int("GetLogineDay", local.year * 10000 + local.month * 100 + local.day);
-        engine::prefs().set_int("GetLogineTime", played);
+        game_player& player = game_player::_instance();
+        player.SetCertificationCode(number);
+        player.SetLogineDay();
+        player.SetLogineTime(played);
         sys& hub = make_object("sys").add_component<sys>();
         step(1, kSecond);
         m_heard->messages.clear();
@@ -91,7 +92,11 @@ TEST_F(PlayTimeCheckTest, AWeekdayWarnsOnceThenClosesAtTheAllowance) {
     expect_quit_dialog(*closing[0], text("fcm_notice02"));
     EXPECT_EQ(played(), 4700 + 22 * 32);
 
-    // The check has ended.
+    // The next step closes the game the player did not close, and the check ends there.
+    EXPECT_FALSE(engine::device().is_quit_requested());
+    EXPECT_TRUE(dialogs_within(32).empty());
+    EXPECT_TRUE(engine::device().is_quit_requested());
+    EXPECT_TRUE(log().contains("the quit dialog was not answered"));
     EXPECT_TRUE(dialogs_within(100).empty());
     EXPECT_EQ(played(), 4700 + 22 * 32);
 }
@@ -110,10 +115,10 @@ TEST_F(PlayTimeCheckTest, PlayingPastTenAtNightCloses) {
     EXPECT_EQ(played(), 32);
 }
 
-TEST_F(PlayTimeCheckTest, MidnightStartsTheNewDayAtZero) {
+TEST_F(PlayTimeCheckTest, MidnightStartsTheNewDayWithItsOwnSeconds) {
     start_at(DateTime::make(2024, 3, 9, 23, 59, 50), kMinor, 3000);
     auto closing = dialogs_within(33);
-    EXPECT_EQ(played(), 0);  // the seconds before midnight are not added
+    EXPECT_EQ(played(), 23);  // the seconds before midnight are not added, those after it are
     EXPECT_EQ(stored_day(), 20240310);
     ASSERT_EQ(closing.size(), 1u);
     expect_quit_dialog(*closing[0], text("fcm_notice01"));
@@ -138,6 +143,52 @@ TEST_F(PlayTimeCheckTest, AClockSetBackWithinTheDayAddsNothing) {
     EXPECT_EQ(played(), 1000);
     EXPECT_TRUE(dialogs_within(32).empty());
     EXPECT_EQ(played(), 1032);
+}
+
+// The quit dialog asks for an answer: its request says so, and only its OK posts "colse_game".
+TEST_F(PlayTimeCheckTest, TheQuitDialogMustBeAnswered) {
+    start_at(DateTime::make(2024, 3, 6, 21, 59, 50), kMinor, 0);
+    auto closing = dialogs_within(33);
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_EQ(closing[0]->m_bools, std::vector<bool>{true});
+}
+
+TEST_F(PlayTimeCheckTest, AGameSpeedOfZeroStillCounts) {
+    sys& hub = start_at(DateTime::make(2024, 3, 6, 15, 0, 0), kMinor, 100);
+    hub.m_game_speed = 0;
+    EXPECT_TRUE(dialogs_within(33).empty());
+    EXPECT_EQ(played(), 100 + 32);
+}
+
+// Pausing counts up to the pause and leaves the time away out; quitting counts up to the quit.
+TEST_F(PlayTimeCheckTest, PauseAndQuitCountTheSecondsSinceTheLastStep) {
+    start_at(DateTime::make(2024, 3, 6, 15, 0, 0), kMinor, 100);
+    advance_seconds(20, kSecond);
+    engine().application_pause(true);
+    EXPECT_EQ(played(), 120);
+    clock().set_local(DateTime::make(2024, 3, 6, 16, 0, 0));  // an hour in the background
+    engine().application_pause(false);
+    advance_seconds(10, kSecond);
+    engine().application_quit();
+    EXPECT_EQ(played(), 130);
+}
+
+// Ten runs of 20 s, each shorter than a step, on the player's own store file.
+TEST_F(PlayTimeCheckTest, TenRestartsOfTwentySecondsAddUp) {
+    clock().set_local(DateTime::make(2024, 3, 6, 15, 0, 0));
+    for (int run = 0; run < 10; ++run) {
+        restart_run();
+        engine::use_player_prefs();
+        start_bus();
+        game_player& player = game_player::_instance();
+        if (run == 0) player.SetCertificationCode(kMinor);
+        make_hub();
+        advance_seconds(20, kSecond);
+        engine().application_quit();
+    }
+    restart_run();
+    engine::use_player_prefs();
+    EXPECT_EQ(played(), 200);
 }
 
 }  // namespace

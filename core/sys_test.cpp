@@ -112,12 +112,13 @@ TEST_F(HubTest, DelectKeepsOnlyTheVersion) {
         store.set_string("ver", ver);
         store.set_int("m_gold", 10);
         store.set_string("Gmae_data", "{}");
+        const std::size_t logged = log().count("ClearGameData");
         hub.message(std::make_shared<s_message>("delect"));
         EXPECT_EQ(store.keys(), *ver ? std::vector<std::string>{"ver"} : std::vector<std::string>{});
         if (*ver) {
             EXPECT_EQ(store.get_string("ver"), ver);
         }
-        EXPECT_EQ(log().count("ClearGameData"), *ver ? 2u : 4u);
+        EXPECT_EQ(log().count("ClearGameData") - logged, 2u);
     }
 }
 

@@ -49,6 +49,8 @@ void select_dialog_box::describe(engine::Fields& f) {
     f.add("m_douBtYes", &select_dialog_box::m_douBtYes);
     f.add("m_douBtNo", &select_dialog_box::m_douBtNo);
     f.add("m_callTarget", &select_dialog_box::m_callTarget);
+    f.add("m_close", &select_dialog_box::m_close);
+    f.add("m_blocker", &select_dialog_box::m_blocker);
 }
 
 void select_dialog_box::describe_methods(engine::Methods& m) { m.add("click", &select_dialog_box::click); }
@@ -65,7 +67,19 @@ void select_dialog_box::on_destroy() {
 void select_dialog_box::message(const std::shared_ptr<s_message>& message) {
     if (message->m_type == "show_select_dialog") show_select_dialog(*message);
     else if (message->m_type == "noviceTutorial_dialog") noviceTutorial_dialog(*message);
-    else if (message->m_type == "hide_select_dialog") set_active(m_gui, false);
+    else if (message->m_type == "hide_select_dialog" && may_replace("\"hide_select_dialog\"")) set_active(m_gui, false);
+}
+
+bool select_dialog_box::may_replace(std::string_view what) const {
+    if (!m_answer_required) return true;
+    engine::log_warningf("select_dialog_box: {} is ignored: the dialog showing must be answered", what);
+    return false;
+}
+
+void select_dialog_box::require_answer(bool required) {
+    m_answer_required = required;
+    set_active(m_close, !required);
+    set_active(m_blocker, required);
 }
 
 void select_dialog_box::show_select_dialog(const s_message& request) {
@@ -77,6 +91,9 @@ void select_dialog_box::show_select_dialog(const s_message& request) {
                              request.m_string.size(), objects);
         return;
     }
+    const bool answer_required = !two_buttons && !request.m_bools.empty() && request.m_bools[0];
+    if (!answer_required && !may_replace("a new dialog")) return;
+    require_answer(answer_required);
     show(request.m_string[0], request.m_string[1]);
     show_panel(two_buttons);
     if (two_buttons) {
@@ -101,6 +118,7 @@ void select_dialog_box::noviceTutorial_dialog(const s_message& request) {
         engine::log_warningf("select_dialog_box: tutorial dialog script \"{}\" has no comma", script);
         return;
     }
+    if (!may_replace("a tutorial dialog")) return;
     const std::size_t second_comma = script.find(',', comma + 1);
     auto play = std::make_shared<s_message>("play_director");
     play->m_string = {script.substr(0, comma), script.substr(comma + 1, second_comma - comma - 1)};
@@ -127,6 +145,7 @@ void select_dialog_box::show_panel(bool two_buttons) {
 
 void select_dialog_box::click(engine::SceneObject* button) {
     const std::string name = button ? button->name() : std::string();
+    if (m_answer_required && name != "ok") return;
     if (name == "ok") {
         if (m_ok_message) {
             cmessage_center::post(m_ok_message);
@@ -144,6 +163,7 @@ void select_dialog_box::click(engine::SceneObject* button) {
         set_active(m_common_root, true);
     }
     set_active(m_gui, false);
+    require_answer(false);
     m_ok_message.reset();
     m_no_message.reset();
     m_callTarget.reset();
@@ -152,6 +172,7 @@ void select_dialog_box::click(engine::SceneObject* button) {
 void select_dialog_box::openSelectDialogBox(const std::string& title, const std::string& content,
                                             const std::string& yesLabel, const std::string& noLabel,
                                             callback yesCallback, callback noCallback) {
+    if (!may_replace("a directly opened dialog")) return;
     clear_callbacks(m_douBtYes);
     clear_callbacks(m_douBtNo);
     if (m_title) m_title->set_text(title);
@@ -166,6 +187,7 @@ void select_dialog_box::openSelectDialogBox(const std::string& title, const std:
 
 void select_dialog_box::openSelectDialogBox(const std::string& title, const std::string& content,
                                             const std::string& yesLabel, callback yesCallback) {
+    if (!may_replace("a directly opened dialog")) return;
     clear_callbacks(m_douBtYes);
     clear_callbacks(m_douBtNo);
     clear_callbacks(m_sinBtYes);  // else an earlier opening's callback would run again

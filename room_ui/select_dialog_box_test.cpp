@@ -5,7 +5,10 @@
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/ui/box_collider.h"
+#include "engine/ui/rect.h"
 #include "room_ui/room_scene_test.h"
 
 namespace room_ui::testing {
@@ -229,6 +232,46 @@ TEST_F(SelectDialog, HearsNothingWithoutUiBase) {
     EXPECT_FALSE(gui.active_self());
     EXPECT_TRUE(shown(kGui));
     EXPECT_EQ(select_dialog_box::_instance.get(), find_any("ui_root/select_dialog")->get_component<select_dialog_box>());
+}
+
+// The play-time limit's quit dialog, raised by the room's own hub at 22:00: nothing but its OK closes
+// it (not the place of the close button, not Escape, not the room behind it, not other requests),
+// and a game left with it open quits at the check's next step.
+TEST_F(SelectDialog, ThePlayTimeQuitDialogOnlyQuits) {
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "OK pressed" : "left open");
+        restart_run();
+        clock().set_local(engine::DateTime::make(2026, 3, 11, 21, 59, 50));
+        SetUp();  // the room opens at 21:59:50
+        advance_seconds(33);
+        ASSERT_TRUE(shown(kGui));
+        EXPECT_EQ(text("ui_root/select_dialog/gui/des"), game_data::_instance().get_t_language("fcm_notice01"));
+        EXPECT_FALSE(shown("ui_root/select_dialog/gui/close"));
+        EXPECT_TRUE(shown("ui_root/select_dialog/gui/blocker"));
+
+        engine::SceneObject* close = find_any("ui_root/select_dialog/gui/close");
+        click_at(engine::to_ui_space(*close, engine::Vec3(0.0f)));
+        click_at({-600.0f, 400.0f});  // the room behind the dialog
+        engine::input().queue_key_tap("escape");
+        step();
+        post(msg("hide_select_dialog"));
+        post(msg("show_select_dialog", {"商店", "买吗", "买", "不买"}, {std::make_shared<s_message>("buy"), nullptr}));
+        select_dialog_box::_instance->openSelectDialogBox("t", "c", "y", [] {});
+        advance_seconds(5);
+        EXPECT_TRUE(shown(kGui));
+        EXPECT_EQ(text("ui_root/select_dialog/gui/des"), game_data::_instance().get_t_language("fcm_notice01"));
+        EXPECT_FALSE(engine::device().is_quit_requested());
+
+        if (answered) {
+            press("ui_root/select_dialog/gui/single/ok");
+            step();
+            EXPECT_FALSE(shown(kGui));
+            EXPECT_FALSE(shown("ui_root/select_dialog/gui/blocker"));
+        } else {
+            advance_seconds(32);
+        }
+        EXPECT_TRUE(engine::device().is_quit_requested());
+    }
 }
 
 }  // namespace
