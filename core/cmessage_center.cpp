@@ -82,8 +82,9 @@ void cmessage_center::remove_handle(IMessage* handler) {
 }
 
 int cmessage_center::get_message_num(std::string_view type) const {
+    // During a timed pass the slots of delivered messages are empty until the pass ends.
     return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(),
-                                          [&](const auto& m) { return m->m_type == type; }));
+                                          [&](const auto& m) { return m && m->m_type == type; }));
 }
 
 void cmessage_center::handle_message() {
@@ -102,21 +103,21 @@ void cmessage_center::handle_message() {
     m_in_step = false;
 }
 
-// Handlers can only post to m_temp_messages, so m_messages is compacted in one walk: waiting messages
-// slide forward over the delivered ones, keeping their order.
+// Handlers can only post to m_temp_messages, so the queue keeps its length during the walk: a due
+// message leaves its slot empty while it is delivered (handlers that look at the queue see every
+// message still waiting, in place), and the empty slots go in one pass at the end.
 void cmessage_center::deliver_timed(float frame_time) {
-    std::size_t kept = 0;
+    bool delivered = false;
     for (std::size_t i = 0; i < m_messages.size(); ++i) {
-        std::shared_ptr<s_message>& message = m_messages[i];
-        if (message->time > 0.0f) {
-            message->time -= frame_time;
-            if (kept != i) m_messages[kept] = std::move(message);
-            ++kept;
-        } else {
-            deliver(message);
+        if (m_messages[i]->time > 0.0f) {
+            m_messages[i]->time -= frame_time;
+            continue;
         }
+        const std::shared_ptr<s_message> due = std::move(m_messages[i]);
+        delivered = true;
+        deliver(due);
     }
-    m_messages.resize(kept);
+    if (delivered) std::erase(m_messages, nullptr);
 }
 
 void cmessage_center::deliver(const std::shared_ptr<s_message>& message) {

@@ -222,6 +222,24 @@ TEST_F(Bus, CountsQueuedMessagesOnly) {
     EXPECT_EQ(bus().get_message_num("wait"), 0);
 }
 
+// A handler may look at the queue while the step delivers: it sees the messages still waiting.
+TEST_F(Bus, CountingDuringADeliveryIsSafe) {
+    std::vector<int> counts;
+    probe("counter").react = [&](const std::shared_ptr<s_message>& m) {
+        if (m->m_type == "go") counts.push_back(bus().get_message_num("wait"));
+    };
+    frames();
+    cmessage_center::post("wait", 0.25f);
+    cmessage_center::post("go");
+    cmessage_center::post("wait", 0.25f);
+    cmessage_center::post("go");
+    cmessage_center::post("wait", 0.25f);
+    frames();
+    EXPECT_EQ(counts, (std::vector<int>{3, 3}));
+    EXPECT_EQ(bus().get_message_num("wait"), 3);
+    EXPECT_EQ(bus().get_message_num("go"), 0);
+}
+
 TEST_F(Bus, AFailingHandlerStopsNeitherOthersNorLaterMessages) {
     auto& p1 = probe("p1");
     probe("p2");

@@ -241,8 +241,8 @@ public:
 
     // --- Sound, music and utilities (game_player_progress.cpp; ShowDialog in game_player_currency.cpp) ---
 
-    // Sound always reads as on.
-    int get_sound();
+    // The stored sound switch (1 on).
+    [[nodiscard]] int get_sound() const;
     void set_sound(int v);
     [[nodiscard]] int get_music() const { return m_music; }
     void set_music(int v);

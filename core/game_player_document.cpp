@@ -354,8 +354,8 @@ private:
                 m_record.m_memory_append_index.push_back(*number);
                 break;
             case member::items:
-                // The item map never holds counts of 0 or less.
-                if (*number > 0) m_record.m_config_item.set(m_key, *number);
+                // A count of 0 or less says the player has none: the item leaves the map.
+                m_record.set_value_item_json(m_key, *number);
                 break;
             case member::album:
                 m_record.m_collection_config_int.set(m_key, *number);

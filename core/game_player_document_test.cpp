@@ -107,12 +107,15 @@ TEST_F(PlayerTest, ALoadedDocumentReplacesTheListsAndMergesTheMaps) {
     record.LoadGameData(R"({"m_collect_dia":[{"time":1,"num":1}],"m_collect_fell":[{"time":2,"num":2}],)"
                         R"("m_memory_append_index":[3],"ItemData":{"10007":1,"600006":1}})");
     record.LoadGameData(R"({"m_collect_dia":[{"time":5,"num":5}],"m_memory_append_index":[4],)"
-                        R"("ItemData":{"10007":2}})");
+                        R"("ItemData":{"10007":2,"600006":0}})");
     EXPECT_EQ(record.m_collect_dia_list, (std::vector<TimeAndNumder>{{5, 5}}));
     EXPECT_EQ(record.m_collect_fell_list, (std::vector<TimeAndNumder>{{2, 2}}));
     EXPECT_EQ(record.m_memory_append_index, (std::vector<int>{4}));
     EXPECT_EQ(record.get_item_num_json("10007"), 2);
-    EXPECT_EQ(record.get_item_num_json("600006"), 1);
+    EXPECT_EQ(record.get_item_num_json("600006"), -1);  // a count of 0 takes the item away
+    record.LoadGameData(R"({"ItemData":{"10007":-3}})");
+    EXPECT_EQ(record.get_item_num_json("10007"), -1);
+    EXPECT_TRUE(record.m_config_item.empty());
 }
 
 // A damaged document: the record comes up with what could be read, the text is kept aside and one

@@ -193,12 +193,12 @@ TEST_F(PlayerTest, CountersAlbumAndCollectionLists) {
     EXPECT_EQ(record.GetDay(), 0);
 }
 
-TEST_F(PlayerTest, SoundReadsAsOnAndSwitchesAreStored) {
+TEST_F(PlayerTest, SoundAndMusicSwitchesAreStoredAndRead) {
     game_player& record = player();
     record.set_sound(0);
     EXPECT_EQ(store().get_int("m_sound"), 0);
-    EXPECT_EQ(record.get_sound(), 1);
-    EXPECT_EQ(record.m_sound, 1);
+    EXPECT_EQ(record.get_sound(), 0);
+    EXPECT_EQ(record.get_sound(), 0);  // reading leaves it off
     record.set_music(0);
     EXPECT_EQ(record.get_music(), 0);
     EXPECT_EQ(store().get_int("m_music"), 0);

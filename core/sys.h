@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/IMessage.h"
 #include "core/message_object.h"
@@ -237,6 +238,8 @@ private:
     void import_examples();
     // The clip of a sound request, or null when the request is refused.
     [[nodiscard]] engine::AudioClipPtr sound_clip(const std::string& name) const;
+    // The hub object's sources, less the ones stop_sound has stopped that have not gone yet.
+    [[nodiscard]] std::vector<engine::AudioSource*> live_sources() const;
     [[nodiscard]] bool too_many_sources() const;
     // A new source on the hub's object that plays the clip once (or looping) and is destroyed later.
     void play_temporary(const engine::AudioClipPtr& clip, bool loop, float lifetime);
@@ -248,6 +251,7 @@ private:
     // The quit dialog of the play-time check.
     void ask_to_quit(const std::string& content);
 
+    std::vector<engine::Ref<engine::AudioSource>> m_stopped_sources;  // on their way out
     bool m_counting_play_time = false;  // the periodic check runs
     bool m_asked_to_quit = false;       // it has shown its quit dialog
 

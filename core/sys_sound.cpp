@@ -1,6 +1,9 @@
 // Sounds and music of the hub: one-shot sources on the hub's object, the shared effect, voice and
 // music sources, positional one-shots, and the player's sound switch.
 
+#include <algorithm>
+#include <vector>
+
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
@@ -21,9 +24,17 @@ engine::AudioClipPtr sys::sound_clip(const std::string& name) const {
     return engine::Resources::load<engine::AudioClip>(name);
 }
 
-bool sys::too_many_sources() const {
-    return object().get_components<engine::AudioSource>().size() > kMaxSoundSources;
+std::vector<engine::AudioSource*> sys::live_sources() const {
+    std::vector<engine::AudioSource*> sources = object().get_components<engine::AudioSource>();
+    // A stopped source is gone for the game at once, though it is destroyed at the frame's end.
+    std::erase_if(sources, [&](engine::AudioSource* s) {
+        return std::find(m_stopped_sources.begin(), m_stopped_sources.end(), engine::Ref<engine::AudioSource>(s)) !=
+               m_stopped_sources.end();
+    });
+    return sources;
 }
+
+bool sys::too_many_sources() const { return live_sources().size() > kMaxSoundSources; }
 
 void sys::play_temporary(const engine::AudioClipPtr& clip, bool loop, float lifetime) {
     auto& source = object().add_component<engine::AudioSource>();
@@ -94,12 +105,16 @@ void sys::play_mus(const std::string& name, bool /*loop*/) {
     engine::AudioSource& music = hub_source(m_play_mus, true);
     music.set_clip(clip);
     music.play();
+    restart_cfg();  // the music switch holds for new music too
 }
 
 void sys::stop_sound() {
-    engine::AudioSource* first = object().get_component<engine::AudioSource>();
-    if (!first) return;
+    std::erase_if(m_stopped_sources, [](const engine::Ref<engine::AudioSource>& s) { return !s; });
+    const std::vector<engine::AudioSource*> sources = live_sources();
+    if (sources.empty()) return;
+    engine::AudioSource* first = sources.front();
     first->stop();
+    m_stopped_sources.emplace_back(first);
     engine::destroy(first);
     // The next request of that kind makes a fresh source instead of reusing the doomed one.
     for (engine::Ref<engine::AudioSource>* slot : {&m_play_mus, &m_play_sound, &speak_source}) {

@@ -1,6 +1,7 @@
 // The hub's sounds and music: the source cap, the review-mode rule, the shared sources and the
 // music fade at game speed.
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,45 @@ TEST_F(HubSound, StopSoundRemovesTheFirstSource) {
     EXPECT_EQ(sources(), 1u);
     hub.play_mus(kMusic);
     EXPECT_EQ(sources(), 2u);
+}
+
+// A stopped source leaves the cap at once, and a second stop in the same frame takes the next one.
+TEST_F(HubSound, StoppedSourcesLeaveTheCountAtOnce) {
+    add_sources(20);
+    hub.play_sound(kBlip);
+    ASSERT_EQ(sources(), 21u);
+    engine::AudioSource* blip = newest();
+    hub.play_sound(kBlip);
+    EXPECT_EQ(sources(), 21u);  // refused: 21 on the hub
+    const std::vector<engine::AudioSource*> before = hub.object().get_components<engine::AudioSource>();
+    hub.stop_sound();
+    hub.stop_sound();
+    hub.play_sound(kBlip);  // 19 left for the game: this one plays
+    EXPECT_TRUE(newest()->is_playing());
+    EXPECT_NE(newest(), blip);
+    step();
+    const std::vector<engine::AudioSource*> after = hub.object().get_components<engine::AudioSource>();
+    EXPECT_EQ(after.size(), 20u);
+    EXPECT_EQ(std::count(after.begin(), after.end(), before[0]) + std::count(after.begin(), after.end(), before[1]), 0);
+}
+
+// The sound switch off silences every sound path; the music switch off keeps new music disabled.
+TEST_F(HubSound, TheSwitchesHold) {
+    game_player::_instance().set_sound(0);
+    hub.play_sound(kBlip);
+    hub.play_sound_ex(kBlip);
+    hub.play_speaksound(kBlip);
+    hub.play_sound_loop(kBlip, 1);
+    game_data::_instance().m_review = 0;
+    hub.play_sound(engine::Resources::load<engine::AudioClip>(kBlip));
+    hub.play_mus(kMusic);
+    EXPECT_EQ(sources(), 0u);
+    game_player::_instance().set_sound(1);
+    game_player::_instance().set_music(0);
+    hub.play_mus(kMusic);
+    ASSERT_TRUE(hub.m_play_mus);
+    EXPECT_FALSE(hub.m_play_mus->enabled());
+    EXPECT_FALSE(hub.m_play_mus->is_playing());
 }
 
 TEST_F(HubSound, PauseMusicFadesToSilenceInGameTime) {

@@ -64,10 +64,8 @@ engine::TweenPosition& sys::add_pos_anim_to(engine::SceneObject& obj, float spee
 }
 
 engine::TweenAlpha& sys::add_alpha_anim(engine::SceneObject& obj, float speed, float from, float to, float delay) {
-    engine::UIRect* rect = obj.get_component<engine::UISprite>();
-    if (!rect) rect = obj.get_component<engine::UIPanel>();
-    if (!rect) rect = obj.get_component<engine::UITexture>();
-    if (rect) rect->set_alpha(from);
+    // The start goes where the tween goes, so the fade is what the player sees.
+    if (engine::UIRect* rect = engine::TweenAlpha::target_of(obj)) rect->set_alpha(from);
     return shape(engine::TweenAlpha::begin(obj, speed, to, delay), from, to);
 }
 

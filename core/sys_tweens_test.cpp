@@ -60,13 +60,29 @@ TEST_F(HubTweens, ScaleGrowsFromNothing) {
     expect_vec(o.transform().local_scale(), {1, 1, 1});
 }
 
-TEST_F(HubTweens, AlphaStartsOnTheSpriteThenThePanel) {
-    auto& both = make_object("both");
-    auto& panel = both.add_component<engine::UIPanel>();
-    auto& sprite = both.add_component<engine::UISprite>();
-    sys::add_alpha_anim(both, 0.2f, 0.25f, 1, 0);
-    EXPECT_FLOAT_EQ(sprite.alpha(), 0.25f);
-    EXPECT_FLOAT_EQ(panel.alpha(), 1);
+// The fade is the alpha a player sees, whichever widgets the object carries: a panel with a sprite
+// (in either order) fades in whole.
+TEST_F(HubTweens, AlphaFadesWhatThePlayerSees) {
+    for (const bool panel_first : {true, false}) {
+        SCOPED_TRACE(panel_first ? "panel, then sprite" : "sprite, then panel");
+        auto& both = make_object("both");
+        engine::UIPanel* panel = panel_first ? &both.add_component<engine::UIPanel>() : nullptr;
+        auto& sprite = both.add_component<engine::UISprite>();
+        if (!panel) panel = &both.add_component<engine::UIPanel>();
+        sys::add_alpha_anim(both, 0.2f, 0, 1, 0);
+        EXPECT_FLOAT_EQ(sprite.final_alpha(), 0);
+        advance_seconds(0.1);
+        EXPECT_GT(sprite.final_alpha(), 0.2f);
+        EXPECT_LT(sprite.final_alpha(), 0.8f);
+        advance_seconds(0.2);
+        EXPECT_FLOAT_EQ(sprite.final_alpha(), 1);
+        EXPECT_FLOAT_EQ(panel->alpha(), 1);
+    }
+
+    auto& lone = make_object("lone");
+    auto& lone_sprite = lone.add_component<engine::UISprite>();
+    sys::add_alpha_anim(lone, 0.2f, 0.25f, 1, 0);
+    EXPECT_FLOAT_EQ(lone_sprite.alpha(), 0.25f);
 
     auto& plain = make_object("plain");
     auto& only_panel = plain.add_component<engine::UIPanel>();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/widget.h"
 
@@ -37,13 +38,18 @@ void TweenScale::set_value(Vec3 v) {
     transform().set_local_scale(v);
 }
 
+UIRect* TweenAlpha::target_of(SceneObject& object) {
+    if (UIPanel* panel = object.get_component<UIPanel>()) return panel;
+    return object.get_component<UIRect>();
+}
+
 float TweenAlpha::value() const {
-    const UIRect* r = object().get_component<UIRect>();
+    const UIRect* r = target_of(object());
     return r ? r->alpha() : 1.0f;
 }
 
 void TweenAlpha::set_value(float v) {
-    if (UIRect* r = object().get_component<UIRect>()) r->set_alpha(v);
+    if (UIRect* r = target_of(object())) r->set_alpha(v);
 }
 
 Color TweenColor::value() const {

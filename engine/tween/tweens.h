@@ -6,7 +6,7 @@
 //   TweenPosition   local position (or world position with world_space)
 //   TweenRotation   local Euler angles, each lerped (so 0 -> 360 is a whole turn)
 //   TweenScale      local scale
-//   TweenAlpha      the alpha of the first widget or panel on the object
+//   TweenAlpha      the alpha of the panel on the object, else of its first widget
 //   TweenColor      the colour of the first widget on the object
 //   TweenWidth / TweenHeight   the size of the first widget, rounded to whole units
 //   TweenVolume     the volume of the first audio source on the object
@@ -18,6 +18,9 @@
 #include "engine/tween/tweener.h"
 
 namespace engine {
+
+class SceneObject;
+class UIRect;
 
 namespace detail {
 template <class V>
@@ -100,6 +103,10 @@ class TweenAlpha final : public ValueTween<TweenAlpha, float> {
 public:
     static constexpr const char* component_type_name = "TweenAlpha";
     TweenAlpha() : ValueTween(1.0f) {}
+
+    // What fades: the object's panel when it has one, since its alpha reaches every widget on the
+    // object and below it, else its first widget; null when it has neither.
+    [[nodiscard]] static UIRect* target_of(SceneObject& object);
 
     // 1 when the object has no widget or panel.
     [[nodiscard]] float value() const;
