@@ -97,6 +97,8 @@ struct SceneLoading {
     }
 };
 
+SceneLoad::SceneLoad(std::string name) : m_name(std::move(name)) {}
+
 SceneLoad::~SceneLoad() = default;
 
 float SceneLoad::progress() const {

@@ -28,7 +28,8 @@ class Scene;
 
 class SceneLoad final : public AsyncOperation {
 public:
-    explicit SceneLoad(std::string name) : m_name(std::move(name)) {}
+    // Both out of line: they need the whole Scene, which this header only names.
+    explicit SceneLoad(std::string name);
     ~SceneLoad() override;
 
     [[nodiscard]] bool is_done() const override { return m_stage == Stage::Done; }
