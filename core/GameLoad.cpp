@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/net/http.h"
+#include "engine/net/url.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -64,11 +65,11 @@ void GameLoad::awake() {
         engine::log_warningf("GameLoad: a second loader on \"{}\" is ignored", name());
         return;
     }
-    // Without addresses of its own the scene's loader takes the download page and the QR picture
-    // from the content folder.
+    // Without addresses of its own the scene's loader takes the QR picture from the content folder,
+    // and the download page too when the folder is on the web (a browser opens only web pages).
     const std::string& folder = game_data::_instance().get_oss_url();
     if (!folder.empty()) {
-        if (m_advert_url.empty()) m_advert_url = folder + "download.html";
+        if (m_advert_url.empty() && engine::is_web_url(folder)) m_advert_url = folder + "download.html";
         if (m_qrCode.empty()) m_qrCode = folder + "qrcode.png";
     }
 }
@@ -102,7 +103,7 @@ engine::Task GameLoad::download_res() {
         auto request = engine::HttpRequest::get(version_manifest::address(data) + get_url_end());
         co_await poll(*request);
         std::optional<version_manifest> manifest;
-        if (request->error().empty()) manifest = version_manifest::read(request->text());
+        if (request->error().empty()) manifest = version_manifest::read(request->text(), data.get_oss_url());
         if (!manifest) {
             // A failed fetch and an unreadable file both leave the switches as they are.
             engine::logf("GameLoad: no version manifest ({}); starting with the built-in switches",

@@ -49,18 +49,24 @@ protected:
         engine::register_tween_components();
         engine::register_ui_components();
         register_core_components();
+        // Most cases start with no content folder, so the form comes at once.
+        write_settings(R"({"version_folder_url": ""})");
     }
 
-    // Settings of the game for this case; the run must be restarted (or not begun) to take them.
+    // The player's settings for this case; the run must be restarted (or not begun) to take them.
     void write_settings(const std::string& json) {
         std::ofstream(writable() / "settings.json") << json;
+    }
+    // The build's channel, which no settings file of the player can change.
+    static void set_channel(int channel) {
+        game_data::_instance().m_distribution_channel = static_cast<e_distribution_channel>(channel);
     }
     void use_server(int channel = 5) {
         m_server = std::make_unique<devserver::DevServer>();
         ASSERT_TRUE(m_server->bind(0));
         m_server->start();
-        write_settings(R"({"version_folder_url": ")" + m_server->content_folder() +
-                       R"(", "distribution_channel": )" + std::to_string(channel) + "}");
+        write_settings(R"({"version_folder_url": ")" + m_server->content_folder() + R"("})");
+        set_channel(channel);
     }
 
     // The loader scene, started, with its start-up fetch finished (or given up).
@@ -156,7 +162,7 @@ TEST_F(LoaderTest, ManifestSwitchesAndTheAdvertPicture) {
     EXPECT_EQ(game_data::_instance().m_ads_orvix, 3);
     EXPECT_EQ(loader.m_advert_url, m_server->content_folder() + "download.html");
     ASSERT_TRUE(loader.m_advertImage->main_texture());
-    EXPECT_EQ(loader.m_advertImage->main_texture()->width(), 400);
+    EXPECT_EQ(loader.m_advertImage->main_texture()->width(), 800);
     EXPECT_FALSE(shown(GameLoad::kCertificationPanel));
 
     // Touching the picture opens the link and keeps the advert; closing it goes on to the form.
@@ -167,6 +173,30 @@ TEST_F(LoaderTest, ManifestSwitchesAndTheAdvertPicture) {
     press("advert_panel/close_advert");
     EXPECT_FALSE(shown("advert_panel"));
     EXPECT_TRUE(shown(GameLoad::kForm));
+}
+
+// With no settings of the player's own, the game reads its own content folder in the read-only data
+// folder: its switches (out of review) and its advert picture, then the form.
+TEST_F(LoaderTest, OurOwnManifestGivesItsSwitchesAndAdvert) {
+    for (const auto language : {engine::SystemLanguage::ChineseSimplified, engine::SystemLanguage::English}) {
+        SCOPED_TRACE(engine::language_name(language));
+        std::filesystem::remove(writable() / "settings.json");
+        restart_run();
+        engine::device().set_language(language);
+        GameLoad& loader = start_loader();
+        ASSERT_TRUE(wait_for([&] { return shown("advert_panel"); }));
+        EXPECT_EQ(game_data::_instance().m_review, 0);
+        EXPECT_FLOAT_EQ(game_data::_instance().m_sale, 1.0f);
+        ASSERT_TRUE(loader.m_advertImage->main_texture());
+        EXPECT_EQ(loader.m_advertImage->main_texture()->width(), 800);
+        EXPECT_TRUE(loader.m_image_url.starts_with("file://"));
+        EXPECT_TRUE(loader.m_image_url.ends_with(language == engine::SystemLanguage::English ? "oss/advert_en.png"
+                                                                                            : "oss/advert_cn.png"));
+        EXPECT_EQ(loader.m_advert_url, "");  // no web page to open from a local folder
+        EXPECT_FALSE(shown(GameLoad::kCertificationPanel));
+        press("advert_panel/close_advert");
+        EXPECT_TRUE(shown(GameLoad::kForm));
+    }
 }
 
 TEST_F(LoaderTest, ChannelsWithoutAdvertPicturesShowTheVideoPanel) {
@@ -198,8 +228,8 @@ TEST_F(LoaderTest, BusyIndicatorStaysForChannelsWithTheirOwnLogin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channel);
         m_server.reset();
-        use_server(c.channel);
         restart_run();
+        use_server(c.channel);
         start_loader();
         ASSERT_TRUE(wait_for([&] { return GameLoad::_instance->m_version_www.has_value(); }));
         settle(0.2);
@@ -210,8 +240,8 @@ TEST_F(LoaderTest, BusyIndicatorStaysForChannelsWithTheirOwnLogin) {
 TEST_F(LoaderTest, NoNetworkButtonGoesOnOnlyOnGooglePlay) {
     for (const int channel : {channel_android_google, channel_android_universal}) {
         SCOPED_TRACE(channel);
-        write_settings(R"({"distribution_channel": )" + std::to_string(channel) + "}");
         restart_run();
+        set_channel(channel);
         GameLoad& loader = start_loader();
         // The notice is up and the form not yet, as after a notice fetch.
         loader.show_gonggao();
@@ -363,7 +393,7 @@ TEST_F(LoaderTest, TheNoticeAndItsQrPicture) {
     loader.start_task(loader.gonggao());
     ASSERT_TRUE(wait_for([&] { return shown("notice/qr"); }));
     EXPECT_TRUE(shown("notice"));
-    EXPECT_NE(game_data::_instance().m_gonggao.find("roomlife-devserver"), std::string::npos);
+    EXPECT_NE(game_data::_instance().m_gonggao.find("RoomLife"), std::string::npos);
     EXPECT_EQ(loader_part("notice/des")->get_component<engine::UILabel>()->text(), game_data::_instance().m_gonggao);
     ASSERT_TRUE(loader.m_qrImage->main_texture());
 

@@ -146,7 +146,7 @@ void game_data::apply_settings() {
     m_KeyCodeUrl = endpoint(settings.gift_code_host, 10002, "/libao");
     m_reg_url = endpoint(settings.registration_host, 4300, "/");
     m_sdn_url = settings.download_folder_url;
-    m_oss_url = settings.version_folder_url;
+    m_oss_url = settings.content_folder();
     m_AttentionURL = settings.attention_url;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_settings.h"
 #include "core/test_tables.h"
 #include "core/timer.h"
 #include "engine/files/asset_bundle.h"
@@ -9,6 +10,8 @@
 #include "engine/files/test_files.h"
 #include "engine/files/text_asset.h"
 #include "engine/files/texture.h"
+#include "engine/files/folders.h"
+#include "engine/net/url.h"
 #include "engine/image/image.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/prefab.h"
@@ -100,11 +103,11 @@ TEST_F(GameDataTest, TextsComeFromTheColumnOfTheDeviceLanguage) {
     }
 }
 
-TEST_F(GameDataTest, ChannelSettingDecidesTheLanguageOnIos) {
+TEST_F(GameDataTest, ChannelDecidesTheLanguageOnIos) {
     engine::device().set_platform(Platform::IPhonePlayer);
     engine::device().set_language(SystemLanguage::ChineseSimplified);
-    write_text(writable() / "settings.json", R"({"distribution_channel": 1})");
     game_data store;
+    store.m_distribution_channel = channel_ios_international;
     load(store, language_table({{"hello", "简", "en", "繁"}}));
     EXPECT_EQ(store.m_distribution_channel, channel_ios_international);
     EXPECT_EQ(store.m_language, e_language::Tranditional);
@@ -164,7 +167,8 @@ TEST_F(GameDataTest, SettingsBuildTheEndpointsAndThePlayersFileOverridesThem) {
         EXPECT_EQ(store.m_server_code_url, "http://127.0.0.1:10001/code");
         EXPECT_EQ(store.m_KeyCodeUrl, "http://127.0.0.1:10002/libao");
         EXPECT_EQ(store.m_reg_url, "http://127.0.0.1:4300/");
-        EXPECT_EQ(store.get_oss_url(), "");
+        // Our own content folder, inside the read-only data folder.
+        EXPECT_EQ(store.get_oss_url(), engine::file_url(engine::folders().streaming / "oss") + "/");
         EXPECT_EQ(store.m_AttentionURL, "");
         EXPECT_EQ(store.get_high_ver(), 5);
         EXPECT_EQ(store.m_review, 1);
@@ -180,13 +184,43 @@ TEST_F(GameDataTest, SettingsBuildTheEndpointsAndThePlayersFileOverridesThem) {
     })json");
     engine::LogCapture log;
     game_data store;
-    EXPECT_EQ(store.m_distribution_channel, channel_android_universal);  // there is no channel 3
+    EXPECT_EQ(store.m_distribution_channel, channel_android_universal);  // not the player's to set
     EXPECT_EQ(store.m_server_save_url, "https://game.example.test:10001/save");
     EXPECT_EQ(store.m_KeyCodeUrl, "http://127.0.0.1:10002/libao");
     EXPECT_EQ(store.m_reg_url, "");  // no host, no address
     EXPECT_EQ(store.get_oss_url(), "https://cdn.example.test/roomlife/");
     EXPECT_EQ(store.m_AttentionURL, "");
     EXPECT_EQ(log.count(engine::LogKind::Warning, "settings"), 3u);
+}
+
+// The channel is the build's: its own file sets it, the player's is ignored (logged). Content folders
+// are web folders or folders inside the read-only data folder.
+TEST_F(GameDataTest, TheChannelBelongsToTheBuildAndFoldersStayInside) {
+    engine::LogCapture log;
+    const game_settings ours = game_settings::from(R"({"distribution_channel": 6})", R"({"distribution_channel": 4})");
+    EXPECT_EQ(ours.distribution_channel, 6);
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "belongs to the build"), 1u);
+    EXPECT_EQ(game_settings::from(R"({"distribution_channel": 3})", std::nullopt).distribution_channel, 5);
+
+    const struct {
+        const char* folder;
+        std::string address;
+    } folders[] = {
+        {"", ""},
+        {"https://cdn.example.test/roomlife/", "https://cdn.example.test/roomlife/"},
+        {"oss/", engine::file_url(engine::folders().streaming / "oss") + "/"},
+        {"example/pose/", engine::file_url(engine::folders().streaming / "example/pose") + "/"},
+    };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.folder);
+        const game_settings s = game_settings::from(std::nullopt, std::string(R"({"version_folder_url": ")") + f.folder + "\"}");
+        EXPECT_EQ(s.content_folder(), f.address);
+    }
+    for (const char* refused : {"../../etc/", "/etc/", "oss", "file:///etc/", "ftp://example.test/"}) {
+        SCOPED_TRACE(refused);
+        const game_settings s = game_settings::from(std::nullopt, std::string(R"({"version_folder_url": ")") + refused + "\"}");
+        EXPECT_EQ(s.content_folder(), "");
+    }
 }
 
 TEST_F(GameDataTest, BrokenSettingsFileKeepsTheDefaults) {

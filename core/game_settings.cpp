@@ -4,6 +4,7 @@
 
 #include "engine/files/folders.h"
 #include "engine/log.h"
+#include "engine/net/url.h"
 
 namespace {
 
@@ -19,6 +20,12 @@ bool is_web_address(const std::string& url) {
     return url.empty() || url.starts_with("http://") || url.starts_with("https://");
 }
 
+// A web folder, or a relative folder path inside the read-only data folder.
+bool is_folder_address(const std::string& url) {
+    if (is_web_address(url)) return true;
+    return engine::url_scheme(url).empty() && url.ends_with('/') && !url.starts_with('/');
+}
+
 void read_text(const nlohmann::json& doc, const char* key, std::string& out, const std::string& origin,
                bool (*valid)(const std::string&)) {
     const auto found = doc.find(key);
@@ -32,14 +39,17 @@ void read_text(const nlohmann::json& doc, const char* key, std::string& out, con
 
 }  // namespace
 
-void game_settings::apply_json(const std::string& text, const std::string& origin) {
+void game_settings::apply_json(const std::string& text, const std::string& origin, source from) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::log_errorf("settings {} is not a JSON object; ignored", origin);
         return;
     }
     if (const auto channel = doc.find("distribution_channel"); channel != doc.end()) {
-        if (channel->is_number_integer() && is_valid_channel(channel->get<int>())) {
+        if (from == source::player) {
+            engine::log_warningf("settings {}: \"distribution_channel\" belongs to the build; keeping {}", origin,
+                                 distribution_channel);
+        } else if (channel->is_number_integer() && is_valid_channel(channel->get<int>())) {
             distribution_channel = channel->get<int>();
         } else {
             engine::log_warningf("settings {}: \"distribution_channel\" is not a channel; keeping {}", origin,
@@ -50,17 +60,41 @@ void game_settings::apply_json(const std::string& text, const std::string& origi
     read_text(doc, "gift_code_host", gift_code_host, origin, is_valid_host);
     read_text(doc, "registration_host", registration_host, origin, is_valid_host);
     read_text(doc, "download_folder_url", download_folder_url, origin, is_web_address);
-    read_text(doc, "version_folder_url", version_folder_url, origin, is_web_address);
+    read_text(doc, "version_folder_url", version_folder_url, origin, is_folder_address);
     read_text(doc, "attention_url", attention_url, origin, is_web_address);
 }
 
 game_settings game_settings::load() {
-    game_settings settings;
     const auto& where = engine::folders();
-    for (const auto& path : {where.resources / "config" / "settings.json", where.writable / "settings.json"}) {
-        if (const auto bytes = engine::read_file_bytes(path)) {
-            settings.apply_json(std::string(bytes->begin(), bytes->end()), path.string());
-        }
+    const auto text_of = [](const std::filesystem::path& path) -> std::optional<std::string> {
+        auto bytes = engine::read_file_bytes(path);
+        if (!bytes) return std::nullopt;
+        return std::string(bytes->begin(), bytes->end());
+    };
+    game_settings settings;
+    if (auto build = text_of(where.resources / "config" / "settings.json")) {
+        settings.apply_json(*build, "config/settings.json", source::build);
     }
+    const std::filesystem::path player = where.writable / "settings.json";
+    if (auto text = text_of(player)) settings.apply_json(*text, player.string(), source::player);
     return settings;
+}
+
+game_settings game_settings::from(const std::optional<std::string>& build, const std::optional<std::string>& player) {
+    game_settings settings;
+    if (build) settings.apply_json(*build, "of the build", source::build);
+    if (player) settings.apply_json(*player, "of the player", source::player);
+    return settings;
+}
+
+std::string game_settings::content_folder() const {
+    if (version_folder_url.empty() || is_web_address(version_folder_url)) return version_folder_url;
+    const auto inside = engine::resolve_inside(engine::folders().streaming, version_folder_url);
+    if (!inside) {
+        engine::log_errorf("settings: the content folder \"{}\" is refused; starting without one", version_folder_url);
+        return {};
+    }
+    std::string address = engine::file_url(*inside);
+    if (!address.ends_with('/')) address += '/';
+    return address;
 }

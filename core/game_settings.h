@@ -1,9 +1,16 @@
 #pragma once
 // Settings of this build of the game: the distribution channel and the addresses of the game's servers.
-// They come from "config/settings.json" among the built-in resources; a "settings.json" in the writable
-// data folder overrides them key by key. A missing file or key keeps the default below; a broken file or
-// a value of the wrong kind is logged and ignored. No address of any outside server is built in.
+// They come from "config/settings.json" among the built-in resources (the build's own file); a
+// "settings.json" in the writable data folder (the player's) overrides the addresses key by key. The
+// channel is the build's: the player's file cannot change it. A missing file or key keeps the default
+// below; a broken file or a value of the wrong kind is logged and ignored. No address of any outside
+// server is built in.
+//
+// The content folder (version manifests, advert, notices) is an http(s) folder, or a folder inside the
+// read-only data folder named by a relative path ("oss/"), which the engine's HTTP reads as files;
+// empty means none (the start-up then goes on without a manifest).
 
+#include <optional>
 #include <string>
 
 struct game_settings {
@@ -15,8 +22,18 @@ struct game_settings {
     std::string version_folder_url;      // folder of the remote version file and notices, ending in "/"
     std::string attention_url;           // the game's social page
 
+    // Who wrote a settings document: the build's file may set everything, the player's only addresses.
+    enum class source { build, player };
+
     // The built-in settings, then the player's own file over them.
     [[nodiscard]] static game_settings load();
+    // The same from the two documents' texts (either may be missing).
+    [[nodiscard]] static game_settings from(const std::optional<std::string>& build,
+                                            const std::optional<std::string>& player);
     // Applies one JSON settings document over these values; `origin` names it in log lines.
-    void apply_json(const std::string& text, const std::string& origin);
+    void apply_json(const std::string& text, const std::string& origin, source from);
+
+    // The content folder as an address ending in "/": the web folder as set, the file:// address of a
+    // folder inside the read-only data folder, or empty (also, logged, when that folder is refused).
+    [[nodiscard]] std::string content_folder() const;
 };

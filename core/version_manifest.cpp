@@ -32,7 +32,7 @@ void refuse(const char* name, std::string_view value, const char* why) {
 
 class attribute_reader {
 public:
-    explicit attribute_reader(const pugi::xml_node& root) : m_root(root) {}
+    attribute_reader(const pugi::xml_node& root, std::string_view folder) : m_root(root), m_folder(folder) {}
 
     void integer(const char* name, std::optional<int>& out) const {
         const auto value = text_of(name);
@@ -68,11 +68,8 @@ public:
     void address(const char* name, std::optional<std::string>& out) const {
         const auto value = text_of(name);
         if (!value) return;
-        if (!engine::is_web_url(*value)) {
-            refuse(name, *value, "is not an http or https address");
-            return;
-        }
-        out = std::string(*value);
+        out = engine::resolve_reference(m_folder, *value);
+        if (!out) refuse(name, *value, "is neither an http or https address nor a file beside the manifest");
     }
 
 private:
@@ -83,6 +80,7 @@ private:
     }
 
     pugi::xml_node m_root;
+    std::string_view m_folder;
 };
 
 template <class T>
@@ -92,7 +90,7 @@ void take(const std::optional<T>& from, T& into) {
 
 }  // namespace
 
-std::optional<version_manifest> version_manifest::read(std::string_view text) {
+std::optional<version_manifest> version_manifest::read(std::string_view text, std::string_view folder) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
@@ -105,7 +103,7 @@ std::optional<version_manifest> version_manifest::read(std::string_view text) {
         engine::log_errorf("version manifest: the root element is \"{}\", not \"ver\"", root.name());
         return std::nullopt;
     }
-    const attribute_reader reader(root);
+    const attribute_reader reader(root, folder);
     version_manifest m;
     reader.integer("review", m.review);
     reader.integer("androidZhifu", m.androidZhifu);

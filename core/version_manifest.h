@@ -5,8 +5,10 @@
 // reply apart and apply() copies what it found into the data store.
 //
 // Every attribute is optional. A value that does not parse, a price factor outside (0, 10], a negative
-// ad weight or an address that is not http(s) is left out with a logged line, so the store keeps its
-// value; an ad weight of exactly "0" is left out silently. Other content of the file has no effect.
+// ad weight or an address that is neither http(s) nor a relative path is left out with a logged line,
+// so the store keeps its value; an ad weight of exactly "0" is left out silently. A relative address
+// ("advert.png") names a file beside the manifest, in its content folder. Other content of the file
+// has no effect.
 
 #include <optional>
 #include <string>
@@ -36,7 +38,8 @@ struct version_manifest {
     std::optional<int> Google_ads;
 
     // The switches of a reply; nothing (logged) when it is not well-formed XML with the root `ver`.
-    [[nodiscard]] static std::optional<version_manifest> read(std::string_view text);
+    // `folder` is the content folder the manifest came from, which relative addresses are read against.
+    [[nodiscard]] static std::optional<version_manifest> read(std::string_view text, std::string_view folder = {});
 
     // Where the manifest of this build and language lies, without the cache-busting query: the
     // content folder, "version_cn" or "version_eng", the data version and ".xml".

@@ -87,6 +87,21 @@ TEST_F(ManifestTest, AdvertAddressesAreReadForTheLoader) {
     EXPECT_FALSE(m->advert_url);
 }
 
+// Relative addresses name files beside the manifest; nothing climbs out of its folder.
+TEST_F(ManifestTest, RelativeAddressesAreReadAgainstTheContentFolder) {
+    const std::string folder = "file:///game/data/streaming/oss/";
+    const auto m = version_manifest::read(
+        R"(<ver advertImage_url="advert_cn.png" taobao_Image="shop/p.png" advert_url="../escape.html" KeyCodeUrl="/libao"/>)",
+        folder);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->advertImage_url, folder + "advert_cn.png");
+    EXPECT_EQ(m->taobao_Image, folder + "shop/p.png");
+    EXPECT_FALSE(m->advert_url);
+    EXPECT_FALSE(m->KeyCodeUrl);
+    // Without a folder there is nothing to read them against.
+    EXPECT_FALSE(version_manifest::read(R"(<ver advertImage_url="advert_cn.png"/>)")->advertImage_url);
+}
+
 TEST_F(ManifestTest, UnreadableRepliesGiveNothing) {
     for (const char* text : {"", "<ver review=\"0\"", "<version review=\"0\"/>", "not xml at all", "<?xml version=\"1.0\"?>"}) {
         SCOPED_TRACE(text);

@@ -1,5 +1,6 @@
 // The version manifest comes from a server. Any reply is either refused or gives switches that keep
-// to the ranges the loader promises: a price factor in (0, 10], ad weights above 0, web addresses.
+// to the ranges the loader promises: a price factor in (0, 10], ad weights above 0, web addresses or
+// files of plain names inside the manifest's own folder.
 
 #include <cmath>
 #include <cstdint>
@@ -14,8 +15,11 @@
 
 namespace {
 
+constexpr std::string_view kFolder = "file:///srv/oss/";
+
 void check_address(const std::optional<std::string>& address) {
-    if (address && !engine::is_web_url(*address)) std::abort();
+    if (!address || engine::is_web_url(*address)) return;
+    if (!address->starts_with(kFolder) || address->find("..") != std::string::npos) std::abort();
 }
 
 void check_weight(const std::optional<int>& weight) {
@@ -30,7 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto m = version_manifest::read(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto m = version_manifest::read(std::string_view(reinterpret_cast<const char*>(data), size), kFolder);
     if (!m) return 0;
     if (m->sale && (!std::isfinite(*m->sale) || *m->sale <= 0.0f || *m->sale > version_manifest::kMaxSale)) {
         std::abort();

@@ -5,62 +5,16 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/image/image.h"
+#include "app/content_folder/content_folder.h"
 
 namespace devserver {
 
 namespace {
 
-// The pictures are drawn here, so the server needs no files.
-std::string png_of(const engine::Image& image) {
-    const auto bytes = engine::encode_png(image);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-engine::Image advert_picture() {
-    constexpr int w = 400, h = 240;
-    engine::Image image(w, h, engine::Rgba8{0, 0, 0, 255});
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const auto r = static_cast<std::uint8_t>(90 + 120 * x / w);
-            const auto b = static_cast<std::uint8_t>(160 - 80 * y / h);
-            const bool heart = (x - 200) * (x - 200) / 4 + (y - 120) * (y - 120) < 1600;
-            image.set_pixel(x, y, heart ? engine::Rgba8{255, 200, 120, 255} : engine::Rgba8{r, 60, b, 255});
-        }
-    }
-    return image;
-}
-
-// A QR-like picture: the three corner squares and a fixed speckle between them (it encodes nothing).
-bool qr_cell_dark(int x, int y, int cells) {
-    for (const auto& [fx, fy] : {std::pair{0, 0}, std::pair{cells - 7, 0}, std::pair{0, cells - 7}}) {
-        const int dx = x - fx, dy = y - fy;
-        if (dx < 0 || dy < 0 || dx > 6 || dy > 6) continue;
-        const bool ring = dx == 0 || dy == 0 || dx == 6 || dy == 6;
-        const bool centre = dx >= 2 && dx <= 4 && dy >= 2 && dy <= 4;
-        return ring || centre;
-    }
-    return (x * 7 + y * 13 + x * y) % 5 < 2;
-}
-
-engine::Image qr_picture() {
-    constexpr int cells = 21, cell = 6;
-    engine::Image image(cells * cell, cells * cell, engine::Rgba8{255, 255, 255, 255});
-    for (int y = 0; y < cells * cell; ++y) {
-        for (int x = 0; x < cells * cell; ++x) {
-            if (qr_cell_dark(x / cell, y / cell, cells)) image.set_pixel(x, y, {20, 20, 30, 255});
-        }
-    }
-    return image;
-}
-
-const std::map<std::string, std::string>& notices() {
-    static const std::map<std::string, std::string> texts = {
-        {"gonggao.txt", "欢迎来到本地测试服务器。\n这里的公告、广告和版本开关都来自 roomlife-devserver。"},
-        {"gonggao_cn.txt", "歡迎來到本地測試伺服器。\n這裡的公告、廣告和版本開關都來自 roomlife-devserver。"},
-        {"gonggao_en.txt", "Welcome to the local test server.\nThe notice, advert and switches come from roomlife-devserver."},
-    };
-    return texts;
+std::string content_type(const std::string& name) {
+    if (name.ends_with(".png")) return "image/png";
+    if (name.ends_with(".xml")) return "text/xml; charset=utf-8";
+    return "text/plain; charset=utf-8";
 }
 
 void reply_json(httplib::Response& res, const nlohmann::json& body) {
@@ -112,7 +66,7 @@ void DevServer::set_manifest(std::string xml) {
 
 std::string DevServer::default_manifest() const {
     const std::string folder = content_folder();
-    return "<ver review=\"0\" sale=\"0.8\" androidZhifu=\"1\" advertImage_url=\"" + folder + "advert.png\" advert_url=\"" +
+    return "<ver review=\"0\" sale=\"0.8\" androidZhifu=\"1\" advertImage_url=\"" + folder + "advert_cn.png\" advert_url=\"" +
            folder + "download.html\" orvix_ads=\"3\" toutiao_ads=\"1\">\n"
            "  <value key=\"note\" v0=\"served by roomlife-devserver\"/>\n"
            "</ver>\n";
@@ -135,20 +89,17 @@ void DevServer::add_content() {
         std::lock_guard lock(m_mutex);
         res.set_content(m_manifest.value_or(default_manifest()), "text/xml; charset=utf-8");
     });
-    m_server->Get("/oss/advert.png", [](const httplib::Request&, httplib::Response& res) {
-        static const std::string png = png_of(advert_picture());
-        res.set_content(png, "image/png");
-    });
-    m_server->Get("/oss/qrcode.png", [](const httplib::Request&, httplib::Response& res) {
-        static const std::string png = png_of(qr_picture());
-        res.set_content(png, "image/png");
-    });
+    // The game's own content folder, all but its manifests (the one above stands in for them).
+    for (content_folder::File& file : content_folder::files()) {
+        if (file.name.ends_with(".xml")) continue;
+        m_server->Get("/oss/" + file.name, [type = content_type(file.name), bytes = std::move(file.bytes)](
+                                               const httplib::Request&, httplib::Response& res) {
+            res.set_content(bytes, type);
+        });
+    }
     m_server->Get("/oss/download.html", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<html><body><h1>RoomLife</h1><p>A local build; nothing to download.</p></body></html>",
                         "text/html; charset=utf-8");
-    });
-    m_server->Get(R"(/oss/(gonggao(_cn|_en)?\.txt))", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(notices().at(req.matches[1]), "text/plain; charset=utf-8");
     });
 }
 

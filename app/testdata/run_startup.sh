@@ -52,13 +52,26 @@ expect with_server err "GameLoad: admitted; the room scene may open"
 expect with_server out '"scene": "roomyj"'
 reject with_server err "no version manifest"
 
-# Servers down: the shipped demo script, the form at once, the room.
+# Servers down: the form at once, the room.
 run server_down '{"version_folder_url": "http://127.0.0.1:9/oss/"}' --clock "2026-03-11 15:00:00" \
-  --script "$src/data/scripts/start_demo.script"
+  --script "$src/app/testdata/startup_without_server.script"
 status_is server_down 0
 expect server_down err "no version manifest"
 expect server_down err "GameLoad: admitted; the room scene may open"
 expect server_down out 'key_code [UISprite UIBoxCollider UIInput]'
+
+# A fresh folder with no settings of its own: the shipped demo script sees the advert of the game's
+# own content folder, its switches (out of review), then the form and the room.
+mkdir -p "$work/own_content"
+timeout 60 "$roomlife" --headless --writable "$work/own_content" --clock "2026-03-11 15:00:00" \
+  --script "$src/data/scripts/start_demo.script" > "$work/own_content.out" 2> "$work/own_content.err"
+echo $? > "$work/own_content.status"
+status_is own_content 0
+expect own_content err "GameLoad: the advert picture is up"
+expect own_content out 'Texture [UITexture UIBoxCollider UIButton] visible'
+expect own_content err "GameLoad: admitted; the room scene may open"
+reject own_content err "no version manifest"
+reject own_content err "no content folder"
 
 # A minor at night: accepted, refused, still in the loader scene.
 run minor_at_night '{}' --clock "2026-03-11 23:00:00" --language ChineseSimplified --script "$src/app/testdata/startup_minor_at_night.script"

@@ -17,6 +17,7 @@
 #include "engine/files/temp_folder.h"
 #include "engine/files/test_files.h"
 #include "engine/log.h"
+#include "engine/net/url.h"
 #include "engine/run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -333,6 +334,7 @@ TEST_F(HttpFileTest, ReadsInsideTheDataFolderAtOnceAndRefusesTheRest) {
         {streaming + "/example/Pose", "pose data", ""},
         {"file://" + streaming + "/example/../example/Pose", "pose data", ""},  // dot steps are resolved
         {"file://" + streaming + "/example/a%20b.txt", "spaced", ""},
+        {file_url(temp / "streaming" / "example" / "a b.txt") + "?t=42", "spaced", ""},  // as the game builds it
         {"file://localhost" + streaming + "/example/Pose", "pose data", ""},
         {"file://" + streaming + "/example/missing", "", "file not found"},
         {"file://" + streaming + "/example", "", "file not found"},
@@ -357,6 +359,21 @@ TEST_F(HttpFileTest, ReadsInsideTheDataFolderAtOnceAndRefusesTheRest) {
         }
     }
     EXPECT_EQ(Http::active_count(), 0u);
+}
+
+TEST(Url, RelativeReferencesStayInsideTheirFolder) {
+    const std::string folder = "file:///data/oss/";
+    EXPECT_EQ(resolve_reference(folder, "advert.png"), folder + "advert.png");
+    EXPECT_EQ(resolve_reference(folder, "pics/shop.png"), folder + "pics/shop.png");
+    EXPECT_EQ(resolve_reference(folder, "https://cdn.example.test/a.png"), "https://cdn.example.test/a.png");
+    EXPECT_EQ(resolve_reference("http://127.0.0.1:1/oss/", "a.png"), "http://127.0.0.1:1/oss/a.png");
+    for (const char* refused : {"", "../secret", "pics/../../x", "./a.png", "/etc/passwd", "a\\b", "a b.png", "a.png?x",
+                                "file:///etc/passwd", "javascript:alert(1)", "a//b", "pics/"}) {
+        EXPECT_EQ(resolve_reference(folder, refused), std::nullopt) << refused;
+    }
+    EXPECT_EQ(resolve_reference("", "advert.png"), std::nullopt);
+    EXPECT_EQ(resolve_reference("file:///data/oss", "advert.png"), std::nullopt);
+    EXPECT_EQ(file_url("/a b/c%d/é"), "file:///a%20b/c%25d/%C3%A9");
 }
 
 }  // namespace

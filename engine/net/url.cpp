@@ -49,4 +49,34 @@ bool is_web_url(std::string_view url) {
     return has_host;
 }
 
+std::string file_url(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "file://";
+    for (const char c : path.string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 0xF];
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> resolve_reference(std::string_view base, std::string_view reference) {
+    if (is_web_url(reference)) return std::string(reference);
+    if (base.empty() || !base.ends_with('/') || reference.empty() || reference.front() == '/') return std::nullopt;
+    if (has_control_or_space(reference) || reference.find_first_of("\\?#:") != std::string_view::npos) return std::nullopt;
+    std::size_t start = 0;
+    while (start <= reference.size()) {
+        const std::size_t end = std::min(reference.find('/', start), reference.size());
+        const std::string_view segment = reference.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
+        start = end + 1;
+    }
+    return std::string(base) + std::string(reference);
+}
+
 }  // namespace engine
