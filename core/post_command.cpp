@@ -13,6 +13,8 @@
 #include "engine/log.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
@@ -26,6 +28,20 @@ std::optional<T> whole_number(std::string_view text) {
         if (!std::isfinite(value)) return std::nullopt;
     }
     return value;
+}
+
+// A path from a root of a loaded scene finds hidden objects too; a plain name, an active one.
+engine::SceneObject* object_named(std::string_view value) {
+    const std::size_t slash = value.find('/');
+    if (slash == std::string_view::npos || slash == 0) return engine::find_object(value);
+    const std::string_view root_name = value.substr(0, slash), rest = value.substr(slash + 1);
+    for (engine::Scene* scene : engine::Engine::current().scenes().loaded_scenes()) {
+        for (const auto& root : scene->roots()) {
+            if (root->name() != root_name) continue;
+            if (engine::SceneObject* found = root->find(rest)) return found;
+        }
+    }
+    return nullptr;
 }
 
 // Adds one "<kind>:<value>" argument to the message; an error text when it does not fit.
@@ -53,8 +69,9 @@ std::string add_argument(s_message& m, std::string_view word) {
             if (value == "false" || value == "0") { m.m_bools.push_back(false); return {}; }
             return bad();
         case 'o':
-            if (engine::SceneObject* object = engine::find_object(value)) { m.m_object.emplace_back(object); return {}; }
-            return fmt::format("no active object \"{}\"", value);
+            if (engine::SceneObject* object = object_named(value)) { m.m_object.emplace_back(object); return {}; }
+            return fmt::format("no object \"{}\"", value);
+        case 'm': m.m_object.emplace_back(std::make_shared<s_message>(std::string(value))); return {};
         default: return fmt::format("unknown argument kind '{}' in \"{}\"", kind, word);
     }
 }

@@ -8,9 +8,13 @@
 //   s:<text>      string; quote the whole word to hold blanks: "s:good morning"
 //   i:<int>       32-bit integer          l:<int>    64-bit integer
 //   f:<number>    float (finite)          b:<bool>   true, false, 1 or 0
-//   o:<object>    an active scene object by name or path (engine::find_object)
+//   o:<object>    a scene object: by path from a root of a loaded scene ("ui_root/select_dialog"),
+//                 hidden or not, as a request carries the page it hid; or an active object by name
+//   m:<key>       a message with that key (empty for an empty message), as the objects of a dialog
+//                 request are the messages its buttons post
 //   t:<seconds>   the delay (finite, not negative)
 // Example: post show_tips s:hello i:3 f:0.5 b:true
+//          post show_select_dialog s:提示 s:时间到了 s:确定 m:colse_game i:3 b:true
 
 #include <memory>
 #include <span>

@@ -4,6 +4,7 @@
 
 #include "core/cmessage_center.h"
 #include "engine/runner/script_commands.h"
+#include "engine/scene/scene_object.h"
 #include "engine/testing/engine_test.h"
 
 namespace {
@@ -27,6 +28,22 @@ TEST_F(PostCommand, BuildsEveryArgumentKindInWrittenOrder) {
     EXPECT_FLOAT_EQ(m.time, 0.25f);
 }
 
+// A dialog request as the hub builds it: the messages its buttons post, and a page it hid.
+TEST_F(PostCommand, ObjectsAreMessagesOrObjectsByPathHiddenOrNot) {
+    auto& page = make_object("ui_root").create_child("shop");
+    page.set_active(false);
+    const post_command c =
+        parse_post_command(std::string_view("show_select_dialog s:t s:c s:ok s:no m:buy m: o:ui_root/shop b:true"));
+    ASSERT_TRUE(c.message) << c.error;
+    ASSERT_EQ(c.message->m_object.size(), 3u);
+    ASSERT_TRUE(c.message->m_object[0].message());
+    EXPECT_EQ(c.message->m_object[0].message()->m_type, "buy");
+    ASSERT_TRUE(c.message->m_object[1].message());
+    EXPECT_EQ(c.message->m_object[1].message()->m_type, "");
+    EXPECT_EQ(c.message->m_object[2].object(), &page);
+    EXPECT_FALSE(parse_post_command(std::string_view("k o:shop")).message) << "by name, only active objects";
+}
+
 TEST_F(PostCommand, RefusesBadWordsWithAReason) {
     struct Case {
         const char* text;
@@ -44,7 +61,8 @@ TEST_F(PostCommand, RefusesBadWordsWithAReason) {
              Case{"k f:1e39", "\"f:1e39\" is not a valid f: value"},
              Case{"k t:-1", "\"t:-1\" is not a valid t: value"},
              Case{"k b:yes", "\"b:yes\" is not a valid b: value"},
-             Case{"k o:nowhere", "no active object \"nowhere\""},
+             Case{"k o:nowhere", "no object \"nowhere\""},
+             Case{"k o:room/nowhere", "no object \"room/nowhere\""},
              Case{"k x:1", "unknown argument kind 'x' in \"x:1\""},
              Case{"k hello", "\"hello\" is not <kind>:<value>"},
          }) {

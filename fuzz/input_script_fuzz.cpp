@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)ready;
     engine::InputScript script(std::string_view(reinterpret_cast<const char*>(data), size));
-    // A thousand frames of a second each; a script that waits longer simply stays unfinished.
+    // A thousand frames of a second each; a wait past that ends the script.
+    script.set_time_limit(1000.0);
     for (int frame = 0; frame < 1000 && !script.finished(); ++frame) script.advance(1.0);
+    if (!script.finished() && script.ended_early()) __builtin_trap();
     return 0;
 }

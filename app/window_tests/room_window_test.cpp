@@ -13,7 +13,7 @@ using RoomWindowTest = GameWindowTest;
 
 TEST_F(RoomWindowTest, ADialogShowsWhereItsLayoutPutsItWithItsTexts) {
     open_scene("roomyj");
-    play("wait 0.2\npost show_select_dialog s:提示 s:正文 s:确定 o:skybox_root\nwait 0.6\n", 50);
+    play("wait 0.2\npost show_select_dialog s:提示 s:正文 s:确定 m:\nwait 0.6\n", 50);
     const engine::Image shot = engine::capture_screen();
 
     engine::SceneObject* dialog = find("ui_root/select_dialog/gui");
@@ -35,7 +35,7 @@ TEST_F(RoomWindowTest, ADialogShowsWhereItsLayoutPutsItWithItsTexts) {
 
 TEST_F(RoomWindowTest, ClickingTheDialogsButtonThroughTheWindowClosesIt) {
     open_scene("roomyj");
-    play("wait 0.2\npost show_select_dialog s:提示 s:正文 s:确定 o:skybox_root\nwait 0.6\n", 50);
+    play("wait 0.2\npost show_select_dialog s:提示 s:正文 s:确定 m:\nwait 0.6\n", 50);
     engine::SceneObject* ok = find("ui_root/select_dialog/gui/single/ok");
     ASSERT_NE(ok, nullptr);
     click_at_ui(engine::to_ui_space(*ok, engine::Vec3(0.0f)));

@@ -78,6 +78,9 @@ public:
     void queue_key_tap(std::string_view name);
     void queue_click(Vec2 position);
 
+    // Whether events wait for the next input phase.
+    [[nodiscard]] bool has_queued_events() const { return !m_queue.empty(); }
+
     // The input phase: last frame's edges are cleared and the queued events applied in order.
     void begin_frame();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/files/file_io.h"
+#include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/runner/script_commands.h"
 
@@ -33,11 +34,17 @@ std::optional<InputScript> InputScript::load(const std::filesystem::path& file) 
     return InputScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
+bool InputScript::finished() const {
+    return m_ended_early || (m_next >= m_lines.size() && m_wait <= 0.0 && !input().has_queued_events());
+}
+
 void InputScript::advance(double seconds) {
+    if (m_ended_early) return;
+    m_elapsed += seconds;
     m_wait -= seconds;
     if (m_wait > kTolerance) return;
     m_wait = 0.0;
-    while (m_next < m_lines.size() && m_wait <= 0.0) {
+    while (m_next < m_lines.size() && m_wait <= 0.0 && !m_ended_early) {
         const std::string& line = m_lines[m_next++];
         const int number = static_cast<int>(m_next);
         std::vector<std::string> words;
@@ -45,6 +52,8 @@ void InputScript::advance(double seconds) {
         const bool is_wait = split_script_words(line, words, starts) && !words.empty() && words[0] == "wait";
         const bool ok = is_wait ? start_wait(words, line, number) : ScriptCommands::run(line, number);
         if (!ok) ++m_failures;
+        // The game takes this line's input in the next frame, before the next line acts.
+        if (input().has_queued_events()) break;
     }
 }
 
@@ -57,6 +66,12 @@ bool InputScript::start_wait(const std::vector<std::string>& words, std::string_
     }
     if (!(seconds >= 0.0) || !std::isfinite(seconds)) {
         log_errorf("script line {}: \"wait\" takes a number of seconds: {}", line_number, line);
+        return false;
+    }
+    if (m_elapsed + seconds > m_limit + kTolerance) {
+        log_errorf("script line {}: \"{}\" goes past the run's limit of {:g} s of frame time; the run ends",
+                   line_number, line, m_limit);
+        m_ended_early = true;
         return false;
     }
     m_wait = seconds;

@@ -4,8 +4,13 @@
 // advance(frame time): the current wait counts down, and once it has run out the following lines run
 // until the next wait or the end. Lines before the first wait run after the first frame, when the
 // start scene is up.
+//
+// Lines act one after another as a player's actions do: a line that gives the game input (a click, a
+// key, typing) lets a frame take it in before the next line runs, so two typing lines in a row fill
+// their own fields. A wait that would go past the run's time limit ends the script as failed.
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +24,14 @@ public:
     // Nothing (logged) when the file cannot be read.
     [[nodiscard]] static std::optional<InputScript> load(const std::filesystem::path& file);
 
+    // Seconds of frame time the run may last in all; a wait beyond it ends the script.
+    void set_time_limit(double seconds) { m_limit = seconds; }
+
     void advance(double seconds);
-    [[nodiscard]] bool finished() const { return m_next >= m_lines.size() && m_wait <= 0.0; }
+    // Every line has run, its waits are over and the game has taken its last input (or it was ended).
+    [[nodiscard]] bool finished() const;
+    // A wait went past the time limit: nothing more runs, and the run should end.
+    [[nodiscard]] bool ended_early() const { return m_ended_early; }
     // Lines that failed so far (unknown commands, failed commands, bad waits).
     [[nodiscard]] int failures() const { return m_failures; }
 
@@ -29,7 +40,10 @@ private:
 
     std::vector<std::string> m_lines;
     std::size_t m_next = 0;
-    double m_wait = 0.0;  // seconds of frame time left before the next line
+    double m_wait = 0.0;     // seconds of frame time left before the next line
+    double m_elapsed = 0.0;  // frame time since the script began
+    double m_limit = std::numeric_limits<double>::infinity();
+    bool m_ended_early = false;
     int m_failures = 0;
 };
 

@@ -185,6 +185,13 @@ bool write_screenshot(const std::filesystem::path& file) {
     return true;
 }
 
+// Seconds of frame time a scripted run may last: its budget, else the cap for scripts.
+double run_time_limit(const RunnerOptions& options) {
+    if (options.seconds) return *options.seconds;
+    if (options.frames) return static_cast<double>(*options.frames) * options.step;
+    return kScriptedRunLimitSeconds;
+}
+
 struct FrameCount {
     long long frames = 0;
     double seconds = 0;  // of frame time
@@ -230,6 +237,7 @@ FrameCount run_frames(const RunnerOptions& options, InputScript* script, bool fa
             log("roomlife: the game asked to quit");
             break;
         }
+        if (script && script->ended_early()) break;
         if (script && script->finished() && !options.frames && !options.seconds) break;
     }
     return done;
@@ -247,6 +255,7 @@ int run(const RunnerOptions& options, const std::function<void()>& register_game
             end_run();
             return 2;
         }
+        script->set_time_limit(run_time_limit(options));
     }
     if (window) window->attach();
     const bool started = options.scene.empty() ? load_scene(0) : load_scene(options.scene);

@@ -55,6 +55,9 @@ public:
 
 // How long a run without a script, frame count or seconds lasts.
 constexpr double kDefaultRunSeconds = 5.0;
+// The most frame time a scripted run without frame count or seconds may last: a script whose waits
+// go past it (or past a run's own budget) ends the run as failed.
+constexpr double kScriptedRunLimitSeconds = 3600.0;
 
 // Exit status: 0, 2 when the start scene or the script cannot be loaded, 3 when script lines failed.
 // `register_game` registers the component types and script commands of the game; it runs after the

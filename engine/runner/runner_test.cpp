@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/runner/input_script.h"
 #include "engine/runner/runner.h"
 #include "engine/runner/script_commands.h"
@@ -73,6 +74,48 @@ TEST_F(Script, WordsQuotesTwoWordNamesAndFailures) {
     EXPECT_TRUE(log().contains("script line 5: unknown command \"jump\""));
     EXPECT_TRUE(log().contains("script line 6: a quote is not closed"));
     EXPECT_TRUE(script.finished());
+}
+
+// A line that gives the game input lets a frame take it before the next line runs.
+TEST_F(Script, LinesThatGiveInputWaitForAFrame) {
+    ScriptCommands::add("press", [this](const ScriptCall& c) {
+        seen.push_back("press " + c.words.at(0) + " at " + std::to_string(now));
+        input().queue_key_tap(c.words.at(0));
+        return true;
+    });
+    InputScript script("press a\npress b\nclick c\n");
+    play(script, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"press a at 0.100000"}));
+    EXPECT_FALSE(script.finished()) << "its input is not taken yet";
+    step();  // the frame takes it
+    play(script, 1);
+    EXPECT_EQ(seen.back(), "press b at 0.200000");
+    step();
+    play(script, 1);
+    EXPECT_EQ(seen.back(), "click c at 0.300000");
+    EXPECT_TRUE(script.finished());
+    ScriptCommands::remove("press");
+}
+
+// A wait past the run's limit ends the script at once as failed, instead of running on for ever.
+TEST_F(Script, AWaitPastTheRunsLimitEndsIt) {
+    for (const char* wait : {"wait 1e300", "wait 10.5"}) {
+        SCOPED_TRACE(wait);
+        InputScript script(std::string("click a\nwait 2\n") + wait + "\nclick b\n");
+        script.set_time_limit(12);
+        play(script, 30);
+        EXPECT_TRUE(script.ended_early());
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(script.failures(), 1);
+        EXPECT_EQ(seen.back().substr(0, 7), "click a");
+        seen.clear();
+    }
+    EXPECT_TRUE(log().contains("goes past the run's limit of 12 s"));
+    InputScript fits("wait 11.8\nclick b\n");
+    fits.set_time_limit(12);
+    play(fits, 120);
+    EXPECT_FALSE(fits.ended_early());
+    EXPECT_EQ(fits.failures(), 0);
 }
 
 TEST(RunnerOptions, ParsesEveryOptionAndRefusesBadValues) {

@@ -1,10 +1,14 @@
 #include "engine/ui/ui_commands.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/input/input.h"
+#include "engine/input/key_names.h"
 #include "engine/log.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/engine.h"
@@ -16,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
@@ -86,6 +91,21 @@ SceneObject* object_of(const ScriptCall& call, const char* usage) {
     return o;
 }
 
+std::optional<float> coordinate(const std::string& word) {
+    float v = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// What a player can see of the object: its own widget, or else its alpha down the hierarchy.
+bool can_be_seen(const SceneObject& object) {
+    if (const auto* widget = object.get_component<UIWidget>()) return widget->is_visible();
+    return hierarchy_alpha(object) >= 0.001f;
+}
+
+void queue_click_at(Vec2 at) { input().queue_click(UIRoot::ui_to_screen(at)); }
+
 }  // namespace
 
 bool ui_click(SceneObject& object) {
@@ -94,17 +114,25 @@ bool ui_click(SceneObject& object) {
         log_errorf("click: \"{}\" has no enabled hit area", object.path());
         return false;
     }
+    if (!can_be_seen(object)) {
+        log_errorf("click: \"{}\" cannot be seen", object.path());
+        return false;
+    }
     const Vec2 at = collider->ui_centre();
     SceneObject* top = ui_events().hit_test(at);
     if (top != &object) {
         log_warningf("click: \"{}\" is covered at its centre by \"{}\"; the click goes there", object.path(),
                      top ? top->path() : std::string("nothing"));
     }
-    input().queue_click(UIRoot::ui_to_screen(at));
+    queue_click_at(at);
     return true;
 }
 
 bool ui_type(SceneObject& object, std::string_view text) {
+    if (!object.get_component<UIInput>()) {
+        log_errorf("type: \"{}\" is not a text input", object.path());
+        return false;
+    }
     if (const auto* c = object.get_component<UIBoxCollider>(); c && c->enabled()) {
         if (!ui_click(object)) return false;
     } else {
@@ -133,9 +161,23 @@ void register_ui_script_commands() {
         const std::string_view text = call.words.size() == 2 ? std::string_view(call.words[1]) : call.rest_after(1);
         return o && ui_type(*o, text);
     });
+    ScriptCommands::add("tap", [](const ScriptCall& call) {
+        const auto x = call.words.size() == 2 ? coordinate(call.words[0]) : std::nullopt;
+        const auto y = call.words.size() == 2 ? coordinate(call.words[1]) : std::nullopt;
+        if (!x || !y) {
+            log_error("tap: usage: tap <x> <y> (interface units from the screen's centre)");
+            return false;
+        }
+        queue_click_at({*x, *y});
+        return true;
+    });
     ScriptCommands::add("key", [](const ScriptCall& call) {
         if (call.words.size() != 1) {
             log_error("key: usage: key <name>");
+            return false;
+        }
+        if (!is_key_name(call.words[0])) {
+            log_errorf("key: no key is named \"{}\"", call.words[0]);
             return false;
         }
         input().queue_key_tap(call.words[0]);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runner/input_script.h"
 #include "engine/runner/script_commands.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -19,7 +20,7 @@ class UIScript : public testing::UITest {
 protected:
     UIScript() { register_ui_script_commands(); }
     ~UIScript() override {
-        for (const char* name : {"click", "type", "key", "dump ui"}) ScriptCommands::remove(name);
+        for (const char* name : {"click", "tap", "type", "key", "dump ui"}) ScriptCommands::remove(name);
     }
 };
 
@@ -59,6 +60,44 @@ TEST_F(UIScript, TypeFocusesTheFieldAndTypes) {
     EXPECT_TRUE(ScriptCommands::run("key return"));
     step();
     EXPECT_TRUE(input().key_up("return"));
+}
+
+// Two typing lines in a row, as a script has them: each fills its own field.
+TEST_F(UIScript, TypingLinesOneAfterAnotherFillTheirOwnFields) {
+    SceneObject& name = hit_sprite("name", *root, {0, 100}, {300, 60});
+    SceneObject& number = hit_sprite("number", *root, {0, -100}, {300, 60});
+    auto& name_input = name.add_component<UIInput>();
+    auto& number_input = number.add_component<UIInput>();
+    InputScript script("type /ui_root/name 张三\ntype /ui_root/number 110101199004051234\n");
+    for (int i = 0; i < 3 && !script.finished(); ++i) {
+        script.advance(kFrame);
+        step();
+    }
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.failures(), 0);
+    EXPECT_EQ(name_input.value(), "张三");
+    EXPECT_EQ(number_input.value(), "110101199004051234");
+}
+
+// Lines that cannot act as a player could fail; a tap clicks whatever lies at its point.
+TEST_F(UIScript, LinesThatCannotActFailAndTapsClickAPoint) {
+    SceneObject& page = panel("page", 1);
+    hit_sprite("ok", page, {0, 0}, {100, 50});
+    SceneObject& hidden = hit_sprite("hidden", page, {200, 0}, {100, 50});
+    hidden.set_active(false);
+    SceneObject& faded = hit_sprite("faded", page, {-200, 0}, {100, 50});
+    faded.get_component<UISprite>()->set_alpha(0);
+    for (const char* line : {"click /ui_root/page/hidden", "click /ui_root/page/faded", "type /ui_root/page/ok hello",
+                             "key NoSuchKey", "key \"\"", "key", "tap 1", "tap x 2"}) {
+        EXPECT_FALSE(ScriptCommands::run(line)) << line;
+    }
+    EXPECT_TRUE(ScriptCommands::run("key f5"));
+    EXPECT_TRUE(ScriptCommands::run("key \"left shift\""));
+    step();
+    events.clear();
+    EXPECT_TRUE(ScriptCommands::run("tap 10 5"));
+    step();
+    EXPECT_EQ(pointer_events(), (Events{"ok.press", "ok.release", "ok.click"}));
 }
 
 TEST_F(UIScript, DumpShowsTheActiveWidgetTree) {
