@@ -125,6 +125,8 @@ engine::Task GameLoad::download_res() {
 void GameLoad::apply_manifest(const version_manifest& manifest) {
     game_data& data = game_data::_instance();
     manifest.apply(data);
+    engine::logf("GameLoad: version manifest applied: review {}, androidZhifu {}, sale {:g}", data.m_review,
+                 data.m_androidZhifu, data.m_sale);
     if (manifest.advertImage_url) {
         if (shows_advert_picture(data.m_distribution_channel)) {
             m_image_url = *manifest.advertImage_url;

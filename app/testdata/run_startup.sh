@@ -12,12 +12,13 @@ fail() {
   failures=$((failures + 1))
 }
 
-# run <name> <settings json> <roomlife args...>: a fresh writable folder with those settings.
+# run <name> <settings json> <roomlife args...>: a fresh writable folder with those settings ("-": no
+# settings file at all, as a new player's folder has none).
 run() {
   local name=$1 settings=$2
   shift 2
   mkdir -p "$work/$name"
-  echo "$settings" > "$work/$name/settings.json"
+  [ "$settings" = "-" ] || echo "$settings" > "$work/$name/settings.json"
   timeout 60 "$roomlife" --headless --writable "$work/$name" "$@" > "$work/$name.out" 2> "$work/$name.err"
   echo $? > "$work/$name.status"
 }
@@ -62,11 +63,9 @@ expect server_down out 'key_code [UISprite UIBoxCollider UIInput]'
 
 # A fresh folder with no settings of its own: the shipped demo script sees the advert of the game's
 # own content folder, its switches (out of review), then the form and the room.
-mkdir -p "$work/own_content"
-timeout 60 "$roomlife" --headless --writable "$work/own_content" --clock "2026-03-11 15:00:00" \
-  --script "$src/data/scripts/start_demo.script" > "$work/own_content.out" 2> "$work/own_content.err"
-echo $? > "$work/own_content.status"
+run own_content - --clock "2026-03-11 15:00:00" --script "$src/data/scripts/start_demo.script"
 status_is own_content 0
+expect own_content err "GameLoad: version manifest applied: review 0, androidZhifu 0, sale 1"
 expect own_content err "GameLoad: the advert picture is up"
 expect own_content out 'Texture [UITexture UIBoxCollider UIButton] visible'
 expect own_content err "GameLoad: admitted; the room scene may open"
@@ -82,6 +81,21 @@ expect minor_at_night out 'Label [UILabel] text="现在是休息时间'
 expect minor_at_night out '"scene": "AndroidStart"'
 reject minor_at_night out '"scene": "roomyj"'
 reject minor_at_night err "admitted"
+
+# A minor who reaches 22:00 in the room: the quit dialog, which nothing but its OK closes, and the game
+# quits at the check's next step although nobody pressed it.
+run minor_at_ten - --clock "2026-03-11 21:58:40" --language ChineseSimplified --script "$src/app/testdata/minor_at_ten.script"
+status_is minor_at_ten 0
+expect minor_at_ten out '"scene": "roomyj"'
+expect minor_at_ten out 'des [UILabel] text="现在是休息时间（22:00至次日8:00），未成年人不能进行游戏。" visible'
+expect minor_at_ten err 'the dialog showing must be answered'
+expect minor_at_ten err "play time: the quit dialog was not answered; the game closes"
+expect minor_at_ten err "roomlife: the game asked to quit"
+reject minor_at_ten out 'close [UISprite UIBoxCollider UIButton]'
+reject minor_at_ten out 'text="买吗"'
+reject minor_at_ten out '== prefs =='
+[ "$(grep -c 'des \[UILabel\] text="现在是休息时间' "$work/minor_at_ten.out")" = 2 ] ||
+  fail "minor_at_ten: the quit dialog did not stay up through the close area, Escape and other requests"
 
 if [ "$failures" -ne 0 ]; then
   for f in "$work"/*.err; do echo "--- $f" >&2; tail -n 30 "$f" >&2; done
