@@ -480,6 +480,10 @@ std::size_t PhysicsWorld::collider_count() const {
     return n;
 }
 
+bool PhysicsWorld::empty() const {
+    return m_impl->colliders.empty();
+}
+
 void PhysicsWorld::sync() {
     Impl& impl = *m_impl;
     if (!impl.dirty && impl.synced_changes == Transform::changes()) return;

@@ -79,6 +79,8 @@ class PhysicsWorld {
 
     // Colliders the world holds (enabled, with a shape that could be built).
     [[nodiscard]] std::size_t collider_count() const;
+    // No collider is enabled (cheaper than counting: pointer events ask every frame).
+    [[nodiscard]] bool empty() const;
 
     // Mirrors the scene into Bullet: the world does this itself before each step and query.
     void sync();

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
@@ -44,6 +46,38 @@ struct Candidate {
 }  // namespace
 
 SceneObject* UIEventSystem::hit_test(Vec2 ui_point) const {
+    if (SceneObject* ui = hit_test_interface(ui_point)) return ui;
+    return hit_test_world(UIRoot::ui_to_screen(ui_point));
+}
+
+Camera* UIEventSystem::event_camera() const {
+    if (Camera* c = m_event_camera.get(); c && c->is_active_and_enabled()) return c;
+    return Camera::main();
+}
+
+void UIEventSystem::set_event_camera(Camera* camera) {
+    m_event_camera = Ref<Camera>(camera);
+}
+
+SceneObject* UIEventSystem::hit_test_world(Vec2 pixels) const {
+    PhysicsWorld* world = physics_if_started();
+    if (!world || world->empty()) return nullptr;
+    const Camera* camera = event_camera();
+    if (!camera) return nullptr;
+    const ScreenRect r = camera->pixel_rect();
+    if (pixels.x < float(r.x) || pixels.y < float(r.y) || pixels.x >= float(r.x + r.width) ||
+        pixels.y >= float(r.y + r.height)) {
+        return nullptr;
+    }
+    RaycastHit hit;
+    if (!world->raycast(camera->screen_point_to_ray(pixels), hit, camera->far_clip_plane,
+                        camera->culling_mask & default_raycast_layers)) {
+        return nullptr;
+    }
+    return &hit.object();
+}
+
+SceneObject* UIEventSystem::hit_test_interface(Vec2 ui_point) const {
     std::vector<Candidate> hits;
     for (const Ref<UIBoxCollider>& r : m_colliders) {
         UIBoxCollider* c = r.get();
@@ -185,7 +219,9 @@ void UIEventSystem::process() {
             update_hover(at);
         }
     }
-    if (!mouse_seen && !m_colliders.empty()) update_hover(UIRoot::screen_to_ui(in.mouse_position()));
+    const PhysicsWorld* world = physics_if_started();
+    if (!mouse_seen && (!m_colliders.empty() || (world && !world->empty())))
+        update_hover(UIRoot::screen_to_ui(in.mouse_position()));
     if (in.mouse_wheel() != 0.0f) {
         const float steps = in.mouse_wheel();
         if (SceneObject* o = m_hovered.get()) deliver(*o, [&](UIEventReceiver& r) { r.on_ui_scroll(steps); });

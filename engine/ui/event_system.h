@@ -5,7 +5,10 @@
 // Hits: the top-most enabled UIBoxCollider on an active object under the pointer, inside every
 // clipping panel above it. Top-most means the higher panel depth, then the higher widget depth (the
 // widget on the collider's object, else the deepest widget below it), then the later object in
-// hierarchy order (drawn last). A press on nothing reaches nobody.
+// hierarchy order (drawn last). Under no interface area, the nearest 3D collider (engine/physics)
+// that the event camera's ray through the pointer meets, on a layer the camera draws and within its
+// far clip plane: so scene objects with colliders take clicks and hovers like widgets. A press on
+// nothing reaches nobody.
 //
 // Events, each delivered to the kit's own components (UIEventReceiver) on the object and then as
 // named methods to every component that lists them (engine/scene/methods.h):
@@ -26,6 +29,7 @@
 
 namespace engine {
 
+class Camera;
 class SceneObject;
 class UIBoxCollider;
 
@@ -50,6 +54,13 @@ public:
     // The object whose collider is top-most at the UI-space point, or null.
     [[nodiscard]] SceneObject* hit_test(Vec2 ui_point) const;
     [[nodiscard]] SceneObject* hit_test_screen(Vec2 pixels) const;
+    // The 3D hit alone: the object whose collider the event camera's ray through the point meets.
+    [[nodiscard]] SceneObject* hit_test_world(Vec2 pixels) const;
+
+    // The camera whose rays carry pointer events into the scene: the one set (while it lives), else
+    // the main camera; null when there is neither.
+    [[nodiscard]] Camera* event_camera() const;
+    void set_event_camera(Camera* camera);
 
     // The pointer's position in UI units during an event, and the object the event is about.
     [[nodiscard]] Vec2 current_position() const { return m_current_position; }
@@ -70,11 +81,13 @@ public:
     void send(SceneObject& object, void (UIEventReceiver::*event)(bool), const char* method, bool value);
 
 private:
-    struct Pointer {
-        Ref<SceneObject> pressed;
-        Vec2 press_position{0.0f};
-        Vec2 last_position{0.0f};
-        bool dragging = false;
+  [[nodiscard]] SceneObject* hit_test_interface(Vec2 ui_point) const;
+
+  struct Pointer {
+      Ref<SceneObject> pressed;
+      Vec2 press_position{0.0f};
+      Vec2 last_position{0.0f};
+      bool dragging = false;
     };
     void press(int pointer, Vec2 position);
     void move(int pointer, Vec2 position);
@@ -88,6 +101,7 @@ private:
     Ref<SceneObject> m_hovered;
     Ref<SceneObject> m_selected;
     Ref<SceneObject> m_current_object;
+    Ref<Camera> m_event_camera;
     Vec2 m_current_position{0.0f};
 };
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/event_listener.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_test_fixture.h"
@@ -134,6 +136,50 @@ TEST_F(UIEvents, TouchesPressAndClickLikeTheMouse) {
     EXPECT_EQ(pointer_events(), (Events{"a.press", "a.release", "a.click"}));
     step();
     EXPECT_EQ(input().touch_count(), 0u);
+}
+
+TEST_F(UIEvents, SceneObjectsWithCollidersTakeClicksAndHoversThroughTheEventCamera) {
+    SceneObject& eye = make_object("eye");
+    eye.set_tag("MainCamera");
+    eye.transform().set_position({0, 0, -10});
+    eye.add_component<Camera>();
+    auto solid = [&](std::string name, Vec3 at) -> SceneObject& {
+        SceneObject& o = make_object(std::move(name));
+        o.transform().set_position(at);
+        o.add_component<BoxCollider>();
+        o.add_component<testing::UIEventLog>();
+        return o;
+    };
+    SceneObject& front = solid("front", {0, 0, 0});
+    solid("behind", {0, 0, 3});
+    SceneObject& aside = solid("aside", {3, 0, 0});
+
+    click_at({0, 0});
+    const Vec2 aside_on_screen =
+        UIRoot::screen_to_ui(Vec2(eye.get_component<Camera>()->world_to_screen_point({3, 0, 0})));
+    move_to(aside_on_screen);
+    EXPECT_EQ(events, (Events{"front.hover", "front.press", "front.release", "front.click", "front.unhover",
+                              "aside.hover"}));
+    EXPECT_EQ(ui_events().hit_test_world({640, 360}), &front);
+
+    // An interface area in front of it wins; a layer the camera does not draw is not hit.
+    events.clear();
+    SceneObject& p = panel("p", 0);
+    hit_sprite("button", p, {0, 0}, {50, 50});
+    click_at({0, 0});
+    EXPECT_EQ(pointer_events(), (Events{"button.press", "button.release", "button.click"}));
+    front.set_layer(9);
+    eye.get_component<Camera>()->culling_mask = ~(1 << 9);
+    EXPECT_EQ(ui_events().hit_test_world({640, 360})->name(), "behind");
+
+    // Another camera can carry the events: this one looks at "aside" from above.
+    SceneObject& top = make_object("top");
+    top.transform().set_position({3, 10, 0});
+    top.transform().set_euler_angles({90, 0, 0});
+    ui_events().set_event_camera(&top.add_component<Camera>());
+    EXPECT_EQ(ui_events().hit_test_world({640, 360}), &aside);
+    destroy_now(&top);
+    EXPECT_EQ(ui_events().event_camera(), eye.get_component<Camera>());
 }
 
 TEST_F(UIEvents, ScreenPixelsMapToUIUnitsByTheRootScale) {

@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/input/key_names.h"
 #include "engine/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -30,7 +32,7 @@ namespace engine {
 
 namespace {
 
-std::string quoted(std::string_view text) {
+std::string quote_text(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') out += '\\';
@@ -51,9 +53,10 @@ std::string describe_object(const SceneObject& o) {
             has_widget = true;
             visible = visible || w->is_visible();
         }
-        if (const auto* l = dynamic_cast<const UILabel*>(c.get())) facts += " text=" + quoted(l->text());
+        if (const auto* l = dynamic_cast<const UILabel*>(c.get())) facts += " text=" + quote_text(l->text());
         if (const auto* s = dynamic_cast<const UISprite*>(c.get()); s && !s->sprite_name().empty()) facts += " sprite=" + s->atlas() + "/" + s->sprite_name();
-        if (const auto* i = dynamic_cast<const UIInput*>(c.get())) facts += " value=" + quoted(i->value());
+        if (const auto* i = dynamic_cast<const UIInput*>(c.get()))
+            facts += " value=" + quote_text(i->value());
         if (const auto* t = dynamic_cast<const UIToggle*>(c.get())) facts += t->value() ? " on" : " off";
         if (const auto* b = dynamic_cast<const UIProgressBar*>(c.get())) facts += fmt::format(" value={:g}", b->value());
         if (const auto* b = dynamic_cast<const UIButton*>(c.get()); b && !b->is_enabled()) facts += " disabled";
@@ -106,19 +109,32 @@ bool can_be_seen(const SceneObject& object) {
 
 void queue_click_at(Vec2 at) { input().queue_click(UIRoot::ui_to_screen(at)); }
 
+// Where a scene object's collider is on screen, through the event camera (the centre of its box).
+std::optional<Vec2> world_click_point(const SceneObject& object) {
+    const auto* collider = object.get_component<Collider>();
+    const Camera* camera = ui_events().event_camera();
+    if (!collider || !collider->is_active_and_enabled() || !camera) return std::nullopt;
+    const Vec3 at = camera->world_to_screen_point(collider->bounds().centre());
+    if (at.z <= 0.0f) return std::nullopt;  // behind the camera
+    return UIRoot::screen_to_ui(Vec2(at));
+}
+
 }  // namespace
 
 bool ui_click(SceneObject& object) {
     const auto* collider = object.get_component<UIBoxCollider>();
-    if (!object.active_in_hierarchy() || !collider || !collider->enabled()) {
-        log_errorf("click: \"{}\" has no enabled hit area", object.path());
+    std::optional<Vec2> point;
+    if (object.active_in_hierarchy() && collider && collider->enabled()) point = collider->ui_centre();
+    else if (object.active_in_hierarchy()) point = world_click_point(object);
+    if (!point) {
+        log_errorf("click: \"{}\" has no enabled hit area or collider in view", object.path());
         return false;
     }
     if (!can_be_seen(object)) {
         log_errorf("click: \"{}\" cannot be seen", object.path());
         return false;
     }
-    const Vec2 at = collider->ui_centre();
+    const Vec2 at = *point;
     SceneObject* top = ui_events().hit_test(at);
     if (top != &object) {
         log_warningf("click: \"{}\" is covered at its centre by \"{}\"; the click goes there", object.path(),

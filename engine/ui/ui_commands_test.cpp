@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/runner/input_script.h"
 #include "engine/runner/script_commands.h"
 #include "engine/ui/button.h"
@@ -43,6 +45,23 @@ TEST_F(UIScript, ClickGoesThroughThePointerToWhatIsOnTop) {
 
     EXPECT_FALSE(ScriptCommands::run("click /ui_root/nowhere"));
     EXPECT_FALSE(ScriptCommands::run("click /ui_root/menu"));  // no hit area
+}
+
+TEST_F(UIScript, ClickReachesASceneObjectThroughTheEventCamera) {
+    SceneObject& eye = make_object("eye");
+    eye.set_tag("MainCamera");
+    eye.transform().set_position({0, 1, -10});
+    eye.add_component<Camera>();
+    SceneObject& lamp = make_object("lamp");
+    lamp.transform().set_position({2, 1, 0});
+    lamp.add_component<SphereCollider>();
+    lamp.add_component<testing::UIEventLog>();
+    EXPECT_TRUE(ScriptCommands::run("click lamp"));
+    step();
+    EXPECT_EQ(pointer_events(), (Events{"lamp.press", "lamp.release", "lamp.click"}));
+    lamp.transform().set_position({2, 1, -20});  // behind the camera
+    EXPECT_FALSE(ScriptCommands::run("click lamp"));
+    EXPECT_TRUE(log().contains("no enabled hit area or collider in view"));
 }
 
 TEST_F(UIScript, TypeFocusesTheFieldAndTypes) {
