@@ -2,7 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/component_type.h"
 
 namespace engine {
@@ -13,6 +16,9 @@ void register_render_components() {
     ComponentRegistry::add<MeshRenderer>();
     ComponentRegistry::add<SkinnedMeshRenderer>();
     ComponentRegistry::add<Light>();
+    ComponentRegistry::add<ParticleSystem>();
+    ComponentRegistry::add<TrailRenderer>();
+    ComponentRegistry::add<LineRenderer>();
 }
 
 }  // namespace engine

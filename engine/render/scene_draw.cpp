@@ -33,6 +33,7 @@ void build_scene_frame(SceneFrame& out) {
             }
         }
     }
+    const EffectSources effects = collect_effects();
     for (const Camera* camera : Camera::all_cameras()) {
         CameraView& view = out.views.emplace_back();
         view.viewport = camera->pixel_rect();
@@ -50,6 +51,7 @@ void build_scene_frame(SceneFrame& out) {
                                    material ? material->color() : Color::white(),
                                    material ? material->main_texture() : nullptr, r});
         }
+        add_effects(*camera, effects, view.effects);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The 3D scene as a renderer sees it: for every enabled camera (by depth) its viewport, clearing,
 // matrices and the meshes it draws (renderers on layers in its culling mask, with their material's
-// colour and main texture), plus the light, ambient and fog settings of the frame.
+// colour and main texture) and effects (effect_draw.h), plus the light, ambient and fog settings of the
+// frame.
 
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/effect_draw.h"
 
 namespace engine {
 
@@ -32,6 +34,7 @@ struct CameraView {
     Mat4 projection{1.0f};
     Vec3 position{0.0f};
     std::vector<MeshDraw> meshes;
+    std::vector<EffectBatch> effects;  // particles, trails and lines, after the meshes
 };
 
 struct SceneFrame {

@@ -1,0 +1,136 @@
+#include "engine/render/effect_draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/files/texture.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/scene_queries.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+std::vector<const T*> live(std::vector<T*> all) {
+    std::vector<const T*> out;
+    for (T* c : all) {
+        if (c->is_active_and_enabled()) out.push_back(c);
+    }
+    return out;
+}
+
+void add_quad(EffectBatch& b, Vec3 centre, Vec3 right, Vec3 up, Color colour) {
+    const auto base = std::uint32_t(b.vertices.size());
+    b.vertices.push_back({centre - right - up, {0, 0}, colour});
+    b.vertices.push_back({centre + right - up, {1, 0}, colour});
+    b.vertices.push_back({centre + right + up, {1, 1}, colour});
+    b.vertices.push_back({centre - right + up, {0, 1}, colour});
+    b.indices.insert(b.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+EffectBatch particle_batch(const ParticleSystem& system, Vec3 right, Vec3 up) {
+    EffectBatch b;
+    b.texture = system.texture() ? system.texture() : soft_dot_texture();
+    b.additive = system.blend == int(ParticleBlend::additive);
+    b.vertices.reserve(system.particle_count() * 4);
+    b.indices.reserve(system.particle_count() * 6);
+    for (const Particle& p : system.particles()) {
+        const float half = p.size * 0.5f;
+        Vec3 r = right * half, u = up * half;
+        if (p.rotation != 0.0f) {
+            const float c = std::cos(p.rotation * deg2rad), s = std::sin(p.rotation * deg2rad);
+            const Vec3 r0 = r;
+            r = r0 * c + u * s;
+            u = u * c - r0 * s;
+        }
+        add_quad(b, system.world_position(p), r, u, p.color);
+    }
+    return b;
+}
+
+// A ribbon through the points, widths and colours running from start to end along it.
+EffectBatch ribbon(const std::vector<Vec3>& points, Vec3 eye, float start_width, float end_width,
+                   Color start_colour, Color end_colour) {
+    EffectBatch b;
+    const std::size_t n = points.size();
+    if (n < 2) return b;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = float(i) / float(n - 1);
+        const Vec3 along = points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0];
+        Vec3 side = normalize(cross(along, eye - points[i]));
+        if (side == vec3_zero) side = normalize(cross(along, vec3_up));
+        side *= lerp(start_width, end_width, t) * 0.5f;
+        const Color colour = lerp(start_colour, end_colour, t);
+        b.vertices.push_back({points[i] - side, {t, 0}, colour});
+        b.vertices.push_back({points[i] + side, {t, 1}, colour});
+        if (i + 1 < n) {
+            const auto k = std::uint32_t(2 * i);
+            b.indices.insert(b.indices.end(), {k, k + 1, k + 3, k, k + 3, k + 2});
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+EffectSources collect_effects() {
+    return {live(find_components<ParticleSystem>()), live(find_components<TrailRenderer>()),
+            live(find_components<LineRenderer>())};
+}
+
+void add_effects(const Camera& camera, const EffectSources& sources, std::vector<EffectBatch>& out) {
+    const Transform& eye = camera.transform();
+    const Vec3 right = eye.right(), up = eye.up(), at = eye.position();
+    const std::size_t first = out.size();
+    auto place = [&](EffectBatch b, const Component& source) {
+        if (b.vertices.empty()) return;
+        b.source = &source;
+        b.distance = distance(at, source.transform().position());
+        out.push_back(std::move(b));
+    };
+    for (const ParticleSystem* p : sources.particles) {
+        if (camera.draws_layer(p->object().layer()) && p->particle_count() > 0)
+            place(particle_batch(*p, right, up), *p);
+    }
+    for (const TrailRenderer* t : sources.trails) {
+        if (!camera.draws_layer(t->object().layer())) continue;
+        EffectBatch b =
+            ribbon(t->positions(), at, t->end_width, t->start_width, t->end_color, t->start_color);
+        b.texture = t->texture();
+        b.additive = t->blend == int(ParticleBlend::additive);
+        place(std::move(b), *t);
+    }
+    for (const LineRenderer* l : sources.lines) {
+        if (!camera.draws_layer(l->object().layer())) continue;
+        EffectBatch b =
+            ribbon(l->world_positions(), at, l->start_width, l->end_width, l->start_color, l->end_color);
+        b.texture = l->texture();
+        b.additive = l->blend == int(ParticleBlend::additive);
+        place(std::move(b), *l);
+    }
+    std::stable_sort(out.begin() + std::ptrdiff_t(first), out.end(),
+                     [](const EffectBatch& a, const EffectBatch& b) { return a.distance > b.distance; });
+}
+
+const std::shared_ptr<const Texture>& soft_dot_texture() {
+    static const std::shared_ptr<const Texture> dot = [] {
+        constexpr int kSize = 32;
+        Image image(kSize, kSize, Rgba8{255, 255, 255, 0});
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = (float(x) + 0.5f) / kSize * 2 - 1, dy = (float(y) + 0.5f) / kSize * 2 - 1;
+                const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                image.set_pixel(x, y, Rgba8{255, 255, 255, std::uint8_t(std::lround(255 * fade * fade))});
+            }
+        }
+        return std::make_shared<const Texture>("soft_dot", std::move(image));
+    }();
+    return dot;
+}
+
+}  // namespace engine
