@@ -13,6 +13,7 @@
 #include "engine/ui/ui_commands.h"
 #include "engine/ui/ui_components.h"
 #include "extras/extras_components.h"
+#include "physics/spring_bone_components.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_ui_components.h"
 
@@ -42,6 +43,7 @@ void register_game() {
     demo::register_demo_components();
     register_core_components();  // the bus, the hub and its pieces, and the script command "post"
     register_editors_components();
+    register_spring_bone_components();
     register_extras_components();
 
     engine::register_ui_script_commands();

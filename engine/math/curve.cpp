@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/scene/fields.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,13 @@ float hermite(const Keyframe& k0, const Keyframe& k1, float t) {
     return h00 * k0.value + h10 * dt * k0.out_tangent + h01 * k1.value + h11 * dt * k1.in_tangent;
 }
 }  // namespace
+
+void Keyframe::describe(Fields& f) {
+    f.add("time", &Keyframe::time);
+    f.add("value", &Keyframe::value);
+    f.add("in_tangent", &Keyframe::in_tangent);
+    f.add("out_tangent", &Keyframe::out_tangent);
+}
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
     std::stable_sort(m_keys.begin(), m_keys.end(), earlier);

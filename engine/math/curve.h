@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class Fields;
+
+// A key; a curve in data is a list of them, {"time", "value", "in_tangent", "out_tangent"}.
 struct Keyframe {
     float time = 0;
     float value = 0;
@@ -15,6 +18,7 @@ struct Keyframe {
     float in_tangent = 0;
     float out_tangent = 0;
     friend bool operator==(const Keyframe&, const Keyframe&) = default;
+    static void describe(Fields& f);
 };
 
 class AnimationCurve {

@@ -38,6 +38,7 @@ struct Everything : Component {
     Ref<SceneObject> target;
     Ref<Everything> peer;
     std::vector<int> numbers;
+    std::vector<BoolItem> flags;
     std::vector<Stop> stops;
     static void describe(Fields& f) {
         f.add("flag", &Everything::flag);
@@ -54,6 +55,7 @@ struct Everything : Component {
         f.add("target", &Everything::target);
         f.add("peer", &Everything::peer);
         f.add("numbers", &Everything::numbers);
+        f.add("flags", &Everything::flags);
         f.add("stops", &Everything::stops);
     }
 };
@@ -79,7 +81,7 @@ TEST_F(FieldJson, ReadsEveryKindAndHandsRefsBackForLater) {
         "flag": true, "count": -3, "stamp": 1700000000000, "speed": 1.5, "precise": 0.25,
         "label": "你好", "size": [1, 2], "offset": {"x": 1, "y": 2, "z": 3}, "margin": [1, 2, 3, 4],
         "turn": [0, 0.7071068, 0, 0.7071068], "tint": "ff000080", "target": "@child",
-        "peer": "@#Everything", "numbers": [1, 2, 3],
+        "peer": "@#Everything", "numbers": [1, 2, 3], "flags": [true, false, true],
         "stops": [{"name": "a", "at": "@child"}, {"name": "b", "at": null}]
     })");
     EXPECT_TRUE(read_fields(e, data, keep));
@@ -94,6 +96,8 @@ TEST_F(FieldJson, ReadsEveryKindAndHandsRefsBackForLater) {
     EXPECT_NEAR(e.turn.y, 0.7071068f, 1e-5f);
     EXPECT_NEAR(e.tint.a, 128 / 255.0f, 1e-3f);
     EXPECT_EQ(e.numbers, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(e.flags.size(), 3u);
+    EXPECT_TRUE(e.flags[0] && !e.flags[1] && e.flags[2]);
     ASSERT_EQ(e.stops.size(), 2u);
     EXPECT_EQ(e.stops[0].name, "a");
 
@@ -121,7 +125,7 @@ TEST_F(FieldJson, BadValuesAreLoggedAndLeaveTheFieldAlone) {
     };
     const Case cases[] = {
         {"count", "\"5\""}, {"count", "1.5"}, {"count", "1e20"}, {"flag", "1"}, {"offset", "[1, 2]"},
-        {"offset", "{\"x\": 1}"}, {"turn", "[0, 0, 0, 0]"}, {"tint", "\"red\""}, {"numbers", "{}"},
+        {"offset", "{\"x\": 1}"}, {"turn", "[0, 0, 0, 0]"}, {"tint", "\"red\""}, {"numbers", "{}"}, {"flags", "[1]"},
         {"target", "5"}, {"speed", "1e300"}, {"offset", "[1e300, 0, 0]"}, {"stops", "[5]"},
     };
     for (const Case& c : cases) {
@@ -144,8 +148,10 @@ TEST_F(FieldJson, WritesWhatItReads) {
     e.label = "x";
     e.target = &child;
     e.peer = &e;
+    e.flags = {true, false};
     e.stops = {{"s", Ref<SceneObject>(&child)}};
     const json out = write_fields(e);
+    EXPECT_EQ(out["flags"], json::parse("[true, false]"));
     EXPECT_EQ(out["count"], 4);
     EXPECT_EQ(out["target"], "/root/child");
     EXPECT_EQ(out["peer"], "/root#Everything");

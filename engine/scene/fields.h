@@ -10,7 +10,8 @@
 //   }
 //
 // Supported: bool, int, std::int64_t, float, double, std::string, Vec2/3/4, Quat, Color, Ref to an
-// object or a component, std::vector of those, and plain records that describe themselves too.
+// object or a component, std::vector of those, and plain records that describe themselves too. A list
+// of flags is a std::vector<BoolItem> (std::vector<bool> packs bits, so its entries have no address).
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,14 @@ namespace engine {
 class Component;
 class SceneObject;
 class Fields;
+
+// One entry of a list of flags; reads and writes like the bool it holds.
+struct BoolItem {
+    bool value = false;
+    BoolItem() = default;
+    BoolItem(bool v) : value(v) {}  // NOLINT: converts like the bool it stands for
+    operator bool() const { return value; }  // NOLINT
+};
 
 enum class FieldKind { Bool, Int, Int64, Float, Double, String, Vec2, Vec3, Vec4, Quat, Color, ObjectRef, ComponentRef, Record };
 
@@ -82,7 +91,7 @@ const Fields& record_fields();
 
 template <class F>
 FieldElement element_of() {
-    if constexpr (std::is_same_v<F, bool>) return {FieldKind::Bool};
+    if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, BoolItem>) return {FieldKind::Bool};
     else if constexpr (std::is_same_v<F, int>) return {FieldKind::Int};
     else if constexpr (std::is_same_v<F, std::int64_t>) return {FieldKind::Int64};
     else if constexpr (std::is_same_v<F, float>) return {FieldKind::Float};
@@ -140,7 +149,11 @@ public:
             field.is_list = true;
             field.list_size = [](const void* l) { return static_cast<const F*>(l)->size(); };
             field.list_resize = [](void* l, std::size_t n) { static_cast<F*>(l)->resize(n); };
-            field.list_at = [](void* l, std::size_t i) -> void* { return &(*static_cast<F*>(l))[i]; };
+            if constexpr (std::is_same_v<E, BoolItem>) {
+                field.list_at = [](void* l, std::size_t i) -> void* { return &(*static_cast<F*>(l))[i].value; };
+            } else {
+                field.list_at = [](void* l, std::size_t i) -> void* { return &(*static_cast<F*>(l))[i]; };
+            }
         } else {
             field.element = detail::element_of<F>();
         }

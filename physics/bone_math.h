@@ -1,0 +1,58 @@
+#pragma once
+// Rotation helpers shared by the spring-bone chains and the look-at rig: the small turn between two
+// directions as these components compute it, Euler angle limits around a rest rotation, and the pose
+// a node had before a component added its own turn.
+
+#include <optional>
+
+#include "engine/math/math.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace bones {
+
+using engine::Quat;
+using engine::Vec3;
+
+// Two vectors count as equal (and a vector as zero) below this squared distance.
+inline constexpr float equal_sqr = 1e-10f;
+[[nodiscard]] inline bool same(Vec3 a, Vec3 b) { return engine::sqr_magnitude(a - b) < equal_sqr; }
+[[nodiscard]] inline bool is_zero(Vec3 v) { return engine::sqr_magnitude(v) < equal_sqr; }
+[[nodiscard]] bool is_finite(Vec3 v);
+[[nodiscard]] bool is_finite(Quat q);
+
+// Euler angles (degrees, each in [0, 360)) of the turn, in frame's own axes, that brings the
+// direction origin -> current onto origin -> wanted; zero when either direction is zero.
+[[nodiscard]] Vec3 pos_rot_set(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame);
+
+// Per Euler axis: whether the angle is held within [min, max] degrees of the base rotation's angle.
+struct AngleLimits {
+    bool x = false, y = false, z = false;
+    Vec3 min{0.0f};
+    Vec3 max{0.0f};
+};
+// q with each limited axis clamped around base; q itself when no axis is limited.
+[[nodiscard]] Quat fixing_set(Quat q, Quat base, const AngleLimits& limits);
+
+// The rotation a node had before a component last added its own turn to it. A node that animation
+// or a restore step posed this frame carries a new rotation; one that nothing touched still holds
+// what the component wrote, and then the turn goes on the pose it was first added to instead of
+// piling up frame after frame.
+class PoseOffset {
+public:
+    [[nodiscard]] Quat frame_pose(Quat current) const {
+        return m_written && *m_written == current ? m_base : current;
+    }
+    void wrote(Quat base, Quat written) {
+        m_base = base;
+        m_written = written;
+    }
+
+private:
+    Quat m_base = engine::quat_identity;
+    std::optional<Quat> m_written;
+};
+
+}  // namespace bones

@@ -1,0 +1,21 @@
+#include "physics/spring_bone_components.h"
+
+#include "engine/scene/component_type.h"
+#include "physics/SmoothColliderClass.h"
+#include "physics/SmoothColliderObj.h"
+#include "physics/SmoothJoint.h"
+#include "physics/SwayBone.h"
+#include "physics/SwayBoneCollider.h"
+#include "physics/TargetLookSet.h"
+
+void register_spring_bone_components() {
+    engine::ComponentRegistry::add<SmoothColliderClass>();
+    engine::ComponentRegistry::add<SmoothColliderObj>();
+    engine::ComponentRegistry::add<SmoothColliderObj_j>();
+    engine::ComponentRegistry::add<SmoothJoint>();
+    engine::ComponentRegistry::add<SmoothJoint_j>();
+    engine::ComponentRegistry::add<SwayBone>();
+    engine::ComponentRegistry::add<SwayBoneCollider>();
+    engine::ComponentRegistry::add<TargetLookSet>();
+    engine::ComponentRegistry::add<TargetLookSet_j>();
+}
