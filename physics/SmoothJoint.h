@@ -188,6 +188,8 @@ private:
     [[nodiscard]] float L(int i) const { return i >= 0 && std::size_t(i) < TargeLength.size() ? TargeLength[std::size_t(i)] : 0.0f; }
     [[nodiscard]] float R(int i) const { return i >= 0 && std::size_t(i) < CollisionRadius.size() ? CollisionRadius[std::size_t(i)] : 0.0f; }
     [[nodiscard]] bool all_joints_set() const;
+    // Whether the chain can step: every joint set and the state made for them (one warning if not).
+    [[nodiscard]] bool ready();
     [[nodiscard]] bones::AngleLimits limits() const;
 
     // Set-up (SmoothJoint_setup.cpp)
@@ -235,7 +237,7 @@ private:
 
     bool m_broken = false;         // this step computed a non-finite rotation
     bool m_warned_broken = false;  // one warning per run of broken steps
-    bool m_warned_missing = false; // one warning per chain with missing joints
+    bool m_warned_unready = false; // one warning per chain that cannot step
 };
 
 class SmoothJoint final : public SmoothJointBase {

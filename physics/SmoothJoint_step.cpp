@@ -28,8 +28,20 @@ bool has(const std::vector<T>& list, int i) {
 
 // ---- Per-frame pass ----
 
+bool SmoothJointBase::ready() {
+    if (JointObj.empty()) return false;
+    const char* fault = nullptr;
+    // Every joint is needed to place the next one; a chain with holes stays as it is.
+    if (!all_joints_set()) fault = "a joint is missing, the chain stays still";
+    else if (OldAng.size() != JointObj.size()) fault = "its joints changed since it was set up, the chain stays still";
+    if (!fault) return true;
+    if (!m_warned_unready) engine::log_warning("SmoothJoint on \"" + name() + "\": " + fault);
+    m_warned_unready = true;
+    return false;
+}
+
 void SmoothJointBase::frame_pass() {
-    if (JointObj.empty() || !all_joints_set()) return;
+    if (!ready()) return;
     if (!bones::is_zero(AddSpring)) {
         if (!FixedTarget.empty() && FixedTargetOn) {
             for (std::size_t k = 0; k < FixedTarget.size(); ++k) {
@@ -110,13 +122,7 @@ void SmoothJointBase::VectorIKSet() {
 // ---- Chain step ----
 
 void SmoothJointBase::chain_step() {
-    if (JointObj.empty()) return;
-    if (!all_joints_set()) {
-        // Every joint is needed to place the next one; a chain with holes stays as it is.
-        if (!m_warned_missing) engine::log_warning("SmoothJoint on \"" + name() + "\": a joint is missing, the chain stays still");
-        m_warned_missing = true;
-        return;
-    }
+    if (!ready()) return;
     const float step_time = engine::time().delta();
     if (DelayCorrection) fpsTime = step_time == 0 || sysTime == 0 ? 1.0f : step_time / sysTime;
     const int n = N();

@@ -277,8 +277,9 @@ void SwayBone::SkipUpdateParticles() {
             p.m_Position = p.m_Transform->position();
             continue;
         }
-        p.m_PrevPosition += m_ObjectMove;
-        p.m_Position += m_ObjectMove;
+        const Vec3 rmove = m_ObjectMove * p.m_Inert;
+        p.m_PrevPosition += rmove;
+        p.m_Position += rmove;
         const Particle& p0 = m_Particles[std::size_t(p.m_ParentIndex)];
         const float rest_len = rest_length(p, p0);
         const float stiffness = engine::lerp(1.0f, p.m_Stiffness, m_Weight);
