@@ -84,9 +84,10 @@ void SmoothJointBase::describe_methods(engine::Methods& m) {
     m.add("GroupSJSet", &SmoothJointBase::GroupSJSet);
 }
 
-engine::Transform& SmoothJointBase::T(int i) const { return JointObj[std::size_t(i)]->transform(); }
-
-engine::Vec3 SmoothJointBase::P(int i) const { return T(i).position(); }
+void SmoothJointBase::cache_joints() {
+    m_t.resize(JointObj.size());
+    for (std::size_t i = 0; i < JointObj.size(); ++i) m_t[i] = JointObj[i] ? &JointObj[i]->transform() : nullptr;
+}
 
 bool SmoothJointBase::all_joints_set() const {
     for (const auto& j : JointObj) {

@@ -26,12 +26,12 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
 #include "physics/bone_math.h"
 
 namespace engine {
 class SceneObject;
-class Transform;
-}  // namespace engine
+}
 class SmoothColliderClass;
 
 class SmoothJointBase : public engine::Behaviour {
@@ -183,8 +183,10 @@ protected:
 
 private:
     [[nodiscard]] int N() const { return int(JointObj.size()); }
-    [[nodiscard]] engine::Transform& T(int i) const;
-    [[nodiscard]] engine::Vec3 P(int i) const;
+    // Joint i's transform and world position, from the joints looked up at the start of the pass.
+    [[nodiscard]] engine::Transform& T(int i) const { return *m_t[std::size_t(i)]; }
+    [[nodiscard]] engine::Vec3 P(int i) const { return T(i).position(); }
+    void cache_joints();
     [[nodiscard]] float L(int i) const { return i >= 0 && std::size_t(i) < TargeLength.size() ? TargeLength[std::size_t(i)] : 0.0f; }
     [[nodiscard]] float R(int i) const { return i >= 0 && std::size_t(i) < CollisionRadius.size() ? CollisionRadius[std::size_t(i)] : 0.0f; }
     [[nodiscard]] bool all_joints_set() const;
@@ -218,23 +220,52 @@ private:
 
     // Collision avoidance and joint rotation (SmoothJoint_avoid.cpp)
     void LineEvasiveAction(int i, engine::Vec3 ddv);
+    // Segment i being tested, with what the spheres share worked out once: its length and how far
+    // from its start a joint of it reaches (the rough test).
+    struct Segment {
+        engine::Vec3 from{0.0f}, along{0.0f};
+        float length = 0;
+        float reach = 0;
+        // reach < |centre - from| - radius, compared squared: most spheres are far.
+        [[nodiscard]] bool out_of_reach(engine::Vec3 centre, float radius) const {
+            const float limit = reach + radius;
+            return limit < 0 || engine::sqr_magnitude(centre - from) > limit * limit;
+        }
+    };
+    [[nodiscard]] Segment segment(int i, engine::Vec3 from, engine::Vec3 to) const;
+    // A sphere of CollList as it stands for this step.
+    struct Sphere {
+        SmoothColliderClass* record;
+        engine::Vec3 centre;
+        float radius;
+    };
+    // Collects the spheres for this step, leaving out those too far from the chain for any joint to
+    // reach during the step.
+    void gather_spheres();
     bool collision_pass(int i, engine::Vec3& Ni, engine::Vec3& Nc);
     void pressure_bookkeeping(int i, SmoothColliderClass& rec, engine::Vec3 S, float Rs, engine::Vec3 hitNext,
                               engine::Vec3 coposNext);
-    engine::Vec3 LinePosHItTestSet(engine::Vec3 pos1, engine::Vec3 pos2, engine::Vec3 pos3, float Radius, int i,
-                                   engine::Vec3& copos);
+    // Contact of segment i with the sphere at pos3 (zero: none); writes the contact point into copos.
+    engine::Vec3 LinePosHItTestSet(const Segment& seg, engine::Vec3 pos3, float Radius, int i, engine::Vec3& copos) {
+        return seg.out_of_reach(pos3, Radius) ? engine::Vec3(0.0f) : contact(seg, pos3, Radius, i, copos);
+    }
+    // The contact test, once the rough test has let the sphere through.
+    engine::Vec3 contact(const Segment& seg, engine::Vec3 pos3, float Radius, int i, engine::Vec3& copos);
     // The two avoidance rules for segment i whose end is wanted at jPos, touching the sphere centred
     // at S at copos with depth hitd0.
     engine::Vec3 LineavoidSetTypu0(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S, engine::Vec3 copos) const;
     engine::Vec3 LineavoidSetTypu1(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S, engine::Vec3 copos) const;
     void RotMoveSet(int i, engine::Vec3 pos);
     engine::Quat fixingSet(engine::Quat qd, int i) const;
-    engine::Quat RootDiminution(engine::Vec3 qdata, int i) const;
+    // Takes the turn as a rotation rather than its Euler angles: the same turn without the round trip.
+    engine::Quat RootDiminution(engine::Quat turn, int i) const;
     engine::Vec3 ChildPosCalculation(int i, engine::Vec3 pos);
 
     // Move and scale (SmoothJoint_scale.cpp)
     void MoveAndScaleSet(int i);
 
+    std::vector<engine::Transform*> m_t;  // the joints' transforms for this pass (null where missing)
+    std::vector<Sphere> m_spheres;        // CollList's spheres for this step
     bool m_broken = false;         // this step computed a non-finite rotation
     bool m_warned_broken = false;  // one warning per run of broken steps
     bool m_warned_unready = false; // one warning per chain that cannot step

@@ -31,6 +31,33 @@ void SmoothJointBase::LineEvasiveAction(int i, Vec3 ddv) {
     RotMoveSet(i, Nc);
 }
 
+void SmoothJointBase::gather_spheres() {
+    m_spheres.clear();
+    // Turns keep every joint within the chain's length of the root, and a tested segment reaches at
+    // most a segment, a joint radius and an avoidance move further; a sphere beyond that fails every
+    // rough test of the step, so leaving it out changes nothing. Moves change lengths: no culling then.
+    const bool cull = !(MoveAndScaleOn && !bones::is_zero(MoveRange));
+    float length = 0, longest = 0, thickest = 0;
+    for (int i = 0; i + 1 < N(); ++i) {
+        const float l = engine::distance(P(i), P(i + 1));
+        length += l;
+        longest = std::max(longest, l);
+    }
+    for (float r : CollisionRadius) thickest = std::max(thickest, std::fabs(r));
+    const float growth = 2 + std::fabs(AddRadius);
+    const float reach = length + 2 * (longest + thickest);
+    const Vec3 root = P(0);
+    for (const auto& ref : CollList) {
+        SmoothColliderClass* rec = ref.get();
+        if (!rec) continue;
+        const std::optional<Vec3> centre = rec->centre();
+        if (!centre) continue;
+        const float limit = reach + std::fabs(rec->ThisRadius) * growth;
+        if (cull && engine::sqr_magnitude(*centre - root) > limit * limit) continue;
+        m_spheres.push_back({rec, *centre, rec->ThisRadius});
+    }
+}
+
 bool SmoothJointBase::collision_pass(int i, Vec3& Ni, Vec3& Nc) {
     const int n = N();
     const bool held = !FixedTarget.empty() && FixedTargetOn &&
@@ -42,26 +69,27 @@ bool SmoothJointBase::collision_pass(int i, Vec3& Ni, Vec3& Nc) {
     bool avoided_prev = false;
     // Contact points of this call: a sphere that fails the rough test leaves the last one standing.
     Vec3 copos_prev(0.0f), copos_next(0.0f);
-    for (const auto& ref : CollList) {
-        SmoothColliderClass* rec = ref.get();
-        if (!rec) continue;
-        const std::optional<Vec3> centre = rec->centre();
-        if (!centre) continue;
-        const Vec3 S = *centre;
-        const float Rs = rec->ThisRadius;
-        const Vec3 hit_prev = i >= 1 ? LinePosHItTestSet(P(i - 1), Ni, S, Rs, i - 1, copos_prev) : Vec3(0.0f);
-        const Vec3 hit_next = i + 1 < n ? LinePosHItTestSet(P(i), Nc, S, Rs, i, copos_next) : Vec3(0.0f);
-        if (held && (hit_next.x != 0 || hit_prev.x != 0)) HitGObject = rec;
+    Segment prev = i >= 1 ? segment(i - 1, P(i - 1), Ni) : Segment();
+    Segment next = i + 1 < n ? segment(i, P(i), Nc) : Segment();
+    for (const Sphere& sphere : m_spheres) {
+        SmoothColliderClass& rec = *sphere.record;
+        const Vec3 S = sphere.centre;
+        const float Rs = sphere.radius;
+        const Vec3 hit_prev = i >= 1 ? LinePosHItTestSet(prev, S, Rs, i - 1, copos_prev) : Vec3(0.0f);
+        const Vec3 hit_next = i + 1 < n ? LinePosHItTestSet(next, S, Rs, i, copos_next) : Vec3(0.0f);
+        if (held && (hit_next.x != 0 || hit_prev.x != 0)) HitGObject = &rec;
         if (i >= 1 && hit_prev.x != 0) {
             if (AvoidTypu == 0) Ni = LineavoidSetTypu0(i - 1, hit_prev.x, Ni, S, copos_prev);
             else if (AvoidTypu == 1) Ni = LineavoidSetTypu1(i - 1, hit_prev.x, Ni, S, copos_prev);
+            prev = segment(i - 1, prev.from, Ni);  // later spheres test the avoided segment
             avoided_prev = true;
         }
         if (hit_next.x != 0 && i + 1 < n) {
             if (AvoidTypu == 0) Nc = LineavoidSetTypu0(i, hit_next.x, Nc, S, copos_next);
             else if (AvoidTypu == 1) Nc = LineavoidSetTypu1(i, hit_next.x, Nc, S, copos_next);
+            next = segment(i, next.from, Nc);
         }
-        if (PressureOn) pressure_bookkeeping(i, *rec, S, Rs, hit_next, copos_next);
+        if (PressureOn) pressure_bookkeeping(i, rec, S, Rs, hit_next, copos_next);
     }
     return avoided_prev;
 }
@@ -112,20 +140,27 @@ void SmoothJointBase::pressure_bookkeeping(int i, SmoothColliderClass& rec, Vec3
     if (AddImpact != 0 && hsjn != i && bones::is_zero(rec.ThisHitNormal) && !bones::is_zero(HSVData)) HSVData = STHPos;
 }
 
-Vec3 SmoothJointBase::LinePosHItTestSet(Vec3 pos1, Vec3 pos2, Vec3 pos3, float Radius, int i, Vec3& copos) {
-    const Vec3 dv = pos2 - pos1;
-    const float ls = engine::magnitude(dv);
-    const float dc = engine::distance(pos1, pos3);
+SmoothJointBase::Segment SmoothJointBase::segment(int i, Vec3 from, Vec3 to) const {
+    Segment s;
+    s.from = from;
+    s.along = to - from;
+    s.length = engine::magnitude(s.along);
     const bool last = std::size_t(i) + 1 == CollisionRadius.size();
-    const float reach = last ? R(i) : R(i) + ls;
-    if (reach < dc - Radius) return Vec3(0.0f);
+    s.reach = last ? R(i) : R(i) + s.length;
+    return s;
+}
+
+Vec3 SmoothJointBase::contact(const Segment& seg, Vec3 pos3, float Radius, int i, Vec3& copos) {
+    const Vec3 pos1 = seg.from;
+    const float ls = seg.length;
+    const float dc = engine::distance(pos1, pos3);
     float r = R(i);
     if (std::size_t(i) + 1 < CollisionRadius.size()) {
         // The joint radius runs from this joint's to the next one's along the segment.
         const float t = std::clamp(dc > 0 && ls > 0 ? dc / ls : 1.0f, 0.0f, 1.0f);
         r = R(i) + t * (R(i + 1) - R(i));
     }
-    copos = pos1 + normalize(dv) * std::min(ls, dc);
+    copos = pos1 + normalize(seg.along) * std::min(ls, dc);
     if (AddRadius != 1) {
         if (i == 1 && N() >= 2) SpeedF = engine::distance(P(1), COPos[1]) > SpeedCRange;
     } else {
@@ -167,18 +202,17 @@ void SmoothJointBase::RotMoveSet(int i, Vec3 pos) {
     }
     if (i + 1 >= n) return;
     engine::Transform& t = T(i);
-    const Vec3 e = bones::pos_rot_set(P(i), target, P(i + 1), t);
-    const Quat q = t.local_rotation() * engine::quat_from_euler(e);
+    const Quat q = t.local_rotation() * bones::pos_rot_turn(P(i), target, P(i + 1), t);
     // The rest rotation keeps more weight near the root and none at the tip.
     const Quat q2 = engine::lerp(OldAng[std::size_t(i)], q, float(i + 1) * addfd);
-    const Quat q3 = engine::lerp(q, q2, AddRectify);
+    const Quat q3 = AddRectify == 0 ? q : engine::lerp(q, q2, AddRectify);
     turn_joint(i, fixingSet(q3, i));
 }
 
 Quat SmoothJointBase::fixingSet(Quat qd, int i) const { return bones::fixing_set(qd, OldAng[std::size_t(i)], limits()); }
 
-Quat SmoothJointBase::RootDiminution(Vec3 qdata, int i) const {
-    const Quat q = fixingSet(T(i).local_rotation() * engine::quat_from_euler(qdata), i);
+Quat SmoothJointBase::RootDiminution(Quat turn, int i) const {
+    const Quat q = fixingSet(T(i).local_rotation() * turn, i);
     return std::size_t(i) < OldAng.size() ? engine::lerp(OldAng[std::size_t(i)], q, AddGravity) : q;
 }
 
@@ -188,9 +222,8 @@ Vec3 SmoothJointBase::ChildPosCalculation(int i, Vec3 pos) {
     const Vec3 lp = T(i + 1).local_position();
     const Vec3 wp = P(i + 1);
     const Quat saved = t.local_rotation();
-    const Vec3 e = bones::pos_rot_set(P(i), wp + pos, wp, t);
     // Where the child would go if joint i turned toward it, blended from the rest by AddGravity.
-    const Quat trial = RootDiminution(e, i);
+    const Quat trial = RootDiminution(bones::pos_rot_turn(P(i), wp + pos, wp, t), i);
     if (!bones::is_finite(trial)) {
         m_broken = true;
         return Vec3(0.0f);

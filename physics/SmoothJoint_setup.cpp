@@ -32,6 +32,7 @@ void fit(std::vector<T>& list, std::size_t n) {
 
 void SmoothJointBase::Init() {
     if (JointObj.empty()) return;
+    cache_joints();
     const int n = N();
     sysTime = engine::time().fixed_delta();
     fpsTime = 1;

@@ -34,7 +34,10 @@ bool SmoothJointBase::ready() {
     // Every joint is needed to place the next one; a chain with holes stays as it is.
     if (!all_joints_set()) fault = "a joint is missing, the chain stays still";
     else if (OldAng.size() != JointObj.size()) fault = "its joints changed since it was set up, the chain stays still";
-    if (!fault) return true;
+    if (!fault) {
+        cache_joints();
+        return true;
+    }
     if (!m_warned_unready) engine::log_warning("SmoothJoint on \"" + name() + "\": " + fault);
     m_warned_unready = true;
     return false;
@@ -123,6 +126,7 @@ void SmoothJointBase::VectorIKSet() {
 
 void SmoothJointBase::chain_step() {
     if (!ready()) return;
+    gather_spheres();
     const float step_time = engine::time().delta();
     if (DelayCorrection) fpsTime = step_time == 0 || sysTime == 0 ? 1.0f : step_time / sysTime;
     const int n = N();

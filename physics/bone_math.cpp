@@ -10,18 +10,21 @@ namespace bones {
 bool is_finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool is_finite(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 
-Vec3 pos_rot_set(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame) {
-    const Vec3 from = engine::normalize(frame.inverse_transform_direction(current - origin));
-    const Vec3 to = engine::normalize(frame.inverse_transform_direction(wanted - origin));
-    if (is_zero(from) || is_zero(to)) return Vec3(0.0f);
-    Quat q = engine::from_to_rotation(from, to);
-    // Tiny components are dropped, and w is then set to 1 when z is 0 (the test is on z, not w).
-    // Stored poses were tuned with this rule, so it stays as it is.
+Quat pos_rot_turn(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame) {
+    const Quat to_local = engine::inverse(frame.rotation());
+    // No turn when either direction is too short to have one (from_to_rotation's own rule).
+    Quat q = engine::from_to_rotation(to_local * (current - origin), to_local * (wanted - origin));
+    // Tiny components are dropped, and w is then set to 1 when z is 0 (the test is on z, not w),
+    // which shortens turns that have no z part. Stored poses were tuned with this rule, so it stays.
     for (float* c : {&q.x, &q.y, &q.z}) {
         if (std::fabs(*c) < 0.001f) *c = 0.0f;
     }
     if (q.z == 0.0f) q.w = 1.0f;
-    return engine::euler_from_quat(q);
+    return engine::normalize(q);
+}
+
+Vec3 pos_rot_set(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame) {
+    return engine::euler_from_quat(pos_rot_turn(origin, wanted, current, frame));
 }
 
 Quat fixing_set(Quat q, Quat base, const AngleLimits& limits) {

@@ -23,8 +23,9 @@ inline constexpr float equal_sqr = 1e-10f;
 [[nodiscard]] bool is_finite(Vec3 v);
 [[nodiscard]] bool is_finite(Quat q);
 
-// Euler angles (degrees, each in [0, 360)) of the turn, in frame's own axes, that brings the
-// direction origin -> current onto origin -> wanted; zero when either direction is zero.
+// The turn, in frame's own axes, that brings the direction origin -> current onto origin -> wanted;
+// none when either direction is zero. pos_rot_set gives it as Euler angles (degrees, each in [0, 360)).
+[[nodiscard]] Quat pos_rot_turn(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame);
 [[nodiscard]] Vec3 pos_rot_set(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame);
 
 // Per Euler axis: whether the angle is held within [min, max] degrees of the base rotation's angle.

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-namespace {
-// Shorter vectors count as having no direction.
-constexpr float normalize_min_length = 1e-5f;
-}  // namespace
-
 // ---- Scalars ----
 
 float inverse_lerp(float a, float b, float value) {
@@ -111,11 +106,6 @@ float wrap_degrees(float degrees) {
 }
 
 // ---- Vectors ----
-
-Vec3 normalize(Vec3 v) {
-    const float len = glm::length(v);
-    return len > normalize_min_length ? v / len : vec3_zero;
-}
 
 Vec2 normalize(Vec2 v) {
     const float len = glm::length(v);

@@ -73,8 +73,14 @@ inline constexpr Quat quat_identity{1.0f, 0.0f, 0.0f, 0.0f};
 [[nodiscard]] inline float sqr_magnitude(Vec3 v) { return glm::dot(v, v); }
 [[nodiscard]] inline float distance(Vec3 a, Vec3 b) { return glm::length(b - a); }
 [[nodiscard]] inline float distance(Vec2 a, Vec2 b) { return glm::length(b - a); }
-// Unit vector, or zero for a vector too short to have a direction.
-[[nodiscard]] Vec3 normalize(Vec3 v);
+// Shorter vectors count as having no direction.
+inline constexpr float normalize_min_length = 1e-5f;
+// Unit vector, or zero for a vector too short to have a direction. Inline: the spring bones call it
+// for every joint and sphere.
+[[nodiscard]] inline Vec3 normalize(Vec3 v) {
+    const float len = glm::length(v);
+    return len > normalize_min_length ? v / len : Vec3(0.0f);
+}
 [[nodiscard]] Vec2 normalize(Vec2 v);
 [[nodiscard]] Vec3 move_towards(Vec3 current, Vec3 target, float max_distance);
 [[nodiscard]] Vec3 project(Vec3 v, Vec3 on_normal);
