@@ -13,7 +13,7 @@
 
 #include "bench/compare.h"
 #include "engine/log.h"
-#include "engine/run_reset.h"
+#include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -194,8 +194,8 @@ void BM_SwayBoneStep(benchmark::State& state) {
         plain.transform().set_position(swing);
         ours_s += bench::seconds_of([&] {
             for (SwayBone* t : tails) {
-                t->update();
-                t->late_update();
+                t->before_animation();
+                t->after_animation();
             }
         });
         loop_s += bench::seconds_of([&] { loop.step(); });

@@ -132,8 +132,16 @@ void SmoothJoint_j::awake() {
 void SmoothJoint_j::start() {
     SJDataReset();
     sysTime = engine::time().fixed_delta();
+    m_started = true;
+    rig_join(swing);
 }
+
+void SmoothJoint_j::on_enable() {
+    if (m_started) rig_join(swing);
+}
+
+void SmoothJoint_j::on_disable() { rig_leave(); }
 
 void SmoothJoint_j::update() { frame_pass(); }
 
-void SmoothJoint_j::late_update() { chain_step(); }
+void SmoothJoint_j::after_animation() { chain_step(); }

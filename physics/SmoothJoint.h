@@ -11,8 +11,8 @@
 //
 // Two editions share everything but their schedule:
 //   SmoothJoint    initialises on its first frame, waits one frame, then steps once per fixed step;
-//   SmoothJoint_j  initialises when it wakes and steps once per frame after animation (late_update),
-//                  with the frame time as its step time.
+//   SmoothJoint_j  initialises when it wakes and steps once per frame after animation, with the frame
+//                  time as its step time.
 // Both run the per-frame pass (root motion and target capture) in update, before animation.
 //
 // The work is split by concern: SmoothJoint_setup.cpp (Init, validation, automatic set-ups),
@@ -28,6 +28,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 #include "physics/bone_math.h"
+#include "physics/bone_rigs.h"
 
 namespace engine {
 class SceneObject;
@@ -284,12 +285,17 @@ private:
     int m_start = 0;  // 0: initialise at the next frame; 1: wait a frame; 2: running
 };
 
-class SmoothJoint_j final : public SmoothJointBase {
+class SmoothJoint_j final : public SmoothJointBase, public BoneRig {
 public:
     static constexpr const char* component_type_name = "SmoothJoint_j";
 
     void awake() override;
     void start() override;
+    void on_enable() override;
+    void on_disable() override;
     void update() override;
-    void late_update() override;
+    void after_animation() override;
+
+private:
+    bool m_started = false;
 };

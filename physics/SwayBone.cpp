@@ -52,18 +52,26 @@ void SwayBone::start() {
     if (!m_Root) m_Root = &transform();
     m_add_sacle *= m_Root->local_scale();
     SetupParticles();
+    m_started = true;
+    rig_join(swing);
 }
 
-void SwayBone::on_enable() { ResetParticlesPosition(); }
+void SwayBone::on_enable() {
+    ResetParticlesPosition();
+    if (m_started) rig_join(swing);
+}
 
-void SwayBone::on_disable() { InitTransforms(); }
+void SwayBone::on_disable() {
+    rig_leave();
+    InitTransforms();
+}
 
-void SwayBone::update() {
+void SwayBone::before_animation() {
     // Nodes that no clip drives would otherwise keep last frame's swing as their pose.
     if (m_Weight > 0 && !(m_DistantDisable && m_DistantDisabled)) InitTransforms();
 }
 
-void SwayBone::late_update() {
+void SwayBone::after_animation() {
     if (m_DistantDisable) CheckDistance();
     // The character model changes damping and elasticity with the breast level: pass them on.
     if (settings() != m_applied) apply_settings();

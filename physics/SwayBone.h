@@ -4,10 +4,9 @@
 // place, falls under gravity, follows the character with some inertness and stays out of (or inside)
 // its colliders. The breasts carry one each, as do parts that bring their own.
 //
-// Before animation (update) the nodes go back to their rest pose, so nodes no clip drives do not
-// drift; after animation (late_update) the particles step at m_UpdateRate steps a second (at most
-// three a frame) and pose the nodes, and then the root gets m_add_angle on top of its pose and the
-// scale m_add_sacle.
+// Before animation the nodes go back to their rest pose, so nodes no clip drives do not drift; after
+// animation the particles step at m_UpdateRate steps a second (at most three a frame) and pose the
+// nodes, and then the root gets m_add_angle on top of its pose and the scale m_add_sacle.
 
 #include <vector>
 
@@ -18,13 +17,14 @@
 #include "engine/scene/methods.h"
 #include "engine/scene/ref.h"
 #include "physics/bone_math.h"
+#include "physics/bone_rigs.h"
 
 namespace engine {
 class Transform;
 }
 class SwayBoneCollider;
 
-class SwayBone : public engine::Behaviour {
+class SwayBone : public engine::Behaviour, public BoneRig {
 public:
     static constexpr const char* component_type_name = "SwayBone";
     static void describe(engine::Fields& f);
@@ -77,8 +77,8 @@ public:
     void start() override;
     void on_enable() override;
     void on_disable() override;
-    void update() override;
-    void late_update() override;
+    void before_animation() override;
+    void after_animation() override;
 
 private:
     // The per-particle settings as last handed to the particles.
@@ -110,6 +110,7 @@ private:
     float m_Time = 0;
     bool m_DistantDisabled = false;
     std::vector<Particle> m_Particles;
+    bool m_started = false;
     Settings m_applied;                 // what the particles were given, to pass later changes on
     bones::PoseOffset m_root_pose;      // the root's pose before m_add_angle
 };

@@ -39,7 +39,17 @@ void TargetLookSetBase::describe(engine::Fields& f) {
 
 void TargetLookSetBase::awake() { Init(); }
 
-void TargetLookSetBase::start() { sysTime = engine::time().fixed_delta(); }
+void TargetLookSetBase::start() {
+    sysTime = engine::time().fixed_delta();
+    m_started = true;
+    rig_join(turn);
+}
+
+void TargetLookSetBase::on_enable() {
+    if (m_started) rig_join(turn);
+}
+
+void TargetLookSetBase::on_disable() { rig_leave(); }
 
 void TargetLookSetBase::Init() {
     sysTime = engine::time().fixed_delta();
@@ -69,7 +79,7 @@ void TargetLookSetBase::ReHeadRotationSet() {
     headrotAng = FreeRoll ? 1.0f : 0.0f;
 }
 
-void TargetLookSetBase::late_update() {
+void TargetLookSetBase::after_animation() {
     if (!LookTargetObj || OperationObj.empty()) return;
     const float dt = engine::time().delta();
     fpsTime = dt != 0 && sysTime != 0 ? dt / sysTime : 1.0f;

@@ -15,13 +15,14 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
 #include "physics/bone_math.h"
+#include "physics/bone_rigs.h"
 
 namespace engine {
 class Camera;
 class SceneObject;
 }  // namespace engine
 
-class TargetLookSetBase : public engine::Behaviour {
+class TargetLookSetBase : public engine::Behaviour, public BoneRig {
 public:
     static void describe(engine::Fields& f);
 
@@ -50,7 +51,9 @@ public:
 
     void awake() override;
     void start() override;
-    void late_update() override;
+    void on_enable() override;
+    void on_disable() override;
+    void after_animation() override;
 
 protected:
     TargetLookSetBase() = default;
@@ -70,6 +73,7 @@ private:
     engine::Quat ctrqd = engine::quat_identity;   // the blended turn
     engine::Vec3 ltpos{0.0f};      // the look point's offset from the target
     engine::Vec3 m_look{0.0f};     // this frame's look point
+    bool m_started = false;
     bones::PoseOffset m_centre_pose;  // the centre's pose before the turn
 };
 
