@@ -30,6 +30,15 @@ inline constexpr Quat quat_identity{1.0f, 0.0f, 0.0f, 0.0f};
 
 // ---- Scalars ----
 
+// No NaN or infinity in any component (data from files is checked with these).
+[[nodiscard]] inline bool is_finite(float v) { return std::isfinite(v); }
+[[nodiscard]] inline bool is_finite(Vec3 v) { return is_finite(v.x) && is_finite(v.y) && is_finite(v.z); }
+[[nodiscard]] inline bool is_finite(Vec4 v) { return is_finite(Vec3(v)) && is_finite(v.w); }
+[[nodiscard]] inline bool is_finite(Quat q) { return is_finite(Vec4(q.x, q.y, q.z, q.w)); }
+[[nodiscard]] inline bool is_finite(const Mat4& m) {
+    return is_finite(m[0]) && is_finite(m[1]) && is_finite(m[2]) && is_finite(m[3]);
+}
+
 [[nodiscard]] inline float clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
 [[nodiscard]] inline float lerp_unclamped(float a, float b, float t) { return a + (b - a) * t; }
 [[nodiscard]] inline float lerp(float a, float b, float t) { return lerp_unclamped(a, b, clamp01(t)); }

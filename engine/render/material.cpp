@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/files/resources.h"
@@ -8,7 +10,7 @@
 namespace engine {
 
 bool Material::has_property(const std::string& name) const {
-    return m_colours.contains(name) || m_floats.contains(name);
+    return m_textures.contains(name) || m_colours.contains(name) || m_floats.contains(name);
 }
 
 Color Material::get_color(const std::string& name) const {
@@ -17,8 +19,27 @@ Color Material::get_color(const std::string& name) const {
 }
 
 float Material::get_float(const std::string& name) const {
+    return get_float_or(name, 0.0f);
+}
+
+float Material::get_float_or(const std::string& name, float fallback) const {
     const auto it = m_floats.find(name);
-    return it == m_floats.end() ? 0.0f : it->second;
+    return it == m_floats.end() ? fallback : it->second;
+}
+
+std::shared_ptr<Texture> Material::get_texture(const std::string& name) const {
+    const auto it = m_textures.find(name);
+    return it == m_textures.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Material::property_names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, _] : m_textures) names.push_back(name);
+    for (const auto& [name, _] : m_colours) names.push_back(name);
+    for (const auto& [name, _] : m_floats) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 namespace {
@@ -49,6 +70,12 @@ std::shared_ptr<Material> read_material(const std::vector<std::uint8_t>& bytes, 
     if (auto t = doc.find("main_texture"); t != doc.end()) {
         if (!t->is_string()) return nullptr;
         m->set_main_texture(Resources::load<Texture>(t->get<std::string>()));  // logs when missing
+    }
+    const nlohmann::json textures = doc.value("textures", nlohmann::json::object());
+    if (!textures.is_object()) return nullptr;
+    for (const auto& [key, value] : textures.items()) {
+        if (!value.is_string()) return nullptr;
+        m->set_texture(key, Resources::load<Texture>(value.get<std::string>()));  // logs when missing
     }
     const nlohmann::json colours = doc.value("colors", nlohmann::json::object());
     for (const auto& [key, value] : colours.items()) {

@@ -55,7 +55,7 @@ TEST_F(RendererTest, TheBackendGetsEveryFrameCamerasMeshesAndLightUntilTheRunEnd
     render_settings().ambient_light = Color{0.3f, 0.3f, 0.3f, 1};
     for (const char* name : {"seen", "hidden_layer"}) {
         SceneObject& o = make_object(name);
-        o.add_component<MeshFilter>().set_mesh(Resources::load<Mesh>("meshes/cube"));
+        o.add_component<MeshFilter>().set_shared_mesh(Resources::load<Mesh>("meshes/cube"));
         auto& r = o.add_component<MeshRenderer>();
         r.set_shared_material(std::make_shared<Material>());
         r.material().set_color(Color::red());
@@ -67,7 +67,7 @@ TEST_F(RendererTest, TheBackendGetsEveryFrameCamerasMeshesAndLightUntilTheRunEnd
     ASSERT_EQ(backend->scene.views.size(), 1u);
     ASSERT_EQ(backend->scene.views[0].meshes.size(), 1u);
     EXPECT_EQ(&backend->scene.views[0].meshes[0].renderer->object(), find("seen"));
-    EXPECT_EQ(to_rgba8(backend->scene.views[0].meshes[0].colour), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(to_rgba8(backend->scene.views[0].meshes[0].material.colour), (Rgba8{255, 0, 0, 255}));
     EXPECT_NEAR(backend->scene.light_direction.y, -1.0f, 1e-5);  // pitched down 90 degrees
     EXPECT_FLOAT_EQ(backend->scene.light_colour.r, 0.5f);
     EXPECT_FLOAT_EQ(backend->scene.ambient.g, 0.3f);

@@ -1,8 +1,9 @@
 #pragma once
 // The 3D scene as a renderer sees it: for every enabled camera (by depth) its viewport, clearing,
-// matrices and the meshes it draws (renderers on layers in its culling mask, with their material's
-// colour and main texture) and effects (effect_draw.h), plus the light, ambient and fog settings of the
-// frame.
+// matrices, the meshes it draws (renderers on layers in its culling mask, one draw per sub-mesh with
+// what the shader reads of its material) and effects (effect_draw.h), plus the light, ambient and fog
+// settings of the frame. Skinned meshes carry their blend-shaped vertices and bone matrices; the
+// shader skins them.
 
 #include <memory>
 #include <vector>
@@ -11,19 +12,25 @@
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect_draw.h"
+#include "engine/render/material_draw.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinning.h"
 
 namespace engine {
 
-class Mesh;
 class Renderer;
-class Texture;
 
 struct MeshDraw {
     std::shared_ptr<const Mesh> mesh;
+    SubMesh submesh;
+    // Object to world; for a skinned mesh, where vertices without bones go (the bone matrices carry
+    // the others into the world).
     Mat4 model{1.0f};
-    Color colour;
-    std::shared_ptr<const Texture> texture;  // null: untextured
-    const Renderer* renderer = nullptr;      // valid for the frame
+    MaterialDraw material;
+    std::shared_ptr<const BlendedVertices> blended;  // null: the mesh's own vertices
+    std::shared_ptr<const std::vector<Mat4>> bones;  // null: not skinned
+    int bones_per_vertex = 4;
+    const Renderer* renderer = nullptr;              // valid for the frame
 };
 
 struct CameraView {

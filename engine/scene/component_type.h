@@ -8,6 +8,9 @@
 //   static constexpr int execution_order = -100;                      // default 0; lower runs first
 //   static void describe(engine::Fields&);                            // serialisable fields
 //   static void describe_methods(engine::Methods&);                   // methods callable by name
+//   void copy_state(const T& source);  // what instantiate copies besides the fields: members that
+//                                      // data cannot describe (meshes, materials, clips made in code
+//                                      // or by a model importer)
 //
 // Registration: add_component<T>() registers T on first use. Types that data files create by name
 // must be registered before loading, by an explicit call per module (register_scene_components(),
@@ -42,6 +45,8 @@ struct ComponentType {
     std::unique_ptr<Component> (*create)() = nullptr;  // null when not default-constructible
     Fields fields;
     Methods methods;
+    // T::copy_state, when T has one; instantiate calls it after copying the fields.
+    void (*copy_state)(const Component& from, Component& to) = nullptr;
 };
 
 class ComponentRegistry {
@@ -104,6 +109,11 @@ const ComponentType& component_type() {
         }
         if constexpr (requires(Fields& f) { T::describe(f); }) T::describe(t->fields);
         if constexpr (requires(Methods& m) { T::describe_methods(m); }) T::describe_methods(t->methods);
+        if constexpr (requires(T& to, const T& from) { to.copy_state(from); }) {
+            t->copy_state = [](const Component& from, Component& to) {
+                static_cast<T&>(to).copy_state(static_cast<const T&>(from));
+            };
+        }
         ComponentRegistry::add_type(*t);
         return t;
     }();

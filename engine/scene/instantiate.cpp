@@ -72,6 +72,7 @@ void remap_element(const FieldElement& e, void* value, const CopyMap& map) {
 void copy_fields(const Component& from, Component& to, const CopyMap& map) {
     const Fields& fields = from.type().fields;
     for (const Field& f : fields.all()) f.assign(f.value_in(to), f.value_in(from));
+    if (from.type().copy_state) from.type().copy_state(from, to);
     if (!fields.has_refs()) return;
     for (const Field& f : fields.all()) {
         void* value = f.value_in(to);

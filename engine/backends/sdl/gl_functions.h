@@ -20,6 +20,8 @@ namespace engine::gl {
     X(Disable) \
     X(DepthFunc) \
     X(DepthMask) \
+    X(CullFace) \
+    X(FrontFace) \
     X(ClearColor) \
     X(Clear) \
     X(ClearDepth) \
@@ -45,6 +47,8 @@ namespace engine::gl {
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray) \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer) \
+    X(PFNGLVERTEXATTRIBIPOINTERPROC, VertexAttribIPointer) \
+    X(PFNGLTEXBUFFERPROC, TexBuffer) \
     X(PFNGLCREATESHADERPROC, CreateShader) \
     X(PFNGLSHADERSOURCEPROC, ShaderSource) \
     X(PFNGLCOMPILESHADERPROC, CompileShader) \

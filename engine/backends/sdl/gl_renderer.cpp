@@ -1,12 +1,13 @@
 #include "engine/backends/sdl/gl_renderer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backends/sdl/gl_functions.h"
+#include "engine/backends/sdl/gl_shaders.h"
 #include "engine/device/device.h"
-#include "engine/files/texture.h"
 #include "engine/log.h"
 #include "engine/render/mesh.h"
 #include "engine/render/scene_draw.h"
@@ -18,129 +19,12 @@ namespace {
 
 const gl::Functions& api() { return gl::functions(); }
 
-const char* const ui_vertex = R"(#version 330 core
-layout(location = 0) in vec2 a_position;
-layout(location = 1) in vec2 a_uv;
-layout(location = 2) in vec4 a_colour;
-uniform vec2 u_screen;
-out vec2 v_uv;
-out vec4 v_colour;
-void main() {
-    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
-    v_uv = a_uv;
-    v_colour = a_colour;
-})";
-
-const char* const ui_fragment = R"(#version 330 core
-in vec2 v_uv;
-in vec4 v_colour;
-uniform sampler2D u_texture;
-out vec4 o_colour;
-void main() { o_colour = texture(u_texture, v_uv) * v_colour; })";
-
-const char* const mesh_vertex = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat4 u_view;
-uniform mat4 u_projection;
-uniform mat3 u_normal_matrix;
-out vec3 v_normal;
-out vec2 v_uv;
-out float v_distance;
-void main() {
-    vec4 view = u_view * (u_model * vec4(a_position, 1.0));
-    gl_Position = u_projection * view;
-    v_normal = u_normal_matrix * a_normal;
-    v_uv = vec2(a_uv.x, 1.0 - a_uv.y);  // mesh coordinates count from the picture's bottom row
-    v_distance = length(view.xyz);
-})";
-
-const char* const mesh_fragment = R"(#version 330 core
-in vec3 v_normal;
-in vec2 v_uv;
-in float v_distance;
-uniform sampler2D u_texture;
-uniform vec4 u_colour;
-uniform vec3 u_light_direction;
-uniform vec3 u_light_colour;
-uniform vec3 u_ambient;
-uniform int u_fog_mode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
-uniform vec3 u_fog_colour;
-uniform vec3 u_fog;      // density, start, end
-out vec4 o_colour;
-void main() {
-    vec4 base = texture(u_texture, v_uv) * u_colour;
-    float light = max(dot(normalize(v_normal), -u_light_direction), 0.0);
-    vec3 lit = base.rgb * (u_ambient + u_light_colour * light);
-    float keep = 1.0;
-    if (u_fog_mode == 1) keep = clamp((u_fog.z - v_distance) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0);
-    else if (u_fog_mode == 2) keep = exp(-u_fog.x * v_distance);
-    else if (u_fog_mode == 3) keep = exp(-pow(u_fog.x * v_distance, 2.0));
-    o_colour = vec4(mix(u_fog_colour, lit, keep), base.a);
-})";
-
-unsigned compile(unsigned kind, const char* source, std::string& error) {
-    const unsigned s = api().CreateShader(kind);
-    api().ShaderSource(s, 1, &source, nullptr);
-    api().CompileShader(s);
-    int ok = 0;
-    api().GetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        api().GetShaderInfoLog(s, sizeof info, nullptr, info);
-        error = std::string("a shader does not compile: ") + info;
-        api().DeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-unsigned link(const char* vertex, const char* fragment, std::string& error) {
-    const unsigned v = compile(GL_VERTEX_SHADER, vertex, error);
-    const unsigned f = v ? compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
-    if (!f) {
-        if (v) api().DeleteShader(v);
-        return 0;
-    }
-    const unsigned p = api().CreateProgram();
-    api().AttachShader(p, v);
-    api().AttachShader(p, f);
-    api().LinkProgram(p);
-    api().DeleteShader(v);
-    api().DeleteShader(f);
-    int ok = 0;
-    api().GetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        api().GetProgramInfoLog(p, sizeof info, nullptr, info);
-        error = std::string("shaders do not link: ") + info;
-        api().DeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
-
-void upload(unsigned id, int width, int height, const void* pixels) {
-    api().BindTexture(GL_TEXTURE_2D, id);
-    api().PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    api().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
-
-unsigned new_texture() {
-    unsigned id = 0;
-    api().GenTextures(1, &id);
-    api().BindTexture(GL_TEXTURE_2D, id);
-    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return id;
-}
-
 int uniform(unsigned program, const char* name) {
     return api().GetUniformLocation(program, name);
+}
+
+void set_colour(int at, const Color& c) {
+    api().Uniform4f(at, c.r, c.g, c.b, c.a);
 }
 
 }  // namespace
@@ -152,9 +36,23 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 }
 
 bool GlRenderer::build(std::string& error) {
-    m_ui_program = link(ui_vertex, ui_fragment, error);
-    m_mesh_program = m_ui_program ? link(mesh_vertex, mesh_fragment, error) : 0;
+    m_ui_program = gl::link_program(gl::ui_vertex_source, gl::ui_fragment_source, error);
+    m_mesh_program = m_ui_program ? gl::link_program(gl::mesh_vertex_source, gl::mesh_fragment_source, error) : 0;
     if (!m_mesh_program) return false;
+    const unsigned p = m_mesh_program;
+    m_u = {uniform(p, "u_model"), uniform(p, "u_normal_matrix"), uniform(p, "u_view"), uniform(p, "u_projection"),
+           uniform(p, "u_bones_per_vertex"), uniform(p, "u_bone_offset"), uniform(p, "u_bone_count"), uniform(p, "u_outline"),
+           uniform(p, "u_overlays"), uniform(p, "u_colour"), uniform(p, "u_tint"), uniform(p, "u_back_colour"),
+           uniform(p, "u_outline_colour"), uniform(p, "u_alpha"), uniform(p, "u_skin_tone_power"), uniform(p, "u_whiten"),
+           uniform(p, "u_back"), uniform(p, "u_camera"), uniform(p, "u_light_direction"), uniform(p, "u_light_colour"),
+           uniform(p, "u_ambient"), uniform(p, "u_fog_mode"), uniform(p, "u_fog_colour"), uniform(p, "u_fog")};
+    api().UseProgram(p);
+    api().Uniform1i(uniform(p, "u_texture"), gl::unit_main);
+    api().Uniform1i(uniform(p, "u_lips"), gl::unit_lips);
+    api().Uniform1i(uniform(p, "u_brows"), gl::unit_brows);
+    api().Uniform1i(uniform(p, "u_eye_shadow"), gl::unit_eye_shadow);
+    api().Uniform1i(uniform(p, "u_bones"), gl::unit_bones);
+    api().UseProgram(0);
 
     api().GenVertexArrays(1, &m_ui_vao);
     api().GenBuffers(1, &m_ui_vbo);
@@ -171,23 +69,19 @@ bool GlRenderer::build(std::string& error) {
     api().VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, colour)));
     api().BindVertexArray(0);
 
-    m_white = new_texture();
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    upload(m_white, 1, 1, white);
+    api().GenBuffers(1, &m_bone_buffer);
+    api().GenTextures(1, &m_bone_texture);
+    m_cache = std::make_unique<gl::ResourceCache>();
     return true;
 }
 
 GlRenderer::~GlRenderer() {
-    for (auto& [_, t] : m_textures) api().DeleteTextures(1, &t.id);
-    for (auto& [_, m] : m_meshes) {
-        api().DeleteVertexArrays(1, &m.vao);
-        api().DeleteBuffers(1, &m.vbo);
-        api().DeleteBuffers(1, &m.ibo);
-    }
+    m_cache.reset();
+    if (m_bone_texture) api().DeleteTextures(1, &m_bone_texture);
+    if (m_bone_buffer) api().DeleteBuffers(1, &m_bone_buffer);
     if (m_fbo) api().DeleteFramebuffers(1, &m_fbo);
     if (m_colour) api().DeleteRenderbuffers(1, &m_colour);
     if (m_depth) api().DeleteRenderbuffers(1, &m_depth);
-    if (m_white) api().DeleteTextures(1, &m_white);
     if (m_ui_vao) api().DeleteVertexArrays(1, &m_ui_vao);
     if (m_ui_vbo) api().DeleteBuffers(1, &m_ui_vbo);
     if (m_ui_ibo) api().DeleteBuffers(1, &m_ui_ibo);
@@ -216,51 +110,71 @@ void GlRenderer::ensure_target(int width, int height) {
     }
 }
 
-unsigned GlRenderer::texture_for(const std::shared_ptr<const Texture>& texture) {
-    if (!texture || texture->image().empty()) return m_white;
-    GpuTexture& t = m_textures[texture.get()];
-    if (!t.id) t.id = new_texture();
-    // A freed picture's address can come back with another picture: the weak pointer tells.
-    if (t.source.lock() != texture || t.revision != texture->revision()) {
-        upload(t.id, texture->width(), texture->height(), texture->image().pixels().data());
-        t.source = texture;
-        t.revision = texture->revision();
+void GlRenderer::upload_bones(const SceneFrame& scene) {
+    // Every camera draws the same skinned renderers: each bone list goes up once a frame.
+    m_bone_offsets.clear();
+    m_bone_rows.clear();
+    for (const CameraView& view : scene.views) {
+        for (const MeshDraw& d : view.meshes) {
+            if (!d.bones || m_bone_offsets.contains(d.bones.get())) continue;
+            m_bone_offsets.emplace(d.bones.get(), int(m_bone_rows.size() / 12));
+            for (const Mat4& m : *d.bones) {
+                for (int row = 0; row < 3; ++row) {
+                    for (int col = 0; col < 4; ++col) m_bone_rows.push_back(m[col][row]);
+                }
+            }
+        }
     }
-    return t.id;
+    if (m_bone_rows.empty()) m_bone_rows.assign(12, 0.0f);  // a texture buffer needs storage to bind
+    api().BindBuffer(GL_TEXTURE_BUFFER, m_bone_buffer);
+    api().BufferData(GL_TEXTURE_BUFFER, GLsizeiptr(m_bone_rows.size() * sizeof(float)), m_bone_rows.data(), GL_STREAM_DRAW);
+    api().ActiveTexture(GL_TEXTURE0 + gl::unit_bones);
+    api().BindTexture(GL_TEXTURE_BUFFER, m_bone_texture);
+    api().TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, m_bone_buffer);
+    api().BindBuffer(GL_TEXTURE_BUFFER, 0);
 }
 
-const GlRenderer::GpuMesh& GlRenderer::mesh_for(const std::shared_ptr<const Mesh>& mesh) {
-    GpuMesh& m = m_meshes[mesh.get()];
-    // As with textures, the weak pointer tells a reused address from the mesh uploaded before.
-    if (m.vao && m.source.lock() == mesh && m.revision == mesh->revision()) return m;
-    if (!m.vao) {
-        api().GenVertexArrays(1, &m.vao);
-        api().GenBuffers(1, &m.vbo);
-        api().GenBuffers(1, &m.ibo);
+void GlRenderer::set_scene_uniforms(const SceneFrame& scene, const CameraView& view) {
+    api().UniformMatrix4fv(m_u.view, 1, GL_FALSE, glm::value_ptr(view.view));
+    api().UniformMatrix4fv(m_u.projection, 1, GL_FALSE, glm::value_ptr(view.projection));
+    api().Uniform3f(m_u.camera, view.position.x, view.position.y, view.position.z);
+    api().Uniform3f(m_u.light_direction, scene.light_direction.x, scene.light_direction.y, scene.light_direction.z);
+    api().Uniform3f(m_u.light_colour, scene.light_colour.r, scene.light_colour.g, scene.light_colour.b);
+    api().Uniform3f(m_u.ambient, scene.ambient.r, scene.ambient.g, scene.ambient.b);
+    api().Uniform1i(m_u.fog_mode, scene.fog ? scene.fog_mode : 0);
+    api().Uniform3f(m_u.fog_colour, scene.fog_colour.r, scene.fog_colour.g, scene.fog_colour.b);
+    api().Uniform3f(m_u.fog, scene.fog_density, scene.fog_start, scene.fog_end);
+}
+
+void GlRenderer::draw_mesh(const MeshDraw& d, bool outline) {
+    const MaterialDraw& m = d.material;
+    const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    api().UniformMatrix4fv(m_u.model, 1, GL_FALSE, glm::value_ptr(d.model));
+    api().UniformMatrix3fv(m_u.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+    const auto offset = d.bones ? m_bone_offsets.find(d.bones.get()) : m_bone_offsets.end();
+    const bool skinned = offset != m_bone_offsets.end();
+    api().Uniform1i(m_u.bones_per_vertex, skinned ? d.bones_per_vertex : 0);
+    api().Uniform1i(m_u.bone_offset, skinned ? offset->second : 0);
+    api().Uniform1i(m_u.bone_count, skinned ? int(d.bones->size()) : 0);
+    api().Uniform1f(m_u.outline, outline ? m.outline_width : 0.0f);
+    set_colour(m_u.colour, m.colour);
+    set_colour(m_u.tint, m.tint);
+    set_colour(m_u.back_colour, m.back_colour);
+    set_colour(m_u.outline_colour, m.outline_colour);
+    api().Uniform1f(m_u.alpha, m.alpha);
+    api().Uniform1f(m_u.skin_tone_power, m.skin_tone_power);
+    api().Uniform1f(m_u.whiten, m.whiten);
+    api().Uniform1f(m_u.back, m.back);
+    const std::pair<int, const std::shared_ptr<const Texture>*> textures[] = {
+        {gl::unit_main, &m.texture}, {gl::unit_lips, &m.lips}, {gl::unit_brows, &m.brows}, {gl::unit_eye_shadow, &m.eye_shadow}};
+    for (const auto& [unit, texture] : textures) {
+        api().ActiveTexture(GL_TEXTURE0 + unsigned(unit));
+        api().BindTexture(GL_TEXTURE_2D, m_cache->texture(*texture));
     }
-    std::vector<float> data;
-    data.reserve(mesh->vertices().size() * 8);
-    for (std::size_t i = 0; i < mesh->vertices().size(); ++i) {
-        const Vec3 p = mesh->vertices()[i], n = mesh->normals()[i];
-        const Vec2 uv = mesh->uv()[i];
-        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
-    }
-    api().BindVertexArray(m.vao);
-    api().BindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    api().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    api().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    api().BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->triangles().size() * sizeof(std::uint32_t)),
-                    mesh->triangles().data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    for (unsigned a = 0; a < 3; ++a) api().EnableVertexAttribArray(a);
-    api().VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    api().VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    api().VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    api().BindVertexArray(0);
-    m.index_count = int(mesh->triangles().size());
-    m.source = mesh;
-    m.revision = mesh->revision();
-    return m;
+    api().Uniform1i(m_u.overlays, (m.lips ? 1 : 0) | (m.brows ? 2 : 0) | (m.eye_shadow ? 4 : 0));
+    api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
+    api().DrawElements(GL_TRIANGLES, GLsizei(d.submesh.index_count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(std::uintptr_t(d.submesh.first_index) * sizeof(std::uint32_t)));
 }
 
 void GlRenderer::draw_view(const SceneFrame& scene, const CameraView& view) {
@@ -278,34 +192,45 @@ void GlRenderer::draw_view(const SceneFrame& scene, const CameraView& view) {
     api().Disable(GL_SCISSOR_TEST);
     if (view.meshes.empty()) return;
 
+    std::vector<const MeshDraw*> opaque, blended;
+    for (const MeshDraw& d : view.meshes) (d.material.blended ? blended : opaque).push_back(&d);
+    // Far to near, by the distance of each draw's origin (skinned ones by their first bone).
+    const auto distance = [&](const MeshDraw* d) {
+        const Vec3 at = d->bones && !d->bones->empty() ? Vec3((*d->bones)[0][3]) : Vec3(d->model[3]);
+        return glm::length(at - view.position);
+    };
+    std::stable_sort(blended.begin(), blended.end(), [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
+
+    api().UseProgram(m_mesh_program);
+    set_scene_uniforms(scene, view);
     api().Enable(GL_DEPTH_TEST);
     api().DepthFunc(GL_LEQUAL);
+    // Faces are clockwise seen from the front; culling is only for the outline's inverted hull, since
+    // two-sided pieces (hair cards, skirts) need their back faces.
+    api().FrontFace(GL_CW);
+    api().CullFace(GL_FRONT);
+    const auto pass = [&](const std::vector<const MeshDraw*>& draws) {
+        for (const MeshDraw* d : draws) {
+            draw_mesh(*d, false);
+            if (d->material.outline_width <= 0.0f) continue;
+            api().Enable(GL_CULL_FACE);
+            draw_mesh(*d, true);
+            api().Disable(GL_CULL_FACE);
+        }
+    };
     api().DepthMask(GL_TRUE);
-    const unsigned p = m_mesh_program;
-    api().UseProgram(p);
-    api().UniformMatrix4fv(uniform(p, "u_view"), 1, GL_FALSE, glm::value_ptr(view.view));
-    api().UniformMatrix4fv(uniform(p, "u_projection"), 1, GL_FALSE, glm::value_ptr(view.projection));
-    api().Uniform3f(uniform(p, "u_light_direction"), scene.light_direction.x, scene.light_direction.y, scene.light_direction.z);
-    api().Uniform3f(uniform(p, "u_light_colour"), scene.light_colour.r, scene.light_colour.g, scene.light_colour.b);
-    api().Uniform3f(uniform(p, "u_ambient"), scene.ambient.r, scene.ambient.g, scene.ambient.b);
-    api().Uniform1i(uniform(p, "u_fog_mode"), scene.fog ? scene.fog_mode : 0);
-    api().Uniform3f(uniform(p, "u_fog_colour"), scene.fog_colour.r, scene.fog_colour.g, scene.fog_colour.b);
-    api().Uniform3f(uniform(p, "u_fog"), scene.fog_density, scene.fog_start, scene.fog_end);
-    api().Uniform1i(uniform(p, "u_texture"), 0);
-    api().ActiveTexture(GL_TEXTURE0);
-    const int model_at = uniform(p, "u_model"), normal_at = uniform(p, "u_normal_matrix"), colour_at = uniform(p, "u_colour");
-    for (const MeshDraw& d : view.meshes) {
-        const GpuMesh& m = mesh_for(d.mesh);
-        const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        api().UniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(d.model));
-        api().UniformMatrix3fv(normal_at, 1, GL_FALSE, glm::value_ptr(normal_matrix));
-        api().Uniform4f(colour_at, d.colour.r, d.colour.g, d.colour.b, d.colour.a);
-        api().BindTexture(GL_TEXTURE_2D, texture_for(d.texture));
-        api().BindVertexArray(m.vao);
-        api().DrawElements(GL_TRIANGLES, m.index_count, GL_UNSIGNED_INT, nullptr);
+    pass(opaque);
+    if (!blended.empty()) {
+        api().Enable(GL_BLEND);
+        api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        api().DepthMask(GL_FALSE);
+        pass(blended);
+        api().DepthMask(GL_TRUE);
+        api().Disable(GL_BLEND);
     }
     api().BindVertexArray(0);
     api().Disable(GL_DEPTH_TEST);
+    api().ActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::draw_ui(const UIFrame& ui) {
@@ -333,28 +258,13 @@ void GlRenderer::draw_ui(const UIFrame& ui) {
         } else {
             api().Disable(GL_SCISSOR_TEST);
         }
-        api().BindTexture(GL_TEXTURE_2D, texture_for(c.texture));
+        api().BindTexture(GL_TEXTURE_2D, m_cache->texture(c.texture));
         api().DrawElements(GL_TRIANGLES, GLsizei(c.index_count), GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(std::uintptr_t(c.first_index) * sizeof(std::uint32_t)));
     }
     api().Disable(GL_SCISSOR_TEST);
     api().Disable(GL_BLEND);
     api().BindVertexArray(0);
-}
-
-void GlRenderer::forget_unused() {
-    std::erase_if(m_textures, [](auto& entry) {
-        if (!entry.second.source.expired()) return false;
-        api().DeleteTextures(1, &entry.second.id);
-        return true;
-    });
-    std::erase_if(m_meshes, [](auto& entry) {
-        if (!entry.second.source.expired()) return false;
-        api().DeleteVertexArrays(1, &entry.second.vao);
-        api().DeleteBuffers(1, &entry.second.vbo);
-        api().DeleteBuffers(1, &entry.second.ibo);
-        return true;
-    });
 }
 
 void GlRenderer::draw(const SceneFrame& scene, const UIFrame& ui) {
@@ -365,9 +275,10 @@ void GlRenderer::draw(const SceneFrame& scene, const UIFrame& ui) {
     // Without a camera nothing clears the picture; a dark screen is what the player would see.
     api().ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     api().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    upload_bones(scene);
     for (const CameraView& view : scene.views) draw_view(scene, view);
     draw_ui(ui);
-    forget_unused();
+    m_cache->forget_unused();
 }
 
 Image GlRenderer::read_frame() {

@@ -1,0 +1,206 @@
+#include "engine/backends/sdl/gl_shaders.h"
+
+#include "engine/backends/sdl/gl_functions.h"
+
+namespace engine::gl {
+
+const char* const ui_vertex_source = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_colour;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_colour;
+void main() {
+    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+    v_uv = a_uv;
+    v_colour = a_colour;
+})";
+
+const char* const ui_fragment_source = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_colour;
+uniform sampler2D u_texture;
+out vec4 o_colour;
+void main() { o_colour = texture(u_texture, v_uv) * v_colour; })";
+
+// Skinning is linear blending of up to four bone matrices, as the CPU path does (skinning.cpp).
+const char* const mesh_vertex_source = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_colour;
+layout(location = 4) in uvec4 a_bones;
+layout(location = 5) in vec4 a_weights;
+uniform mat4 u_model;            // object to world; where a skinned vertex without bones goes
+uniform mat3 u_normal_matrix;    // the model's, for meshes that are not skinned
+uniform mat4 u_view;
+uniform mat4 u_projection;
+uniform int u_bones_per_vertex;  // 0: not skinned
+uniform int u_bone_offset;       // this draw's first bone in u_bones
+uniform int u_bone_count;
+uniform samplerBuffer u_bones;   // three texels per bone: the rows of its affine matrix
+uniform float u_outline;         // outline pass: pushed out along the normal by this share of the distance
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_colour;
+out float v_distance;
+
+mat4 bone_matrix(int bone) {
+    int at = (u_bone_offset + bone) * 3;
+    return transpose(mat4(texelFetch(u_bones, at), texelFetch(u_bones, at + 1), texelFetch(u_bones, at + 2),
+                          vec4(0.0, 0.0, 0.0, 1.0)));
+}
+
+mat4 skin_matrix() {
+    mat4 sum = mat4(0.0);
+    float total = 0.0;
+    for (int k = 0; k < u_bones_per_vertex; ++k) {
+        int bone = int(a_bones[k]);
+        float w = a_weights[k];
+        if (w > 0.0 && bone < u_bone_count) {
+            sum += bone_matrix(bone) * w;
+            total += w;
+        }
+    }
+    return total > 0.0 ? sum / total : u_model;
+}
+
+void main() {
+    bool skinned = u_bones_per_vertex > 0;
+    mat4 m = skinned ? skin_matrix() : u_model;
+    vec4 world = m * vec4(a_position, 1.0);
+    vec3 normal = normalize((skinned ? mat3(m) : u_normal_matrix) * a_normal);
+    vec4 view = u_view * world;
+    if (u_outline > 0.0) view.xyz += normalize(mat3(u_view) * normal) * u_outline * length(view.xyz);
+    gl_Position = u_projection * view;
+    v_world = world.xyz;
+    v_normal = normal;
+    v_uv = vec2(a_uv.x, 1.0 - a_uv.y);  // mesh coordinates count from the picture's bottom row
+    v_colour = a_colour;
+    v_distance = length(view.xyz);
+})";
+
+const char* const mesh_fragment_source = R"(#version 330 core
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_colour;
+in float v_distance;
+uniform sampler2D u_texture;
+uniform sampler2D u_lips;
+uniform sampler2D u_brows;
+uniform sampler2D u_eye_shadow;
+uniform int u_overlays;          // bits: 1 lips, 2 brows, 4 eye shadow
+uniform vec4 u_colour;
+uniform vec4 u_tint;
+uniform vec4 u_back_colour;
+uniform vec4 u_outline_colour;
+uniform float u_alpha;
+uniform float u_skin_tone_power;
+uniform float u_whiten;
+uniform float u_back;
+uniform float u_outline;
+uniform vec3 u_camera;
+uniform vec3 u_light_direction;  // the way the sun's light travels
+uniform vec3 u_light_colour;
+uniform vec3 u_ambient;
+uniform int u_fog_mode;          // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 u_fog_colour;
+uniform vec3 u_fog;              // density, start, end
+out vec4 o_colour;
+
+// The light reaching a surface: the ambient colour plus the sun through a three-step toon ramp
+// (shade, half light, full light, with narrow soft edges). Further lights add their share here.
+vec3 light_at(vec3 normal, vec3 world) {
+    float facing = dot(normal, -u_light_direction);
+    float ramp = mix(0.45, 0.8, smoothstep(-0.04, 0.04, facing));
+    ramp = mix(ramp, 1.0, smoothstep(0.46, 0.54, facing));
+    return u_ambient + u_light_colour * ramp;
+}
+
+// A narrow bright band where the surface turns away from the eye.
+vec3 rim_at(vec3 normal, vec3 world, vec3 base) {
+    float edge = 1.0 - max(dot(normal, normalize(u_camera - world)), 0.0);
+    return smoothstep(0.72, 0.78, edge) * 0.35 * mix(vec3(1.0), base, 0.5) * (u_light_colour + u_ambient);
+}
+
+float fog_keep() {
+    if (u_fog_mode == 1) return clamp((u_fog.z - v_distance) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0);
+    if (u_fog_mode == 2) return exp(-u_fog.x * v_distance);
+    if (u_fog_mode == 3) return exp(-pow(u_fog.x * v_distance, 2.0));
+    return 1.0;
+}
+
+vec3 laid_over(vec3 base, sampler2D overlay) {
+    vec4 o = texture(overlay, v_uv);
+    return mix(base, o.rgb, o.a);
+}
+
+void main() {
+    float keep = fog_keep();
+    if (u_outline > 0.0) {
+        o_colour = vec4(mix(u_fog_colour, u_outline_colour.rgb, keep), u_outline_colour.a * u_alpha * u_tint.a);
+        return;
+    }
+    vec4 base = texture(u_texture, v_uv) * u_colour * v_colour;
+    if ((u_overlays & 1) != 0) base.rgb = laid_over(base.rgb, u_lips);
+    if ((u_overlays & 2) != 0) base.rgb = laid_over(base.rgb, u_brows);
+    if ((u_overlays & 4) != 0) base.rgb = laid_over(base.rgb, u_eye_shadow);
+    base.rgb = pow(max(base.rgb, vec3(0.0)), vec3(u_skin_tone_power));
+    vec3 normal = normalize(v_normal);
+    vec3 lit = base.rgb * light_at(normal, v_world) + rim_at(normal, v_world, base.rgb);
+    vec3 c = mix(u_fog_colour, lit, keep);
+    c = mix(c, vec3(1.0), u_whiten);
+    c = mix(c, u_back_colour.rgb, u_back);
+    o_colour = vec4(c, base.a * u_alpha) * u_tint;
+})";
+
+namespace {
+
+unsigned compile(unsigned kind, const char* source, std::string& error) {
+    const unsigned s = functions().CreateShader(kind);
+    functions().ShaderSource(s, 1, &source, nullptr);
+    functions().CompileShader(s);
+    int ok = 0;
+    functions().GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        functions().GetShaderInfoLog(s, sizeof info, nullptr, info);
+        error = std::string("a shader does not compile: ") + info;
+        functions().DeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+unsigned link_program(const char* vertex, const char* fragment, std::string& error) {
+    const Functions& api = functions();
+    const unsigned v = compile(GL_VERTEX_SHADER, vertex, error);
+    const unsigned f = v ? compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
+    if (!f) {
+        if (v) api.DeleteShader(v);
+        return 0;
+    }
+    const unsigned p = api.CreateProgram();
+    api.AttachShader(p, v);
+    api.AttachShader(p, f);
+    api.LinkProgram(p);
+    api.DeleteShader(v);
+    api.DeleteShader(f);
+    int ok = 0;
+    api.GetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        api.GetProgramInfoLog(p, sizeof info, nullptr, info);
+        error = std::string("shaders do not link: ") + info;
+        api.DeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,37 @@
+#pragma once
+// The desktop renderer's shader programs: the interface's (pixels, one texture, vertex colours) and
+// the meshes' (skinned on the GPU, toon-lit, with an inverted-hull outline pass), with the helpers
+// that compile and link them.
+
+#include <string>
+
+namespace engine::gl {
+
+// Attribute locations of the mesh program; the mesh cache binds its buffers to these.
+enum MeshAttribute : unsigned {
+    attr_position = 0,
+    attr_normal = 1,
+    attr_uv = 2,
+    attr_colour = 3,
+    attr_bones = 4,
+    attr_weights = 5,
+};
+
+// Texture units of the mesh program.
+enum MeshTextureUnit : int {
+    unit_main = 0,
+    unit_lips = 1,
+    unit_brows = 2,
+    unit_eye_shadow = 3,
+    unit_bones = 4,
+};
+
+extern const char* const ui_vertex_source;
+extern const char* const ui_fragment_source;
+extern const char* const mesh_vertex_source;
+extern const char* const mesh_fragment_source;
+
+// A linked program, or 0 with the compiler's or linker's words in `error`.
+unsigned link_program(const char* vertex, const char* fragment, std::string& error);
+
+}  // namespace engine::gl

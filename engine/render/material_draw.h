@@ -1,0 +1,44 @@
+#pragma once
+// What the window's mesh shader reads of a material: a fixed set of properties by name, with the
+// neutral value of each filled in when the material never set it. Every other property stays on the
+// material for the game to read.
+//
+//   "_MainTex", "_Color"          main texture and colour
+//   "_alpha"                      fade (1 opaque); below 1 the mesh is drawn blended, after opaque ones
+//   "_lips", "_eyeBrow", "_eyeShadow"  makeup overlays laid over the main texture by their alpha
+//   "_Tex_Power"                  skin tone: the lit base colour is raised to this power (1 unchanged)
+//   "_while"                      whiten: 0 unchanged, 1 white (a flash)
+//   "_back", "_BackColor"         share of the back colour mixed into the result
+//   "_TintColor"                  multiplies the result, alpha too (white unchanged)
+//   "_OutlineWidth", "_OutlineColor"  the toon outline: width in units of the distance to the camera
+//                                 (0 none), its colour
+//   "_Mode"                       3 draws blended whatever the alpha (see-through materials)
+
+#include <memory>
+
+#include "engine/math/color.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+struct MaterialDraw {
+    Color colour;
+    std::shared_ptr<const Texture> texture;  // null: untextured
+    std::shared_ptr<const Texture> lips, brows, eye_shadow;
+    float alpha = 1.0f;
+    float skin_tone_power = 1.0f;
+    float whiten = 0.0f;
+    float back = 0.0f;
+    Color back_colour = Color::black();
+    Color tint;
+    float outline_width = 0.0f;
+    Color outline_colour = Color::black();
+    bool blended = false;  // drawn after opaque meshes, far to near, without writing depth
+};
+
+// The neutral record for a renderer without a material.
+[[nodiscard]] MaterialDraw material_draw(const Material* material);
+
+}  // namespace engine
