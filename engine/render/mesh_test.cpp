@@ -51,17 +51,43 @@ TEST_F(MeshTest, MissingNormalsAreComputedAndBadFilesRefused) {
     EXPECT_EQ(m->revision(), before);
 }
 
+TEST_F(MeshTest, SkinnedMeshFilesCarryWeightsBindPosesShapesAndSubMeshes) {
+    auto m = mesh_from(R"({"vertices": [[0,0,0],[0,1,0],[1,1,0]], "triangles": [0,1,2,0,2,1],
+        "submeshes": [[0,3],[3,3]], "colors": [[1,0,0,1],[0,1,0,1],[0,0,1,1]],
+        "bind_poses": [[1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1], [1,0,0,0, 0,1,0,0, 0,0,1,0, 0,-1,0,1]],
+        "bone_weights": [[[0,1]], [[0,1],[1,3]], []],
+        "blend_shapes": [{"name": "lift", "deltas": [[0,0,0],[0,0,0],[0,1,0]]}, "still"]})");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->submeshes(), (std::vector<SubMesh>{{0, 3}, {3, 3}}));
+    EXPECT_FLOAT_EQ(m->bind_poses()[1][3][1], -1.0f);  // column by column: the translation last
+    EXPECT_FLOAT_EQ(m->bone_weights()[1].weight[1], 0.75f);
+    EXPECT_EQ(m->blend_shape_name(0), "lift");
+    EXPECT_EQ(m->blend_shapes()[0].moved, (std::vector<std::uint32_t>{2}));
+    EXPECT_EQ(m->blend_shape_index("still"), 1);
+    EXPECT_EQ(to_rgba8(m->colors()[2]), (Rgba8{0, 0, 255, 255}));
+    for (const char* bad : {
+             R"({"vertices": [[0,0,0]], "triangles": [], "bone_weights": [[[0,1]]]})",  // no bind pose for bone 0
+             R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2], "submeshes": [[0,6]]})",
+             R"({"vertices": [[0,0,0]], "triangles": [], "blend_shapes": [{"name": "x", "deltas": []}]})",
+             R"({"vertices": [[0,0,0]], "triangles": [], "bind_poses": [[1,0,0]]})"}) {
+        EXPECT_EQ(mesh_from(bad), nullptr) << bad;
+    }
+}
+
 TEST_F(MeshTest, MaterialsReadTheirPropertiesAndOwnCopiesStayApart) {
     auto m = material_from(R"({"shader": "Unlit", "color": [1, 0, 0], "colors": {"_Tint": [0, 1, 0, 0.5]},
-                               "floats": {"_Glossiness": 0.25}, "main_texture": "atlases/common/white"})");
+                               "floats": {"_Glossiness": 0.25}, "main_texture": "atlases/common/white",
+                               "textures": {"_lips": "atlases/common/white"}})");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->shader(), "Unlit");
     EXPECT_EQ(to_rgba8(m->color()), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(to_rgba8(m->get_color("_Tint")), (Rgba8{0, 255, 0, 128}));
     EXPECT_FLOAT_EQ(m->get_float("_Glossiness"), 0.25f);
     EXPECT_TRUE(m->main_texture());
+    EXPECT_EQ(m->get_texture("_lips"), m->main_texture());
+    EXPECT_EQ(m->property_names(), (std::vector<std::string>{"_Color", "_Glossiness", "_MainTex", "_Tint", "_lips"}));
     EXPECT_FALSE(m->has_property("_Missing"));
-    for (const char* bad : {"[]", R"({"color": "red"})", R"({"shader": 3})", R"({"main_texture": 1})"}) {
+    for (const char* bad : {"[]", R"({"color": "red"})", R"({"shader": 3})", R"({"main_texture": 1})", R"({"textures": {"_lips": 2}})"}) {
         EXPECT_EQ(material_from(bad), nullptr) << bad;
     }
 
