@@ -52,7 +52,7 @@ void MeshCollider::awake() {
 std::shared_ptr<const Mesh> MeshCollider::shared_mesh() const {
     if (m_mesh) return m_mesh;
     const auto* filter = object().get_component<MeshFilter>();
-    return filter ? filter->mesh() : nullptr;
+    return filter ? filter->shared_mesh() : nullptr;
 }
 
 void MeshCollider::set_shared_mesh(std::shared_ptr<const Mesh> mesh) {
