@@ -1,5 +1,7 @@
 #include "app/demo_components.h"
 
+#include "app/springs_demo.h"
+
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
@@ -38,6 +40,7 @@ void ClockWatch::describe_methods(engine::Methods& m) { m.add("Tick", &ClockWatc
 
 void register_demo_components() {
     engine::ComponentRegistry::add<Greeter>();
+    engine::ComponentRegistry::add<SpringsBall>();
     engine::ComponentRegistry::add<ClockWatch>();
 }
 

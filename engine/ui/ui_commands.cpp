@@ -101,6 +101,15 @@ std::optional<float> coordinate(const std::string& word) {
     return v;
 }
 
+// The point "<x> <y>" of a tap or point line, in interface units from the screen's centre.
+std::optional<Vec2> point_of(const ScriptCall& call) {
+    const auto x = call.words.size() == 2 ? coordinate(call.words[0]) : std::nullopt;
+    const auto y = call.words.size() == 2 ? coordinate(call.words[1]) : std::nullopt;
+    if (x && y) return Vec2(*x, *y);
+    log_errorf("{}: usage: {} <x> <y> (interface units from the screen's centre)", call.name, call.name);
+    return std::nullopt;
+}
+
 // What a player can see of the object: its own widget, or else its alpha down the hierarchy.
 bool can_be_seen(const SceneObject& object) {
     if (const auto* widget = object.get_component<UIWidget>()) return widget->is_visible();
@@ -178,14 +187,14 @@ void register_ui_script_commands() {
         return o && ui_type(*o, text);
     });
     ScriptCommands::add("tap", [](const ScriptCall& call) {
-        const auto x = call.words.size() == 2 ? coordinate(call.words[0]) : std::nullopt;
-        const auto y = call.words.size() == 2 ? coordinate(call.words[1]) : std::nullopt;
-        if (!x || !y) {
-            log_error("tap: usage: tap <x> <y> (interface units from the screen's centre)");
-            return false;
-        }
-        queue_click_at({*x, *y});
-        return true;
+        const auto at = point_of(call);
+        if (at) queue_click_at(*at);
+        return at.has_value();
+    });
+    ScriptCommands::add("point", [](const ScriptCall& call) {
+        const auto at = point_of(call);
+        if (at) input().queue_mouse_move(UIRoot::ui_to_screen(*at));
+        return at.has_value();
     });
     ScriptCommands::add("key", [](const ScriptCall& call) {
         if (call.words.size() != 1) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/runner/input_script.h"
@@ -22,7 +23,7 @@ class UIScript : public testing::UITest {
 protected:
     UIScript() { register_ui_script_commands(); }
     ~UIScript() override {
-        for (const char* name : {"click", "tap", "type", "key", "dump ui"}) ScriptCommands::remove(name);
+        for (const char* name : {"click", "tap", "point", "type", "key", "dump ui"}) ScriptCommands::remove(name);
     }
 };
 
@@ -98,7 +99,8 @@ TEST_F(UIScript, TypingLinesOneAfterAnotherFillTheirOwnFields) {
     EXPECT_EQ(number_input.value(), "110101199004051234");
 }
 
-// Lines that cannot act as a player could fail; a tap clicks whatever lies at its point.
+// Lines that cannot act as a player could fail; a tap clicks whatever lies at its point, and a point
+// line moves the pointer there without a press (the object under it is hovered).
 TEST_F(UIScript, LinesThatCannotActFailAndTapsClickAPoint) {
     SceneObject& page = panel("page", 1);
     hit_sprite("ok", page, {0, 0}, {100, 50});
@@ -107,7 +109,7 @@ TEST_F(UIScript, LinesThatCannotActFailAndTapsClickAPoint) {
     SceneObject& faded = hit_sprite("faded", page, {-200, 0}, {100, 50});
     faded.get_component<UISprite>()->set_alpha(0);
     for (const char* line : {"click /ui_root/page/hidden", "click /ui_root/page/faded", "type /ui_root/page/ok hello",
-                             "key NoSuchKey", "key \"\"", "key", "tap 1", "tap x 2"}) {
+                             "key NoSuchKey", "key \"\"", "key", "tap 1", "tap x 2", "point 3"}) {
         EXPECT_FALSE(ScriptCommands::run(line)) << line;
     }
     EXPECT_TRUE(ScriptCommands::run("key f5"));
@@ -117,6 +119,11 @@ TEST_F(UIScript, LinesThatCannotActFailAndTapsClickAPoint) {
     EXPECT_TRUE(ScriptCommands::run("tap 10 5"));
     step();
     EXPECT_EQ(pointer_events(), (Events{"ok.press", "ok.release", "ok.click"}));
+
+    EXPECT_TRUE(ScriptCommands::run("point -300 100"));
+    step();
+    EXPECT_EQ(input().mouse_position(), UIRoot::ui_to_screen({-300, 100}));
+    EXPECT_FALSE(input().mouse_button(0));
 }
 
 TEST_F(UIScript, DumpShowsTheActiveWidgetTree) {
