@@ -148,6 +148,78 @@ TEST_F(SmoothJointStep, WindSwaysAChainOnlyWithASpeed) {
     EXPECT_GT(sway(0.3f), 0.01f);
 }
 
+TEST_F(SmoothJointStep, ATargetHoldsItsJointAlwaysOrOnlyWithinItsRange) {
+    auto tip_after = [this](bool in_range_only, Vec3 target_at, bool& captured) {
+        restart_run();
+        const auto joints = make_chain("hair", 5);
+        engine::SceneObject& target = make_object("target");
+        target.transform().set_position(target_at);
+        engine::SceneObject& holder = make_object("chain");
+        holder.set_active(false);
+        auto& chain = holder.add_component<SmoothJoint>();
+        chain.JointObj = refs(joints);
+        chain.FixedTargetOn = true;
+        chain.FixedTarget = {&target.transform()};
+        chain.FixedJointNo = {4};
+        chain.IKRangeOn = {in_range_only};
+        chain.IKRange = 0.1f;
+        holder.set_active(true);
+        step(60);
+        captured = !chain.RangeHitIK().empty() && chain.RangeHitIK()[0];
+        return at(joints[4]);
+    };
+    bool captured = false;
+    const Vec3 rest(0, -0.4f, 0), near_target(0.06f, -0.38f, 0), far_target(0.3f, -0.3f, 0);
+    // Held always, the tip goes a good way toward even a far target.
+    EXPECT_LT(engine::distance(tip_after(false, far_target, captured), far_target), engine::distance(rest, far_target) - 0.1f);
+    // Held within range only: a far target is out of range and pulls nothing; a near one holds it.
+    EXPECT_NEAR(engine::distance(tip_after(true, far_target, captured), rest), 0.0f, 1e-3f);
+    EXPECT_FALSE(captured);
+    EXPECT_LT(engine::distance(tip_after(true, near_target, captured), near_target), engine::distance(rest, near_target) - 0.02f);
+    EXPECT_TRUE(captured);
+}
+
+TEST_F(SmoothJointStep, TwistRestoreTurnsAJointBackAtItsSpeed) {
+    auto twist_after = [this](bool restore, int steps) {
+        restart_run();
+        const auto joints = make_chain("hair", 4);
+        engine::SceneObject& holder = make_object("chain");
+        holder.set_active(false);
+        auto& chain = holder.add_component<SmoothJoint>();
+        chain.JointObj = refs(joints);
+        chain.TwistRestoreY = restore;
+        chain.TwistRestoreSpeed = 300;
+        holder.set_active(true);
+        step(3);
+        joints[3]->transform().set_local_rotation(engine::angle_axis(40, {0, 1, 0}));  // the tip: no turn moves it
+        step(steps);
+        return engine::delta_angle(0, joints[3]->transform().local_euler_angles().y);
+    };
+    EXPECT_NEAR(twist_after(false, 10), 40.0f, 0.01f);
+    EXPECT_NEAR(twist_after(true, 5), 40.0f - 5 * 0.02f * 300, 0.5f);
+    EXPECT_NEAR(twist_after(true, 10), 0.0f, 0.01f);
+}
+
+TEST_F(SmoothJointStep, HangingJointsSquashALittleAlongTheirLength) {
+    auto scale_of = [this](bool scaled_at_setup) {
+        restart_run();
+        const auto joints = make_chain("hair", 4);
+        auto& chain = chain_on(joints);
+        chain.MoveAndScaleOn = true;
+        chain.ScaleRange = scaled_at_setup ? Vec3(1) : Vec3(0.0f);
+        step(1);  // Init takes the rest scales only when ScaleRange is set then
+        chain.ScaleRange = Vec3(1);
+        step(10);
+        return std::vector<Vec3>{joints[0]->transform().local_scale(), joints[2]->transform().local_scale()};
+    };
+    const auto squashed = scale_of(true);
+    EXPECT_EQ(squashed[0], Vec3(1));  // the root joint takes no squash of its own
+    EXPECT_LT(squashed[1].y, 1.0f - 0.01f);
+    EXPECT_GT(squashed[1].y, 0.95f);
+    EXPECT_NEAR(squashed[1].x, 1.0f, 1e-3f);
+    EXPECT_EQ(scale_of(false)[1], Vec3(1));  // no rest scales, no scaling
+}
+
 TEST_F(SmoothJointStep, BadChainsStayStillAndFinite) {
     struct Case {
         const char* what;
