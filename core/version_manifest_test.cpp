@@ -102,6 +102,17 @@ TEST_F(ManifestTest, RelativeAddressesAreReadAgainstTheContentFolder) {
     EXPECT_FALSE(version_manifest::read(R"(<ver advertImage_url="advert_cn.png"/>)")->advertImage_url);
 }
 
+// A value carrying a line feed and a terminal escape is logged as one harmless line.
+TEST_F(ManifestTest, RefusedValuesCannotForgeLogLines) {
+    const auto m = version_manifest::read("<ver review=\"1&#10;error: FORGED LINE&#27;[2J\"/>");
+    ASSERT_TRUE(m);
+    ASSERT_EQ(log().lines().size(), 1u);
+    const std::string& line = log().lines()[0].text;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.find('\x1b'), std::string::npos);
+    EXPECT_NE(line.find("1\\nerror: FORGED LINE\\x1b[2J"), std::string::npos) << line;
+}
+
 TEST_F(ManifestTest, UnreadableRepliesGiveNothing) {
     for (const char* text : {"", "<ver review=\"0\"", "<version review=\"0\"/>", "not xml at all", "<?xml version=\"1.0\"?>"}) {
         SCOPED_TRACE(text);

@@ -1,7 +1,9 @@
 #pragma once
 // Logging: one call per debug line, with warning and error kinds. Lines go to standard error, to an
 // optional log file (the runner puts one in the writable folder), to listeners (the in-game console)
-// and to captures that tests read.
+// and to captures that tests read. Every line is made safe first (log_safe_text), whoever logs it:
+// values from servers and files cannot forge lines or send a terminal escape sequences. A log file
+// that cannot be written is reported once on standard error.
 
 #include <cstddef>
 #include <functional>
@@ -19,6 +21,13 @@ struct LogLine {
     LogKind kind;
     std::string text;
 };
+
+// Lines are cut after this many bytes, with their length noted.
+inline constexpr std::size_t kMaxLogLineBytes = 4096;
+
+// The text as it is logged: line feeds, carriage returns and tabs as \n, \r and \t, other control
+// characters (C0, DEL, C1) and the Unicode line separators as \xNN bytes, cut after kMaxLogLineBytes.
+[[nodiscard]] std::string log_safe_text(std::string_view text);
 
 void log_line(LogKind kind, std::string_view text);
 inline void log(std::string_view text) { log_line(LogKind::Info, text); }
