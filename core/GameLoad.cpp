@@ -84,6 +84,18 @@ void GameLoad::on_destroy() { (void)release_instance(); }
 
 // --- Start-up ---
 
+engine::HttpOptions GameLoad::text_reply() {
+    engine::HttpOptions options;
+    options.max_reply_bytes = kMaxTextReply;
+    return options;
+}
+
+engine::HttpOptions GameLoad::picture_reply() {
+    engine::HttpOptions options;
+    options.max_reply_bytes = kMaxPictureReply;
+    return options;
+}
+
 engine::Task GameLoad::poll(const engine::AsyncOperation& operation) {
     while (!operation.is_done()) co_await engine::wait_seconds(0.1f);
 }
@@ -100,7 +112,7 @@ engine::Task GameLoad::download_res() {
         engine::log("GameLoad: no content folder is set (version_folder_url); starting without the manifest");
         start_game();
     } else {
-        auto request = engine::HttpRequest::get(version_manifest::address(data) + get_url_end());
+        auto request = engine::HttpRequest::get(version_manifest::address(data) + get_url_end(), text_reply());
         co_await poll(*request);
         std::optional<version_manifest> manifest;
         if (request->error().empty()) manifest = version_manifest::read(request->text(), data.get_oss_url());
@@ -142,7 +154,7 @@ void GameLoad::init_game() { start_task(download_res()); }
 std::string GameLoad::get_url_end() { return "?t=" + std::to_string(engine::random().range_int(0, 100000)); }
 
 engine::Task GameLoad::GetImageForWWW() {
-    auto request = engine::HttpRequest::get(m_image_url + get_url_end());
+    auto request = engine::HttpRequest::get(m_image_url + get_url_end(), picture_reply());
     co_await poll(*request);
     std::optional<engine::Image> picture;
     if (request->error().empty()) picture = request->image();

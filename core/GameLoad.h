@@ -16,6 +16,7 @@
 
 #include "core/scene_singleton.h"
 #include "core/version_manifest.h"
+#include "engine/net/http.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
@@ -44,6 +45,10 @@ public:
     static constexpr const char* kMessageLabel = "certification_panel/message/Label";
     // The scene the loader lets in.
     static constexpr const char* kRoomScene = "roomyj";
+    // The most the loader takes of a manifest or notice, and of a picture; a larger reply is a failed
+    // fetch. Far above what the files hold, far below anything that could hurt.
+    static constexpr std::size_t kMaxTextReply = 256u << 10;
+    static constexpr std::size_t kMaxPictureReply = 8u << 20;
 
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -105,6 +110,9 @@ public:
     engine::Task Register(std::string user_name, std::string password);
 
 private:
+    // Request options of the texts and of the pictures the loader fetches.
+    [[nodiscard]] static engine::HttpOptions text_reply();
+    [[nodiscard]] static engine::HttpOptions picture_reply();
     // Waits for the operation, looking every 0.1 s as the start-up does.
     static engine::Task poll(const engine::AsyncOperation& operation);
     // The object at a path below the loader's own, or null (logged).

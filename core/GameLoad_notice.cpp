@@ -27,7 +27,7 @@ const char* notice_file(engine::SystemLanguage language) {
 engine::Task GameLoad::gonggao() {
     game_data& data = game_data::_instance();
     auto request =
-        engine::HttpRequest::get(data.get_oss_url() + notice_file(data.GetSystemLanguage()) + get_url_end());
+        engine::HttpRequest::get(data.get_oss_url() + notice_file(data.GetSystemLanguage()) + get_url_end(), text_reply());
     co_await poll(*request);
     if (request->error().empty()) data.m_gonggao = std::string(request->text());
     show_gonggao();
@@ -49,7 +49,7 @@ void GameLoad::show_gonggao() {
 }
 
 engine::Task GameLoad::GetQRCodeForWWW() {
-    auto request = engine::HttpRequest::get(m_qrCode + get_url_end());
+    auto request = engine::HttpRequest::get(m_qrCode + get_url_end(), picture_reply());
     co_await poll(*request);
     std::optional<engine::Image> picture;
     if (request->error().empty()) picture = request->image();

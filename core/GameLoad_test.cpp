@@ -210,13 +210,20 @@ TEST_F(LoaderTest, ChannelsWithoutAdvertPicturesShowTheVideoPanel) {
     EXPECT_TRUE(shown(GameLoad::kForm));
 }
 
-TEST_F(LoaderTest, AnUnreadableManifestIsAFailedFetch) {
-    use_server();
-    m_server->set_manifest("<ver review=\"0\" sale=\"0.5\"");
-    start_loader();
-    ASSERT_TRUE(wait_for([&] { return shown(GameLoad::kForm); }));
-    EXPECT_EQ(game_data::_instance().m_review, 1);
-    EXPECT_FALSE(shown("advert_panel"));
+TEST_F(LoaderTest, AnUnreadableOrOversizedManifestIsAFailedFetch) {
+    const std::string oversized = "<ver review=\"0\" note=\"" + std::string(GameLoad::kMaxTextReply, 'x') + "\"/>";
+    for (const std::string& manifest : {std::string("<ver review=\"0\" sale=\"0.5\""), oversized}) {
+        SCOPED_TRACE(manifest.size());
+        m_server.reset();
+        restart_run();
+        use_server();
+        m_server->set_manifest(manifest);
+        start_loader();
+        ASSERT_TRUE(wait_for([&] { return shown(GameLoad::kForm); }));
+        EXPECT_EQ(game_data::_instance().m_review, 1);
+        EXPECT_FALSE(shown("advert_panel"));
+    }
+    EXPECT_TRUE(log().contains("reply larger than 262144 bytes"));
 }
 
 TEST_F(LoaderTest, BusyIndicatorStaysForChannelsWithTheirOwnLogin) {

@@ -36,8 +36,15 @@ struct HttpTransfer {
     }
 
     static std::size_t on_data(char* data, std::size_t size, std::size_t count, void* request) {
-        static_cast<HttpRequest*>(request)->m_body.append(data, size * count);
-        return size * count;
+        auto* r = static_cast<HttpRequest*>(request);
+        const std::size_t n = size * count;
+        if (n > r->m_max_bytes - r->m_body.size()) {
+            // Returning short makes curl stop the transfer; nothing more is read or kept.
+            r->m_too_large = true;
+            return 0;
+        }
+        r->m_body.append(data, n);
+        return n;
     }
 };
 
@@ -99,6 +106,8 @@ std::string file_url_path(const std::string& url) {
     return out;
 }
 
+std::string too_large_error(std::size_t limit) { return fmt::format("reply larger than {} bytes", limit); }
+
 std::string transfer_error(CURLcode code, const char* detail) {
     if (detail && *detail) return fmt::format("{}: {}", curl_easy_strerror(code), detail);
     return curl_easy_strerror(code);
@@ -125,7 +134,7 @@ std::unique_ptr<HttpRequest> HttpRequest::post(std::string url, std::string body
 
 HttpRequest::HttpRequest(std::string url, Method method, std::string body, std::string content_type,
                          const HttpOptions& options)
-    : m_url(std::move(url)) {
+    : m_url(std::move(url)), m_max_bytes(options.max_reply_bytes) {
     const std::string scheme = url_scheme(m_url);
     if (scheme == "http" || scheme == "https") {
         start_network(method, std::move(body), std::move(content_type), options);
@@ -174,6 +183,8 @@ void HttpRequest::start_network(Method method, std::string body, std::string con
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    // A reply that says up front it is too large does not even start.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_reply_bytes));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "roomlife");
     if (method == Method::Post) {
         t->post_body = std::move(body);
@@ -201,6 +212,12 @@ void HttpRequest::read_local_file(const std::string& path) {
     const auto inside = relative.empty() ? std::nullopt : resolve_inside(folder, relative.string());
     if (!inside) {
         finish("refused: not inside the data folder");
+        return;
+    }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*inside, ec);
+    if (!ec && size > m_max_bytes) {
+        finish(too_large_error(m_max_bytes));
         return;
     }
     auto bytes = read_file_bytes(*inside);
@@ -263,12 +280,16 @@ void Http::pump() {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         request->m_status = static_cast<int>(status);
-        if (code != CURLE_OK)
+        if (request->m_too_large || code == CURLE_FILESIZE_EXCEEDED) {
+            request->m_body.clear();
+            request->finish(too_large_error(request->m_max_bytes));
+        } else if (code != CURLE_OK) {
             request->finish(transfer_error(code, request->m_transfer->error_buffer));
-        else if (status >= 400)
+        } else if (status >= 400) {
             request->finish(fmt::format("HTTP error {}", status));
-        else
+        } else {
             request->finish({});
+        }
     }
 }
 

@@ -9,7 +9,8 @@
 // it lies inside the read-only data folder (folders().streaming); any other local path or scheme fails at once.
 //
 // A reply with a status of 400 or more counts as failed: error() says "HTTP error <status>" while
-// status(), text() and bytes() still hold what the server sent.
+// status(), text() and bytes() still hold what the server sent. A reply larger than the request's
+// limit (HttpOptions::max_reply_bytes, after decoding) is cut and fails.
 
 #include <chrono>
 #include <cstddef>
@@ -30,9 +31,16 @@ namespace engine {
 // Form fields in the order they are sent.
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
+// The most a reply may hold unless a request says otherwise, counted after decoding (so a small
+// compressed reply that inflates past it is cut as well).
+inline constexpr std::size_t kDefaultMaxReplyBytes = 32u << 20;
+
 struct HttpOptions {
     std::chrono::milliseconds connect_timeout{10'000};
     std::chrono::milliseconds total_timeout{30'000};
+    // Past this many bytes of the decoded reply (or of a local file) the transfer is cut and the request
+    // fails with "reply larger than <n> bytes".
+    std::size_t max_reply_bytes = kDefaultMaxReplyBytes;
 };
 
 namespace detail {
@@ -83,6 +91,8 @@ private:
     std::string m_error;
     int m_status = 0;
     std::string m_body;
+    std::size_t m_max_bytes = kDefaultMaxReplyBytes;
+    bool m_too_large = false;  // the reply went past m_max_bytes and was cut
     std::unique_ptr<detail::HttpTransfer> m_transfer;  // set while the network transfer runs
 };
 

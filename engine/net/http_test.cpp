@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <zlib.h>
 
 #include "engine/files/folders.h"
 #include "engine/files/temp_folder.h"
@@ -38,6 +39,20 @@ bool pump_until_done(const HttpRequest& request, std::chrono::milliseconds limit
         std::this_thread::sleep_for(1ms);
     }
     return request.is_done();
+}
+
+std::string gzip_of(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, text.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
 }
 
 // A server on the loopback address, answering from its own thread.
@@ -75,6 +90,25 @@ public:
             std::unique_lock lock(mutex);
             released.wait_for(lock, 5s, [this] { return release; });
             res.set_content("late", "text/plain");
+        });
+        // 64 MiB of zeros in a gzip reply of about 64 KiB.
+        server.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+            static const std::string packed = gzip_of(std::string(64u << 20, '\0'));
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(packed, "text/xml");
+        });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(2u << 20, 'x'), "text/plain");
+        });
+        server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= (2u << 20)) {
+                    sink.done();
+                    return true;
+                }
+                const std::string piece(64u << 10, 'y');
+                return sink.write(piece.data(), piece.size());
+            });
         });
         server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
@@ -207,6 +241,27 @@ TEST_F(HttpTest, StatusesFromFourHundredOnAreErrors) {
     ASSERT_TRUE(pump_until_done(*missing));
     EXPECT_EQ(missing->text(), "body of 404");  // the server's reply stays readable
     EXPECT_TRUE(capture.contains("HTTP error 404"));
+}
+
+// Replies past the request's limit are cut and fail, however they come: inflating from a small gzip,
+// with their length said up front, or in chunks without one.
+TEST_F(HttpTest, RepliesPastTheirLimitAreCutAndFail) {
+    HttpOptions small;
+    small.max_reply_bytes = 1u << 20;
+    for (const char* path : {"/bomb", "/big", "/big-chunked"}) {
+        SCOPED_TRACE(path);
+        auto request = HttpRequest::get(server.url(path), small);
+        ASSERT_TRUE(pump_until_done(*request, 20s));
+        EXPECT_EQ(request->error(), "reply larger than 1048576 bytes");
+        EXPECT_TRUE(request->bytes().empty());
+    }
+    // Within the limit they arrive whole, decoded.
+    HttpOptions roomy;
+    roomy.max_reply_bytes = 3u << 20;
+    auto whole = HttpRequest::get(server.url("/big"), roomy);
+    ASSERT_TRUE(pump_until_done(*whole));
+    EXPECT_EQ(whole->error(), "");
+    EXPECT_EQ(whole->bytes().size(), 2u << 20);
 }
 
 TEST_F(HttpTest, RedirectToALocalFileIsRefused) {
@@ -359,6 +414,12 @@ TEST_F(HttpFileTest, ReadsInsideTheDataFolderAtOnceAndRefusesTheRest) {
         }
     }
     EXPECT_EQ(Http::active_count(), 0u);
+
+    HttpOptions tiny;
+    tiny.max_reply_bytes = 4;
+    auto too_large = HttpRequest::get("file://" + streaming + "/example/Pose", tiny);
+    ASSERT_TRUE(too_large->is_done());
+    EXPECT_EQ(too_large->error(), "reply larger than 4 bytes");
 }
 
 TEST(Url, RelativeReferencesStayInsideTheirFolder) {
