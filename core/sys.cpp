@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/device/device.h"
 #include "engine/files/folders.h"
+#include "engine/files/writable_folder.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/net/http.h"
@@ -121,11 +122,7 @@ engine::Task sys::copy(std::string srcPath, std::string desPath) {
     auto request = std::shared_ptr<engine::HttpRequest>(engine::HttpRequest::get(getStreamingPath_for_www() + srcPath));
     co_await request;
     if (!request->error().empty()) co_return;  // the engine logged why
-    const auto target = engine::resolve_inside(engine::folders().writable, desPath);
-    if (!target) co_return;
-    if (!engine::write_file_atomic(*target, request->bytes())) {
-        engine::log_errorf("sys: cannot write {}", target->string());
-    }
+    if (!engine::write_writable_file(desPath, request->bytes())) engine::log_errorf("sys: cannot copy {}", desPath);
 }
 
 void sys::gamecenter_callback(const std::string& text) {

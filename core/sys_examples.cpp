@@ -8,36 +8,31 @@
 #include <system_error>
 
 #include "core/sys.h"
-#include "engine/files/folders.h"
+#include "engine/files/writable_folder.h"
 #include "engine/log.h"
 
 namespace {
 
 constexpr std::array kSingFiles{"bodyX", "bodyY", "eye", "face", "head", "Param", "Pose", "Sound"};
 
-void make_folder(const std::filesystem::path& path) {
+// Whether a file of the writable folder is there; a name that leads out of it counts as there, so
+// nothing is seeded through it.
+bool file_exists(std::string_view name) {
+    const auto path = engine::writable_path(name);
     std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec) engine::log_errorf("sys: cannot make the folder {}: {}", path.string(), ec.message());
-}
-
-bool file_exists(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
+    return !path || std::filesystem::exists(*path, ec);
 }
 
 }  // namespace
 
 void sys::import_examples() {
-    const std::filesystem::path data = engine::folders().writable;
     const auto list = [](int type, const char* name) {
         if (!s_design_list_adder || !s_design_list_adder(type, name)) {
             engine::log_errorf("sys: no design file lists to add \"{}\" to", name);
         }
     };
 
-    make_folder(data / "sing" / "Example");
-    if (!file_exists(data / "sing" / "Example" / "Sound")) {
+    if (engine::make_writable_folder("sing/Example") && !file_exists("sing/Example/Sound")) {
         engine::log("导入默认声音");
         for (const char* file : kSingFiles) {
             start_task(copy(std::string("example/sing/Example/") + file, std::string("sing/Example/") + file));
@@ -45,8 +40,7 @@ void sys::import_examples() {
         list(eFileType_SING, "Example");
     }
 
-    make_folder(data / "pose");
-    if (!file_exists(data / "pose" / "Default")) {
+    if (engine::make_writable_folder("pose") && !file_exists("pose/Default")) {
         engine::log("导入默认动作");
         start_task(copy("example/pose/Default", "pose/Default"));
         list(eFileType_POSE, "Default");

@@ -5,21 +5,23 @@
 
 #include "editors/length_prefixed.h"
 #include "engine/files/folders.h"
+#include "engine/files/writable_folder.h"
 #include "engine/log.h"
 
 namespace fs = std::filesystem;
-
 
 namespace {
 
 constexpr const char* kIndexName = "file_list";
 
-fs::path folder_path(std::string_view folder) { return engine::folders().writable / folder; }
+std::string index_name(std::string_view folder) { return std::string(folder) + "/" + kIndexName; }
 
-// A design of a kind by the name the list holds; names come from a file on disk, so one that would
-// lead out of its folder is refused (and logged).
-std::optional<fs::path> design_path(std::string_view folder, const std::string& name) {
-    return engine::resolve_inside(folder_path(folder), name);
+// Deletes a design of a kind by the name the list holds. Names come from a file on disk, so one that
+// would lead out of its folder is refused (and logged) before the folder check of the whole path.
+void delete_design(std::string_view folder, const std::string& name) {
+    const auto design_folder = engine::writable_path(folder);
+    if (!design_folder || !engine::resolve_inside(*design_folder, name)) return;
+    (void)engine::remove_writable(std::string(folder) + "/" + name);
 }
 
 }  // namespace
@@ -76,14 +78,14 @@ design_names* FileManager::getDictionary(int type) {
 
 void FileManager::getFileList(const std::string& folder, design_names& set) {
     set.clear();
-    const fs::path dir = folder_path(folder);
+    const auto dir = engine::writable_path(folder);
+    if (!dir) return;
     std::error_code ec;
-    if (!fs::exists(dir, ec)) {
-        fs::create_directories(dir, ec);
-        if (ec) engine::log_errorf("FileManager: cannot make the folder {}: {}", dir.string(), ec.message());
+    if (!fs::exists(*dir, ec)) {
+        (void)engine::make_writable_folder(folder);
         return;
     }
-    const fs::path index = dir / kIndexName;
+    const fs::path index = *dir / kIndexName;
     if (!fs::exists(index, ec)) return;
     const auto bytes = engine::read_file_bytes(index);
     if (!bytes) {
@@ -118,32 +120,20 @@ void FileManager::deleteFileList(int type, const std::string& name) {
 void FileManager::updateFileList(int type) {
     const design_names* set = getDictionary(type);
     if (!set) return;
-    const fs::path dir = folder_path(folder_of(type));
-    const fs::path index = dir / kIndexName;
-    std::error_code ec;
+    const std::string_view folder = folder_of(type);
     if (set->size() == 0) {
-        fs::remove(index, ec);
-        if (ec) engine::log_errorf("FileManager: cannot remove {}: {}", index.string(), ec.message());
+        (void)engine::remove_writable(index_name(folder));
         return;
     }
-    fs::create_directories(dir, ec);
     // Written whole beside the old one and renamed over it, so a crash leaves one index or the other.
-    if (!engine::write_file_atomic(index, length_prefixed::write_names(set->names()))) {
-        engine::log_errorf("FileManager: cannot write {}", index.string());
+    if (!engine::make_writable_folder(folder) ||
+        !engine::write_writable_file(index_name(folder), length_prefixed::write_names(set->names()))) {
+        engine::log_errorf("FileManager: cannot write the index of {}", folder);
     }
 }
 
-void FileManager::deleteMakeupFile(const std::string& name) {
-    std::error_code ec;
-    if (auto path = design_path("makeup", name)) fs::remove(*path, ec);
-}
+void FileManager::deleteMakeupFile(const std::string& name) { delete_design("makeup", name); }
 
-void FileManager::deletePoseFile(const std::string& name) {
-    std::error_code ec;
-    if (auto path = design_path("pose", name)) fs::remove(*path, ec);
-}
+void FileManager::deletePoseFile(const std::string& name) { delete_design("pose", name); }
 
-void FileManager::deleteSingFile(const std::string& name) {
-    std::error_code ec;
-    if (auto path = design_path("sing", name)) fs::remove_all(*path, ec);
-}
+void FileManager::deleteSingFile(const std::string& name) { delete_design("sing", name); }

@@ -9,6 +9,7 @@
 #include "editors/FileManager.h"
 #include "editors/length_prefixed.h"
 #include "engine/files/folders.h"
+#include "engine/files/temp_folder.h"
 #include "engine/scene/scene_object.h"
 
 namespace fs = std::filesystem;
@@ -109,6 +110,32 @@ TEST_F(FileLists, ANameFromTheIndexCannotReachOutsideItsFolder) {
     files.deleteFileList(eFileType_POSE, "/etc/passwd");
     EXPECT_TRUE(fs::exists(writable() / "precious"));
     EXPECT_FALSE(fs::exists(index_of("pose")));
+}
+
+// Folders of the writable folder that are links to elsewhere: the lists, the examples the hub seeds
+// and the deletes write nothing, make nothing and remove nothing outside.
+TEST_F(FileLists, FoldersThatAreLinksOutsideAreNotWrittenThrough) {
+    engine::TempFolder elsewhere;
+    write(elsewhere / "pose" / "Default", "theirs");
+    write(elsewhere / "pose" / "file_list", "theirs");
+    fs::create_directory_symlink(elsewhere.path(), writable() / "sing");
+    fs::create_directory_symlink(elsewhere / "pose", writable() / "pose");
+    fs::create_directory_symlink(elsewhere / "missing", writable() / "makeup");  // dangling
+    sys::set_design_list_adder(&FileManager::add_to_live_lists);
+    FileManager& files = make_manager();
+    make_hub();
+    step();
+    files.addFileList(eFileType_MAKEUP, "look");
+    files.m_PoseFileList.add("Default");
+    files.deleteFileList(eFileType_POSE, "Default");
+    sys::set_design_list_adder(nullptr);
+
+    EXPECT_FALSE(fs::exists(elsewhere / "Example"));
+    EXPECT_FALSE(fs::exists(elsewhere / "file_list"));
+    EXPECT_FALSE(fs::exists(elsewhere / "missing"));
+    EXPECT_TRUE(fs::exists(elsewhere / "pose" / "Default"));
+    EXPECT_TRUE(fs::exists(elsewhere / "pose" / "file_list"));
+    EXPECT_GT(log().count(engine::LogKind::Error, "leaves its folder"), 0u);
 }
 
 TEST_F(FileLists, OnlyTheFirstManagerIsRegisteredAndPlugsTheHub) {

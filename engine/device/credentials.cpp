@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -14,6 +16,7 @@
 
 #include "engine/files/file_io.h"
 #include "engine/files/folders.h"
+#include "engine/files/writable_folder.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -33,13 +36,16 @@ bool is_valid_name(std::string_view name) {
     });
 }
 
-fs::path store_folder() { return folders().writable / "credentials"; }
+constexpr const char* kStoreFolder = "credentials";
+
+// The store's folder inside the writable folder; nothing (logged) when it would lead out of it.
+std::optional<fs::path> store_folder() { return writable_path(kStoreFolder); }
 
 // The owner-only folder, made on first use.
 bool open_store_folder(const fs::path& folder) {
+    if (!make_writable_folder(kStoreFolder)) return false;
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!ec) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
     if (ec) log_errorf("credentials: cannot prepare {}: {}", folder.string(), ec.message());
     return !ec;
 }
@@ -113,9 +119,9 @@ std::optional<std::string> open_sealed(const std::array<std::uint8_t, 32>& key, 
     return secret;
 }
 
-fs::path secret_path(const fs::path& folder, std::string_view name) {
-    return folder / (std::string(name) + ".secret");
-}
+std::string secret_file(std::string_view name) { return std::string(name) + ".secret"; }
+
+fs::path secret_path(const fs::path& folder, std::string_view name) { return folder / secret_file(name); }
 
 }  // namespace
 
@@ -124,15 +130,15 @@ bool store_credential(std::string_view name, std::string_view secret) {
         log_errorf("credentials: refused name \"{}\"", name);
         return false;
     }
-    const fs::path folder = store_folder();
-    if (!open_store_folder(folder)) return false;
-    const auto s = salt(folder, true);
+    const auto folder = store_folder();
+    if (!folder || !open_store_folder(*folder)) return false;
+    const auto s = salt(*folder, true);
     const auto sealed = s ? seal(derive_key(*s), name, secret) : std::nullopt;
     if (!sealed) {
         log_errorf("credentials: could not seal \"{}\"", name);
         return false;
     }
-    return write_file_atomic(secret_path(folder, name), *sealed);
+    return write_file_atomic(secret_path(*folder, name), *sealed);
 }
 
 std::optional<std::string> load_credential(std::string_view name) {
@@ -140,10 +146,10 @@ std::optional<std::string> load_credential(std::string_view name) {
         log_errorf("credentials: refused name \"{}\"", name);
         return std::nullopt;
     }
-    const fs::path folder = store_folder();
-    auto sealed = read_file_bytes(secret_path(folder, name));
+    const auto folder = store_folder();
+    auto sealed = folder ? read_file_bytes(secret_path(*folder, name)) : std::nullopt;
     if (!sealed) return std::nullopt;
-    const auto s = salt(folder, false);
+    const auto s = salt(*folder, false);
     auto secret = s ? open_sealed(derive_key(*s), name, std::move(*sealed)) : std::nullopt;
     if (!secret) log_errorf("credentials: \"{}\" cannot be opened on this machine; it reads as absent", name);
     return secret;
@@ -154,8 +160,7 @@ void erase_credential(std::string_view name) {
         log_errorf("credentials: refused name \"{}\"", name);
         return;
     }
-    std::error_code ec;
-    fs::remove(secret_path(store_folder(), name), ec);
+    (void)remove_writable(std::string(kStoreFolder) + "/" + secret_file(name));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/prefs/pref_store.h"
 
-#include "engine/files/folders.h"
+#include "engine/files/writable_folder.h"
+#include "engine/log.h"
 #include "engine/prefs/sqlite_prefs.h"
 
 namespace engine {
@@ -75,6 +76,14 @@ void set_prefs(std::unique_ptr<PrefStore> store) {
     installed() = store ? std::move(store) : std::make_unique<PrefStore>();
 }
 
-void use_player_prefs() { set_prefs(open_sqlite_prefs(folders().writable / "prefs.db")); }
+void use_player_prefs() {
+    const auto file = writable_path("prefs.db");
+    if (!file) {
+        log_error("the preference file would lie outside the writable folder; preferences stay in memory");
+        set_prefs(nullptr);
+        return;
+    }
+    set_prefs(open_sqlite_prefs(*file));
+}
 
 }  // namespace engine

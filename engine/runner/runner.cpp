@@ -11,6 +11,7 @@
 #include "engine/device/device.h"
 #include "engine/files/file_io.h"
 #include "engine/files/folders.h"
+#include "engine/files/writable_folder.h"
 #include "engine/image/image.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
@@ -145,9 +146,8 @@ std::shared_ptr<FakeClock> begin_run(const RunnerOptions& options) {
     std::error_code ec;
     std::filesystem::create_directories(f.writable, ec);
     set_folders(f);
-    const std::filesystem::path log_file = f.writable / "roomlife.log";
-    std::filesystem::remove(log_file, ec);  // a log per run
-    set_log_file(log_file.string());
+    remove_writable("roomlife.log");  // a log per run
+    if (const auto log_file = writable_path("roomlife.log")) set_log_file(log_file->string());
     if (!std::filesystem::is_directory(f.writable, ec)) {
         log_errorf("the writable folder {} cannot be made; preferences stay in memory", f.writable.string());
     }
