@@ -1,6 +1,8 @@
 // Interface frame cost: one frame of a page of 300 widgets (sprites, labels, buttons with hit areas)
 // under a UI root with 50 tweens running, per widget, and as a ratio to a frame of 300 objects with
-// an empty update measured in the same run.
+// an empty update measured in the same run (the goal is at most 10). And the hover test over 1,000
+// hit areas: per area in a frame whose mouse moves (the goal is at most 30 ns), and in one whose mouse
+// and interface stand still (the test is skipped then).
 
 #include <chrono>
 #include <string>
@@ -104,5 +106,37 @@ void BM_UIPageFrame(benchmark::State& state) {
     engine::reset_run();
 }
 BENCHMARK(BM_UIPageFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HoverOver1000Areas(benchmark::State& state) {
+    constexpr int kAreas = 1000;
+    engine::set_log_to_stderr(false);
+    engine::reset_run();
+    engine::SceneObject& root = engine::create_object("ui_root");
+    root.add_component<engine::UIRoot>();
+    engine::SceneObject& page = root.create_child("page");
+    page.add_component<engine::UIPanel>();
+    for (int i = 0; i < kAreas; ++i) {
+        engine::SceneObject& area = page.create_child(std::to_string(i));
+        area.transform().set_local_position({float(i % 40) * 40.0f - 800.0f, float(i / 40) * 36.0f - 450.0f, 0});
+        area.add_component<engine::UISprite>().set_size(30, 30);
+        area.add_component<engine::UIBoxCollider>().fit_to_widget();
+    }
+    engine::Engine& e = engine::Engine::current();
+    e.tick(kFrame);
+    const engine::Vec2 spots[] = {engine::UIRoot::ui_to_screen({0, 0}), engine::UIRoot::ui_to_screen({40, 36})};
+    double moving_seconds = 0, still_seconds = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        engine::input().queue_mouse_move(spots[frames % 2]);
+        moving_seconds += bench::seconds_of([&] { e.tick(kFrame); });
+        still_seconds += bench::seconds_of([&] { e.tick(kFrame); });
+        ++frames;
+    }
+    const double per_area = 1e9 / double(frames) / kAreas;
+    state.counters["ns_per_area_pointer_moving"] = moving_seconds * per_area;
+    state.counters["ns_per_area_all_still"] = still_seconds * per_area;
+    engine::reset_run();
+}
+BENCHMARK(BM_HoverOver1000Areas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <chrono>
+#include <optional>
 
 #include "engine/device/device.h"
 #include "engine/log.h"
@@ -17,10 +18,10 @@ namespace engine {
 namespace {
 
 // What the renderer is to one run (RunOrder::renderer): the backend installed for it, the glyph atlas
-// and the frame records it fills every frame.
+// (made with the first frame drawn: headless runs need none) and the frame records it fills every frame.
 struct RenderOutput {
     std::shared_ptr<RenderBackend> backend;
-    GlyphAtlas atlas;
+    std::optional<GlyphAtlas> atlas;
     SceneFrame scene;
     UIFrame ui;
     double seconds = 0;
@@ -30,9 +31,10 @@ struct RenderOutput {
     void render_frame() {
         if (!backend) return;
         const auto begun = std::chrono::steady_clock::now();
+        if (!atlas) atlas.emplace();
         build_scene_frame(scene);
-        build_ui_frame(ui, atlas);
-        if (const Gui* g = gui_if_started()) add_gui(ui, atlas, g->draw_list());
+        build_ui_frame(ui, *atlas);
+        if (const Gui* g = gui_if_started()) add_gui(ui, *atlas, g->draw_list());
         backend->draw(scene, ui);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     }

@@ -114,14 +114,13 @@ void Engine::run_starts() {
     // Components that become live during a start are started in this same pass.
     while (!m_not_started.empty()) {
         m_starting.swap(m_not_started);
-        // The same order as every other phase: execution order, then creation.
-        std::sort(m_starting.begin(), m_starting.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-            const Component* x = a.get();
-            const Component* y = b.get();
-            return (x ? x->m_order_key : 0) < (y ? y->m_order_key : 0);
-        });
-        for (const auto& ref : m_starting) {
-            Component* c = ref.get();
+        // The same order as every other phase: execution order, then creation; usually they joined
+        // in that order already.
+        const auto by_key = [](const Waiting& a, const Waiting& b) { return a.key < b.key; };
+        if (!std::is_sorted(m_starting.begin(), m_starting.end(), by_key))
+            std::sort(m_starting.begin(), m_starting.end(), by_key);
+        for (const Waiting& waiting : m_starting) {
+            Component* c = waiting.component.get();
             if (c && c->m_live && !c->m_started) {
                 c->m_started = true;
                 {
@@ -186,7 +185,7 @@ void Engine::remove_hook(HookId id) {
 void Engine::join(Component& c) {
     // Per-frame hooks begin once start has run, so none comes before it.
     if (!c.m_started) {
-        m_not_started.emplace_back(&c);
+        m_not_started.push_back({c.m_order_key, Ref<Component>(&c)});
         return;
     }
     const std::uint8_t hooks = c.m_type->hooks;
@@ -224,13 +223,18 @@ void Engine::destroy_now(Object& target) {
 }
 
 void Engine::run_deferred_destruction() {
-    for (std::size_t i = 0; i < m_doomed.size();) {
-        if (m_doomed[i].at <= m_time.time()) {
-            const Ref<Object> target = m_doomed[i].target;
-            m_doomed.erase(m_doomed.begin() + static_cast<std::ptrdiff_t>(i));
+    // The due ones leave the list in one pass, in order; targets doomed while they go are due in
+    // this same frame and come in the next round.
+    while (true) {
+        m_dying.clear();
+        std::erase_if(m_doomed, [&](const Doomed& d) {
+            if (d.at > m_time.time()) return false;
+            m_dying.push_back(d.target);
+            return true;
+        });
+        if (m_dying.empty()) return;
+        for (const Ref<Object>& target : m_dying) {
             if (Object* t = target.get()) destroy_now(*t);
-        } else {
-            ++i;
         }
     }
 }

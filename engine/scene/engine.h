@@ -177,8 +177,12 @@ private:
     detail::DispatchList m_update;
     detail::DispatchList m_fixed_update;
     detail::DispatchList m_late_update;
-    std::vector<Ref<Component>> m_not_started;  // live components still waiting for start
-    std::vector<Ref<Component>> m_starting;      // the batch start() is walking now
+    struct Waiting {
+        std::uint64_t key;  // the component's order key, read once so sorting touches no handles
+        Ref<Component> component;
+    };
+    std::vector<Waiting> m_not_started;  // live components still waiting for start
+    std::vector<Waiting> m_starting;     // the batch start() is walking now
     struct Hook {
         HookId id;
         FramePhase phase;
@@ -195,6 +199,7 @@ private:
         double at;  // scaled time; 0 = end of this frame
     };
     std::vector<Doomed> m_doomed;
+    std::vector<Ref<Object>> m_dying;  // the round of m_doomed being destroyed now
     struct DueItem {
         double overdue;
         std::uint64_t seq;

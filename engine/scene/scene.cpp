@@ -23,7 +23,7 @@ SceneObject& Scene::adopt(std::unique_ptr<SceneObject> object) {
 }
 
 SceneObject* Scene::find_root(std::string_view name) const {
-    for (const auto& r : m_roots) {
+    for (const auto& r : m_roots.items()) {
         if (r->name() == name) return r.get();
     }
     return nullptr;
@@ -79,7 +79,7 @@ void SceneManager::unload(Scene& scene) {
     // Hooks may add roots while the old ones go; a few passes catch those, the rest go without hooks.
     for (int pass = 0; pass < 3 && !scene.m_roots.empty(); ++pass) {
         std::vector<Ref<SceneObject>> roots;
-        for (const auto& r : scene.m_roots) roots.emplace_back(r.get());
+        for (const auto& r : scene.m_roots.items()) roots.emplace_back(r.get());
         for (auto& r : roots) {
             if (SceneObject* o = r.get()) m_engine.destroy_object(*o);
         }
@@ -91,7 +91,7 @@ void SceneManager::load(Scene& scene) {
     scene.m_loaded = true;
     // Hooks may add or destroy roots as they wake: walk a snapshot.
     std::vector<Ref<SceneObject>> roots;
-    for (const auto& r : scene.m_roots) roots.emplace_back(r.get());
+    for (const auto& r : scene.m_roots.items()) roots.emplace_back(r.get());
     for (const auto& r : roots) {
         if (SceneObject* o = r.get()) o->update_activation(o->parent_active());
     }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/object_list.h"
+
 namespace engine {
 
 class Engine;
@@ -37,7 +39,7 @@ public:
     SceneObject& create_object(std::string name);
     // Takes a detached object as the last root.
     SceneObject& adopt(std::unique_ptr<SceneObject> object);
-    [[nodiscard]] std::span<const std::unique_ptr<SceneObject>> roots() const { return m_roots; }
+    [[nodiscard]] std::span<const std::unique_ptr<SceneObject>> roots() const { return m_roots.items(); }
     [[nodiscard]] SceneObject* find_root(std::string_view name) const;
 
 private:
@@ -47,7 +49,7 @@ private:
     std::string m_name;
     int m_build_index = -1;
     bool m_loaded = false;
-    std::vector<std::unique_ptr<SceneObject>> m_roots;
+    ObjectList m_roots;
 };
 
 using SceneListenerId = std::uint64_t;

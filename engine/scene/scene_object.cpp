@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/log.h"
 #include "engine/scene/engine.h"
@@ -10,6 +11,8 @@
 namespace engine {
 
 namespace {
+std::uint64_t g_sibling_moves = 0;
+
 // Execution order in the top 16 bits, creation order below: one integer sorts both.
 // The creation number counts for the whole process, not per run, so a tree made in one run and
 // adopted in a later one can never share a key with another component.
@@ -98,7 +101,7 @@ void SceneObject::update_activation(bool parent_is_active) {
 
     auto& children = child_stack();
     const std::size_t child_base = children.size();
-    for (const auto& c : m_children) children.emplace_back(c.get());
+    for (const auto& c : m_children.items()) children.emplace_back(c.get());
     for (std::size_t i = child_base; i < children.size(); ++i) {
         // A child moved elsewhere meanwhile follows its new parent.
         if (SceneObject* c = children[i].get()) c->update_activation(c->parent_active());
@@ -108,7 +111,7 @@ void SceneObject::update_activation(bool parent_is_active) {
 
 void SceneObject::set_scene(Scene* scene) {
     m_scene = scene;
-    for (auto& c : m_children) c->set_scene(scene);
+    for (const auto& c : m_children.items()) c->set_scene(scene);
 }
 
 SceneObject& SceneObject::root() {
@@ -117,16 +120,14 @@ SceneObject& SceneObject::root() {
     return *o;
 }
 
-std::vector<std::unique_ptr<SceneObject>>& SceneObject::owner_list() {
-    return m_parent ? m_parent->m_children : m_scene->m_roots;
-}
+ObjectList& SceneObject::owner_list() { return m_parent ? m_parent->m_children : m_scene->m_roots; }
 
-std::unique_ptr<SceneObject> SceneObject::release_from_owner() {
-    auto& list = owner_list();
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    std::unique_ptr<SceneObject> self = std::move(*it);
-    list.erase(it);
-    return self;
+std::unique_ptr<SceneObject> SceneObject::release_from_owner() { return owner_list().take(*this); }
+
+SceneObject& SceneObject::child(std::size_t index) const {
+    const auto items = m_children.items();
+    if (index >= items.size()) throw std::out_of_range("SceneObject::child: no such child");
+    return *items[index];
 }
 
 bool SceneObject::is_child_of(const SceneObject& ancestor) const {
@@ -177,28 +178,23 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
 
 std::size_t SceneObject::sibling_index() const {
     if (!m_parent && !m_scene) return 0;
-    const auto& list = const_cast<SceneObject*>(this)->owner_list();
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    return static_cast<std::size_t>(it - list.begin());
+    return const_cast<SceneObject*>(this)->owner_list().index_of(*this);
 }
 
 void SceneObject::set_sibling_index(std::size_t index) {
     if (!m_parent && !m_scene) return;
-    auto& list = owner_list();
-    const std::size_t from = sibling_index();
-    index = std::min(index, list.size() - 1);
-    if (from == index) return;
-    auto self = std::move(list[from]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    owner_list().move(*this, index);
+    ++g_sibling_moves;
 }
+
+std::uint64_t SceneObject::sibling_moves() { return g_sibling_moves; }
 
 void SceneObject::set_as_last_sibling() { set_sibling_index(static_cast<std::size_t>(-1)); }
 
 // ---- lookups ----
 
 SceneObject* SceneObject::find_child(std::string_view name) const {
-    for (const auto& c : m_children) {
+    for (const auto& c : m_children.items()) {
         if (c->m_name == name) return c.get();
     }
     return nullptr;
@@ -219,7 +215,7 @@ SceneObject* SceneObject::find(std::string_view path) const {
 }
 
 SceneObject* SceneObject::find_descendant(std::string_view name, bool active_only) const {
-    for (const auto& c : m_children) {
+    for (const auto& c : m_children.items()) {
         if (active_only && !c->m_active_in_hierarchy) continue;
         if (c->m_name == name) return c.get();
         if (SceneObject* found = c->find_descendant(name, active_only)) return found;
@@ -229,7 +225,7 @@ SceneObject* SceneObject::find_descendant(std::string_view name, bool active_onl
 
 std::vector<SceneObject*> SceneObject::descendants(bool active_only) const {
     std::vector<SceneObject*> out;
-    for (const auto& c : m_children) {
+    for (const auto& c : m_children.items()) {
         c->visit_pre_order(!active_only, [&](const SceneObject& o) {
             out.push_back(const_cast<SceneObject*>(&o));
             return true;

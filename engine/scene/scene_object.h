@@ -4,6 +4,7 @@
 // Objects made with create_detached() belong to no scene (object templates, trees being loaded): they
 // never run, and start running when adopted into a loaded scene.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/object.h"
+#include "engine/scene/object_list.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/value.h"
 
@@ -55,14 +57,18 @@ public:
     // keep_world the world position, rotation and scale stay; otherwise the local values stay.
     // Refused (with an error) for a parent inside this object's own subtree.
     void set_parent(SceneObject* parent, bool keep_world = true);
-    [[nodiscard]] std::span<const std::unique_ptr<SceneObject>> children() const { return m_children; }
+    [[nodiscard]] std::span<const std::unique_ptr<SceneObject>> children() const { return m_children.items(); }
     [[nodiscard]] std::size_t child_count() const { return m_children.size(); }
-    [[nodiscard]] SceneObject& child(std::size_t index) const { return *m_children.at(index); }
+    // Throws std::out_of_range past the last child.
+    [[nodiscard]] SceneObject& child(std::size_t index) const;
     // Position among its siblings (scene roots count as siblings).
     [[nodiscard]] std::size_t sibling_index() const;
     void set_sibling_index(std::size_t index);
     void set_as_first_sibling() { set_sibling_index(0); }
     void set_as_last_sibling();
+    // Counts the moves among siblings of the whole process (a reparented object moves its Transform,
+    // which Transform::changes tells).
+    [[nodiscard]] static std::uint64_t sibling_moves();
     // True when `ancestor` is this object or one of its ancestors.
     [[nodiscard]] bool is_child_of(const SceneObject& ancestor) const;
 
@@ -117,6 +123,7 @@ private:
     friend class Scene;
     friend class Engine;
     friend class SceneManager;
+    friend class ObjectList;
 
     explicit SceneObject(std::string name);
 
@@ -126,7 +133,7 @@ private:
     void update_activation(bool parent_active);
     bool parent_active() const;
     void set_scene(Scene* scene);
-    std::vector<std::unique_ptr<SceneObject>>& owner_list();
+    ObjectList& owner_list();
     std::unique_ptr<SceneObject> release_from_owner();
     template <class F>
     void visit_pre_order(bool include_inactive, F&& f) const;
@@ -141,7 +148,8 @@ private:
     SceneObject* m_parent = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
-    std::vector<std::unique_ptr<SceneObject>> m_children;
+    ObjectList m_children;
+    std::size_t m_slot = 0;  // place in the owner's list (ObjectList keeps it)
 };
 
 // send_message on a possibly missing object: 0 when there is none.
@@ -161,7 +169,7 @@ template <class F>
 void SceneObject::visit_pre_order(bool include_inactive, F&& f) const {
     if (!include_inactive && !m_active_in_hierarchy) return;
     if (!f(*this)) return;
-    for (const auto& c : m_children) c->visit_pre_order(include_inactive, f);
+    for (const auto& c : m_children.items()) c->visit_pre_order(include_inactive, f);
 }
 
 template <class T>

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -148,6 +149,32 @@ TEST_F(Objects, RefCastFindsDerivedTypes) {
     Ref<Component> base = &s;
     EXPECT_EQ(ref_cast<Special>(base).get(), &s);
     EXPECT_EQ(ref_cast<Transform>(base).get(), nullptr);
+}
+
+TEST_F(Objects, ChildrenKeepTheirOrderWhateverLeavesAndMoves) {
+    SceneObject& grid = make_object("grid");
+    std::vector<SceneObject*> kids;
+    for (int i = 0; i < 12; ++i) kids.push_back(&make_object(std::to_string(i), &grid));
+    // Leaving from the front, the middle and the back, with reads between and without.
+    for (int i : {0, 5, 6, 11}) destroy_now(kids[i]);
+    EXPECT_EQ(grid.child_count(), 8u);
+    destroy_now(kids[2]);
+    kids[8]->set_parent(kids[7]);
+    const std::vector<std::string> left{"1", "3", "4", "7", "9", "10"};
+    std::vector<std::string> seen;
+    for (const auto& c : grid.children()) seen.push_back(c->name());
+    EXPECT_EQ(seen, left);
+    for (std::size_t i = 0; i < left.size(); ++i) EXPECT_EQ(grid.child(i).name(), left[i]);
+    EXPECT_EQ(kids[9]->sibling_index(), 4u);
+    EXPECT_THROW((void)grid.child(6), std::out_of_range);
+
+    destroy_now(kids[3]);
+    kids[10]->set_as_first_sibling();  // a move right after a leave
+    seen.clear();
+    for (const auto& c : grid.children()) seen.push_back(c->name());
+    EXPECT_EQ(seen, (std::vector<std::string>{"10", "1", "4", "7", "9"}));
+    EXPECT_EQ(kids[4]->sibling_index(), 2u);
+    EXPECT_EQ(grid.find_child("9"), kids[9]);
 }
 
 TEST_F(Objects, LayersAreZeroToThirtyOne) {

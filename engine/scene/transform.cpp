@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_revisions = 0;  // the last world revision handed out
+}  // namespace
+
 void Transform::set_local_position(Vec3 position) {
     m_local_position = position;
     invalidate();
@@ -47,6 +51,7 @@ void Transform::refresh() const {
         m_world = local;
         m_world_rotation = m_local_rotation;
     }
+    m_revision = ++g_revisions;
     m_stale = false;
 }
 
@@ -56,6 +61,11 @@ const Mat4& Transform::local_to_world() const {
 }
 
 Mat4 Transform::world_to_local() const { return inverse(local_to_world()); }
+
+std::uint64_t Transform::world_revision() const {
+    refresh();
+    return m_revision;
+}
 
 Vec3 Transform::position() const { return Vec3(local_to_world()[3]); }
 

@@ -34,6 +34,9 @@ public:
 
     [[nodiscard]] const Mat4& local_to_world() const;
     [[nodiscard]] Mat4 world_to_local() const;
+    // Changes when the world matrix does (unique across transforms), for caches of what follows from
+    // it; reading it brings the matrix up to date.
+    [[nodiscard]] std::uint64_t world_revision() const;
 
     // Points get translation, rotation and scale; directions only rotation; vectors rotation and scale.
     [[nodiscard]] Vec3 transform_point(Vec3 local_point) const;
@@ -75,6 +78,7 @@ public:
     Vec3 m_local_scale{1.0f};
     mutable Mat4 m_world{1.0f};
     mutable Quat m_world_rotation = quat_identity;
+    mutable std::uint64_t m_revision = 0;
     mutable bool m_stale = true;
     inline static std::uint64_t s_changes = 0;
 };

@@ -2,6 +2,13 @@
 // UIBoxCollider: the hit area of a widget. A pointer reaches an object only through an enabled
 // collider on an active object; the box is centre and size in the object's local units (z is
 // ignored by the 2D interface).
+//
+// The hit test runs for every collider whenever the pointer or the interface moves, so a collider
+// keeps the matrix from UI space to its own units and makes it again only when its Transform, its
+// root's Transform or the set of roots changed.
+
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -15,9 +22,9 @@ public:
     static void describe(Fields& f);
 
     [[nodiscard]] Vec3 centre() const { return m_centre; }
-    void set_centre(Vec3 centre) { m_centre = centre; }
+    void set_centre(Vec3 centre);
     [[nodiscard]] Vec3 size() const { return m_size; }
-    void set_size(Vec3 size) { m_size = size; }
+    void set_size(Vec3 size);
     // Takes the rectangle of the widget on the same object, when there is one.
     void fit_to_widget();
 
@@ -30,8 +37,21 @@ public:
     void on_disable() override;
 
 private:
+    friend class UIEventSystem;
+    [[nodiscard]] const Mat4& ui_to_local() const;
+
     Vec3 m_centre{0.0f};
     Vec3 m_size{100.0f, 100.0f, 0.0f};
+    // Its place in the event system's list while enabled, so leaving it is one swap.
+    std::size_t m_slot = static_cast<std::size_t>(-1);
+    struct SpaceCache {
+        const Transform* root = nullptr;  // of the UIRoot it is drawn under, null without one
+        std::uint64_t roots_revision = ~std::uint64_t(0);
+        std::uint64_t own_revision = 0;
+        std::uint64_t root_revision = 0;
+        Mat4 ui_to_local{1.0f};
+    };
+    mutable SpaceCache m_space;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_root.h"
@@ -79,9 +80,8 @@ SceneObject* UIEventSystem::hit_test_world(Vec2 pixels) const {
 
 SceneObject* UIEventSystem::hit_test_interface(Vec2 ui_point) const {
     std::vector<Candidate> hits;
-    for (const Ref<UIBoxCollider>& r : m_colliders) {
-        UIBoxCollider* c = r.get();
-        if (!c || !c->is_active_and_enabled() || !c->contains(ui_point)) continue;
+    for (UIBoxCollider* c : m_colliders) {
+        if (!c->contains(ui_point)) continue;
         SceneObject& o = c->object();
         if (!inside_clipping(o, ui_point)) continue;
         const UIPanel* p = UIPanel::find(o);
@@ -101,12 +101,22 @@ SceneObject* UIEventSystem::hit_test_screen(Vec2 pixels) const {
 }
 
 void UIEventSystem::add_collider(UIBoxCollider& collider) {
-    Ref<UIBoxCollider> r(&collider);
-    if (std::find(m_colliders.begin(), m_colliders.end(), r) == m_colliders.end()) m_colliders.push_back(r);
+    if (collider.m_slot < m_colliders.size() && m_colliders[collider.m_slot] == &collider) return;
+    collider.m_slot = m_colliders.size();
+    m_colliders.push_back(&collider);
+    layout_changed();
 }
 
 void UIEventSystem::remove_collider(UIBoxCollider& collider) {
-    std::erase(m_colliders, Ref<UIBoxCollider>(&collider));
+    const std::size_t slot = collider.m_slot;
+    if (slot >= m_colliders.size() || m_colliders[slot] != &collider) return;
+    // The order of the list means nothing (the hit test orders by depth and hierarchy), so the last
+    // one takes the free place.
+    m_colliders[slot] = m_colliders.back();
+    m_colliders[slot]->m_slot = slot;
+    m_colliders.pop_back();
+    collider.m_slot = static_cast<std::size_t>(-1);
+    layout_changed();
 }
 
 template <class F>
@@ -192,9 +202,14 @@ void UIEventSystem::release(int pointer, Vec2 position) {
     }
 }
 
+UIEventSystem::HoverKey UIEventSystem::hover_key(Vec2 position) const {
+    return {position, Transform::changes(), SceneObject::sibling_moves(), m_layout_revision};
+}
+
 void UIEventSystem::update_hover(Vec2 position) {
     // While the mouse is held the pressed object keeps the hover.
     if (input().mouse_button(0)) return;
+    m_last_hover = hover_key(position);
     Ref<SceneObject> now(hit_test(position));
     if (now == m_hovered) return;
     Ref<SceneObject> old = m_hovered;
@@ -204,7 +219,6 @@ void UIEventSystem::update_hover(Vec2 position) {
 }
 
 void UIEventSystem::process() {
-    std::erase_if(m_colliders, [](const Ref<UIBoxCollider>& c) { return !c; });
     const InputState& in = input();
     bool mouse_seen = false;
     for (const PointerEvent& e : in.pointer_events()) {
@@ -220,8 +234,12 @@ void UIEventSystem::process() {
         }
     }
     const PhysicsWorld* world = physics_if_started();
-    if (!mouse_seen && (!m_colliders.empty() || (world && !world->empty())))
-        update_hover(UIRoot::screen_to_ui(in.mouse_position()));
+    const bool world_to_hit = world && !world->empty();
+    if (!mouse_seen && (!m_colliders.empty() || world_to_hit)) {
+        // The key does not see what the 3D world holds, so with colliders there the test always runs.
+        const Vec2 at = UIRoot::screen_to_ui(in.mouse_position());
+        if (world_to_hit || m_last_hover != hover_key(at)) update_hover(at);
+    }
     if (in.mouse_wheel() != 0.0f) {
         const float steps = in.mouse_wheel();
         if (SceneObject* o = m_hovered.get()) deliver(*o, [&](UIEventReceiver& r) { r.on_ui_scroll(steps); });

@@ -20,8 +20,10 @@
 //   select           "OnSelect" (true / false): a press selects what it hits (text inputs take focus)
 //   scroll           the wheel over the hovered object (receivers only)
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -73,8 +75,16 @@ public:
     // Runs the frame's pointer events; the input phase calls it after the input state is filled.
     void process();
 
+    // Colliders join while enabled; each knows its place, so joining and leaving cost the same with
+    // thousands as with ten.
     void add_collider(UIBoxCollider& collider);
     void remove_collider(UIBoxCollider& collider);
+    [[nodiscard]] std::size_t collider_count() const { return m_colliders.size(); }
+
+    // What the hit test depends on beyond Transforms and sibling order changed: a collider's box, a
+    // panel's depth or clipping, a widget's depth. The setters of those call it; the hover test of a
+    // still pointer then runs again.
+    void layout_changed() { ++m_layout_revision; }
 
     // Delivery of one event to an object: its receivers, then its named methods.
     void send(SceneObject& object, void (UIEventReceiver::*event)(), const char* method);
@@ -93,10 +103,22 @@ private:
     void move(int pointer, Vec2 position);
     void release(int pointer, Vec2 position);
     void update_hover(Vec2 position);
+    // What a hover test saw: while the pointer, every Transform, the sibling order and the layout stay
+    // as they were, its answer stays too.
+    struct HoverKey {
+        Vec2 position{0.0f};
+        std::uint64_t transforms = 0;
+        std::uint64_t sibling_moves = 0;
+        std::uint64_t layout = 0;
+        bool operator==(const HoverKey&) const = default;
+    };
+    [[nodiscard]] HoverKey hover_key(Vec2 position) const;
     template <class F>
     void deliver(SceneObject& object, F&& to_receiver);
 
-    std::vector<Ref<UIBoxCollider>> m_colliders;
+    std::vector<UIBoxCollider*> m_colliders;  // enabled ones; each leaves before it goes
+    std::uint64_t m_layout_revision = 0;
+    std::optional<HoverKey> m_last_hover;
     std::map<int, Pointer> m_pointers;
     Ref<SceneObject> m_hovered;
     Ref<SceneObject> m_selected;

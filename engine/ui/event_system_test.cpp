@@ -123,6 +123,82 @@ TEST_F(UIEvents, HoverFollowsTheMouse) {
     EXPECT_EQ(events, (Events{"a.hover", "a.unhover", "b.hover", "b.unhover"}));
 }
 
+// The hover test of a still mouse is skipped while nothing it depends on changes; each change here
+// must bring it back.
+TEST_F(UIEvents, HoverUnderAStillMouseFollowsWhatMovesUnderIt) {
+    struct Case {
+        const char* what;
+        Vec2 b_at;  // a is under the mouse at the origin; at the origin too, b is on top (it comes later)
+        void (*change)(SceneObject& a, SceneObject& b);
+        const char* now_hovered;
+    };
+    const Case cases[] = {
+        {"b slides under the mouse", {400, 0},
+         [](SceneObject&, SceneObject& b) { b.transform().set_local_position({0, 0, 0}); }, "b"},
+        {"the panel of both moves away", {400, 0},
+         [](SceneObject& a, SceneObject&) { a.parent()->transform().set_local_position({600, 0, 0}); }, ""},
+        {"b's hit area grows over the mouse", {400, 0},
+         [](SceneObject&, SceneObject& b) { b.get_component<UIBoxCollider>()->set_size({900, 100, 0}); }, "b"},
+        {"a goes on top by depth", {0, 0}, [](SceneObject& a, SceneObject&) { a.get_component<UIWidget>()->set_depth(9); },
+         "a"},
+        {"b goes first among its siblings, so a is on top", {0, 0},
+         [](SceneObject&, SceneObject& b) { b.set_as_first_sibling(); }, "a"},
+        {"the panel clips the mouse's point away", {400, 0},
+         [](SceneObject& a, SceneObject&) {
+             auto& clip = *a.parent()->get_component<UIPanel>();
+             clip.set_clipping(UIClipping::soft_clip);
+             clip.set_clip_region({0, 0, 200, 200});
+             clip.set_clip_offset({300, 0});
+         },
+         ""},
+        {"a's hit area is switched off", {400, 0},
+         [](SceneObject& a, SceneObject&) { a.get_component<UIBoxCollider>()->set_enabled(false); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart_run();
+        device().set_screen(1280, 720, 160);
+        root = &make_object("ui_root");
+        root->add_component<UIRoot>();
+        SceneObject& p = panel("p", 0);
+        SceneObject& a = hit_sprite("a", p, {0, 0}, {100, 100}, 1);
+        SceneObject& b = hit_sprite("b", p, c.b_at, {100, 100}, 1);
+        move_to({0, 0});
+        step(3);  // the mouse stays: nothing is tested again
+        const SceneObject* before = ui_events().hovered();
+        c.change(a, b);
+        step();
+        const SceneObject* hovered = ui_events().hovered();
+        EXPECT_EQ(hovered ? hovered->name() : "", c.now_hovered);
+        EXPECT_NE(hovered, before);
+    }
+}
+
+TEST_F(UIEvents, HitAreasJoinAndLeaveInAnyOrder) {
+    SceneObject& p = panel("p", 0);
+    std::vector<SceneObject*> areas;
+    for (int i = 0; i < 30; ++i) areas.push_back(&hit_sprite(std::to_string(i), p, {i * 40.0f - 600, 0}, {30, 30}));
+    for (int i = 0; i < 30; i += 3) areas[i]->get_component<UIBoxCollider>()->set_enabled(false);
+    for (int i = 1; i < 30; i += 5) destroy(areas[i]);
+    step();
+    std::size_t expected = 0;
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const bool gone = i % 5 == 1, off = i % 3 == 0;
+        const SceneObject* hit = ui_events().hit_test({i * 40.0f - 600, 0});
+        if (gone || off) {
+            EXPECT_EQ(hit, nullptr);
+        } else {
+            ++expected;
+            EXPECT_EQ(hit, areas[i]);
+        }
+    }
+    EXPECT_EQ(ui_events().collider_count(), expected);
+    areas[3]->get_component<UIBoxCollider>()->set_enabled(true);
+    EXPECT_EQ(ui_events().hit_test({3 * 40.0f - 600, 0}), areas[3]);
+    EXPECT_EQ(ui_events().collider_count(), expected + 1);
+}
+
 TEST_F(UIEvents, TouchesPressAndClickLikeTheMouse) {
     SceneObject& p = panel("p", 0);
     hit_sprite("a", p, {0, 0}, {100, 100});

@@ -18,6 +18,27 @@ void UIPanel::set_alpha(float alpha) {
     m_alpha = std::clamp(alpha, 0.0f, 1.0f);
 }
 
+// Depth and clipping decide what a pointer hits.
+void UIPanel::set_depth(int depth) {
+    m_depth = depth;
+    hit_layout_changed();
+}
+
+void UIPanel::set_clipping(UIClipping clipping) {
+    m_clipping = static_cast<int>(clipping);
+    hit_layout_changed();
+}
+
+void UIPanel::set_clip_region(Vec4 region) {
+    m_clip_region = region;
+    hit_layout_changed();
+}
+
+void UIPanel::set_clip_offset(Vec2 offset) {
+    m_clip_offset = offset;
+    hit_layout_changed();
+}
+
 UIBounds UIPanel::ui_clip_bounds() const {
     const Vec2 centre = Vec2(m_clip_region.x, m_clip_region.y) + m_clip_offset;
     const Vec2 half = Vec2(m_clip_region.z, m_clip_region.w) * 0.5f;

@@ -22,17 +22,17 @@ public:
     [[nodiscard]] float alpha() const override { return std::clamp(m_alpha, 0.0f, 1.0f); }
     void set_alpha(float alpha) override;
     [[nodiscard]] int depth() const { return m_depth; }
-    void set_depth(int depth) { m_depth = depth; }
+    void set_depth(int depth);
 
     // Written in data as its number.
     [[nodiscard]] UIClipping clipping() const { return static_cast<UIClipping>(m_clipping); }
-    void set_clipping(UIClipping clipping) { m_clipping = static_cast<int>(clipping); }
+    void set_clipping(UIClipping clipping);
     [[nodiscard]] bool clips() const { return clipping() == UIClipping::soft_clip; }
     // Centre (x, y) and size (z, w) in the panel's local units.
     [[nodiscard]] Vec4 clip_region() const { return m_clip_region; }
-    void set_clip_region(Vec4 region) { m_clip_region = region; }
+    void set_clip_region(Vec4 region);
     [[nodiscard]] Vec2 clip_offset() const { return m_clip_offset; }
-    void set_clip_offset(Vec2 offset) { m_clip_offset = offset; }
+    void set_clip_offset(Vec2 offset);
     // The clip region in UI space (offset applied).
     [[nodiscard]] UIBounds ui_clip_bounds() const;
 

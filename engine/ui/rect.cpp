@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_root.h"
 
 namespace engine {
@@ -10,8 +11,20 @@ float UIRect::final_alpha() const {
     return hierarchy_alpha(object());
 }
 
+void UIRect::hit_layout_changed() {
+    if (UIEventSystem* events = ui_events_if_started()) events->layout_changed();
+}
+
 UIRoot* ui_root_of(const SceneObject& object) {
-    return object.get_component_in_parent<UIRoot>(true);
+    // An exact type test: UIRoot is final, and a cast per component of every ancestor costs more
+    // than the rest of a hit test.
+    const ComponentType& root_type = component_type<UIRoot>();
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (&c->type() == &root_type) return static_cast<UIRoot*>(c.get());
+        }
+    }
+    return nullptr;
 }
 
 Vec2 to_ui_space(const SceneObject& object, Vec3 local_point) {

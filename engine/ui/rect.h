@@ -35,6 +35,14 @@ public:
     // What a person sees: the product of the alphas of every widget and panel on this object and
     // its ancestors.
     [[nodiscard]] float final_alpha() const;
+
+    // A widget or panel coming or going can change which hit area is on top.
+    void on_enable() override { hit_layout_changed(); }
+    void on_disable() override { hit_layout_changed(); }
+
+protected:
+    // Tells the run's event system that what decides a hit changed (see UIEventSystem).
+    static void hit_layout_changed();
 };
 
 // The UIRoot this object is drawn under, or null.

@@ -25,9 +25,18 @@ Vec2 UIRoot::ui_to_screen(Vec2 units) {
     return units / scale() + half;
 }
 
+namespace {
+std::uint64_t g_roots_revision = 0;
+}  // namespace
+
+std::uint64_t UIRoot::roots_revision() { return g_roots_revision; }
+
 void UIRoot::awake() {
+    ++g_roots_revision;
     // A root means pointers must reach its widgets from now on.
     (void)ui_events();
 }
+
+void UIRoot::on_destroy() { ++g_roots_revision; }
 
 }  // namespace engine

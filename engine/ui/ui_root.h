@@ -3,6 +3,8 @@
 // 960 units high and as wide as its aspect asks (1280 x 720 pixels give 1706.7 x 960 units). The
 // root sits at the screen's centre with y up, so UI point (0, 0) is the middle of the screen.
 
+#include <cstdint>
+
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -21,7 +23,11 @@ public:
     [[nodiscard]] static Vec2 screen_to_ui(Vec2 pixels);
     [[nodiscard]] static Vec2 ui_to_screen(Vec2 units);
 
+    // Counts roots made and gone, for caches of which root an object is drawn under.
+    [[nodiscard]] static std::uint64_t roots_revision();
+
     void awake() override;
+    void on_destroy() override;
 };
 
 }  // namespace engine

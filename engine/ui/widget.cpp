@@ -51,6 +51,11 @@ void UIWidget::set_alpha(float alpha) {
     m_colour.a = std::clamp(alpha, 0.0f, 1.0f);
 }
 
+void UIWidget::set_depth(int depth) {
+    m_depth = depth;
+    hit_layout_changed();  // widget depth orders hits within a panel
+}
+
 Vec2 UIWidget::local_min() const {
     return Vec2(-m_pivot.x * float(m_width), -m_pivot.y * float(m_height));
 }

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] Vec2 pivot() const { return m_pivot; }
     void set_pivot(Vec2 pivot) { m_pivot = pivot; }
     [[nodiscard]] int depth() const { return m_depth; }
-    void set_depth(int depth) { m_depth = depth; }
+    void set_depth(int depth);
 
     [[nodiscard]] Color colour() const { return m_colour; }
     void set_colour(Color colour);
