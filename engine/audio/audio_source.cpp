@@ -6,9 +6,9 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
-#include "engine/files/resources.h"
 #include "engine/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -52,7 +52,7 @@ void AudioSource::describe_methods(Methods& m) {
 
 void AudioSource::awake() {
     sanitize();
-    if (!m_clip && !m_clip_path.empty()) m_clip = Resources::load<AudioClip>(m_clip_path);
+    if (!m_clip && !m_clip_path.empty()) m_clip = load_referenced<AudioClip>(object(), m_clip_path);
     m_registered = true;
     audio().add_source(*this);
 }
@@ -84,7 +84,7 @@ void AudioSource::set_clip(AudioClipPtr clip) {
 }
 
 void AudioSource::set_clip_path(std::string path) {
-    replace_clip(path.empty() ? nullptr : Resources::load<AudioClip>(path));
+    replace_clip(load_referenced<AudioClip>(object(), path));
     m_clip_path = std::move(path);
 }
 

@@ -24,7 +24,7 @@ public:
     template <LoadableAsset T>
     std::shared_ptr<T> load(std::string_view name) {
         if (m_unloaded) return nullptr;
-        return std::static_pointer_cast<T>(m_shelf.load(m_folder, name, detail::erased_loader<T>()));
+        return std::static_pointer_cast<T>(m_shelf.load(m_folder, name, detail::erased_loader<T>(), true));
     }
 
     [[nodiscard]] bool contains(std::string_view name) const;

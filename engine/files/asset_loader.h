@@ -18,10 +18,12 @@
 
 namespace engine {
 
-// Where the bytes came from: the asset's name (the file name without its ending) and its file.
+// Where the bytes came from: the asset's name (the file name without its ending) and its file, and
+// for an asset of a bundle that bundle's folder (null for the built-in resources).
 struct AssetSource {
     std::string_view name;
     const std::filesystem::path& path;
+    const std::filesystem::path* bundle_folder = nullptr;
 };
 
 template <class T>

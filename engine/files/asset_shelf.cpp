@@ -6,11 +6,11 @@
 namespace engine::detail {
 
 std::shared_ptr<void> AssetShelf::load(const std::filesystem::path& folder, std::string_view name,
-                                       const ErasedLoader& loader) {
+                                       const ErasedLoader& loader, bool bundle) {
     Key key{loader.type, (folder / std::string(name)).string()};
     if (auto found = m_assets.find(key); found != m_assets.end()) return found->second;
     const bool report = !m_reported.contains(key);
-    auto asset = read(folder, name, loader, report);
+    auto asset = read(folder, name, loader, bundle, report);
     if (asset)
         m_assets.emplace(std::move(key), asset);
     else if (report)
@@ -19,7 +19,7 @@ std::shared_ptr<void> AssetShelf::load(const std::filesystem::path& folder, std:
 }
 
 std::shared_ptr<void> AssetShelf::read(const std::filesystem::path& folder, std::string_view name,
-                                       const ErasedLoader& loader, bool report) {
+                                       const ErasedLoader& loader, bool bundle, bool report) {
     for (const std::string& ending : loader.endings) {
         const char* why = nullptr;
         auto path = check_inside(folder, std::string(name) + ending, why);
@@ -34,7 +34,7 @@ std::shared_ptr<void> AssetShelf::read(const std::filesystem::path& folder, std:
         if (bytes) {
             const auto slash = name.rfind('/');
             const std::string_view file_name = slash == std::string_view::npos ? name : name.substr(slash + 1);
-            asset = loader.load(std::move(*bytes), AssetSource{file_name, *path});
+            asset = loader.load(std::move(*bytes), AssetSource{file_name, *path, bundle ? &folder : nullptr});
         }
         if (!asset && report) log_errorf("cannot load {} as {}", path->string(), loader.type_name);
         return asset;

@@ -18,16 +18,18 @@ namespace engine::detail {
 
 class AssetShelf {
 public:
-    // `name` is relative to `folder` and has no ending; the loader's endings are tried in order.
-    std::shared_ptr<void> load(const std::filesystem::path& folder, std::string_view name, const ErasedLoader& loader);
-    void drop_unused();
-    void clear();
-    [[nodiscard]] std::size_t size() const { return m_assets.size(); }
+  // `name` is relative to `folder` and has no ending; the loader's endings are tried in order.
+  // `bundle` tells the loaders the folder is an asset bundle's.
+  std::shared_ptr<void> load(const std::filesystem::path& folder, std::string_view name,
+                             const ErasedLoader& loader, bool bundle = false);
+  void drop_unused();
+  void clear();
+  [[nodiscard]] std::size_t size() const { return m_assets.size(); }
 
 private:
     using Key = std::pair<std::type_index, std::string>;
-    std::shared_ptr<void> read(const std::filesystem::path& folder, std::string_view name, const ErasedLoader& loader,
-                               bool report);
+    std::shared_ptr<void> read(const std::filesystem::path& folder, std::string_view name,
+                               const ErasedLoader& loader, bool bundle, bool report);
 
     std::map<Key, std::shared_ptr<void>> m_assets;
     // Names already reported, so a caller retrying every frame does not flood the log.

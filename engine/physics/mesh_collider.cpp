@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/files/resources.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ void MeshCollider::describe(Fields& f) {
 }
 
 void MeshCollider::awake() {
-    if (!m_mesh && !m_mesh_path.empty()) m_mesh = Resources::load<Mesh>(m_mesh_path);
+    if (!m_mesh) m_mesh = load_referenced<Mesh>(object(), m_mesh_path);
 }
 
 std::shared_ptr<const Mesh> MeshCollider::shared_mesh() const {

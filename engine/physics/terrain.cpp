@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-#include "engine/files/resources.h"
 #include "engine/log.h"
 
 #include "engine/physics/bullet_world.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -150,9 +150,6 @@ std::vector<Terrain*>& enabled_terrains() {
     return list;
 }
 
-std::shared_ptr<TerrainData> load_data(const std::string& path) {
-    return path.empty() ? nullptr : Resources::load<TerrainData>(path);
-}
 }  // namespace
 
 void Terrain::describe(Fields& f) {
@@ -160,7 +157,7 @@ void Terrain::describe(Fields& f) {
 }
 
 void Terrain::awake() {
-    if (!m_data) m_data = load_data(m_data_path);
+    if (!m_data) m_data = load_referenced<TerrainData>(object(), m_data_path);
 }
 
 void Terrain::on_enable() {
@@ -209,7 +206,7 @@ void TerrainCollider::describe(Fields& f) {
 }
 
 void TerrainCollider::awake() {
-    if (!m_data) m_data = load_data(m_data_path);
+    if (!m_data) m_data = load_referenced<TerrainData>(object(), m_data_path);
 }
 
 std::shared_ptr<TerrainData> TerrainCollider::data() const {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/files/resources.h"
 #include "engine/files/texture.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ void LineRenderer::describe(Fields& f) {
 }
 
 void LineRenderer::awake() {
-    if (!m_texture && !m_texture_path.empty()) m_texture = Resources::load<Texture>(m_texture_path);
+    if (!m_texture) m_texture = load_referenced<Texture>(object(), m_texture_path);
 }
 
 void LineRenderer::set_position_count(int count) {

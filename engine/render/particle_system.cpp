@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/files/resources.h"
 #include "engine/files/texture.h"
 #include "engine/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/methods.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -61,7 +61,7 @@ void ParticleSystem::awake() {
     m_random.set_seed(std::uint64_t(random_seed));
     size_over_lifetime.set_keys(std::move(size_over_lifetime.keys));
     color_over_lifetime.set_keys(std::move(color_over_lifetime.keys));
-    if (!m_texture && !m_texture_path.empty()) m_texture = Resources::load<Texture>(m_texture_path);
+    if (!m_texture) m_texture = load_referenced<Texture>(object(), m_texture_path);
 }
 
 void ParticleSystem::on_enable() {

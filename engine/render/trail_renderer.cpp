@@ -1,8 +1,8 @@
 #include "engine/render/trail_renderer.h"
 
-#include "engine/files/resources.h"
 #include "engine/files/texture.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ void TrailRenderer::describe(Fields& f) {
 }
 
 void TrailRenderer::awake() {
-    if (!m_texture && !m_texture_path.empty()) m_texture = Resources::load<Texture>(m_texture_path);
+    if (!m_texture) m_texture = load_referenced<Texture>(object(), m_texture_path);
 }
 
 std::vector<Vec3> TrailRenderer::positions() const {

@@ -22,6 +22,7 @@ std::unique_ptr<SceneObject> copy_structure(const SceneObject& source, std::stri
     copy->set_tag(source.tag());
     copy->set_layer(source.layer());
     copy->set_active(source.active_self());
+    copy->set_asset_bundle(source.asset_bundle());
     const Transform& from = source.transform();
     Transform& to = copy->transform();
     to.set_local_position(from.local_position());

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object_file.h"
+#include "engine/scene/referenced_assets.h"
 
 namespace engine {
 
@@ -23,10 +24,10 @@ std::shared_ptr<Prefab> Prefab::from_bytes(std::span<const std::uint8_t> bytes, 
 
 const AssetLoader<Prefab>& Prefab::asset_loader() {
     static const AssetLoader<Prefab> loader{
-        "object template",
-        {".prefab.json"},
-        [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
-            return from_bytes(bytes, std::string(source.name), source.path.string());
+        "object template", {".prefab.json"}, [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
+            auto prefab = from_bytes(bytes, std::string(source.name), source.path.string());
+            if (prefab) mark_template_source(*prefab->m_root, source);
+            return prefab;
         }};
     return loader;
 }

@@ -116,6 +116,11 @@ public:
     // returns how many were called.
     int send_message(std::string_view method, const Value& value = {});
 
+    // The folder of the asset bundle this object's template came from (null: none). Components load
+    // the assets their data names from it first (engine/scene/referenced_assets.h); copies keep it.
+    [[nodiscard]] const std::shared_ptr<const std::string>& asset_bundle() const { return m_asset_bundle; }
+    void set_asset_bundle(std::shared_ptr<const std::string> folder) { m_asset_bundle = std::move(folder); }
+
     [[nodiscard]] bool is_dont_destroy_on_load() const { return m_dont_destroy_on_load; }
     [[nodiscard]] Ref<SceneObject> ref() { return Ref<SceneObject>(this); }
 
@@ -150,6 +155,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     ObjectList m_children;
     std::size_t m_slot = 0;  // place in the owner's list (ObjectList keeps it)
+    std::shared_ptr<const std::string> m_asset_bundle;
 };
 
 // send_message on a possibly missing object: 0 when there is none.

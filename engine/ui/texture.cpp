@@ -1,7 +1,7 @@
 #include "engine/ui/texture.h"
 
-#include "engine/files/resources.h"
 #include "engine/files/texture.h"
+#include "engine/scene/referenced_assets.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ void UITexture::describe(Fields& f) {
 std::shared_ptr<Texture> UITexture::main_texture() const {
     if (!m_texture && !m_loaded_path && !m_texture_path.empty()) {
         m_loaded_path = true;
-        m_texture = Resources::load<Texture>(m_texture_path);
+        m_texture = load_referenced<Texture>(object(), m_texture_path);
     }
     return m_texture;
 }
