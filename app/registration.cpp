@@ -5,6 +5,7 @@
 #include "core/sys.h"
 #include "editors/FileManager.h"
 #include "editors/editors_components.h"
+#include "engine/anim/anim_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
@@ -38,6 +39,7 @@ void register_game() {
     engine::register_tween_components();
     engine::register_ui_components();
     engine::register_render_components();
+    engine::register_anim_components();
     engine::register_physics_components();
     room_ui::register_room_ui_components();
     demo::register_demo_components();

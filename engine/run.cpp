@@ -1,5 +1,6 @@
 #include "engine/run.h"
 
+#include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/device/device.h"
 #include "engine/files/resources.h"
@@ -29,6 +30,7 @@ void reset_run() {
     (void)physics();
     (void)input();
     (void)ui_events();
+    (void)animation();
     (void)render_settings();
     (void)audio();
     (void)gui();

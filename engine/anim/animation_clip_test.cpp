@@ -71,6 +71,38 @@ TEST(AnimationClip, MalformedEntriesAreLeftOutWithOneLineEach) {
     set_log_to_stderr(true);
 }
 
+TEST(AnimationClip, QuaternionTracksStepSlerpAndFollowCubicTangents) {
+    const auto yaw = [](float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)); };
+    const auto yaw_of = [](Quat q) {
+        const Vec3 f = rotate(q, vec3_forward);
+        return std::atan2(f.x, f.z) * rad2deg;
+    };
+    // Keys 0 and 170 degrees: linear is the slerp (85 half way); stepped holds the first key.
+    const std::vector<QuaternionKey> keys{{0, yaw(0)}, {1, yaw(170)}};
+    EXPECT_NEAR(yaw_of(QuaternionCurve(keys, Interpolation::linear).evaluate(0.5f)), 85.0f, 0.01f);
+    EXPECT_NEAR(yaw_of(QuaternionCurve(keys, Interpolation::step).evaluate(0.99f)), 0.0f, 0.01f);
+    // 350 degrees the short way round from 0 is -10: the slerp never swings the long way.
+    EXPECT_NEAR(yaw_of(QuaternionCurve({{0, yaw(0)}, {1, yaw(340)}}, Interpolation::linear).evaluate(0.5f)), -10.0f, 0.01f);
+    // Cubic with zero tangents eases: a quarter of the way in time is less than a quarter of the turn.
+    const float eased = yaw_of(QuaternionCurve(keys, Interpolation::cubic).evaluate(0.25f));
+    EXPECT_GT(eased, 5.0f);
+    EXPECT_LT(eased, 0.25f * 170.0f);
+
+    auto clip = parse(R"({"curves": [
+        {"path": "neck", "property": "rotation", "interpolation": "linear", "keys": [[0, 0, 0, 0, 1], [2, 0, 0.7071068, 0, 0.7071068]]},
+        {"path": "neck", "property": "position.y", "interpolation": "linear", "keys": [[0, 1], [2, 3]]},
+        {"path": "neck", "property": "rotation", "interpolation": "cubic", "keys": [[0, 0, 0, 0, 1]]},
+        {"path": "neck", "property": "rotation", "keys": [[0, 0, 0, 0, 0]]}]})");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 2.0f);
+    ASSERT_EQ(clip->rotations().size(), 1u);  // a cubic key needs its tangents; a zero quaternion is no rotation
+    EXPECT_NEAR(yaw_of(clip->rotations()[0].curve.evaluate(1)), 45.0f, 0.01f);
+    EXPECT_FLOAT_EQ(clip->curves()[0].curve.evaluate(0.5f), 1.5f);  // a straight line
+    ASSERT_EQ(clip->transform_tracks().size(), 1u);
+    EXPECT_EQ(clip->transform_tracks()[0].rotation, 0);
+    EXPECT_EQ(clip->transform_tracks()[0].axes[1], 0);
+}
+
 TEST(AnimationClip, UnreadableClipsAreRefused) {
     for (const char* text : {"", "[]", "{\"wrap\": \"sideways\"}", "{\"length\": -1}", "{\"length\": 1e39}",
                              "{\"curves\": {}}", "{\"events\": 3}"}) {

@@ -72,6 +72,7 @@ enum class RunOrder : std::uint8_t {
     physics,          // physics: each fixed step mirrors the scene, simulates and notifies
     input,            // input: the queued events become this frame's state
     ui_events,        // input: the frame's pointer events reach the interface
+    animation,        // animation: clips and state machines pose the bones, look-at solvers turn heads
     render_settings,  // ambient light, fog, skybox (no hook)
     audio,            // render: sound follows the scene
     gui,              // render: the debug GUI paints

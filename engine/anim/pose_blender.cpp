@@ -1,0 +1,249 @@
+#include "engine/anim/pose_blender.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kBlendShapePrefix = "blend_shape.";
+
+bool is_number(FieldKind kind) {
+    return kind == FieldKind::Float || kind == FieldKind::Double || kind == FieldKind::Int || kind == FieldKind::Bool;
+}
+
+Vec4 components(Quat q) { return {q.x, q.y, q.z, q.w}; }
+
+}  // namespace
+
+// ---- slots ----
+
+int PoseBlender::transform_slot(Transform& t) {
+    for (std::size_t i = 0; i < m_transforms.size(); ++i) {
+        if (m_transforms[i].target.get() == &t) return int(i);
+    }
+    m_transforms.push_back({Ref<Transform>(&t)});
+    return int(m_transforms.size() - 1);
+}
+
+int PoseBlender::blend_shape_slot(SkinnedMeshRenderer& r, int index) {
+    for (std::size_t i = 0; i < m_properties.size(); ++i) {
+        if (m_properties[i].target.get() == &r && m_properties[i].blend_shape == index) return int(i);
+    }
+    m_properties.push_back({Ref<Component>(&r), index});
+    return int(m_properties.size() - 1);
+}
+
+int PoseBlender::field_slot(Component& c, const Field& f) {
+    for (std::size_t i = 0; i < m_properties.size(); ++i) {
+        if (m_properties[i].target.get() == &c && m_properties[i].field == &f) return int(i);
+    }
+    m_properties.push_back({Ref<Component>(&c), -1, &f});
+    return int(m_properties.size() - 1);
+}
+
+ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root, PoseBlender& blender) {
+    for (const TransformTrack& track : clip.transform_tracks()) {
+        SceneObject* o = root.find(track.path);
+        m_transform_slots.push_back(o ? blender.transform_slot(o->transform()) : -1);
+    }
+    for (int index : clip.property_curves()) {
+        const CurveBinding& c = clip.curves()[std::size_t(index)];
+        int slot = -1;
+        SceneObject* o = root.find(c.path);
+        Component* target = o ? o->get_component(c.component) : nullptr;
+        if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(target); skinned && c.property.starts_with(kBlendShapePrefix)) {
+            const auto& mesh = skinned->shared_mesh();
+            const int shape = mesh ? mesh->blend_shape_index(std::string_view(c.property).substr(kBlendShapePrefix.size())) : -1;
+            if (shape >= 0) slot = blender.blend_shape_slot(*skinned, shape);
+        } else if (target) {
+            const Field* f = target->type().fields.find(c.property);
+            if (f && !f->is_list && is_number(f->element.kind)) {
+                slot = blender.field_slot(*target, *f);
+            } else {
+                log_errorf("animation clip {}: {}.{} on {} is not a number field; the curve is left out", clip.name(),
+                           c.component, c.property, o->path());
+            }
+        }
+        m_property_slots.push_back(slot);
+    }
+}
+
+// ---- sampling ----
+
+void PoseBlender::begin() {
+    for (int i : m_touched_transforms) {
+        TransformSlot& s = m_transforms[std::size_t(i)];
+        s.position = s.scale = Vec3(0.0f);
+        s.rotation = Vec4(0.0f);
+        s.position_weight = s.rotation_weight = s.scale_weight = 0;
+        s.read = s.base_euler_read = false;
+    }
+    for (int i : m_touched_properties) {
+        PropertySlot& p = m_properties[std::size_t(i)];
+        p.value = p.weight = 0;
+    }
+    m_touched_transforms.clear();
+    m_touched_properties.clear();
+}
+
+PoseBlender::TransformSlot& PoseBlender::prepared(int slot) {
+    TransformSlot& s = m_transforms[std::size_t(slot)];
+    if (!s.read) {
+        s.read = true;
+        m_touched_transforms.push_back(slot);
+        if (const Transform* t = s.target.get()) {
+            s.base_position = t->local_position();
+            s.base_rotation = t->local_rotation();
+            s.base_scale = t->local_scale();
+        }
+    }
+    return s;
+}
+
+void PoseBlender::add_clip(const ClipBinding& binding, const AnimationClip& clip, float time, float weight) {
+    if (!(weight > 0.0f)) return;
+    const auto& tracks = clip.transform_tracks();
+    const auto& curves = clip.curves();
+    for (std::size_t i = 0; i < tracks.size() && i < binding.transform_slots().size(); ++i) {
+        const int slot = binding.transform_slots()[i];
+        if (slot < 0 || !m_transforms[std::size_t(slot)].target) continue;
+        TransformSlot& s = prepared(slot);
+        const TransformTrack& track = tracks[i];
+        const auto axis = [&](int a) { return track.axes[std::size_t(a)]; };
+        const auto sample = [&](int a, float fallback) { return axis(a) < 0 ? fallback : curves[std::size_t(axis(a))].curve.evaluate(time); };
+
+        if (axis(0) >= 0 || axis(1) >= 0 || axis(2) >= 0) {
+            s.position += weight * Vec3(sample(0, s.base_position.x), sample(1, s.base_position.y), sample(2, s.base_position.z));
+            s.position_weight += weight;
+        }
+        if (axis(6) >= 0 || axis(7) >= 0 || axis(8) >= 0) {
+            s.scale += weight * Vec3(sample(6, s.base_scale.x), sample(7, s.base_scale.y), sample(8, s.base_scale.z));
+            s.scale_weight += weight;
+        }
+        bool rotated = true;
+        Quat q;
+        if (track.rotation >= 0) {
+            q = clip.rotations()[std::size_t(track.rotation)].curve.evaluate(time);
+        } else if (axis(3) >= 0 || axis(4) >= 0 || axis(5) >= 0) {
+            if (!s.base_euler_read) {
+                s.base_euler = euler_from_quat(s.base_rotation);
+                s.base_euler_read = true;
+            }
+            q = quat_from_euler({sample(3, s.base_euler.x), sample(4, s.base_euler.y), sample(5, s.base_euler.z)});
+        } else {
+            rotated = false;
+        }
+        if (rotated) {
+            Vec4 v = components(q);
+            // All samples on the first one's hemisphere, so the sum does not cancel out.
+            if (s.rotation_weight > 0.0f && glm::dot(v, s.rotation) < 0.0f) v = -v;
+            s.rotation += weight * v;
+            s.rotation_weight += weight;
+        }
+    }
+    const auto& property_curves = clip.property_curves();
+    for (std::size_t i = 0; i < property_curves.size() && i < binding.property_slots().size(); ++i) {
+        const int slot = binding.property_slots()[i];
+        if (slot < 0) continue;
+        PropertySlot& p = m_properties[std::size_t(slot)];
+        if (!p.target) continue;
+        if (p.weight == 0.0f) m_touched_properties.push_back(slot);
+        p.value += weight * curves[std::size_t(property_curves[i])].curve.evaluate(time);
+        p.weight += weight;
+    }
+}
+
+// ---- events ----
+
+void collect_events(const AnimationClip& clip, WrapMode mode, float from, float to, SceneObject& target,
+                    std::vector<FiredEvent>& out) {
+    // A frame that spans more loops than this fires the events of these only (a tiny clip, a stall).
+    constexpr float kMaxEventLoops = 16;
+    const auto& events = clip.events();
+    const float length = clip.length();
+    if (events.empty() || !(to > from) || length <= 0.0f) return;
+    const auto fire_between = [&](float a, float b, bool include_end) {
+        for (const AnimationEvent& e : events) {
+            if (e.time >= a && (e.time < b || (include_end && e.time <= b))) out.push_back({target.ref(), e.function, e.value});
+        }
+    };
+    if (mode == WrapMode::Loop) {
+        const float first = std::floor(from / length);
+        const float last = std::min(std::floor(to / length), first + kMaxEventLoops);
+        for (float cycle = first; cycle <= last; cycle += 1.0f) {
+            const float start = cycle * length;
+            fire_between(std::max(from, start) - start, std::min(to, start + length) - start, false);
+        }
+    } else if (mode != WrapMode::PingPong) {
+        fire_between(std::clamp(from, 0.0f, length), std::clamp(to, 0.0f, length), to >= length);
+    }
+}
+
+// ---- writing ----
+
+float PoseBlender::read(const PropertySlot& p) {
+    Component* c = p.target.get();
+    if (p.blend_shape >= 0) return static_cast<SkinnedMeshRenderer*>(c)->get_blend_shape_weight(p.blend_shape);
+    const void* v = p.field->value_in(*c);
+    switch (p.field->element.kind) {
+        case FieldKind::Float: return *static_cast<const float*>(v);
+        case FieldKind::Double: return float(*static_cast<const double*>(v));
+        case FieldKind::Int: return float(*static_cast<const int*>(v));
+        case FieldKind::Bool: return *static_cast<const bool*>(v) ? 1.0f : 0.0f;
+        default: return 0.0f;
+    }
+}
+
+void PoseBlender::write(const PropertySlot& p, float value) {
+    Component* c = p.target.get();
+    if (p.blend_shape >= 0) {
+        static_cast<SkinnedMeshRenderer*>(c)->set_blend_shape_weight(p.blend_shape, value);
+        return;
+    }
+    void* v = p.field->value_in(*c);
+    switch (p.field->element.kind) {
+        case FieldKind::Float: *static_cast<float*>(v) = value; break;
+        case FieldKind::Double: *static_cast<double*>(v) = value; break;
+        case FieldKind::Int: *static_cast<int*>(v) = int(std::lround(value)); break;
+        case FieldKind::Bool: *static_cast<bool*>(v) = value > 0.5f; break;
+        default: break;
+    }
+}
+
+void PoseBlender::apply() {
+    // Up to a whole weight the target's own value fills in; past it the samples are averaged.
+    const auto mix = [](auto sum, float weight, auto base) { return weight >= 1.0f ? sum / weight : sum + base * (1.0f - weight); };
+    for (int i : m_touched_transforms) {
+        TransformSlot& s = m_transforms[std::size_t(i)];
+        Transform* t = s.target.get();
+        if (!t) continue;
+        if (s.position_weight > 0.0f) t->set_local_position(mix(s.position, s.position_weight, s.base_position));
+        if (s.scale_weight > 0.0f) t->set_local_scale(mix(s.scale, s.scale_weight, s.base_scale));
+        if (s.rotation_weight > 0.0f) {
+            Vec4 base = components(s.base_rotation);
+            if (glm::dot(base, s.rotation) < 0.0f) base = -base;
+            Vec4 v = mix(s.rotation, s.rotation_weight, base);
+            const float length = glm::length(v);
+            if (length > 1e-8f) {
+                v /= length;
+                t->set_local_rotation(Quat(v.w, v.x, v.y, v.z));
+            }
+        }
+    }
+    for (int i : m_touched_properties) {
+        const PropertySlot& p = m_properties[std::size_t(i)];
+        if (!p.target || p.weight <= 0.0f) continue;
+        write(p, p.weight >= 1.0f ? p.value / p.weight : p.value + read(p) * (1.0f - p.weight));
+    }
+}
+
+}  // namespace engine
