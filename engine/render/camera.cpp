@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/device/device.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -27,7 +28,8 @@ void Camera::describe(Fields& f) {
 }
 
 ScreenRect Camera::pixel_rect() const {
-    const float w = float(device().screen_width()), h = float(device().screen_height());
+    const float w = float(target_texture ? target_texture->width() : device().screen_width());
+    const float h = float(target_texture ? target_texture->height() : device().screen_height());
     const float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
     const float x1 = std::clamp(rect.x + rect.z, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.w, 0.0f, 1.0f);
     return {int(std::lround(x0 * w)), int(std::lround(y0 * h)), int(std::lround((x1 - x0) * w)),

@@ -1,9 +1,11 @@
 #pragma once
 // Camera: a view of the 3D scene. Left-handed like the world: it looks along its +z, y up. Cameras
 // draw in order of depth (lower first) into their viewport (rect: x, y, width, height in 0..1 of the
-// screen, from the bottom-left), clearing it first as clear_flags say. Screen points are pixels from
-// the bottom-left corner with z the distance in front of the camera, as input positions are.
+// screen, or of its target texture, from the bottom-left), clearing it first as clear_flags say. Screen
+// points are pixels from the bottom-left corner with z the distance in front of the camera, as input
+// positions are.
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -13,6 +15,8 @@
 #include "engine/scene/fields.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class CameraClear : int { skybox = 1, solid_color = 2, depth = 3, nothing = 4 };
 
@@ -37,6 +41,8 @@ public:
     Color background_color{0.19f, 0.30f, 0.47f, 0.0f};
     Vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
     int culling_mask = -1;  // layers drawn, a bit per layer
+    // Where it draws: null the screen, else this picture (its viewport and aspect are the picture's).
+    std::shared_ptr<RenderTexture> target_texture;
 
     [[nodiscard]] CameraClear clear() const { return static_cast<CameraClear>(clear_flags); }
     [[nodiscard]] ScreenRect pixel_rect() const;

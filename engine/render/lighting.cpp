@@ -1,9 +1,12 @@
 #include "engine/render/lighting.h"
 
-#include "engine/scene/run_local.h"
+#include <algorithm>
+
 #include "engine/scene/engine.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scene_queries.h"
 
 namespace engine {
 
@@ -12,18 +15,25 @@ void Light::describe(Fields& f) {
     f.add("color", &Light::color);
     f.add("intensity", &Light::intensity);
     f.add("range", &Light::range);
+    f.add("spot_angle", &Light::spot_angle);
+    f.add("shadows", &Light::shadows);
+}
+
+std::vector<const Light*> Light::all_lights() {
+    std::vector<const Light*> out;
+    for (const Light* l : find_components<Light>()) {
+        if (l->is_active_and_enabled() && l->intensity > 0.0f) out.push_back(l);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Light* a, const Light* b) { return a->intensity > b->intensity; });
+    return out;
 }
 
 const Light* Light::sun() {
-    const Light* best = nullptr;
-    for (Scene* scene : Engine::current().scenes().loaded_scenes()) {
-        for (const auto& root : scene->roots()) {
-            for (const Light* l : root->get_components_in_children<Light>()) {
-                if (l->enabled() && l->light_type() == LightType::directional && (!best || l->intensity > best->intensity)) best = l;
-            }
-        }
+    for (const Light* l : all_lights()) {
+        if (l->light_type() == LightType::directional) return l;
     }
-    return best;
+    return nullptr;
 }
 
 RenderSettings& render_settings() {

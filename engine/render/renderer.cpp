@@ -4,14 +4,17 @@
 #include <optional>
 
 #include "engine/device/device.h"
-#include "engine/log.h"
 #include "engine/imgui/gui.h"
+#include "engine/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/gui_draw.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/scene_draw.h"
 #include "engine/render/ui_draw.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/run_local.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -63,6 +66,32 @@ Image capture_screen() {
         log("capture_screen: nothing is drawn without a window; the capture is black");
     }
     return Image(device().screen_width(), device().screen_height(), Rgba8{0, 0, 0, 255});
+}
+
+std::optional<Image> render_camera(Camera& camera, int width, int height) {
+    RenderOutput& output = g_output.get();
+    if (!output.backend) {
+        log_errorf(
+            "render_camera \"{}\": no renderer in this run (a run without a window has no GL context); "
+            "nothing drawn",
+            camera.object().path());
+        return std::nullopt;
+    }
+    // The camera draws into a texture of its own for this one frame record, as photos do.
+    const auto target = std::make_shared<RenderTexture>(width, height);
+    std::shared_ptr<RenderTexture> kept = std::move(camera.target_texture);
+    camera.target_texture = target;
+    SceneFrame scene;
+    build_scene_frame(scene);
+    camera.target_texture = std::move(kept);
+    std::erase_if(scene.views, [&](const CameraView& v) { return v.target != target; });
+    if (scene.views.empty()) {
+        log_errorf("render_camera \"{}\": the camera is not enabled on an active object; nothing drawn",
+                   camera.object().path());
+        return std::nullopt;
+    }
+    output.backend->draw_targets(scene);
+    return target->read_pixels();
 }
 
 double last_render_seconds() {

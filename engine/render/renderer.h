@@ -8,11 +8,13 @@
 // saves. Without a backend it is a black picture of the screen's size (logged once a run).
 
 #include <memory>
+#include <optional>
 
 #include "engine/image/image.h"
 
 namespace engine {
 
+class Camera;
 struct SceneFrame;
 struct UIFrame;
 class GlyphAtlas;
@@ -21,6 +23,9 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void draw(const SceneFrame& scene, const UIFrame& ui) = 0;
+    // Draws only the views that have a target texture, into their textures (the screen is left as
+    // it is).
+    virtual void draw_targets(const SceneFrame& scene) = 0;
     // The last frame drawn, top row first.
     [[nodiscard]] virtual Image read_frame() = 0;
 };
@@ -33,6 +38,11 @@ void join_renderer();
 [[nodiscard]] bool has_render_backend();
 
 [[nodiscard]] Image capture_screen();
+
+// Draws one camera into a picture of this size now, through the backend's own drawing of target
+// textures (what photos take). Nothing, with one error line, when no backend is installed (a
+// headless run has no GL context to draw with).
+[[nodiscard]] std::optional<Image> render_camera(Camera& camera, int width, int height);
 
 // Seconds the last frame spent building records and drawing (benchmarks and the debug overlay).
 [[nodiscard]] double last_render_seconds();

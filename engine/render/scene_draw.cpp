@@ -1,6 +1,10 @@
 #include "engine/render/scene_draw.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -39,6 +43,7 @@ RendererDraws draws_of(const Renderer& r, std::shared_ptr<const Mesh> mesh) {
         if (submeshes[i].index_count == 0) continue;
         MeshDraw d = base;
         d.submesh = submeshes[i];
+        d.receive_shadows = r.receive_shadows;
         // Sub-meshes beyond the materials take the last one, as they did when it was their only one.
         const Material* material = materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
         d.material = material_draw(material);
@@ -49,40 +54,102 @@ RendererDraws draws_of(const Renderer& r, std::shared_ptr<const Mesh> mesh) {
 
 }  // namespace
 
+namespace {
+
+void add_lights(SceneFrame& out, const RenderSettings& settings) {
+    const float k = std::max(0.0f, settings.ambient_intensity);
+    const bool flat = settings.ambient_mode == int(AmbientMode::flat);
+    out.ambient_sky = settings.ambient_light * k;
+    out.ambient_equator = (flat ? settings.ambient_light : settings.ambient_equator_color) * k;
+    out.ambient_ground = (flat ? settings.ambient_light : settings.ambient_ground_color) * k;
+    out.light_colour = Color::black();
+    out.lights.clear();
+    const Light* sun = Light::sun();
+    if (sun) {
+        out.light_direction = sun->transform().forward();
+        out.light_colour = sun->light_colour();
+    }
+    for (const Light* l : Light::all_lights()) {
+        if (l == sun) continue;
+        if (out.lights.size() == std::size_t(Light::max_extra_lights)) break;
+        LightDraw d;
+        d.type = l->light_type();
+        d.position = l->transform().position();
+        d.direction = l->transform().forward();
+        d.colour = l->light_colour();
+        d.range = std::max(l->range, 1e-3f);
+        d.spot_cos = d.type == LightType::spot
+                         ? std::cos(std::clamp(l->spot_angle, 0.0f, 179.0f) * 0.5f * deg2rad)
+                         : -1.0f;
+        out.lights.push_back(d);
+    }
+}
+
+// The sun's view of the casters: an orthographic box along its light around everything that casts.
+void add_shadow(SceneFrame& out, const std::vector<const Renderer*>& casters) {
+    const Light* sun = Light::sun();
+    out.shadow.on = false;
+    out.shadow.casters.clear();
+    if (!sun || sun->shadows == int(LightShadows::none) || casters.empty()) return;
+    Bounds all;
+    bool first = true;
+    for (const Renderer* r : casters) {
+        const Bounds b = r->bounds();
+        all.min = first ? b.min : glm::min(all.min, b.min);
+        all.max = first ? b.max : glm::max(all.max, b.max);
+        first = false;
+    }
+    const Vec3 centre = all.centre();
+    const float radius = std::max(glm::length(all.size()) * 0.5f, 0.01f);
+    const Vec3 forward = sun->transform().forward();
+    const Mat4 view = glm::lookAtLH(centre - forward * (radius * 2.0f), centre,
+                                    std::fabs(forward.y) > 0.99f ? vec3_forward : vec3_up);
+    const Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
+    out.shadow.on = true;
+    out.shadow.soft = sun->shadows == int(LightShadows::soft);
+    out.shadow.light_view_projection = projection * view;
+    for (const Renderer* r : casters) {
+        auto mesh = r->drawn_mesh();
+        const RendererDraws draws = draws_of(*r, std::move(mesh));
+        out.shadow.casters.insert(out.shadow.casters.end(), draws.draws.begin(), draws.draws.end());
+    }
+}
+
+}  // namespace
+
 void build_scene_frame(SceneFrame& out) {
     out.views.clear();
     const RenderSettings& settings = render_settings();
-    out.ambient = settings.ambient_light;
     out.fog = settings.fog;
     out.fog_mode = settings.fog_mode;
     out.fog_colour = settings.fog_color;
     out.fog_density = settings.fog_density;
     out.fog_start = settings.fog_start_distance;
     out.fog_end = settings.fog_end_distance;
-    if (const Light* sun = Light::sun()) {
-        out.light_direction = sun->transform().forward();
-        out.light_colour = Color{sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity, 1.0f};
-    } else {
-        out.light_colour = Color::black();
-    }
+    add_lights(out, settings);
 
     const auto& cameras = Camera::all_cameras();
     std::vector<RendererDraws> renderers;
+    std::vector<const Renderer*> casters;
     if (!cameras.empty()) {
         for (Scene* scene : Engine::current().scenes().loaded_scenes()) {
             for (const auto& root : scene->roots()) {
                 for (const Renderer* r : root->get_components_in_children<Renderer>()) {
-                    if (!r->enabled() || r->shadow_casting() == ShadowCasting::shadows_only) continue;
+                    if (!r->enabled()) continue;
                     auto mesh = r->drawn_mesh();
                     if (!mesh || mesh->triangles().empty()) continue;
+                    if (r->shadow_casting() != ShadowCasting::off) casters.push_back(r);
+                    if (r->shadow_casting() == ShadowCasting::shadows_only) continue;
                     renderers.push_back(draws_of(*r, std::move(mesh)));
                 }
             }
         }
     }
+    add_shadow(out, casters);
     const EffectSources effects = collect_effects();
     for (const Camera* camera : cameras) {
         CameraView& view = out.views.emplace_back();
+        view.target = camera->target_texture;
         view.viewport = camera->pixel_rect();
         view.clear = camera->clear();
         view.clear_colour = view.clear == CameraClear::skybox ? settings.skybox_color : camera->background_color;

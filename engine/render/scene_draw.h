@@ -2,8 +2,9 @@
 // The 3D scene as a renderer sees it: for every enabled camera (by depth) its viewport, clearing,
 // matrices, the meshes it draws (renderers on layers in its culling mask, one draw per sub-mesh with
 // what the shader reads of its material) and effects (effect_draw.h), plus the light, ambient and fog
-// settings of the frame. Skinned meshes carry their blend-shaped vertices and bone matrices; the
-// shader skins them.
+// settings of the frame (the sun and its shadow map, other lights, ambient, fog). Cameras with a
+// target texture draw into it instead of the screen. Skinned meshes carry their blend-shaped vertices and
+// bone matrices; the shader skins them.
 
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect_draw.h"
+#include "engine/render/lighting.h"
 #include "engine/render/material_draw.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinning.h"
@@ -19,6 +21,7 @@
 namespace engine {
 
 class Renderer;
+class RenderTexture;
 
 struct MeshDraw {
     std::shared_ptr<const Mesh> mesh;
@@ -30,7 +33,26 @@ struct MeshDraw {
     std::shared_ptr<const BlendedVertices> blended;  // null: the mesh's own vertices
     std::shared_ptr<const std::vector<Mat4>> bones;  // null: not skinned
     int bones_per_vertex = 4;
+    bool receive_shadows = true;
     const Renderer* renderer = nullptr;              // valid for the frame
+};
+
+// A light besides the sun, as the shader adds it.
+struct LightDraw {
+    LightType type = LightType::point;
+    Vec3 position{0.0f};
+    Vec3 direction{0.0f, 0.0f, 1.0f};  // the way its light travels (directional and spot)
+    Color colour;                      // times intensity
+    float range = 10.0f;
+    float spot_cos = -1.0f;  // cosine of half a spot light's cone
+};
+
+// The sun's shadow map: what the light sees of the casters, from far enough to hold them all.
+struct ShadowDraw {
+    bool on = false;
+    bool soft = false;
+    Mat4 light_view_projection{1.0f};  // world to the light's clip space
+    std::vector<MeshDraw> casters;
 };
 
 struct CameraView {
@@ -42,13 +64,17 @@ struct CameraView {
     Vec3 position{0.0f};
     std::vector<MeshDraw> meshes;
     std::vector<EffectBatch> effects;  // particles, trails and lines, after the meshes
+    std::shared_ptr<RenderTexture> target;  // null: the screen
 };
 
 struct SceneFrame {
     std::vector<CameraView> views;
-    Vec3 light_direction{0.0f, -1.0f, 0.0f};  // the way the light travels
-    Color light_colour = Color::black();      // colour times intensity; black without a light
-    Color ambient;
+    Vec3 light_direction{0.0f, -1.0f, 0.0f};  // the way the sun's light travels
+    Color light_colour = Color::black();      // colour times intensity; black without a sun
+    ShadowDraw shadow;
+    std::vector<LightDraw> lights;  // the other lights, brightest first
+    // Ambient light from above, the sides and below, times the ambient intensity.
+    Color ambient_sky, ambient_equator, ambient_ground;
     bool fog = false;
     int fog_mode = 0;
     Color fog_colour;

@@ -11,75 +11,78 @@ namespace engine::gl {
 
 // OpenGL 1.x functions (declared by gl.h, so their types come from the declarations).
 #define ROOMLIFE_GL1_FUNCTIONS(X) \
-    X(GetString) \
-    X(GetIntegerv) \
-    X(GetError) \
-    X(Viewport) \
-    X(Scissor) \
-    X(Enable) \
-    X(Disable) \
-    X(DepthFunc) \
-    X(DepthMask) \
-    X(CullFace) \
-    X(FrontFace) \
-    X(ClearColor) \
-    X(Clear) \
-    X(ClearDepth) \
-    X(PixelStorei) \
-    X(ReadPixels) \
-    X(GenTextures) \
-    X(DeleteTextures) \
-    X(BindTexture) \
-    X(TexImage2D) \
-    X(TexParameteri) \
+    X(GetString)                  \
+    X(GetIntegerv)                \
+    X(GetError)                   \
+    X(Viewport)                   \
+    X(Scissor)                    \
+    X(Enable)                     \
+    X(Disable)                    \
+    X(DepthFunc)                  \
+    X(DepthMask)                  \
+    X(CullFace)                   \
+    X(FrontFace)                  \
+    X(ClearColor)                 \
+    X(Clear)                      \
+    X(ClearDepth)                 \
+    X(PixelStorei)                \
+    X(ReadPixels)                 \
+    X(GenTextures)                \
+    X(DeleteTextures)             \
+    X(BindTexture)                \
+    X(TexImage2D)                 \
+    X(TexParameteri)              \
+    X(DrawBuffer)                 \
+    X(ReadBuffer)                 \
     X(DrawElements)
 
 // Later functions, typed by glext.h.
-#define ROOMLIFE_GL_FUNCTIONS(X) \
-    X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate) \
-    X(PFNGLACTIVETEXTUREPROC, ActiveTexture) \
-    X(PFNGLGENBUFFERSPROC, GenBuffers) \
-    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers) \
-    X(PFNGLBINDBUFFERPROC, BindBuffer) \
-    X(PFNGLBUFFERDATAPROC, BufferData) \
-    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays) \
-    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays) \
-    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray) \
+#define ROOMLIFE_GL_FUNCTIONS(X)                                 \
+    X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)             \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                     \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                           \
+    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                     \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                           \
+    X(PFNGLBUFFERDATAPROC, BufferData)                           \
+    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                 \
+    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)           \
+    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                 \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
-    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer) \
-    X(PFNGLVERTEXATTRIBIPOINTERPROC, VertexAttribIPointer) \
-    X(PFNGLTEXBUFFERPROC, TexBuffer) \
-    X(PFNGLCREATESHADERPROC, CreateShader) \
-    X(PFNGLSHADERSOURCEPROC, ShaderSource) \
-    X(PFNGLCOMPILESHADERPROC, CompileShader) \
-    X(PFNGLGETSHADERIVPROC, GetShaderiv) \
-    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog) \
-    X(PFNGLDELETESHADERPROC, DeleteShader) \
-    X(PFNGLCREATEPROGRAMPROC, CreateProgram) \
-    X(PFNGLATTACHSHADERPROC, AttachShader) \
-    X(PFNGLLINKPROGRAMPROC, LinkProgram) \
-    X(PFNGLGETPROGRAMIVPROC, GetProgramiv) \
-    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog) \
-    X(PFNGLDELETEPROGRAMPROC, DeleteProgram) \
-    X(PFNGLUSEPROGRAMPROC, UseProgram) \
-    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) \
-    X(PFNGLUNIFORM1IPROC, Uniform1i) \
-    X(PFNGLUNIFORM2FPROC, Uniform2f) \
-    X(PFNGLUNIFORM3FPROC, Uniform3f) \
-    X(PFNGLUNIFORM4FPROC, Uniform4f) \
-    X(PFNGLUNIFORM1FPROC, Uniform1f) \
-    X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv) \
-    X(PFNGLUNIFORMMATRIX3FVPROC, UniformMatrix3fv) \
-    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers) \
-    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers) \
-    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer) \
-    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D) \
-    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers) \
-    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers) \
-    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer) \
-    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage) \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)         \
+    X(PFNGLVERTEXATTRIBIPOINTERPROC, VertexAttribIPointer)       \
+    X(PFNGLTEXBUFFERPROC, TexBuffer)                             \
+    X(PFNGLCREATESHADERPROC, CreateShader)                       \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                     \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                         \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)               \
+    X(PFNGLDELETESHADERPROC, DeleteShader)                       \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                     \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                       \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                         \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                       \
+    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)             \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                     \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                           \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)           \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                             \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                             \
+    X(PFNGLUNIFORM3FPROC, Uniform3f)                             \
+    X(PFNGLUNIFORM4FPROC, Uniform4f)                             \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                             \
+    X(PFNGLUNIFORM4FVPROC, Uniform4fv)                           \
+    X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)               \
+    X(PFNGLUNIFORMMATRIX3FVPROC, UniformMatrix3fv)               \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                 \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)           \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                 \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)       \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)               \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)         \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)               \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)         \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer) \
-    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)   \
     X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
 
 struct Functions {

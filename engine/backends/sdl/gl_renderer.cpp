@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backends/sdl/gl_functions.h"
 #include "engine/backends/sdl/gl_shaders.h"
 #include "engine/device/device.h"
 #include "engine/log.h"
+#include "engine/render/lighting.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/scene_draw.h"
 #include "engine/render/ui_draw.h"
 
@@ -38,20 +41,64 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 bool GlRenderer::build(std::string& error) {
     m_ui_program = gl::link_program(gl::ui_vertex_source, gl::ui_fragment_source, error);
     m_mesh_program = m_ui_program ? gl::link_program(gl::mesh_vertex_source, gl::mesh_fragment_source, error) : 0;
-    if (!m_mesh_program) return false;
+    m_depth_program =
+        m_mesh_program ? gl::link_program(gl::mesh_vertex_source, gl::depth_fragment_source, error) : 0;
+    m_effect_program =
+        m_depth_program ? gl::link_program(gl::effect_vertex_source, gl::effect_fragment_source, error) : 0;
+    if (!m_effect_program) return false;
     const unsigned p = m_mesh_program;
-    m_u = {uniform(p, "u_model"), uniform(p, "u_normal_matrix"), uniform(p, "u_view"), uniform(p, "u_projection"),
-           uniform(p, "u_bones_per_vertex"), uniform(p, "u_bone_offset"), uniform(p, "u_bone_count"), uniform(p, "u_outline"),
-           uniform(p, "u_overlays"), uniform(p, "u_colour"), uniform(p, "u_tint"), uniform(p, "u_back_colour"),
-           uniform(p, "u_outline_colour"), uniform(p, "u_alpha"), uniform(p, "u_skin_tone_power"), uniform(p, "u_whiten"),
-           uniform(p, "u_back"), uniform(p, "u_camera"), uniform(p, "u_light_direction"), uniform(p, "u_light_colour"),
-           uniform(p, "u_ambient"), uniform(p, "u_fog_mode"), uniform(p, "u_fog_colour"), uniform(p, "u_fog")};
+    m_u = {uniform(p, "u_model"),
+           uniform(p, "u_normal_matrix"),
+           uniform(p, "u_view"),
+           uniform(p, "u_projection"),
+           uniform(p, "u_bones_per_vertex"),
+           uniform(p, "u_bone_offset"),
+           uniform(p, "u_bone_count"),
+           uniform(p, "u_outline"),
+           uniform(p, "u_overlays"),
+           uniform(p, "u_colour"),
+           uniform(p, "u_tint"),
+           uniform(p, "u_back_colour"),
+           uniform(p, "u_outline_colour"),
+           uniform(p, "u_alpha"),
+           uniform(p, "u_skin_tone_power"),
+           uniform(p, "u_whiten"),
+           uniform(p, "u_back"),
+           uniform(p, "u_camera"),
+           uniform(p, "u_light_direction"),
+           uniform(p, "u_light_colour"),
+           uniform(p, "u_ambient_sky"),
+           uniform(p, "u_ambient_equator"),
+           uniform(p, "u_ambient_ground"),
+           uniform(p, "u_fog_mode"),
+           uniform(p, "u_fog_colour"),
+           uniform(p, "u_fog"),
+           uniform(p, "u_light_count"),
+           uniform(p, "u_light_position[0]"),
+           uniform(p, "u_light_direction_cone[0]"),
+           uniform(p, "u_light_colour_range[0]"),
+           uniform(p, "u_shadow"),
+           uniform(p, "u_receive_shadows"),
+           uniform(p, "u_shadow_matrix")};
     api().UseProgram(p);
     api().Uniform1i(uniform(p, "u_texture"), gl::unit_main);
     api().Uniform1i(uniform(p, "u_lips"), gl::unit_lips);
     api().Uniform1i(uniform(p, "u_brows"), gl::unit_brows);
     api().Uniform1i(uniform(p, "u_eye_shadow"), gl::unit_eye_shadow);
     api().Uniform1i(uniform(p, "u_bones"), gl::unit_bones);
+    api().Uniform1i(uniform(p, "u_shadow_map"), gl::unit_shadow);
+    const unsigned d = m_depth_program;
+    m_depth_view = uniform(d, "u_view");
+    m_depth_projection = uniform(d, "u_projection");
+    m_depth_model = uniform(d, "u_model");
+    m_depth_bones_per_vertex = uniform(d, "u_bones_per_vertex");
+    m_depth_bone_offset = uniform(d, "u_bone_offset");
+    m_depth_bone_count = uniform(d, "u_bone_count");
+    m_depth_outline = uniform(d, "u_outline");
+    api().UseProgram(d);
+    api().Uniform1i(uniform(d, "u_bones"), gl::unit_bones);
+    api().UseProgram(m_effect_program);
+    api().Uniform1i(uniform(m_effect_program, "u_texture"), 0);
     api().UseProgram(0);
 
     api().GenVertexArrays(1, &m_ui_vao);
@@ -69,53 +116,115 @@ bool GlRenderer::build(std::string& error) {
     api().VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, colour)));
     api().BindVertexArray(0);
 
+    // Effects: world-space vertices, streamed each frame.
+    api().GenVertexArrays(1, &m_effect_vao);
+    api().GenBuffers(1, &m_effect_vbo);
+    api().GenBuffers(1, &m_effect_ibo);
+    api().BindVertexArray(m_effect_vao);
+    api().BindBuffer(GL_ARRAY_BUFFER, m_effect_vbo);
+    api().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_effect_ibo);
+    const auto effect_stride = GLsizei(sizeof(EffectVertex));
+    api().EnableVertexAttribArray(0);
+    api().VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, effect_stride,
+                              reinterpret_cast<void*>(offsetof(EffectVertex, position)));
+    api().EnableVertexAttribArray(1);
+    api().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, effect_stride,
+                              reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
+    api().EnableVertexAttribArray(2);
+    api().VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, effect_stride,
+                              reinterpret_cast<void*>(offsetof(EffectVertex, color)));
+    api().BindVertexArray(0);
+
     api().GenBuffers(1, &m_bone_buffer);
     api().GenTextures(1, &m_bone_texture);
+    // The shadow map's texture, 1 x 1 until a sun casts shadows: the mesh program always samples one.
+    api().GenTextures(1, &m_shadow_map);
+    api().GenFramebuffers(1, &m_shadow_fbo);
+    ensure_shadow_map(1);
     m_cache = std::make_unique<gl::ResourceCache>();
     return true;
+}
+
+void GlRenderer::ensure_shadow_map(int size) {
+    if (size == m_shadow_size) return;
+    m_shadow_size = size;
+    api().BindTexture(GL_TEXTURE_2D, m_shadow_map);
+    api().TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
+    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    api().BindFramebuffer(GL_FRAMEBUFFER, m_shadow_fbo);
+    api().FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadow_map, 0);
+    api().DrawBuffer(GL_NONE);
+    api().ReadBuffer(GL_NONE);
+    if (api().CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log_error("renderer: the shadow map's frame buffer is incomplete; shadows are off");
+    }
+    api().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    api().BindTexture(GL_TEXTURE_2D, 0);
 }
 
 GlRenderer::~GlRenderer() {
     m_cache.reset();
     if (m_bone_texture) api().DeleteTextures(1, &m_bone_texture);
     if (m_bone_buffer) api().DeleteBuffers(1, &m_bone_buffer);
-    if (m_fbo) api().DeleteFramebuffers(1, &m_fbo);
-    if (m_colour) api().DeleteRenderbuffers(1, &m_colour);
-    if (m_depth) api().DeleteRenderbuffers(1, &m_depth);
-    if (m_ui_vao) api().DeleteVertexArrays(1, &m_ui_vao);
-    if (m_ui_vbo) api().DeleteBuffers(1, &m_ui_vbo);
-    if (m_ui_ibo) api().DeleteBuffers(1, &m_ui_ibo);
-    if (m_ui_program) api().DeleteProgram(m_ui_program);
-    if (m_mesh_program) api().DeleteProgram(m_mesh_program);
+    if (m_shadow_map) api().DeleteTextures(1, &m_shadow_map);
+    if (m_shadow_fbo) api().DeleteFramebuffers(1, &m_shadow_fbo);
+    release(m_screen);
+    release(m_offscreen);
+    for (unsigned* vao : {&m_ui_vao, &m_effect_vao}) {
+        if (*vao) api().DeleteVertexArrays(1, vao);
+    }
+    for (unsigned* buffer : {&m_ui_vbo, &m_ui_ibo, &m_effect_vbo, &m_effect_ibo}) {
+        if (*buffer) api().DeleteBuffers(1, buffer);
+    }
+    for (unsigned program : {m_ui_program, m_mesh_program, m_depth_program, m_effect_program}) {
+        if (program) api().DeleteProgram(program);
+    }
 }
 
-void GlRenderer::ensure_target(int width, int height) {
-    if (m_fbo && width == m_width && height == m_height) return;
-    if (!m_fbo) {
-        api().GenFramebuffers(1, &m_fbo);
-        api().GenRenderbuffers(1, &m_colour);
-        api().GenRenderbuffers(1, &m_depth);
+void GlRenderer::ensure(Target& t, int width, int height) {
+    if (t.fbo && width == t.width && height == t.height) return;
+    if (!t.fbo) {
+        api().GenFramebuffers(1, &t.fbo);
+        api().GenRenderbuffers(1, &t.colour);
+        api().GenRenderbuffers(1, &t.depth);
     }
-    m_width = width;
-    m_height = height;
-    api().BindRenderbuffer(GL_RENDERBUFFER, m_colour);
+    t.width = width;
+    t.height = height;
+    api().BindRenderbuffer(GL_RENDERBUFFER, t.colour);
     api().RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    api().BindRenderbuffer(GL_RENDERBUFFER, m_depth);
+    api().BindRenderbuffer(GL_RENDERBUFFER, t.depth);
     api().RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    api().BindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-    api().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colour);
-    api().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
+    api().BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    api().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colour);
+    api().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     if (api().CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        log_error("renderer: the off-screen frame buffer is incomplete");
+        log_errorf("renderer: a {} x {} off-screen frame buffer is incomplete", width, height);
     }
+}
+
+void GlRenderer::release(Target& t) {
+    if (t.fbo) api().DeleteFramebuffers(1, &t.fbo);
+    if (t.colour) api().DeleteRenderbuffers(1, &t.colour);
+    if (t.depth) api().DeleteRenderbuffers(1, &t.depth);
+    t = Target{};
 }
 
 void GlRenderer::upload_bones(const SceneFrame& scene) {
     // Every camera draws the same skinned renderers: each bone list goes up once a frame.
     m_bone_offsets.clear();
     m_bone_rows.clear();
-    for (const CameraView& view : scene.views) {
-        for (const MeshDraw& d : view.meshes) {
+    const auto lists = [&](auto&& visit) {
+        for (const CameraView& view : scene.views) visit(view.meshes);
+        visit(scene.shadow.casters);
+    };
+    lists([&](const std::vector<MeshDraw>& draws) {
+        for (const MeshDraw& d : draws) {
             if (!d.bones || m_bone_offsets.contains(d.bones.get())) continue;
             m_bone_offsets.emplace(d.bones.get(), int(m_bone_rows.size() / 12));
             for (const Mat4& m : *d.bones) {
@@ -124,7 +233,7 @@ void GlRenderer::upload_bones(const SceneFrame& scene) {
                 }
             }
         }
-    }
+    });
     if (m_bone_rows.empty()) m_bone_rows.assign(12, 0.0f);  // a texture buffer needs storage to bind
     api().BindBuffer(GL_TEXTURE_BUFFER, m_bone_buffer);
     api().BufferData(GL_TEXTURE_BUFFER, GLsizeiptr(m_bone_rows.size() * sizeof(float)), m_bone_rows.data(), GL_STREAM_DRAW);
@@ -140,7 +249,32 @@ void GlRenderer::set_scene_uniforms(const SceneFrame& scene, const CameraView& v
     api().Uniform3f(m_u.camera, view.position.x, view.position.y, view.position.z);
     api().Uniform3f(m_u.light_direction, scene.light_direction.x, scene.light_direction.y, scene.light_direction.z);
     api().Uniform3f(m_u.light_colour, scene.light_colour.r, scene.light_colour.g, scene.light_colour.b);
-    api().Uniform3f(m_u.ambient, scene.ambient.r, scene.ambient.g, scene.ambient.b);
+    api().Uniform3f(m_u.ambient_sky, scene.ambient_sky.r, scene.ambient_sky.g, scene.ambient_sky.b);
+    api().Uniform3f(m_u.ambient_equator, scene.ambient_equator.r, scene.ambient_equator.g,
+                    scene.ambient_equator.b);
+    api().Uniform3f(m_u.ambient_ground, scene.ambient_ground.r, scene.ambient_ground.g,
+                    scene.ambient_ground.b);
+    const int count = int(std::min<std::size_t>(scene.lights.size(), Light::max_extra_lights));
+    std::vector<float> position, direction, colour;
+    for (int i = 0; i < count; ++i) {
+        const LightDraw& l = scene.lights[std::size_t(i)];
+        position.insert(position.end(), {l.position.x, l.position.y, l.position.z, float(int(l.type))});
+        direction.insert(direction.end(), {l.direction.x, l.direction.y, l.direction.z, l.spot_cos});
+        colour.insert(colour.end(), {l.colour.r, l.colour.g, l.colour.b, l.range});
+    }
+    api().Uniform1i(m_u.light_count, count);
+    if (count > 0) {
+        api().Uniform4fv(m_u.light_position, count, position.data());
+        api().Uniform4fv(m_u.light_direction_cone, count, direction.data());
+        api().Uniform4fv(m_u.light_colour_range, count, colour.data());
+    }
+    api().Uniform1i(m_u.shadow, scene.shadow.on ? (scene.shadow.soft ? 2 : 1) : 0);
+    // Clip space to the map's 0..1.
+    const Mat4 to_map = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+    const Mat4 shadow_matrix = to_map * scene.shadow.light_view_projection;
+    api().UniformMatrix4fv(m_u.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
+    api().ActiveTexture(GL_TEXTURE0 + gl::unit_shadow);
+    api().BindTexture(GL_TEXTURE_2D, m_shadow_map);
     api().Uniform1i(m_u.fog_mode, scene.fog ? scene.fog_mode : 0);
     api().Uniform3f(m_u.fog_colour, scene.fog_colour.r, scene.fog_colour.g, scene.fog_colour.b);
     api().Uniform3f(m_u.fog, scene.fog_density, scene.fog_start, scene.fog_end);
@@ -157,6 +291,7 @@ void GlRenderer::draw_mesh(const MeshDraw& d, bool outline) {
     api().Uniform1i(m_u.bone_offset, skinned ? offset->second : 0);
     api().Uniform1i(m_u.bone_count, skinned ? int(d.bones->size()) : 0);
     api().Uniform1f(m_u.outline, outline ? m.outline_width : 0.0f);
+    api().Uniform1i(m_u.receive_shadows, d.receive_shadows ? 1 : 0);
     set_colour(m_u.colour, m.colour);
     set_colour(m_u.tint, m.tint);
     set_colour(m_u.back_colour, m.back_colour);
@@ -190,8 +325,11 @@ void GlRenderer::draw_view(const SceneFrame& scene, const CameraView& view) {
         api().Clear(GL_DEPTH_BUFFER_BIT);
     }
     api().Disable(GL_SCISSOR_TEST);
-    if (view.meshes.empty()) return;
+    if (!view.meshes.empty()) draw_meshes(scene, view);
+    if (!view.effects.empty()) draw_effects(scene, view);
+}
 
+void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
     std::vector<const MeshDraw*> opaque, blended;
     for (const MeshDraw& d : view.meshes) (d.material.blended ? blended : opaque).push_back(&d);
     // Far to near, by the distance of each draw's origin (skinned ones by their first bone).
@@ -233,12 +371,114 @@ void GlRenderer::draw_view(const SceneFrame& scene, const CameraView& view) {
     api().ActiveTexture(GL_TEXTURE0);
 }
 
+void GlRenderer::draw_effects(const SceneFrame& scene, const CameraView& view) {
+    std::vector<EffectVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    struct Range {
+        const EffectBatch* batch;
+        std::size_t first, count;
+    };
+    std::vector<Range> ranges;
+    for (const EffectBatch& b : view.effects) {
+        const auto base = std::uint32_t(vertices.size());
+        ranges.push_back({&b, indices.size(), b.indices.size()});
+        vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
+        for (std::uint32_t i : b.indices) indices.push_back(base + i);
+    }
+    api().UseProgram(m_effect_program);
+    api().UniformMatrix4fv(uniform(m_effect_program, "u_view"), 1, GL_FALSE, glm::value_ptr(view.view));
+    api().UniformMatrix4fv(uniform(m_effect_program, "u_projection"), 1, GL_FALSE,
+                           glm::value_ptr(view.projection));
+    api().Uniform1i(uniform(m_effect_program, "u_fog_mode"), scene.fog ? scene.fog_mode : 0);
+    api().Uniform3f(uniform(m_effect_program, "u_fog_colour"), scene.fog_colour.r, scene.fog_colour.g,
+                    scene.fog_colour.b);
+    api().Uniform3f(uniform(m_effect_program, "u_fog"), scene.fog_density, scene.fog_start, scene.fog_end);
+    const int additive = uniform(m_effect_program, "u_additive");
+    api().BindVertexArray(m_effect_vao);
+    api().BindBuffer(GL_ARRAY_BUFFER, m_effect_vbo);
+    api().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(EffectVertex)), vertices.data(),
+                     GL_STREAM_DRAW);
+    api().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_effect_ibo);
+    api().BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STREAM_DRAW);
+    // Effects are seen through: they test depth against the meshes but write none.
+    api().Enable(GL_DEPTH_TEST);
+    api().DepthFunc(GL_LEQUAL);
+    api().DepthMask(GL_FALSE);
+    api().Enable(GL_BLEND);
+    api().ActiveTexture(GL_TEXTURE0);
+    for (const Range& r : ranges) {
+        if (r.batch->additive)
+            api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        api().Uniform1i(additive, r.batch->additive ? 1 : 0);
+        api().BindTexture(GL_TEXTURE_2D, m_cache->texture(r.batch->texture));
+        api().DrawElements(GL_TRIANGLES, GLsizei(r.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(std::uintptr_t(r.first) * sizeof(std::uint32_t)));
+    }
+    api().Disable(GL_BLEND);
+    api().DepthMask(GL_TRUE);
+    api().Disable(GL_DEPTH_TEST);
+    api().BindVertexArray(0);
+}
+
+void GlRenderer::draw_shadow_map(const SceneFrame& scene) {
+    constexpr int kSize = 2048;
+    ensure_shadow_map(kSize);
+    api().BindFramebuffer(GL_FRAMEBUFFER, m_shadow_fbo);
+    api().Viewport(0, 0, kSize, kSize);
+    api().Disable(GL_SCISSOR_TEST);
+    api().ClearDepth(1.0);
+    api().Clear(GL_DEPTH_BUFFER_BIT);
+    api().Enable(GL_DEPTH_TEST);
+    api().DepthFunc(GL_LEQUAL);
+    api().DepthMask(GL_TRUE);
+    api().UseProgram(m_depth_program);
+    // The light's view and projection in one: the vertex stage multiplies them in turn.
+    api().UniformMatrix4fv(m_depth_view, 1, GL_FALSE, glm::value_ptr(scene.shadow.light_view_projection));
+    const Mat4 identity(1.0f);
+    api().UniformMatrix4fv(m_depth_projection, 1, GL_FALSE, glm::value_ptr(identity));
+    api().Uniform1f(m_depth_outline, 0.0f);
+    for (const MeshDraw& d : scene.shadow.casters) {
+        api().UniformMatrix4fv(m_depth_model, 1, GL_FALSE, glm::value_ptr(d.model));
+        const auto offset = d.bones ? m_bone_offsets.find(d.bones.get()) : m_bone_offsets.end();
+        const bool skinned = offset != m_bone_offsets.end();
+        api().Uniform1i(m_depth_bones_per_vertex, skinned ? d.bones_per_vertex : 0);
+        api().Uniform1i(m_depth_bone_offset, skinned ? offset->second : 0);
+        api().Uniform1i(m_depth_bone_count, skinned ? int(d.bones->size()) : 0);
+        api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
+        api().DrawElements(
+            GL_TRIANGLES, GLsizei(d.submesh.index_count), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(std::uintptr_t(d.submesh.first_index) * sizeof(std::uint32_t)));
+    }
+    api().BindVertexArray(0);
+    api().Disable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::draw_into_texture(const SceneFrame& scene, const CameraView& view) {
+    RenderTexture& target = *view.target;
+    ensure(m_offscreen, target.width(), target.height());
+    api().BindFramebuffer(GL_FRAMEBUFFER, m_offscreen.fbo);
+    api().Viewport(0, 0, m_offscreen.width, m_offscreen.height);
+    api().Disable(GL_SCISSOR_TEST);
+    api().ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    api().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw_view(scene, view);
+    Image image(m_offscreen.width, m_offscreen.height);
+    api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_offscreen.fbo);
+    api().PixelStorei(GL_PACK_ALIGNMENT, 1);
+    api().ReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    image.flip_vertical();
+    target.set_drawn(std::move(image));
+}
+
 void GlRenderer::draw_ui(const UIFrame& ui) {
     const DrawList& list = ui.list;
     if (list.commands().empty()) return;
-    api().Viewport(0, 0, m_width, m_height);
+    api().Viewport(0, 0, m_screen.width, m_screen.height);
     api().UseProgram(m_ui_program);
-    api().Uniform2f(uniform(m_ui_program, "u_screen"), float(m_width), float(m_height));
+    api().Uniform2f(uniform(m_ui_program, "u_screen"), float(m_screen.width), float(m_screen.height));
     api().Uniform1i(uniform(m_ui_program, "u_texture"), 0);
     api().ActiveTexture(GL_TEXTURE0);
     api().BindVertexArray(m_ui_vao);
@@ -267,36 +507,49 @@ void GlRenderer::draw_ui(const UIFrame& ui) {
     api().BindVertexArray(0);
 }
 
+void GlRenderer::draw_targets(const SceneFrame& scene) {
+    upload_bones(scene);
+    if (scene.shadow.on) draw_shadow_map(scene);
+    for (const CameraView& view : scene.views) {
+        if (view.target) draw_into_texture(scene, view);
+    }
+}
+
 void GlRenderer::draw(const SceneFrame& scene, const UIFrame& ui) {
-    ensure_target(std::max(1, device().screen_width()), std::max(1, device().screen_height()));
-    api().BindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-    api().Viewport(0, 0, m_width, m_height);
+    draw_targets(scene);
+    ensure(m_screen, std::max(1, device().screen_width()), std::max(1, device().screen_height()));
+    api().BindFramebuffer(GL_FRAMEBUFFER, m_screen.fbo);
+    api().Viewport(0, 0, m_screen.width, m_screen.height);
     api().Disable(GL_SCISSOR_TEST);
     // Without a camera nothing clears the picture; a dark screen is what the player would see.
     api().ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     api().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    upload_bones(scene);
-    for (const CameraView& view : scene.views) draw_view(scene, view);
+    for (const CameraView& view : scene.views) {
+        if (!view.target) draw_view(scene, view);
+    }
     draw_ui(ui);
     m_cache->forget_unused();
 }
 
 Image GlRenderer::read_frame() {
-    if (!m_fbo) return Image(std::max(1, device().screen_width()), std::max(1, device().screen_height()), Rgba8{0, 0, 0, 255});
-    Image image(m_width, m_height);
-    api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    if (!m_screen.fbo)
+        return Image(std::max(1, device().screen_width()), std::max(1, device().screen_height()),
+                     Rgba8{0, 0, 0, 255});
+    Image image(m_screen.width, m_screen.height);
+    api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_screen.fbo);
     api().PixelStorei(GL_PACK_ALIGNMENT, 1);
-    api().ReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    api().ReadPixels(0, 0, m_screen.width, m_screen.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     image.flip_vertical();
     for (std::size_t i = 3; i < image.pixels().size(); i += 4) image.pixels()[i] = 255;  // the screen is opaque
     return image;
 }
 
 void GlRenderer::present(int width, int height) {
-    if (!m_fbo) return;
-    api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    if (!m_screen.fbo) return;
+    api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_screen.fbo);
     api().BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    api().BlitFramebuffer(0, 0, m_width, m_height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    api().BlitFramebuffer(0, 0, m_screen.width, m_screen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
     api().BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -6,8 +6,14 @@
 //
 // A camera's meshes: opaque ones first, then blended ones far to near without writing depth; each is
 // skinned in the vertex shader (bone matrices of the frame in one texture buffer), toon-lit (ambient
-// plus the sun through a three-step ramp, a rim light, fog) and, when its material asks, outlined by
-// its inverted hull (back faces pushed out along the normals, drawn in the outline colour).
+// by the normal's tilt, the sun through a three-step ramp, its shadow map, up to eight further
+// lights, a rim light, fog) and, when its material asks, outlined by its inverted hull (back faces
+// pushed out along the normals, drawn in the outline colour). Then its effects (particles, trails,
+// lines), far to near, blended or added, without writing depth.
+//
+// The sun's shadow map (2048 square, depth only) is drawn once a frame before the cameras when the
+// sun has shadows on. Cameras with a target texture draw into a frame buffer of its size and read
+// the picture back into it; the others draw into the screen's.
 
 #include <memory>
 #include <string>
@@ -30,6 +36,7 @@ public:
     ~GlRenderer() override;
 
     void draw(const SceneFrame& scene, const UIFrame& ui) override;
+    void draw_targets(const SceneFrame& scene) override;
     [[nodiscard]] Image read_frame() override;
     // Copies the last frame to the window's frame buffer (of this size in pixels).
     void present(int width, int height);
@@ -37,19 +44,33 @@ public:
 private:
     GlRenderer() = default;
     bool build(std::string& error);
-    void ensure_target(int width, int height);
+    void ensure_shadow_map(int size);
     void upload_bones(const SceneFrame& scene);
     void set_scene_uniforms(const SceneFrame& scene, const CameraView& view);
+    void draw_shadow_map(const SceneFrame& scene);
+    void draw_into_texture(const SceneFrame& scene, const CameraView& view);
     void draw_view(const SceneFrame& scene, const CameraView& view);
+    void draw_meshes(const SceneFrame& scene, const CameraView& view);
     void draw_mesh(const MeshDraw& d, bool outline);
+    void draw_effects(const SceneFrame& scene, const CameraView& view);
     void draw_ui(const UIFrame& ui);
 
     // Uniform locations of the mesh program, looked up once.
     struct MeshUniforms {
         int model, normal_matrix, view, projection, bones_per_vertex, bone_offset, bone_count, outline;
         int overlays, colour, tint, back_colour, outline_colour, alpha, skin_tone_power, whiten, back;
-        int camera, light_direction, light_colour, ambient, fog_mode, fog_colour, fog;
+        int camera, light_direction, light_colour, ambient_sky, ambient_equator, ambient_ground, fog_mode,
+            fog_colour, fog;
+        int light_count, light_position, light_direction_cone, light_colour_range;
+        int shadow, receive_shadows, shadow_matrix;
     };
+    // A frame buffer with a colour and a depth buffer of one size.
+    struct Target {
+        unsigned fbo = 0, colour = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    void ensure(Target& t, int width, int height);
+    void release(Target& t);
 
     std::unique_ptr<gl::ResourceCache> m_cache;
     unsigned m_ui_program = 0, m_mesh_program = 0;
@@ -59,8 +80,14 @@ private:
     // Where each draw's bones start in the bone buffer this frame.
     std::unordered_map<const std::vector<Mat4>*, int> m_bone_offsets;
     std::vector<float> m_bone_rows;
-    unsigned m_fbo = 0, m_colour = 0, m_depth = 0;
-    int m_width = 0, m_height = 0;
+    Target m_screen;     // what the screen's cameras and the interface draw into
+    Target m_offscreen;  // for cameras with a target texture
+    unsigned m_depth_program = 0, m_effect_program = 0;
+    int m_depth_view = -1, m_depth_projection = -1, m_depth_model = -1, m_depth_bones_per_vertex = -1;
+    int m_depth_bone_offset = -1, m_depth_bone_count = -1, m_depth_outline = -1;
+    unsigned m_shadow_fbo = 0, m_shadow_map = 0;
+    int m_shadow_size = 0;  // 1 until shadows are first drawn (a placeholder to bind)
+    unsigned m_effect_vao = 0, m_effect_vbo = 0, m_effect_ibo = 0;
 };
 
 }  // namespace engine

@@ -105,25 +105,82 @@ uniform float u_outline;
 uniform vec3 u_camera;
 uniform vec3 u_light_direction;  // the way the sun's light travels
 uniform vec3 u_light_colour;
-uniform vec3 u_ambient;
+uniform vec3 u_ambient_sky;      // ambient from above, the sides and below
+uniform vec3 u_ambient_equator;
+uniform vec3 u_ambient_ground;
+uniform int u_light_count;       // further lights
+uniform vec4 u_light_position[8];   // xyz; w: 0 spot, 1 directional, 2 point
+uniform vec4 u_light_direction_cone[8];  // the way its light travels; w: cosine of half the cone
+uniform vec4 u_light_colour_range[8];    // colour times intensity; w: range
+uniform int u_shadow;            // the sun's shadow map: 0 none, 1 hard, 2 soft (3 x 3 samples)
+uniform int u_receive_shadows;
+uniform mat4 u_shadow_matrix;    // world to the shadow map (0..1 in x, y and depth)
+uniform sampler2DShadow u_shadow_map;
 uniform int u_fog_mode;          // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 u_fog_colour;
 uniform vec3 u_fog;              // density, start, end
 out vec4 o_colour;
 
-// The light reaching a surface: the ambient colour plus the sun through a three-step toon ramp
-// (shade, half light, full light, with narrow soft edges). Further lights add their share here.
+vec3 ambient_at(vec3 normal) {
+    return normal.y >= 0.0 ? mix(u_ambient_equator, u_ambient_sky, normal.y)
+                           : mix(u_ambient_equator, u_ambient_ground, -normal.y);
+}
+
+// How much of the sun reaches the point: 1 lit, 0 in the shadow of a caster.
+float sunlit(vec3 world, vec3 normal) {
+    if (u_shadow == 0 || u_receive_shadows == 0) return 1.0;
+    // A small push along the normal keeps surfaces from shadowing themselves.
+    vec4 p = u_shadow_matrix * vec4(world + normal * 0.02, 1.0);
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float bias = 0.0015;
+    if (u_shadow == 1) return texture(u_shadow_map, vec3(p.xy, p.z - bias));
+    vec2 texel = 1.0 / vec2(textureSize(u_shadow_map, 0));
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) sum += texture(u_shadow_map, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
+    return sum / 9.0;
+}
+
+// A further light's share at a point: lit or not across a narrow soft edge, fading out to its range
+// and to the edge of a spot light's cone.
+vec3 extra_light(int i, vec3 normal, vec3 world) {
+    vec3 to_light;
+    float reach = 1.0;
+    int kind = int(u_light_position[i].w + 0.5);
+    if (kind == 1) {
+        to_light = -u_light_direction_cone[i].xyz;
+    } else {
+        vec3 d = u_light_position[i].xyz - world;
+        float distance = length(d);
+        to_light = d / max(distance, 1e-4);
+        float k = clamp(distance / u_light_colour_range[i].w, 0.0, 1.0);
+        reach = (1.0 - k * k) * (1.0 - k * k);
+        if (kind == 0) {
+            float c = u_light_direction_cone[i].w;
+            reach *= smoothstep(c, mix(c, 1.0, 0.1), dot(-to_light, u_light_direction_cone[i].xyz));
+        }
+    }
+    float facing = smoothstep(-0.04, 0.04, dot(normal, to_light));
+    return u_light_colour_range[i].rgb * facing * reach;
+}
+
+// The light reaching a surface: ambient by the normal's tilt, the sun through a three-step toon ramp
+// (shade, half light, full light, with narrow soft edges; its shadow falls to the shade step), and the
+// further lights.
 vec3 light_at(vec3 normal, vec3 world) {
     float facing = dot(normal, -u_light_direction);
     float ramp = mix(0.45, 0.8, smoothstep(-0.04, 0.04, facing));
     ramp = mix(ramp, 1.0, smoothstep(0.46, 0.54, facing));
-    return u_ambient + u_light_colour * ramp;
+    ramp = mix(0.45, ramp, sunlit(world, normal));
+    vec3 light = ambient_at(normal) + u_light_colour * ramp;
+    for (int i = 0; i < u_light_count; ++i) light += extra_light(i, normal, world);
+    return light;
 }
 
 // A narrow bright band where the surface turns away from the eye.
 vec3 rim_at(vec3 normal, vec3 world, vec3 base) {
     float edge = 1.0 - max(dot(normal, normalize(u_camera - world)), 0.0);
-    return smoothstep(0.72, 0.78, edge) * 0.35 * mix(vec3(1.0), base, 0.5) * (u_light_colour + u_ambient);
+    return smoothstep(0.72, 0.78, edge) * 0.35 * mix(vec3(1.0), base, 0.5) * (u_light_colour + ambient_at(normal));
 }
 
 float fog_keep() {
@@ -155,6 +212,49 @@ void main() {
     c = mix(c, vec3(1.0), u_whiten);
     c = mix(c, u_back_colour.rgb, u_back);
     o_colour = vec4(c, base.a * u_alpha) * u_tint;
+})";
+
+// The sun's shadow map takes only depth, from the mesh program's vertex stage.
+const char* const depth_fragment_source = R"(#version 330 core
+void main() {})";
+
+// Particles and ribbons: world-space vertices with colours over a picture, fogged like the meshes.
+const char* const effect_vertex_source = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_colour;
+uniform mat4 u_view;
+uniform mat4 u_projection;
+out vec2 v_uv;
+out vec4 v_colour;
+out float v_distance;
+void main() {
+    vec4 view = u_view * vec4(a_position, 1.0);
+    gl_Position = u_projection * view;
+    v_uv = a_uv;
+    v_colour = a_colour;
+    v_distance = length(view.xyz);
+})";
+
+const char* const effect_fragment_source = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_colour;
+in float v_distance;
+uniform sampler2D u_texture;
+uniform int u_additive;
+uniform int u_fog_mode;
+uniform vec3 u_fog_colour;
+uniform vec3 u_fog;
+out vec4 o_colour;
+void main() {
+    vec4 c = texture(u_texture, v_uv) * v_colour;
+    float keep = 1.0;
+    if (u_fog_mode == 1) keep = clamp((u_fog.z - v_distance) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0);
+    if (u_fog_mode == 2) keep = exp(-u_fog.x * v_distance);
+    if (u_fog_mode == 3) keep = exp(-pow(u_fog.x * v_distance, 2.0));
+    // Added light fades to nothing in fog; blended colour fades to the fog's.
+    c.rgb = u_additive != 0 ? c.rgb * keep : mix(u_fog_colour, c.rgb, keep);
+    o_colour = c;
 })";
 
 namespace {

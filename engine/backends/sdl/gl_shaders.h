@@ -1,7 +1,8 @@
 #pragma once
-// The desktop renderer's shader programs: the interface's (pixels, one texture, vertex colours) and
-// the meshes' (skinned on the GPU, toon-lit, with an inverted-hull outline pass), with the helpers
-// that compile and link them.
+// The desktop renderer's shader programs: the interface's (pixels, one texture, vertex colours), the
+// meshes' (skinned on the GPU, toon-lit by ambient, the sun with its shadow map and further lights,
+// with an inverted-hull outline pass), the shadow map's (depth only) and the effects' (particles and
+// ribbons), with the helpers that compile and link them.
 
 #include <string>
 
@@ -24,12 +25,16 @@ enum MeshTextureUnit : int {
     unit_brows = 2,
     unit_eye_shadow = 3,
     unit_bones = 4,
+    unit_shadow = 5,
 };
 
 extern const char* const ui_vertex_source;
 extern const char* const ui_fragment_source;
 extern const char* const mesh_vertex_source;
 extern const char* const mesh_fragment_source;
+extern const char* const depth_fragment_source;
+extern const char* const effect_vertex_source;
+extern const char* const effect_fragment_source;
 
 // A linked program, or 0 with the compiler's or linker's words in `error`.
 unsigned link_program(const char* vertex, const char* fragment, std::string& error);
