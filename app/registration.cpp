@@ -14,6 +14,8 @@
 #include "engine/ui/ui_commands.h"
 #include "engine/ui/ui_components.h"
 #include "extras/extras_components.h"
+#include "heroine/heroine_components.h"
+#include "heroine/unit.h"
 #include "physics/spring_bone_components.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_ui_components.h"
@@ -27,7 +29,7 @@ namespace {
 void plug_modules_into_core() {
     sys::set_design_list_adder(&FileManager::add_to_live_lists);
     sys::set_pool_return(&object_pool::take_back);
-    // sys::set_hair_colour_setter: the heroine plugs in here once she exists.
+    sys::set_hair_colour_setter(&unit::tint_heroine_hair);
 }
 
 }  // namespace
@@ -46,6 +48,7 @@ void register_game() {
     register_core_components();  // the bus, the hub and its pieces, and the script command "post"
     register_editors_components();
     register_spring_bone_components();
+    register_heroine_components();
     register_extras_components();
 
     engine::register_ui_script_commands();

@@ -43,6 +43,11 @@ std::shared_ptr<void> AssetShelf::read(const std::filesystem::path& folder, std:
     return nullptr;
 }
 
+void AssetShelf::add(const std::filesystem::path& folder, std::string_view name, const ErasedLoader& loader,
+                     std::shared_ptr<void> asset) {
+    m_assets.insert_or_assign(Key{loader.type, (folder / std::string(name)).string()}, std::move(asset));
+}
+
 void AssetShelf::drop_unused() {
     std::erase_if(m_assets, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

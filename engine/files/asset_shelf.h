@@ -18,13 +18,16 @@ namespace engine::detail {
 
 class AssetShelf {
 public:
-  // `name` is relative to `folder` and has no ending; the loader's endings are tried in order.
-  // `bundle` tells the loaders the folder is an asset bundle's.
-  std::shared_ptr<void> load(const std::filesystem::path& folder, std::string_view name,
-                             const ErasedLoader& loader, bool bundle = false);
-  void drop_unused();
-  void clear();
-  [[nodiscard]] std::size_t size() const { return m_assets.size(); }
+    // `name` is relative to `folder` and has no ending; the loader's endings are tried in order.
+    // `bundle` tells the loaders the folder is an asset bundle's.
+    std::shared_ptr<void> load(const std::filesystem::path& folder, std::string_view name,
+                               const ErasedLoader& loader, bool bundle = false);
+    // Puts an asset on the shelf as if `name` had been read into it.
+    void add(const std::filesystem::path& folder, std::string_view name, const ErasedLoader& loader,
+             std::shared_ptr<void> asset);
+    void drop_unused();
+    void clear();
+    [[nodiscard]] std::size_t size() const { return m_assets.size(); }
 
 private:
     using Key = std::pair<std::type_index, std::string>;

@@ -39,6 +39,10 @@ std::shared_ptr<void> Resources::load_erased(std::string_view path, const detail
     return shelf().load(folders().resources, path, loader);
 }
 
+void Resources::add_erased(std::string_view path, const detail::ErasedLoader& loader, std::shared_ptr<void> asset) {
+    shelf().add(folders().resources, path, loader, std::move(asset));
+}
+
 std::shared_ptr<detail::PendingLoad> Resources::queue(std::string_view path, const detail::ErasedLoader& loader) {
     auto pending = std::make_shared<detail::PendingLoad>();
     pending->run = [path = std::string(path), &loader] { return load_erased(path, loader); };

@@ -48,6 +48,12 @@ public:
         return std::make_shared<ResourceRequest<T>>(queue(path, detail::erased_loader<T>()));
     }
 
+    // An asset made in code (tests, tools) answers loads of `path` as if it had been read from the
+    // file, until reset() or unload_unused() lets it go.
+    template <LoadableAsset T>
+    static void add(std::string_view path, std::shared_ptr<T> asset) {
+        add_erased(path, detail::erased_loader<T>(), std::move(asset));
+    }
     // Completes the loads queued before this call (those queued meanwhile wait for the next frame).
     static void pump();
     // Makes this run's queue, whose frames pump it (the run's start and its first request do this).
@@ -59,6 +65,7 @@ public:
 
 private:
     static std::shared_ptr<void> load_erased(std::string_view path, const detail::ErasedLoader& loader);
+    static void add_erased(std::string_view path, const detail::ErasedLoader& loader, std::shared_ptr<void> asset);
     static std::shared_ptr<detail::PendingLoad> queue(std::string_view path, const detail::ErasedLoader& loader);
 };
 

@@ -1,0 +1,6 @@
+#include "heroine/heroine_components.h"
+
+#include "engine/scene/component_type.h"
+#include "heroine/unit.h"
+
+void register_heroine_components() { engine::ComponentRegistry::add<unit>(); }

@@ -1,0 +1,193 @@
+// The unit's script, set-up, per-frame order and bus messages.
+
+#include "heroine/unit.h"
+
+#include "core/cmessage_center.h"
+#include "core/game_data.h"
+#include "core/game_player.h"
+#include "core/table_rows.h"
+#include "engine/files/text_asset.h"
+#include "engine/log.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_queries.h"
+#include "engine/scene/transform.h"
+#include "physics/SwayBone.h"
+#include "heroine/unit_script.h"
+
+unit::unit() = default;
+unit::~unit() = default;
+
+void unit::describe(engine::Fields& f) {
+    f.add("m_config", &unit::m_config);
+    f.add("m_scale", &unit::m_scale);
+    f.add("m_joint_colliders", &unit::m_joint_colliders);
+    f.add("m_cloth_colliders", &unit::m_cloth_colliders);
+    f.add("m_effect_objects", &unit::m_effect_objects);
+    f.add("m_shoe_add_bones", &unit::m_shoe_add_bones);
+    f.add("m_mirel_face", &unit::m_mirel_face);
+    f.add("m_varra_face", &unit::m_varra_face);
+    f.add("m_mirel_hairs", &unit::m_mirel_hairs);
+    f.add("m_varra_hairs", &unit::m_varra_hairs);
+    f.add("m_mirel_eyebrowMaterials", &unit::m_mirel_eyebrowMaterials);
+    f.add("m_varra_eyebrowMaterials", &unit::m_varra_eyebrowMaterials);
+    f.add("m_mirel_eyeShadow", &unit::m_mirel_eyeShadow);
+    f.add("m_varra_eyeShadow", &unit::m_varra_eyeShadow);
+    f.add("m_mirel_LipGlossMaterials", &unit::m_mirel_LipGlossMaterials);
+    f.add("m_varra_LipGlossMaterials", &unit::m_varra_LipGlossMaterials);
+    f.add("m_mirel_eye_materials", &unit::m_mirel_eye_materials);
+    f.add("m_varra_eye_materials", &unit::m_varra_eye_materials);
+    f.add("m_mirel_eyes", &unit::m_mirel_eyes);
+    f.add("m_varra_eyes", &unit::m_varra_eyes);
+    f.add("m_mirel_head", &unit::m_mirel_head);
+    f.add("m_varra_head", &unit::m_varra_head);
+    f.add("m_mirel_face_editor_head", &unit::m_mirel_face_editor_head);
+    f.add("m_varra_face_editor_head", &unit::m_varra_face_editor_head);
+    f.add("m_l_breast_bone", &unit::m_l_breast_bone);
+    f.add("m_r_breast_bone", &unit::m_r_breast_bone);
+    f.add("m_while", &unit::m_while);
+}
+
+void unit::describe_methods(engine::Methods& m) { m.add("InitUnit", &unit::InitUnit); }
+
+// ---- the unit script ----
+
+void unit::load_xml() {
+    if (m_t_unit || m_config.empty()) return;
+    m_parts.clear();
+    m_actions.clear();
+    m_t_unit = std::make_unique<pugi::xml_document>();
+
+    const std::string path = "unit_config/" + m_config;
+    game_data& store = game_data::_instance();
+    m_xml_asset = store.GetConfigTextAsset(path);
+    if (!m_xml_asset) m_xml_asset = store.GetConfigTextAsset(path);
+    if (!m_xml_asset) {
+        engine::log("角色脚本错误" + path);
+        return;
+    }
+    const std::string_view text = m_xml_asset->text();
+    if (const auto parsed = m_t_unit->load_buffer(text.data(), text.size()); !parsed) {
+        engine::log_errorf("unit script {}: {} at byte {}; nothing of it is used", path, parsed.description(),
+                           parsed.offset);
+        m_t_unit->reset();
+        return;
+    }
+    const pugi::xml_node root = m_t_unit->child("unit");
+    const unit_script read = read_unit_script(
+        root, [&store](const std::string& key) { return store.get_t_language(key).value_or(""); });
+
+    if (m_default_parts.empty()) {
+        for (const auto& name : read.default_parts) change_part(name);
+    } else {
+        load_default_parts();
+    }
+    m_default_clips.insert(m_default_clips.end(), read.default_clips.begin(), read.default_clips.end());
+    if (read.attributes_read) {
+        if (read.name_height_given) {
+            if (read.name_height) m_name_height = *read.name_height * m_scale;
+            if (m_name_height < 2.3f) m_name_height = 2.3f;
+        }
+        // Looked up once the default parts are on, so it may name an object of one of them.
+        if (!read.accept) {
+            engine::SceneObject* spine = find_active("Bip01 Spine1");
+            m_accept = spine ? spine : &object();
+        } else if (!read.accept->empty()) {
+            if (engine::SceneObject* found = find_active(*read.accept)) m_accept = found;
+        }
+        if (read.speed) m_move_speed = static_cast<float>(*read.speed);
+    }
+    m_actions = read.actions;
+    if (read.attack_end_time) m_attack_end_time = *read.attack_end_time;
+    if (read.skill_end_time) m_skill_end_time = *read.skill_end_time;
+    if (!read.problem.empty()) engine::log_errorf("unit script {}: {}; the rest is not read", path, read.problem);
+}
+
+pugi::xml_node unit::catalogue() {
+    load_xml();
+    if (!m_t_unit) return {};  // no script name: nothing to read, nothing to say
+    const pugi::xml_node root = m_t_unit->child("unit");
+    if (!root) engine::log("无角色脚本");
+    return root;
+}
+
+// ---- life ----
+
+void unit::start() {
+    // A new game is set up by the day manager (InitUnit) once its stage exists.
+    if (!engine::prefs().has_key("NewTrainGameInitValue")) return;
+    set_up(true);
+}
+
+void unit::InitUnit() { set_up(false); }
+
+void unit::set_up(bool at_start) {
+    if (m_config.empty()) m_config = object().name();
+    const bool small_figure = at_start && object().name() == "player_m";
+    if (!small_figure) choose_role();
+    cmessage_center::join(this);
+
+    m_alpha = 0;
+    m_target_alpha = 1;
+    alpha(false);
+    m_base_scale = transform().local_scale().y;
+
+    if (engine::SceneObject* frame = object().find_child("xuankuang")) frame->set_active(false);
+    for (const auto& effect : m_effect_objects) {
+        if (!effect) continue;
+        if (auto* trail = effect->get_component<engine::TrailRenderer>())
+            trail->emitting = false;
+        else
+            effect->set_active(false);
+    }
+    off_receive_shadows(object());
+    if (small_figure) return;
+    apply_skin_tone();
+}
+
+void unit::update() {
+    load_xml();
+    load_default_parts();
+    white();
+    // The fade steps until it is done, so she and what she puts on meanwhile end fully shown.
+    if (m_alpha != m_target_alpha) alpha(false);
+}
+
+void unit::on_destroy() { cmessage_center::leave(this); }
+
+// ---- messages ----
+
+void unit::message(const std::shared_ptr<s_message>& m) {
+    const std::string& key = m->m_type;
+    const bool active = object().active_in_hierarchy();
+    if (key == "item_part") {
+        if (!active) return;
+        if (const auto item = m->object_at(0).row<s_t_item>())
+            change_part(item->res);
+        else
+            engine::log_error("unit: \"item_part\" without an item row");
+    } else if (key == "Autonomy_item_part") {
+        if (active) change_part(m->string_at(0));
+    } else if (key == "part") {
+        if (active && object().name() == "girl01") change_part(m->string_at(0));
+    } else if (key == "remove_part") {
+        remove_part_name(m->string_at(0));
+    }
+}
+
+// ---- the heroine ----
+
+unit* unit::heroine() {
+    for (unit* u : engine::find_components<unit>())
+        if (u->object().name() == "girl01") return u;
+    return nullptr;
+}
+
+bool unit::tint_heroine_hair(const std::string& colour) {
+    unit* girl = heroine();
+    if (!girl) return false;
+    girl->set_hair_color(colour, 1);
+    return true;
+}
