@@ -31,12 +31,19 @@ std::shared_ptr<engine::AssetBundle> open_bundle_in(const std::filesystem::path&
     return engine::AssetBundle::open(*path);
 }
 
+// The packed data's bundle of that name: the game's own folder, else the one the build made.
+std::shared_ptr<engine::AssetBundle> open_read_only_bundle(const std::string& name) {
+    for (const auto& folder : engine::read_only_folders())
+        if (auto bundle = open_bundle_in(folder, name)) return bundle;
+    return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::AssetBundle> game_data::GetAssetBundle(const std::string& asset) {
     if (const auto found = m_assets.find(asset); found != m_assets.end() && found->second) return found->second;
     auto bundle = open_bundle_in(engine::folders().writable, asset);
-    if (!bundle) bundle = open_bundle_in(engine::folders().streaming, asset);
+    if (!bundle) bundle = open_read_only_bundle(asset);
     if (bundle) {
         m_assets[asset] = bundle;
         return bundle;
@@ -47,7 +54,7 @@ std::shared_ptr<engine::AssetBundle> game_data::GetAssetBundle(const std::string
 std::shared_ptr<engine::AssetBundle> game_data::get_AssetBundle(const std::string& name) {
     const auto found = m_assets.find(name);
     if (found == m_assets.end()) return nullptr;
-    if (!found->second) found->second = open_bundle_in(engine::folders().streaming, name);
+    if (!found->second) found->second = open_read_only_bundle(name);
     return found->second;
 }
 
@@ -72,7 +79,7 @@ std::shared_ptr<Asset> game_data::get_asset_res(const std::string& name, const s
     if (engine::device().platform() != engine::Platform::WindowsEditor) {
         auto found = m_assets.find(asset);
         if (found == m_assets.end()) {
-            found = m_assets.emplace(asset, open_bundle_in(engine::folders().streaming, asset)).first;
+            found = m_assets.emplace(asset, open_read_only_bundle(asset)).first;
         }
         if (found->second) {
             if (auto loaded = found->second->load<Asset>(split_asset_path(name).second)) return loaded;

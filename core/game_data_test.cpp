@@ -308,6 +308,19 @@ TEST_F(GameDataTest, ObjectLookupsTryTheirBundleThenTheBuiltInResources) {
     EXPECT_EQ(editor.get_asset_res<engine::Prefab>("unit/girl01", "unit", ""), nullptr);
 }
 
+TEST_F(GameDataTest, BundlesTheGameDoesNotPackComeFromTheBuildsContent) {
+    engine::TempFolder streaming, content;
+    engine::set_folders({m_folders.resources, streaming.path(), writable(), content.path()});
+    write_text(streaming / "unit_config" / "girl01.xml", "<unit/>");
+    write_text(content / "streaming" / "unit_config" / "girl02.xml", "<unit/>");
+    write_text(content / "streaming" / "anim" / "walk.prefab.json", R"({"name": "walk"})");
+    game_data store;
+    EXPECT_EQ(store.get_asset_res<engine::Prefab>("anim/walk", "anim", "")->root().name(), "walk");
+    // A bundle is one folder: the game's own wins, the build's copy of the name is not mixed in.
+    EXPECT_NE(store.GetConfigTextAsset("unit_config/girl01"), nullptr);
+    EXPECT_EQ(store.GetConfigTextAsset("unit_config/girl02"), nullptr);
+}
+
 TEST_F(GameDataTest, LowVersionIsAPreference) {
     game_data store;
     EXPECT_EQ(store.get_low_ver(), 0);

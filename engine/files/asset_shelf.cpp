@@ -43,6 +43,23 @@ std::shared_ptr<void> AssetShelf::read(const std::filesystem::path& folder, std:
     return nullptr;
 }
 
+std::shared_ptr<void> AssetShelf::load_first(const std::vector<std::filesystem::path>& folders, std::string_view name,
+                                             const ErasedLoader& loader) {
+    for (const auto& folder : folders) {
+        if (auto found = m_assets.find(Key{loader.type, (folder / std::string(name)).string()}); found != m_assets.end())
+            return found->second;
+    }
+    for (const auto& folder : folders) {
+        for (const std::string& ending : loader.endings) {
+            const char* why = nullptr;
+            const auto path = check_inside(folder, std::string(name) + ending, why);
+            std::error_code ec;
+            if (path && std::filesystem::is_regular_file(*path, ec)) return load(folder, name, loader);
+        }
+    }
+    return load(folders.front(), name, loader);
+}
+
 void AssetShelf::add(const std::filesystem::path& folder, std::string_view name, const ErasedLoader& loader,
                      std::shared_ptr<void> asset) {
     m_assets.insert_or_assign(Key{loader.type, (folder / std::string(name)).string()}, std::move(asset));

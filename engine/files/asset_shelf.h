@@ -11,6 +11,7 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/files/asset_loader.h"
 
@@ -22,6 +23,10 @@ public:
     // `bundle` tells the loaders the folder is an asset bundle's.
     std::shared_ptr<void> load(const std::filesystem::path& folder, std::string_view name,
                                const ErasedLoader& loader, bool bundle = false);
+    // `name` from the first of `folders` that holds a file of it (a cached one first); a name none
+    // holds is reported once, as missing from the first.
+    std::shared_ptr<void> load_first(const std::vector<std::filesystem::path>& folders, std::string_view name,
+                                     const ErasedLoader& loader);
     // Puts an asset on the shelf as if `name` had been read into it.
     void add(const std::filesystem::path& folder, std::string_view name, const ErasedLoader& loader,
              std::shared_ptr<void> asset);

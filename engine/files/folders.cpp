@@ -61,10 +61,22 @@ Folders default_folders() {
         }
         writable = base / "roomlife";
     }
-    return Folders{data / "resources", data / "streaming", writable};
+    return Folders{data / "resources", data / "streaming", writable, ROOMLIFE_CONTENT_DIR};
 }
 
 const Folders& folders() { return current(); }
+
+std::vector<std::filesystem::path> resource_folders() {
+    const Folders& f = current();
+    if (f.content.empty()) return {f.resources};
+    return {f.resources, f.content / "resources"};
+}
+
+std::vector<std::filesystem::path> read_only_folders() {
+    const Folders& f = current();
+    if (f.content.empty()) return {f.streaming};
+    return {f.streaming, f.content / "streaming"};
+}
 
 void set_folders(Folders folders) { current() = std::move(folders); }
 

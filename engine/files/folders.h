@@ -1,15 +1,18 @@
 #pragma once
-// The three folders the game reads and writes: the built-in resources, the read-only data folder packed
-// with the game, and the writable data folder of this player. Paths built from outside input (table
-// cells, file lists, server replies) go through resolve_inside so they cannot leave their folder.
+// The folders the game reads and writes: the built-in resources, the read-only data folder packed with
+// the game, the writable data folder of this player, and the content the build makes (models, clips
+// and pictures, docs/content.md), whose "resources" and "streaming" folders are read as a second root
+// of each read-only kind. Paths built from outside input (table cells, file lists, server replies) go
+// through resolve_inside so they cannot leave their folder.
 //
-// Defaults: <source>/data/resources, <source>/data/streaming, and for the writable folder the
-// environment variable ROOMLIFE_WRITABLE_DIR, else $XDG_DATA_HOME/roomlife, else
-// ~/.local/share/roomlife. The runner and tests replace them with set_folders.
+// Defaults: <source>/data/resources, <source>/data/streaming, for the writable folder the environment
+// variable ROOMLIFE_WRITABLE_DIR, else $XDG_DATA_HOME/roomlife, else ~/.local/share/roomlife, and
+// <build>/content. The runner and tests replace them with set_folders.
 
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/files/file_io.h"  // read_file_bytes, write_file_atomic for what callers resolve
 
@@ -19,12 +22,20 @@ struct Folders {
     std::filesystem::path resources;
     std::filesystem::path streaming;
     std::filesystem::path writable;
+    std::filesystem::path content;  // empty: none
 };
 
 [[nodiscard]] const Folders& folders();
 void set_folders(Folders folders);
 // The defaults described above, computed from the environment now.
 [[nodiscard]] Folders default_folders();
+
+// The folders built-in resources are read from, in order: `resources`, then the content's. A name
+// is taken from the first that has it.
+[[nodiscard]] std::vector<std::filesystem::path> resource_folders();
+// The read-only data folders, in order: `streaming`, then the content's. An asset bundle is the folder
+// of its name in the first that has one.
+[[nodiscard]] std::vector<std::filesystem::path> read_only_folders();
 
 // `folder / name` when `name` is a relative path that stays inside `folder`, symbolic links followed;
 // nothing (and one logged error) for an empty or absolute name, a ".." step, or a link that leads out.

@@ -36,7 +36,7 @@ RunLocal<QueuedLoads> g_loads(RunOrder::resource_loads, [](QueuedLoads&) {
 }  // namespace
 
 std::shared_ptr<void> Resources::load_erased(std::string_view path, const detail::ErasedLoader& loader) {
-    return shelf().load(folders().resources, path, loader);
+    return shelf().load_first(resource_folders(), path, loader);
 }
 
 void Resources::add_erased(std::string_view path, const detail::ErasedLoader& loader, std::shared_ptr<void> asset) {

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         set_log_to_stderr(false);
         saved = folders();
-        set_folders({temp / "resources", temp / "streaming", temp / "writable"});
+        set_folders({temp / "resources", temp / "streaming", temp / "writable", temp / "content"});
         Resources::reset();
         write_text(temp / "resources" / "config" / "t_item.txt", "id\tname\n\n1\tcake\n");
         write_text(temp / "resources" / "config" / "story.xml", "<story/>");
@@ -93,6 +93,19 @@ TEST_F(ResourcesTest, FailedLoadsGiveNullAndLogOncePerPath) {
     // A file that arrives later is found, without further log lines before it.
     write_text(temp / "resources" / "config" / "missing.json", "{}");
     EXPECT_TRUE(Resources::load<TextAsset>("config/missing"));
+}
+
+TEST_F(ResourcesTest, TheBuildsContentIsASecondRootBehindTheResources) {
+    write_text(temp / "content" / "resources" / "room" / "plan.txt", "made");
+    write_text(temp / "content" / "resources" / "config" / "t_item.txt", "shadowed");
+    write_text(temp / "content" / "resources" / "config" / "story.count", "99");
+    LogCapture capture;
+    EXPECT_EQ(Resources::load<TextAsset>("room/plan")->text(), "made");
+    EXPECT_EQ(Resources::load<TextAsset>("config/t_item")->text(), "id\tname\n\n1\tcake\n");
+    EXPECT_EQ(Resources::load<Counter>("config/story")->value, 5);
+    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_FALSE(Resources::load<TextAsset>("room/none"));
+    EXPECT_EQ(capture.count(LogKind::Error, "asset not found: room/none in " + (temp / "resources").string()), 1u);
 }
 
 TEST_F(ResourcesTest, AsyncLoadsCompleteOnTheNextPump) {

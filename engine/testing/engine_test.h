@@ -2,7 +2,7 @@
 // EngineTest: the GoogleTest fixture for anything that runs on the engine. Each case gets a fresh run
 // (engine::reset_run() before and after), a FakeClock installed as the device clock and advanced by
 // the frames, a LogCapture, no log lines on standard error, a fresh in-memory preference store and an
-// empty temporary writable folder (the built-in and read-only folders stay the repository's). Modules
+// empty temporary writable folder (the built-in and read-only folders stay the repository's and the build's content). Modules
 // add members here for their own services so every test gets them.
 
 #include <memory>
