@@ -6,9 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/resources.h"
 #include "engine/log.h"
 #include "engine/scene/field_json.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -50,28 +53,38 @@ bool nests_too_deep(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
+// The templates being read, innermost last, so one that includes itself is caught instead of read
+// forever.
+thread_local std::vector<std::string> t_templates_being_read;
+
 class TreeReader {
 public:
-    explicit TreeReader(std::string_view file) : m_file(file) {}
+    TreeReader(std::string_view file, const TemplateLookup& templates) : m_file(file), m_templates(templates) {}
 
     std::unique_ptr<SceneObject> object(const json& data, const std::string& parent_path) {
         if (!data.is_object()) {
             problem(parent_path, fmt::format("an object must be a JSON object, the data has {}", excerpt(data)));
             return nullptr;
         }
-        std::string name = "GameObject";
+        std::optional<std::string> name;
         if (auto it = data.find("name"); it != data.end()) {
             if (it->is_string()) name = it->get<std::string>();
             else problem(parent_path, fmt::format("\"name\" must be a text, the data has {}", excerpt(*it)));
         }
-        auto made = SceneObject::create_detached(name);
-        SceneObject& o = *made;
-        const std::string path = parent_path + "/" + name;
+        std::unique_ptr<SceneObject> made;
+        if (auto it = data.find("template"); it != data.end()) made = instance(*it, name, parent_path);
+        if (!made) made = SceneObject::create_detached(name.value_or("GameObject"));
+        apply(*made, data, parent_path + "/" + made->name(), made->child_count());
+        return made;
+    }
 
+    // The entry's members on an object, made by it or by a template; the first `made_children`
+    // children came from a template, and child entries naming them add to them.
+    void apply(SceneObject& o, const json& data, const std::string& path, std::size_t made_children) {
         for (auto it = data.begin(); it != data.end(); ++it) {
             const std::string& key = it.key();
             const json& v = it.value();
-            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "name" || key == "template" || key == "components" || key == "children") continue;
             if (key == "active") {
                 if (v.is_boolean()) o.set_active(v.get<bool>());
                 else problem(path, fmt::format("\"active\" must be true or false, the data has {}", excerpt(v)));
@@ -110,11 +123,49 @@ public:
                 problem(path, "\"children\" must be a list");
             } else {
                 for (const json& c : *it) {
-                    if (auto child = object(c, path)) o.adopt_child(std::move(child));
+                    if (SceneObject* existing = made_child(o, made_children, c)) {
+                        apply(*existing, c, path + "/" + existing->name(), existing->child_count());
+                    } else if (auto child = object(c, path)) {
+                        o.adopt_child(std::move(child));
+                    }
                 }
             }
         }
-        return made;
+    }
+
+    // A copy of the named template's tree, or null (logged).
+    std::unique_ptr<SceneObject> instance(const json& v, const std::optional<std::string>& name,
+                                          const std::string& parent_path) {
+        const std::string path = parent_path + "/" + name.value_or("GameObject");
+        if (!v.is_string() || v.get_ref<const std::string&>().empty()) {
+            problem(path, fmt::format("\"template\" must be a template's name, the data has {}", excerpt(v)));
+            return nullptr;
+        }
+        const std::string& wanted = v.get_ref<const std::string&>();
+        if (std::ranges::find(t_templates_being_read, wanted) != t_templates_being_read.end()) {
+            problem(path, fmt::format("template \"{}\" includes itself", wanted));
+            return nullptr;
+        }
+        t_templates_being_read.push_back(wanted);
+        const std::shared_ptr<Prefab> prefab = m_templates ? m_templates(wanted) : nullptr;
+        t_templates_being_read.pop_back();
+        if (!prefab) {
+            problem(path, fmt::format("no template \"{}\"", wanted));
+            return nullptr;
+        }
+        auto copy = clone_tree(prefab->root());
+        copy->set_name(name.value_or(prefab->root().name()));
+        return copy;
+    }
+
+    // The child a template made that a child entry names, if any.
+    static SceneObject* made_child(const SceneObject& o, std::size_t made_children, const json& entry) {
+        if (!entry.is_object()) return nullptr;
+        const auto name = entry.find("name");
+        if (name == entry.end() || !name->is_string() || entry.contains("template")) return nullptr;
+        for (std::size_t i = 0; i < made_children && i < o.child_count(); ++i)
+            if (o.child(i).name() == name->get_ref<const std::string&>()) return &o.child(i);
+        return nullptr;
     }
 
     // Sets every ref the file asked for, once all its objects exist.
@@ -250,6 +301,7 @@ private:
     }
 
     std::string_view m_file;
+    const TemplateLookup& m_templates;
     std::vector<RefRequest> m_refs;
     int m_problems = 0;
 };
@@ -269,8 +321,10 @@ json parse_object_file(std::span<const std::uint8_t> bytes, std::string_view fil
     }
 }
 
-ObjectFileRead read_objects(const json& roots, std::string_view file) {
-    TreeReader reader(file);
+std::shared_ptr<Prefab> built_in_template(std::string_view name) { return Resources::load<Prefab>(name); }
+
+ObjectFileRead read_objects(const json& roots, std::string_view file, const TemplateLookup& templates) {
+    TreeReader reader(file, templates);
     ObjectFileRead out;
     if (!roots.is_array()) {
         log_errorf("{}: the objects must be a list, the data has {}", file, excerpt(roots));
@@ -285,8 +339,8 @@ ObjectFileRead read_objects(const json& roots, std::string_view file) {
     return out;
 }
 
-ObjectFileRead read_object(const json& root, std::string_view file) {
-    TreeReader reader(file);
+ObjectFileRead read_object(const json& root, std::string_view file, const TemplateLookup& templates) {
+    TreeReader reader(file, templates);
     ObjectFileRead out;
     if (auto o = reader.object(root, "")) out.roots.push_back(std::move(o));
     reader.resolve_refs(out.roots);

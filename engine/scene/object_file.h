@@ -6,6 +6,13 @@
 //    "components": [{"type": "UIButton", "enabled": true, "m_target": "@panel/ok#UIButton", ...}],
 //    "children": [...]}
 //
+// An object may be a copy of an object template: {"name": "room", "template": "room/roomyj", ...} makes
+// the template's whole tree (the root named after the entry when it has a name), then applies the
+// entry to it: its members replace the copy's, its components are added to the copy's root, and each
+// child entry naming a child the template made adds to that child in the same way (any other child
+// entry is a new child). So a file can give a model made elsewhere its components, and refs reach
+// into the copied tree ("@room/bed/pillow"). A template that includes itself is refused.
+//
 // Every member is optional. Component members other than "type" and "enabled" (Behaviours only) are
 // the type's described fields (engine/scene/field_json.h). A ref to an object or component of the
 // same file is "@" and a path whose first name is a root object of the file: "@panel" (the root),
@@ -18,6 +25,7 @@
 // everything that can be built is built.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -29,6 +37,13 @@
 
 namespace engine {
 
+class Prefab;
+
+// Finds the templates a file names; null for a name it has none of.
+using TemplateLookup = std::function<std::shared_ptr<Prefab>(std::string_view name)>;
+// The built-in resources' templates, what scenes and built-in templates use.
+[[nodiscard]] std::shared_ptr<Prefab> built_in_template(std::string_view name);
+
 struct ObjectFileRead {
     std::vector<std::unique_ptr<SceneObject>> roots;  // detached: nothing runs until adopted
     int problems = 0;                                 // 0: the file loaded whole
@@ -39,9 +54,11 @@ struct ObjectFileRead {
 [[nodiscard]] nlohmann::json parse_object_file(std::span<const std::uint8_t> bytes, std::string_view file);
 
 // A list of root objects (a scene's "objects").
-[[nodiscard]] ObjectFileRead read_objects(const nlohmann::json& roots, std::string_view file);
+[[nodiscard]] ObjectFileRead read_objects(const nlohmann::json& roots, std::string_view file,
+                                          const TemplateLookup& templates = built_in_template);
 // One root object (an object template).
-[[nodiscard]] ObjectFileRead read_object(const nlohmann::json& root, std::string_view file);
+[[nodiscard]] ObjectFileRead read_object(const nlohmann::json& root, std::string_view file,
+                                         const TemplateLookup& templates = built_in_template);
 
 // The object and its subtree in the same form. Refs into the object's own tree and to other objects
 // of its scene are written as "@" paths from the scene root; nothing else is resolved on reading.

@@ -220,5 +220,62 @@ TEST_F(ObjectFile, PrefabResourceInstantiatesWithRefsRemappedToTheCopy) {
     Resources::reset();
 }
 
+TEST_F(ObjectFile, TemplateCopiesTakeTheEntrysMembersComponentsAndChildren) {
+    const auto panel = Prefab::from_bytes(bytes_of(kPanel), "panel", "panel.prefab.json");
+    ASSERT_NE(panel, nullptr);
+    const TemplateLookup templates = [&](std::string_view name) { return name == "ui/panel" ? panel : nullptr; };
+    ObjectFileRead r = read_objects(json::parse(R"([{
+        "name": "dialog", "template": "ui/panel", "position": [0, 5, 0],
+        "components": [{"type": "Lamp"}, {"type": "Knob", "target": "@dialog/ok/icon"}],
+        "children": [
+            {"name": "ok", "active": false, "components": [{"type": "Lamp"}],
+             "children": [{"name": "icon", "components": [{"type": "Knob", "label": "added"}]}]},
+            {"name": "help", "template": "ui/panel"},
+            {"name": "extra"}
+        ]},
+        {"name": "other", "components": [{"type": "Knob", "target": "@dialog/help/cancel"}]}])"),
+                                    "scene.json", templates);
+    EXPECT_EQ(r.problems, 0);
+    ASSERT_EQ(r.roots.size(), 2u);
+    SceneObject& dialog = *r.roots[0];
+    // The template's members stay unless the entry gives its own.
+    EXPECT_EQ(dialog.layer(), 5);
+    EXPECT_TRUE(near(dialog.transform().local_position(), Vec3(0, 5, 0)));
+    EXPECT_TRUE(near(dialog.transform().local_scale(), Vec3(2)));
+    ASSERT_EQ(dialog.get_components<Knob>().size(), 2u);
+    EXPECT_EQ(dialog.get_components<Knob>()[0]->target.get(), dialog.find("ok")) << "the template's refs point into the copy";
+    EXPECT_EQ(dialog.get_components<Knob>()[1]->target.get(), dialog.find("ok/icon"));
+    EXPECT_NE(dialog.get_component<Lamp>(), nullptr);
+    // Child entries add to the children the template made, or make new ones.
+    std::vector<std::string> names;
+    for (const auto& c : dialog.children()) names.push_back(c->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"ok", "cancel", "help", "extra"}));
+    EXPECT_FALSE(dialog.find("ok")->active_self());
+    EXPECT_EQ(dialog.find("ok")->get_components<Lamp>().size(), 2u);
+    EXPECT_EQ(dialog.find("ok/icon")->get_components<Knob>().size(), 2u);
+    EXPECT_EQ(dialog.find("ok/icon")->get_components<Knob>()[1]->label, "added");
+    EXPECT_EQ(dialog.find("help")->get_component<Knob>()->turns, 3);
+    EXPECT_EQ(r.roots[1]->get_component<Knob>()->target.get(), dialog.find("help/cancel"));
+    EXPECT_EQ(panel->root().child_count(), 2u) << "the template itself is untouched";
+}
+
+TEST_F(ObjectFile, MissingAndSelfIncludingTemplatesAreRefused) {
+    TempFolder resources;
+    testing_files::write_text(resources / "loop/a.prefab.json", R"({"name": "a", "template": "loop/b"})");
+    testing_files::write_text(resources / "loop/b.prefab.json", R"({"name": "b", "children": [{"template": "loop/a"}]})");
+    set_folders({resources.path(), folders().streaming, writable()});
+    Resources::reset();
+    ObjectFileRead r = read(R"({"name": "x", "template": "ui/none", "components": [{"type": "Lamp"}]})");
+    ASSERT_EQ(r.roots.size(), 1u);
+    EXPECT_EQ(r.roots[0]->name(), "x");
+    EXPECT_NE(r.roots[0]->get_component<Lamp>(), nullptr) << "the entry is still built";
+    EXPECT_TRUE(log().contains("panel.prefab.json: /x: no template \"ui/none\""));
+
+    const auto a = Resources::load<Prefab>("loop/a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(log().contains("includes itself"));
+    Resources::reset();
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/files/asset_loader.h"
+#include "engine/scene/object_file.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ public:
     // Null, with the reason logged, for bytes that are not a JSON object; a file with smaller faults
     // (unknown types or fields, refs that lead nowhere) gives what could be built.
     [[nodiscard]] static std::shared_ptr<Prefab> from_bytes(std::span<const std::uint8_t> bytes, std::string name,
-                                                            std::string_view file);
+                                                            std::string_view file,
+                                                            const TemplateLookup& templates = built_in_template);
 
     static const AssetLoader<Prefab>& asset_loader();
 
