@@ -142,6 +142,7 @@ class MeshCollider final : public Collider {
     void set_convex(bool convex);
 
     void awake() override;
+    void copy_state(const MeshCollider& source) { m_mesh = source.m_mesh; }
     [[nodiscard]] detail::ShapeBuild build_shape(Vec3 world_scale) const override;
     [[nodiscard]] bool can_move_with_body() const override { return m_convex; }
 

@@ -82,6 +82,7 @@ class Terrain final : public Behaviour {
     void awake() override;
     void on_enable() override;
     void on_disable() override;
+    void copy_state(const Terrain& source) { m_data = source.m_data; }
 
   private:
     std::string m_data_path;
@@ -98,6 +99,7 @@ class TerrainCollider final : public Collider {
     void set_data(std::shared_ptr<TerrainData> data);
 
     void awake() override;
+    void copy_state(const TerrainCollider& source) { m_data = source.m_data; }
     [[nodiscard]] detail::ShapeBuild build_shape(Vec3 world_scale) const override;
     [[nodiscard]] bool can_move_with_body() const override { return false; }
     [[nodiscard]] bool turns_with_object() const override { return false; }

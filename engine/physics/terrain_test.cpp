@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics_world.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/testing/engine_test.h"
@@ -94,6 +95,16 @@ TEST_F(Terrains, FilesThatAreNotWholeTerrainsLoadNothing) {
     ASSERT_TRUE(ok);
     EXPECT_FLOAT_EQ(ok->height(1, 0), 1.0f);  // clamped to 1 of the height
     EXPECT_FLOAT_EQ(ok->height(0, 1), 0.0f);
+}
+
+TEST_F(Terrains, CopiesKeepTheDataSetInCode) {
+    SceneObject& o = make_object("ground");
+    o.add_component<Terrain>().set_data(peak());
+    o.add_component<TerrainCollider>();
+    SceneObject& copy = instantiate(o);
+    EXPECT_EQ(copy.get_component<Terrain>()->data(), o.get_component<Terrain>()->data());
+    step(1);
+    EXPECT_EQ(physics().collider_count(), 2u);
 }
 
 TEST_F(Terrains, AColliderWithoutDataIsRefused) {

@@ -44,6 +44,7 @@ class LineRenderer final : public Behaviour {
     void set_texture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
 
     void awake() override;
+    void copy_state(const LineRenderer& source) { m_texture = source.m_texture; }
 
   private:
     std::vector<Vec3> m_positions;

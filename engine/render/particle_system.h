@@ -114,6 +114,8 @@ class ParticleSystem final : public Behaviour {
     void awake() override;
     void on_enable() override;
     void late_update() override;
+    // A copy starts with the source's picture (its particles are its own).
+    void copy_state(const ParticleSystem& source) { m_texture = source.m_texture; }
 
   private:
     void spawn(int count);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect_draw.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/scene_draw.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/testing/engine_test.h"
@@ -131,6 +133,15 @@ TEST_F(Particles, TheSameSeedGivesTheSameParticles) {
     a.emit(10);
     b.emit(10);
     for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(a.particles()[i].velocity, b.particles()[i].velocity);
+}
+
+TEST_F(Particles, ACopyTakesThePictureSetInCodeButNotTheParticles) {
+    auto& p = system();
+    p.set_texture(std::make_shared<Texture>("spark", Image(2, 2)));
+    p.emit(4);
+    auto& copy = instantiate(p);
+    EXPECT_EQ(copy.texture(), p.texture());
+    EXPECT_EQ(copy.particle_count(), 0u);
 }
 
 // ---- what a camera sees ----

@@ -40,6 +40,7 @@ class TrailRenderer final : public Behaviour {
 
     void awake() override;
     void late_update() override;
+    void copy_state(const TrailRenderer& source) { m_texture = source.m_texture; }
 
   private:
     struct Point {
