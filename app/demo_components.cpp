@@ -1,5 +1,6 @@
 #include "app/demo_components.h"
 
+#include "app/playground_demo.h"
 #include "app/springs_demo.h"
 
 #include "engine/clock.h"
@@ -42,6 +43,7 @@ void register_demo_components() {
     engine::ComponentRegistry::add<Greeter>();
     engine::ComponentRegistry::add<SpringsBall>();
     engine::ComponentRegistry::add<ClockWatch>();
+    register_playground_components();
 }
 
 }  // namespace demo

@@ -11,7 +11,7 @@
 namespace engine {
 
 void Light::describe(Fields& f) {
-    f.add("type", &Light::type);
+    f.add("light_type", &Light::type);  // "type" in data names the component
     f.add("color", &Light::color);
     f.add("intensity", &Light::intensity);
     f.add("range", &Light::range);

@@ -1,0 +1,17 @@
+# Runs roomlife headless in the playground scene: the bodies fall and land, the ring's trigger sees
+# them, and the lamp switches when the script clicks it; nothing is logged as a fault.
+# -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch folder>
+set(SCENE playground)
+include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
+
+expect_status(0)
+foreach(fault "playground.json: " "warning: " "error: ")
+  string(FIND "${err}" "${fault}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the playground scene logged \"${fault}\"\n--- stderr ---\n${err}")
+  endif()
+endforeach()
+foreach(line "crate1 landed on floor" "crate2 landed on crate1" "ball entered the zone" "ball landed on floor"
+             "lamp off" "lamp on")
+  expect("playground: ${line}" "${err}" "stderr")
+endforeach()
