@@ -10,10 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/compare.h"
-#include "extras/match3/board_fill.h"
-#include "extras/match3/matches.h"
-#include "extras/match3/moves.h"
-#include "extras/match3/resolver.h"
+#include "extras/match3/board/board_fill.h"
+#include "extras/match3/board/matches.h"
+#include "extras/match3/board/moves.h"
+#include "extras/match3/board/resolver.h"
 
 namespace {
 

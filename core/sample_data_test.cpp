@@ -66,7 +66,7 @@ TEST_F(SampleDataLoad, LoadsAndReadsWithoutAComplaint) {
     for (int id : fresh.get_memoryLenght()) ASSERT_EQ(fresh.get_t_memory(id)->m_id, id);
     for (int id : fresh.get_composeLenght()) ASSERT_NE(fresh.get_t_compose(id), nullptr);
     for (int level = 1; level <= 5; ++level) ASSERT_NE(fresh.get_t_breast(level), nullptr) << level;
-    for (int level = 1; level <= 3; ++level) ASSERT_NE(fresh.Get_t_Block(level), nullptr) << level;
+    for (int level = 1; level <= 10; ++level) ASSERT_NE(fresh.Get_t_Block(level), nullptr) << level;
     EXPECT_FALSE(fresh.get_level_list().empty());
     EXPECT_FALSE(fresh.get_StartBehaviorLenght().empty());
     EXPECT_FALSE(fresh.get_t_Album().empty());
@@ -140,7 +140,7 @@ TEST_F(SampleDataTest, EveryReferencedIdExists) {
         for (const auto& [attribute, value] : *m->UnlockStatic) EXPECT_TRUE(attribute_ids.contains(attribute)) << attribute;
     }
     for (const auto& picture : store.get_t_Album()) EXPECT_TRUE(has_text(picture.value_1)) << picture.value_1;
-    for (int level = 1; level <= 3; ++level) {
+    for (int level = 1; level <= 10; ++level) {
         const auto block = store.Get_t_Block(level);
         EXPECT_TRUE(has_item(block->m_item_id) && has_item(block->m_item_id1)) << level;
     }

@@ -3,8 +3,60 @@
 #include "engine/scene/component_type.h"
 #include "extras/SkyboxManager.h"
 #include "extras/camera_shake.h"
+#include "extras/match3/AlertPopup.h"
+#include "extras/match3/BoardView.h"
+#include "extras/match3/BoosterButton.h"
+#include "extras/match3/BuyBoostersPopup.h"
+#include "extras/match3/BuyCoinsPopup.h"
+#include "extras/match3/BuyLivesPopup.h"
+#include "extras/match3/CoinsSystem.h"
+#include "extras/match3/GameScene.h"
+#include "extras/match3/GameUi.h"
+#include "extras/match3/GemlaneRoot.h"
+#include "extras/match3/GoalList.h"
+#include "extras/match3/LevelGoalsPopup.h"
+#include "extras/match3/LevelScene.h"
+#include "extras/match3/LivesSystem.h"
+#include "extras/match3/LocalizedLabel.h"
+#include "extras/match3/LosePopup.h"
+#include "extras/match3/NextButton.h"
+#include "extras/match3/NoMovesOrTimePopup.h"
+#include "extras/match3/PuzzleMatchManager.h"
+#include "extras/match3/RewardedVideoStandIn.h"
+#include "extras/match3/SoundManager.h"
+#include "extras/match3/SparkBurst.h"
+#include "extras/match3/StartGamePopup.h"
+#include "extras/match3/WinPopup.h"
+#include "extras/match3/match3_commands.h"
 
 void register_extras_components() {
     engine::ComponentRegistry::add<effect_test>();
     engine::ComponentRegistry::add<SkyboxManager>();
+    // The match-3 mini-game: the game's root and progression, and the kit it drives.
+    engine::ComponentRegistry::add<GemlaneRoot>();
+    engine::ComponentRegistry::add<PuzzleMatchManager>();
+    engine::ComponentRegistry::add<NextButton>();
+    engine::ComponentRegistry::add<LivesSystem>();
+    engine::ComponentRegistry::add<CoinsSystem>();
+    engine::ComponentRegistry::add<SoundManager>();
+    engine::ComponentRegistry::add<LevelScene>();
+    engine::ComponentRegistry::add<GameScene>();
+    engine::ComponentRegistry::add<BoardView>();
+    engine::ComponentRegistry::add<GameUi>();
+    engine::ComponentRegistry::add<GoalList>();
+    engine::ComponentRegistry::add<BoosterButton>();
+    engine::ComponentRegistry::add<SparkBurst>();
+    engine::ComponentRegistry::add<LocalizedLabel>();
+    engine::ComponentRegistry::add<Popup>();
+    engine::ComponentRegistry::add<AlertPopup>();
+    engine::ComponentRegistry::add<StartGamePopup>();
+    engine::ComponentRegistry::add<LevelGoalsPopup>();
+    engine::ComponentRegistry::add<WinPopup>();
+    engine::ComponentRegistry::add<LosePopup>();
+    engine::ComponentRegistry::add<NoMovesOrTimePopup>();
+    engine::ComponentRegistry::add<BuyCoinsPopup>();
+    engine::ComponentRegistry::add<BuyBoostersPopup>();
+    engine::ComponentRegistry::add<BuyLivesPopup>();
+    engine::ComponentRegistry::add<RewardedVideoStandIn>();
+    register_match3_script_commands();
 }
