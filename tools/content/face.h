@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/content/model.h"
+#include "tools/content/paint.h"  // NamedPicture
 
 namespace content {
 
@@ -33,10 +34,6 @@ struct FaceStyle {
 [[nodiscard]] MeshData iris_mesh(float side);
 
 // Iris pictures by colour, and the makeup overlays in the head picture's space (transparent elsewhere).
-struct NamedPicture {
-    std::string name;
-    engine::Image image;
-};
 [[nodiscard]] std::vector<NamedPicture> pupil_pictures();
 [[nodiscard]] std::vector<NamedPicture> makeup_pictures(const FaceStyle& style, const std::string& role);
 

@@ -3,11 +3,18 @@
 // alpha blending, so faces, irises, makeup and cloth patterns are drawn by code.
 
 #include <functional>
+#include <string>
 
 #include "engine/image/image.h"
 #include "tools/content/model.h"
 
 namespace content {
+
+// A picture and the name the game loads it by.
+struct NamedPicture {
+    std::string name;
+    engine::Image image;
+};
 
 // vec4 colours in 0..1, straight alpha.
 using Painter = std::function<vec4(vec2 uv)>;

@@ -1,5 +1,7 @@
 #include "tools/content/previews.h"
 
+#include "tools/content/match3_pictures.h"
+
 #include <cstdio>
 
 #include "engine/files/file_io.h"
@@ -32,6 +34,7 @@ bool write_previews(const std::filesystem::path& folder) {
             ok = false;
         }
     };
+    save("match3_atlas", match3_contact_sheet());
     const Model girl = heroine_model();
     const std::vector<Model> outfit = {part_model("body33"), part_model("shoes28")};
 
