@@ -12,6 +12,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"  // UIEventReceiver
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "extras/match3/SoundManager.h"
 #include "extras/match3/SparkBurst.h"
@@ -98,6 +99,7 @@ float tween_path(engine::SceneObject& o, const std::vector<engine::Vec3>& points
 
 void BoardView::describe(engine::Fields& f) {
     f.add("cellSize", &BoardView::cellSize);
+    f.add("frame", &BoardView::frame);
 }
 
 void BoardView::awake() {
@@ -169,6 +171,11 @@ void BoardView::show(match3::Game& game) {
             if (!c.tile.empty()) make_tile(c.tile, cell_position(p));
         }
     }
+    // The board's panel shows only the board, so new tiles appear as they drop in over its top edge.
+    if (auto* panel = object().get_component<engine::UIPanel>()) {
+        panel->set_clip_region({0.0f, 0.0f, float(b.width() * cellSize), float(b.height() * cellSize)});
+    }
+    if (frame) frame->set_size(b.width() * cellSize + 24, b.height() * cellSize + 24);
     engine::SceneObject& selection = m_effects->create_child("selection");
     add_sprite(selection, "selection", cellSize + 4, kSelectionDepth);
     selection.set_active(false);
@@ -349,8 +356,7 @@ void BoardView::play_clear(const match3::Step& step) {
     update_blockers(step);
     if (!step.cleared.empty()) float_points(step.points, cell_position(step.cleared.front().at));
     // Each link of a chain sounds a little higher.
-    SoundManager::play(step.blasts.empty() ? "Match" : "Special",
-                       std::min(1.0f + 0.08f * float(step.chain - 1), 1.5f));
+    SoundManager::play("Match", std::min(1.0f + 0.08f * float(step.chain - 1), 1.5f));
     busy_for(seconds);
 }
 

@@ -21,12 +21,17 @@
 #include "engine/scene/ref.h"
 #include "extras/match3/board/game.h"
 
+namespace engine {
+class UISprite;
+}
+
 class BoardView : public engine::Behaviour {
   public:
     static constexpr const char* component_type_name = "BoardView";
     static void describe(engine::Fields& f);
 
     int cellSize = 84;
+    engine::Ref<engine::UISprite> frame;  // behind the board, outside its clipping; sized to the board
 
     // Builds the objects of a new game's board (the game outlives the view's use of it).
     void show(match3::Game& game);

@@ -14,7 +14,7 @@ std::string key_of(int type) {
 }  // namespace
 
 void BoosterButton::describe(engine::Fields& f) {
-    f.add("type", &BoosterButton::type);
+    f.add("boosterType", &BoosterButton::boosterType);
     f.add("countText", &BoosterButton::countText);
     f.add("armed", &BoosterButton::armed);
 }
@@ -24,17 +24,17 @@ void BoosterButton::describe_methods(engine::Methods& m) {
 }
 
 void BoosterButton::awake() {
-    type = std::clamp(type, 0, match3::kBoosterCount - 1);
+    boosterType = std::clamp(boosterType, 0, match3::kBoosterCount - 1);
     show_count();
     show_armed(false);
 }
 
 int BoosterButton::count() const {
-    return std::max(0, engine::prefs().get_int(key_of(type), 0));
+    return std::max(0, engine::prefs().get_int(key_of(boosterType), 0));
 }
 
 void BoosterButton::add(int amount) {
-    engine::prefs().set_int(key_of(type), count() + amount);
+    engine::prefs().set_int(key_of(boosterType), count() + amount);
     show_count();
 }
 

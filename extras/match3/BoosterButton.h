@@ -19,11 +19,11 @@ class BoosterButton : public engine::Behaviour {
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-    int type = 0;
+    int boosterType = 0;  // the Booster number
     engine::Ref<engine::UILabel> countText;
     engine::Ref<engine::SceneObject> armed;  // shown while the booster waits for a tile
 
-    [[nodiscard]] match3::Booster booster() const { return match3::Booster(type); }
+    [[nodiscard]] match3::Booster booster() const { return match3::Booster(boosterType); }
     [[nodiscard]] int count() const;
     void add(int amount);
     void show_count();

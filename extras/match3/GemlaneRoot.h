@@ -6,6 +6,8 @@
 // The room's diamond label is refreshed on closing through a plug the room screen installs
 // (set_room_diamonds_refresh); without one nothing needs refreshing.
 
+#include <string>
+
 #include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -28,6 +30,7 @@ class GemlaneRoot : public engine::Behaviour,
     engine::Ref<LevelScene> levelScene;           // else the descendant named "LevelScene"
     engine::Ref<engine::SceneObject> gemlane;     // else the descendant named "Gemlane"
     bool m_open_on_start = false;                 // scenes that are only the mini-game open it at once
+    std::string m_content = "ui/gemlane";         // the panel's template, copied in when the scene has none
 
     void OpenPlayPanel(engine::SceneObject* caller);
     void StartPlayGame();

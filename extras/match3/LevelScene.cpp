@@ -9,8 +9,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "extras/match3/BuyCoinsPopup.h"
-#include "extras/match3/BuyLivesPopup.h"
 #include "extras/match3/CoinsSystem.h"
 #include "extras/match3/GemlaneRoot.h"
 #include "extras/match3/LivesSystem.h"
@@ -28,8 +26,6 @@ void LevelScene::describe(engine::Fields& f) {
 }
 
 void LevelScene::describe_methods(engine::Methods& m) {
-    m.add("OnCoinsButtonPressed", &LevelScene::OnCoinsButtonPressed);
-    m.add("OnLivesButtonPressed", &LevelScene::OnLivesButtonPressed);
     m.add("OnCloseButtonPressed", &LevelScene::OnCloseButtonPressed);
 }
 
@@ -93,18 +89,6 @@ void LevelScene::OnButtonPressed(int level, int map) {
     }
     OpenPopup<StartGamePopup>("Popups/StartGamePopup",
                               [&](StartGamePopup& p) { p.SetLevel(level, map, *file); });
-}
-
-void LevelScene::OnCoinsButtonPressed() {
-    if (has_popup()) return;
-    SoundManager::play("Button");
-    OpenPopup<BuyCoinsPopup>("Popups/BuyCoinsPopup");
-}
-
-void LevelScene::OnLivesButtonPressed() {
-    if (has_popup()) return;
-    SoundManager::play("Button");
-    OpenPopup<BuyLivesPopup>("Popups/BuyLivesPopup");
 }
 
 void LevelScene::OnCloseButtonPressed() {

@@ -1,7 +1,7 @@
 #pragma once
 // LevelScene: the mini-game's first screen, behind the start popup: the track of the run's ten levels
-// (done, current, still to come, with the stars of those done), the diamond balance with the coin
-// store, the lives with the lives shop, and a close button.
+// (done, current, still to come, with the stars of those done), the diamond balance, the lives and
+// when the next comes back, and a close button.
 
 #include "engine/scene/ref.h"
 #include "extras/match3/BaseScene.h"
@@ -21,8 +21,6 @@ class LevelScene : public BaseScene {
 
     // Opens the start popup of that level and map, or the alert when its file does not exist.
     void OnButtonPressed(int level, int map);
-    void OnCoinsButtonPressed();
-    void OnLivesButtonPressed();
     void OnCloseButtonPressed();
 
     void on_enable() override;

@@ -36,6 +36,8 @@ void PuzzleMatchManager::awake() {
     livesSystem = engine::Ref<LivesSystem>(object().get_component<LivesSystem>());
     coinsSystem = engine::Ref<CoinsSystem>(object().get_component<CoinsSystem>());
     gameConfig = match3::load_game_configuration();
+    // The coins are the player's diamonds; a first record also clears the store, so it comes first.
+    (void)game_player::_instance();
 
     engine::PrefStore& p = engine::prefs();
     seeded("num_lives", gameConfig.maxLives);

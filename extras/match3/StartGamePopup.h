@@ -1,7 +1,7 @@
 #pragma once
 // StartGamePopup: the level about to be played: its number, goals and rewards (diamonds, affection
-// and the score multiplier), and the lives. Play starts it (with a life left; else the lives shop
-// opens), close leaves the mini-game.
+// and the score multiplier), the diamonds and lives with their shops. Play starts it (with a life
+// left; else the lives shop opens), close leaves the mini-game.
 
 #include "engine/scene/ref.h"
 #include "extras/match3/Popup.h"
@@ -23,6 +23,7 @@ class StartGamePopup : public Popup {
     engine::Ref<engine::UILabel> rewardDouble;
     engine::Ref<engine::UILabel> levelText;
     engine::Ref<engine::UILabel> livesText;
+    engine::Ref<engine::UILabel> coinsText;
     engine::Ref<GoalList> goals;
     int numLevel = 0;
     int numMap = 0;
@@ -30,6 +31,10 @@ class StartGamePopup : public Popup {
     void SetLevel(int level, int map, const match3::Level& file);
     void OnPlayButtonPressed();
     void OnCloseButtonPressed();
+    void OnCoinsButtonPressed();
+    void OnLivesButtonPressed();
+
+    void update() override;
 
   protected:
     void on_open() override;

@@ -511,6 +511,7 @@ std::vector<NamedPicture> match3_pictures() {
                                  stroke(uv, {0.66f, 0.34f}, {0.34f, 0.66f}, 0.045f));
         return with_mark(round_button(uv, hex("f2709d")), d);
     });
+    add(out, "badge", 48, 48, [](vec2 uv) { return round_button(uv, hex("f2709d")); });
     add(out, "plus", 56, 56, [](vec2 uv) {
         const float d = std::min(stroke(uv, {0.3f, 0.5f}, {0.7f, 0.5f}, 0.06f),
                                  stroke(uv, {0.5f, 0.3f}, {0.5f, 0.7f}, 0.06f));
