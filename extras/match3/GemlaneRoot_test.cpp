@@ -59,7 +59,9 @@ TEST_F(GemlaneRootTest, PlayingShowsTheBoardTheBarAndTheGoalsThenTheNextLevel) {
     const auto& board = scene->game()->board();
     for (int y = 0; y < board.height(); ++y) {
         for (int x = 0; x < board.width(); ++x) {
-            if (board.movable({x, y})) EXPECT_NE(scene->board->tile_object(board.tile({x, y}).id), nullptr);
+            if (board.movable({x, y})) {
+                EXPECT_NE(scene->board->tile_object(board.tile({x, y}).id), nullptr);
+            }
         }
     }
     // Moves until the win popup; the bar shows the score reward as it grows.
