@@ -6,6 +6,7 @@
 
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "core/timer.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/prefs/pref_store.h"
@@ -33,6 +34,7 @@ int cut(float v) {
 void PuzzleMatchManager::awake() {
     if (!claim_instance()) return;
     if (!object().parent()) engine::dont_destroy_on_load(object());
+    m_maps.set_seed(timer::now());
     livesSystem = engine::Ref<LivesSystem>(object().get_component<LivesSystem>());
     coinsSystem = engine::Ref<CoinsSystem>(object().get_component<CoinsSystem>());
     gameConfig = match3::load_game_configuration();
@@ -81,7 +83,7 @@ void PuzzleMatchManager::GetLevelNumList() {
             continue;
         }
         lastSelectedLevelList.push_back(level);
-        lastSelectedMapList.push_back(engine::random().range_int(row->m_start_num, row->m_end_end));
+        lastSelectedMapList.push_back(m_maps.range_int(row->m_start_num, row->m_end_end));
     }
     if (!missing.empty() && !std::exchange(m_told_missing_rows, true)) {
         std::string levels;

@@ -19,6 +19,7 @@
 
 #include "core/scene_singleton.h"
 #include "core/table_rows.h"
+#include "engine/math/random.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "extras/match3/board/game_configuration.h"
@@ -77,4 +78,5 @@ class PuzzleMatchManager
     static void pay(const std::array<int, 2>& reward);
 
     bool m_told_missing_rows = false;  // the warning about levels without a row is given once
+    engine::Random m_maps;             // draws the maps; seeded from the device clock, so runs differ
 };
