@@ -1,5 +1,6 @@
 // Preference store costs: one set_int on the SQLite store against the bare SQLite statement it wraps
-// (same file settings, one transaction per write), and opening a store of 10,000 keys.
+// (same file settings, one transaction per write), a write followed by save (the commit point every
+// player value makes) against the same bare commit, and opening a store of 10,000 keys.
 
 #include <chrono>
 #include <string>
@@ -73,9 +74,10 @@ void BM_SqliteRawPut(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteRawPut);
 
-// Both in alternating batches of one run, so disk and cache conditions are shared; "ratio" is the
-// store's time per write over the bare statement's (goal: at most 1.5).
-void BM_PrefsSetIntAgainstRawSqlite(benchmark::State& state) {
+// The store's writes (with or without a save after each) and the bare statement in alternating
+// batches of one run, so disk and cache conditions are shared; "ratio" is the store's time per write
+// over the bare statement's.
+void compare_with_raw(benchmark::State& state, bool save_each) {
     engine::TempFolder temp;
     auto store = engine::open_sqlite_prefs(temp / "prefs.db");
     RawPut raw(temp / "raw.db");
@@ -86,7 +88,10 @@ void BM_PrefsSetIntAgainstRawSqlite(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        for (int n = 0; n < kBatch; ++n) store->set_int(keys[(i + n) % keys.size()], i + n);
+        for (int n = 0; n < kBatch; ++n) {
+            store->set_int(keys[(i + n) % keys.size()], i + n);
+            if (save_each) store->save();
+        }
         auto t1 = Clock::now();
         for (int n = 0; n < kBatch; ++n) raw.put(keys[(i + n) % keys.size()], i + n);
         auto t2 = Clock::now();
@@ -99,7 +104,14 @@ void BM_PrefsSetIntAgainstRawSqlite(benchmark::State& state) {
     const double raw_ns = std::chrono::duration<double, std::nano>(raw_time).count() / writes;
     bench::report_against(state, "store_ns", store_ns, "raw_ns", raw_ns);
 }
+
+// Goal: at most 1.5.
+void BM_PrefsSetIntAgainstRawSqlite(benchmark::State& state) { compare_with_raw(state, false); }
 BENCHMARK(BM_PrefsSetIntAgainstRawSqlite);
+
+// A commit point never syncs on the caller's thread; goal: at most 2.
+void BM_PrefsWriteAndSaveAgainstRawCommit(benchmark::State& state) { compare_with_raw(state, true); }
+BENCHMARK(BM_PrefsWriteAndSaveAgainstRawCommit);
 
 void BM_PrefsOpen10kKeys(benchmark::State& state) {
     engine::set_log_to_stderr(false);

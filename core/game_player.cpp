@@ -58,7 +58,8 @@ void game_player::load_local_game() {
     if (migrating) LocalToServer();
     if (store.has_key(kSaveKey)) LoadGameData(store.get_string(kSaveKey));
     if (migrating) {
-        // The legacy keys go only once the record they became is on disk.
+        // The legacy keys go with the writing of the record they became, in one transaction.
+        engine::PrefBatch migration(store);
         write_save_document();
         drop_legacy_keys();
     }
@@ -66,6 +67,8 @@ void game_player::load_local_game() {
 
 void game_player::create_new_game() {
     engine::PrefStore& store = engine::prefs();
+    // The wipe and the new game's keys are one transaction: a kill leaves the old game or the new one.
+    engine::PrefBatch new_game(store);
     // A new game started on a loaded record must not carry the old game's progress into it.
     reset_progress();
 
@@ -164,10 +167,19 @@ void game_player::drop_legacy_keys() {
 }
 
 void game_player::write_save_document() const {
+    // One transaction: a kill leaves the document and the own keys of the same moment, or neither.
+    engine::PrefBatch save_point(engine::prefs());
+    write_own_keys();
     engine::prefs().set_string(kSaveKey, Collecting_Data());
 }
 
 void game_player::save() {
+    engine::PrefBatch batch(engine::prefs());
+    write_own_keys();
+    engine::prefs().save();
+}
+
+void game_player::write_own_keys() const {
     engine::PrefStore& store = engine::prefs();
     store.set_int("m_ver", m_ver);
     store.set_int("m_sound", m_sound);
@@ -175,7 +187,6 @@ void game_player::save() {
     store.set_int("m_level", m_level);
     store.set_int("m_exp", m_exp);
     store.set_int("m_gold", m_gold);
-    store.save();
 }
 
 void game_player::NewGameInitValue(const std::string& /*name*/) {

@@ -35,9 +35,15 @@ struct s_t_item;
 
 class game_player {
 public:
-    // Preference key of the save document (spelled so), and where an unreadable one is kept.
+    // Preference key of the save document (spelled so).
     static constexpr const char* kSaveKey = "Gmae_data";
-    static constexpr const char* kBadSaveKey = "Gmae_data_bad";
+    // Where documents that cannot be read whole are kept, as numbered files in the writable folder
+    // ("bad_saves/1.json", ...), the newest few.
+    static constexpr const char* kBadSaveFolder = "bad_saves";
+    static constexpr std::size_t kBadSaveCopies = 5;
+    // A document larger than this is not read (and is kept as a bad copy): a real player's takes tens
+    // of kilobytes, and reading tens of megabytes would cost seconds and a gigabyte.
+    static constexpr std::size_t kMaxSaveDocumentBytes = 8u << 20;
 
     // A record with the initial values, not loaded. The game uses _instance(); tools and tests may
     // make their own.
@@ -64,9 +70,10 @@ public:
     // The save document of the record, compact, members in their fixed order.
     [[nodiscard]] std::string Collecting_Data() const;
     // Restores the record from a save document; what cannot be read is skipped and logged, and the
-    // text is then kept under kBadSaveKey. Always true.
+    // text is then kept in kBadSaveFolder. An oversized document is not read at all. Always true.
     bool LoadGameData(const std::string& text);
-    // Writes Collecting_Data() under kSaveKey: the save points call it.
+    // Writes Collecting_Data() under kSaveKey, with the own keys, in one transaction: the save points
+    // call it.
     void write_save_document() const;
     // Writes the own keys of the scalar fields and flushes the store.
     void save();
@@ -283,6 +290,12 @@ public:
 private:
     // Back to the initial values of everything a save document holds, and coins, level and experience.
     void reset_progress();
+    // The own keys of the scalar fields ("m_ver" .. "m_gold").
+    void write_own_keys() const;
+    // Keeps a document that could not be read whole; its name in the writable folder, or nothing.
+    static std::optional<std::string> keep_bad_copy(const std::string& text);
+    // "the text is kept in <path>" for the log.
+    static std::string where_kept(const std::optional<std::string>& copy);
     // Deletes the legacy keys that LocalToServer took in ("m_dia" last, as it marks the migration).
     void drop_legacy_keys();
     [[nodiscard]] bool server_mode() const;

@@ -5,17 +5,23 @@
 // the player everything that can be read. The reader is a SAX handler, so objects keep the document's
 // order (the record's maps are written in insertion order) and large records load in one pass.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/game_player.h"
 #include "core/table_cells.h"
 #include "core/timer.h"
+#include "engine/files/folders.h"
+#include "engine/files/writable_folder.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 
@@ -442,17 +448,58 @@ std::string game_player::Collecting_Data() const {
 
 bool game_player::LoadGameData(const std::string& text) {
     if (text.empty()) return true;
+    if (text.size() > kMaxSaveDocumentBytes) {
+        set_default_attributes();
+        engine::log_errorf("save document: {} bytes, more than a save can hold ({}); not read, {}", text.size(),
+                           kMaxSaveDocumentBytes, where_kept(keep_bad_copy(text)));
+        return true;
+    }
     document_reader reader(*this);
     nlohmann::json::sax_parse(text, &reader);
     if (!reader.attributes_read()) set_default_attributes();
     if (reader.problems() > 0) {
-        // Kept before any save point can overwrite it, so nothing the player had is lost for good.
-        engine::prefs().set_string(kBadSaveKey, text);
         engine::log_errorf(
-            "save document: {}{}; read what could be read, the text is kept under \"{}\"",
-            reader.first_problem(),
+            "save document: {}{}; read what could be read, {}", reader.first_problem(),
             reader.problems() > 1 ? fmt::format(" (and {} more problems)", reader.problems() - 1) : "",
-            kBadSaveKey);
+            where_kept(keep_bad_copy(text)));
     }
     return true;
+}
+
+std::optional<std::string> game_player::keep_bad_copy(const std::string& text) {
+    // Numbered copies, the newest kept; the same text twice in a row (a start before any save point
+    // overwrote it) is kept once.
+    const auto folder = engine::writable_path(kBadSaveFolder);
+    if (!folder || !engine::make_writable_folder(kBadSaveFolder)) return std::nullopt;
+    std::vector<int> numbers;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(*folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        int n = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
+        if (error == std::errc() && std::string_view(end) == ".json") numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const auto name_of = [](int n) { return fmt::format("{}/{}.json", kBadSaveFolder, n); };
+    if (!numbers.empty()) {
+        const auto newest = engine::writable_path(name_of(numbers.back()));
+        std::error_code size_error;
+        if (newest && std::filesystem::file_size(*newest, size_error) == text.size()) {
+            const auto bytes = engine::read_file_bytes(*newest, text.size());
+            if (bytes && std::equal(bytes->begin(), bytes->end(), text.begin(), text.end(),
+                                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
+                return name_of(numbers.back());
+        }
+    }
+    const int next = numbers.empty() ? 1 : numbers.back() + 1;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (!engine::write_writable_file(name_of(next), {bytes, text.size()})) return std::nullopt;
+    numbers.push_back(next);
+    for (std::size_t i = 0; i + kBadSaveCopies < numbers.size(); ++i) (void)engine::remove_writable(name_of(numbers[i]));
+    return name_of(next);
+}
+
+std::string game_player::where_kept(const std::optional<std::string>& copy) {
+    return copy ? "the text is kept in " + (engine::folders().writable / *copy).string()
+                : std::string("and the text could not be kept");
 }

@@ -59,7 +59,7 @@ TEST_F(PlayerTest, DocumentReadsBackToTheSameRecord) {
               original.Collecting_Data().substr(original.Collecting_Data().find("\"AlbumaId\"")));
     EXPECT_FALSE(copy.user_id);  // the account id is written only
     EXPECT_EQ(log().count(engine::LogKind::Error), 0u);
-    EXPECT_FALSE(store().has_key(game_player::kBadSaveKey));
+    EXPECT_TRUE(bad_copies().empty());
 }
 
 TEST_F(PlayerTest, DocumentNumbersMayBeText) {
@@ -147,7 +147,6 @@ TEST_F(PlayerTest, DamagedDocumentsKeepWhatCanBeRead) {
     };
     for (const Case& c : cases) {
         engine::LogCapture capture;
-        store().delete_key(game_player::kBadSaveKey);
         game_player record;
         EXPECT_TRUE(record.LoadGameData(c.document));
         EXPECT_EQ(record.m_dia, c.dia) << c.document;
@@ -155,7 +154,8 @@ TEST_F(PlayerTest, DamagedDocumentsKeepWhatCanBeRead) {
         EXPECT_EQ(record.m_collect_dia_list.size(), c.segments) << c.document;
         EXPECT_EQ(record.role_name, c.role) << c.document;
         EXPECT_EQ(record.m_attribute_int.size(), 24u) << c.document;
-        EXPECT_EQ(store().get_string(game_player::kBadSaveKey), c.document);
+        ASSERT_FALSE(bad_copies().empty());
+        EXPECT_EQ(bad_copies().back(), c.document);
         EXPECT_EQ(capture.count(engine::LogKind::Error), 1u) << c.document;
     }
 }
@@ -167,10 +167,34 @@ TEST_F(PlayerTest, ADamagedStoredDocumentIsKeptBeforeTheFirstSavePoint) {
     EXPECT_EQ(record.get_dia(), 640);
     record.add_dia(10);
 
-    EXPECT_EQ(store().get_string(game_player::kBadSaveKey), damaged);
+    EXPECT_EQ(bad_copies(), std::vector<std::string>{damaged});
     EXPECT_EQ(stored_document()["m_dia"], 650);
     EXPECT_EQ(stored_document()["ItemData"]["10007"], 3);
     EXPECT_EQ(log().count(engine::LogKind::Error), 1u);
+    EXPECT_TRUE(log().contains((writable() / "bad_saves" / "1.json").string()));
+}
+
+// Every bad document is kept, not only the first: numbered, the newest five, the same text once.
+TEST_F(PlayerTest, EachBadDocumentIsKeptTheNewestFive) {
+    game_player record;
+    for (int i = 1; i <= 7; ++i) record.LoadGameData("{\"m_dia\":" + std::to_string(i) + ",\"ItemData\":");
+    record.LoadGameData("{\"m_dia\":7,\"ItemData\":");  // a second start before any save point
+    std::vector<std::string> expected;
+    for (int i = 3; i <= 7; ++i) expected.push_back("{\"m_dia\":" + std::to_string(i) + ",\"ItemData\":");
+    EXPECT_EQ(bad_copies(), expected);
+    EXPECT_TRUE(log().contains((writable() / "bad_saves" / "7.json").string()));
+}
+
+// A document past the size limit is not read (the record keeps its initial values), and is kept.
+TEST_F(PlayerTest, AnOversizedDocumentIsKeptAndNotRead) {
+    const std::string huge = "{\"m_dia\":5,\"ItemData\":{" + std::string(game_player::kMaxSaveDocumentBytes, ' ') + "}}";
+    returning_player(huge);
+    game_player& record = player();
+    EXPECT_EQ(record.get_dia(), 0);
+    EXPECT_EQ(record.m_attribute_int.size(), 24u);
+    ASSERT_EQ(bad_copies().size(), 1u);
+    EXPECT_EQ(bad_copies()[0].size(), huge.size());
+    EXPECT_EQ(log().count(engine::LogKind::Error, "more than a save can hold"), 1u);
 }
 
 }  // namespace

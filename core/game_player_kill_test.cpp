@@ -1,5 +1,5 @@
-// A save point interrupted by the process being killed leaves the previous or the new save document in
-// the player's store file, never a mix of the two.
+// A save point interrupted by the process being killed leaves the previous or the new save point in
+// the player's store file, never a mix: the document and the own keys of one generation.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +23,8 @@ void save_until_killed(const std::filesystem::path& file, const std::function<vo
     game_player& record = game_player::_instance();
     for (int i = 0; i < 2000; ++i) record.add_item_json(2000000 + i, 1 + i % 5);
     for (std::int32_t dia = 1;; ++dia) {
+        record.m_gold = dia;  // own keys, written with the document at the save point
+        record.m_exp = dia;
         record.set_dia(dia);
         report(dia);
     }
@@ -47,6 +49,8 @@ TEST(GamePlayerKill, AKilledSavePointLeavesAWholeDocument) {
     EXPECT_LE(dia, confirmed + 1);
     EXPECT_EQ(document["ItemData"]["2001999"], 5);
     EXPECT_EQ(document.size(), 18u);
+    EXPECT_EQ(store->get_int("m_gold"), dia) << "the own keys belong to the same save point";
+    EXPECT_EQ(store->get_int("m_exp"), dia);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void game_settings::apply_json(const std::string& text, const std::string& origi
 game_settings game_settings::load() {
     const auto& where = engine::folders();
     const auto text_of = [](const std::filesystem::path& path) -> std::optional<std::string> {
-        auto bytes = engine::read_file_bytes(path);
+        auto bytes = engine::read_file_bytes(path, kMaxFileBytes);
         if (!bytes) return std::nullopt;
         return std::string(bytes->begin(), bytes->end());
     };

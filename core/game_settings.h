@@ -10,6 +10,7 @@
 // read-only data folder named by a relative path ("oss/"), which the engine's HTTP reads as files;
 // empty means none (the start-up then goes on without a manifest).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ struct game_settings {
     std::string download_folder_url;     // https folder of downloads, ending in "/"
     std::string version_folder_url;      // folder of the remote version file and notices, ending in "/"
     std::string attention_url;           // the game's social page
+
+    // A settings file larger than this is not read (logged): a few addresses take a few hundred bytes.
+    static constexpr std::size_t kMaxFileBytes = 64u << 10;
 
     // Who wrote a settings document: the build's file may set everything, the player's only addresses.
     enum class source { build, player };

@@ -12,6 +12,7 @@
 #include "core/timer.h"
 #include "engine/device/device.h"
 #include "engine/log.h"
+#include "engine/prefs/pref_store.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ std::optional<int> sys::count_play_time() {
         played = std::min(since_count, now);
     }
     start_game_time = now;
+    engine::PrefBatch count(engine::prefs());  // the time and the day it belongs to, together
     player.SetLogineTime(played);
     player.SetLogineDay();
     return played;

@@ -3,7 +3,12 @@
 // an in-memory preference store), the sample tables with simplified Chinese texts, and the device
 // clock at 2024-03-05 07:08:09.
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +16,7 @@
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/device/device.h"
+#include "engine/files/file_io.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/testing/engine_test.h"
 
@@ -34,6 +40,19 @@ protected:
     [[nodiscard]] static nlohmann::json stored_document() {
         if (!store().has_key(game_player::kSaveKey)) return nullptr;
         return nlohmann::json::parse(store().get_string(game_player::kSaveKey));
+    }
+    // The bad copies of save documents kept so far, oldest first.
+    [[nodiscard]] std::vector<std::string> bad_copies() const {
+        std::vector<std::pair<int, std::string>> found;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(writable() / game_player::kBadSaveFolder, ec)) {
+            const auto bytes = engine::read_file_bytes(entry.path());
+            found.emplace_back(std::stoi(entry.path().stem().string()), std::string(bytes->begin(), bytes->end()));
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> texts;
+        for (auto& [n, text] : found) texts.push_back(std::move(text));
+        return texts;
     }
     // A returning player's store: launched before, with this save document.
     static void returning_player(const std::string& document, int launches = 1) {

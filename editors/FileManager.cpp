@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kIndexName = "file_list";
+// An index of a few thousand names takes tens of kilobytes; a larger file is not read (logged).
+constexpr std::size_t kMaxIndexBytes = 1u << 20;
 
 std::string index_name(std::string_view folder) { return std::string(folder) + "/" + kIndexName; }
 
@@ -87,7 +89,7 @@ void FileManager::getFileList(const std::string& folder, design_names& set) {
     }
     const fs::path index = *dir / kIndexName;
     if (!fs::exists(index, ec)) return;
-    const auto bytes = engine::read_file_bytes(index);
+    const auto bytes = engine::read_file_bytes(index, kMaxIndexBytes);
     if (!bytes) {
         engine::log_errorf("FileManager: cannot read {}", index.string());
         return;

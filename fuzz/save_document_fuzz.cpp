@@ -9,10 +9,17 @@
 
 #include "core/game_player.h"
 #include "engine/clock.h"
+#include "engine/files/folders.h"
+#include "engine/files/temp_folder.h"
 #include "engine/log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::set_log_to_stderr(false);
+    // Documents that cannot be read are kept as files: in a folder of the fuzzer's own, never a player's.
+    static engine::TempFolder writable;
+    engine::Folders folders = engine::folders();
+    folders.writable = writable.path();
+    engine::set_folders(folders);
     // A clock that stands still, so two documents of one record are equal.
     engine::set_device_clock(std::make_shared<engine::FakeClock>());
     return 0;

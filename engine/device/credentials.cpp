@@ -28,6 +28,8 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t kSaltSize = 16;
 constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
+// A sealed secret is a password's size and some bytes more; anything far larger is not one of ours.
+constexpr std::size_t kMaxSecretFileBytes = 64u << 10;
 
 bool is_valid_name(std::string_view name) {
     if (name.empty() || name.front() == '.') return false;
@@ -61,7 +63,8 @@ std::string machine_id() {
 // The store's salt; made when `create` and there is none yet.
 std::optional<Bytes> salt(const fs::path& folder, bool create) {
     const fs::path path = folder / "salt";
-    if (auto existing = read_file_bytes(path); existing && existing->size() == kSaltSize) return existing;
+    if (auto existing = read_file_bytes(path, kMaxSecretFileBytes); existing && existing->size() == kSaltSize)
+        return existing;
     if (!create) return std::nullopt;
     Bytes fresh(kSaltSize);
     if (RAND_bytes(fresh.data(), static_cast<int>(fresh.size())) != 1 || !write_file_atomic(path, fresh))
@@ -147,7 +150,7 @@ std::optional<std::string> load_credential(std::string_view name) {
         return std::nullopt;
     }
     const auto folder = store_folder();
-    auto sealed = folder ? read_file_bytes(secret_path(*folder, name)) : std::nullopt;
+    auto sealed = folder ? read_file_bytes(secret_path(*folder, name), kMaxSecretFileBytes) : std::nullopt;
     if (!sealed) return std::nullopt;
     const auto s = salt(*folder, false);
     auto secret = s ? open_sealed(derive_key(*s), name, std::move(*sealed)) : std::nullopt;

@@ -39,7 +39,7 @@ void sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path) {
+std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path, std::size_t max_bytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
@@ -47,6 +47,12 @@ std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::
         ::close(fd);
         return std::nullopt;
     }
+    const auto too_large = [&] {
+        log_errorf("{} holds more than {} bytes; not read", path.string(), max_bytes);
+        ::close(fd);
+        return std::nullopt;
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > max_bytes) return too_large();
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[65536];
@@ -59,6 +65,7 @@ std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::
             return std::nullopt;
         }
         if (n == 0) break;
+        if (static_cast<std::size_t>(n) > max_bytes - bytes.size()) return too_large();  // it grew meanwhile
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
     ::close(fd);

@@ -1,5 +1,7 @@
 #include "engine/prefs/pref_store.h"
 
+#include <utility>
+
 #include "engine/files/writable_folder.h"
 #include "engine/log.h"
 #include "engine/prefs/sqlite_prefs.h"
@@ -55,7 +57,21 @@ void PrefStore::delete_all() {
 }
 
 void PrefStore::save() {
+    if (m_batch_depth > 0) {
+        m_save_pending = true;
+        return;
+    }
     if (m_backend) m_backend->flush();
+}
+
+void PrefStore::begin_batch() {
+    if (m_batch_depth++ == 0 && m_backend) m_backend->begin();
+}
+
+void PrefStore::end_batch() {
+    if (m_batch_depth == 0 || --m_batch_depth > 0) return;
+    if (m_backend) m_backend->commit();
+    if (std::exchange(m_save_pending, false)) save();
 }
 
 std::vector<std::string> PrefStore::keys() const {

@@ -1,15 +1,21 @@
 #include "engine/prefs/sqlite_prefs.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <variant>
 
 #include <fmt/chrono.h>
 #include <sqlite3.h>
 
 #include "engine/log.h"
+#include "engine/net/url.h"
 
 namespace engine {
 namespace {
@@ -37,20 +43,94 @@ struct OpenError {
     }
 };
 
+OpenError error_of(sqlite3* db) { return {sqlite3_extended_errcode(db), sqlite3_errmsg(db)}; }
+
+std::optional<OpenError> prepare(sqlite3* db, const char* sql, Statement& out) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) return error_of(db);
+    out.reset(s);
+    return std::nullopt;
+}
+
+// Checkpoints the write-ahead log into the database file on a thread of its own, with a connection
+// of its own, so that the syncs they make never hold up the game. A request made while one runs is
+// served once it is over; requests closer together than kGap are served as one. A checkpoint that
+// fails keeps its message for the main thread to log (a listener of the log may not be thread-safe).
+class Checkpointer {
+public:
+    static constexpr std::chrono::milliseconds kGap{500};
+
+    explicit Checkpointer(Db db) : m_db(std::move(db)), m_thread([this] { run(); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    void request() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_requested = true;
+        }
+        m_wake.notify_all();
+    }
+    // The message of a checkpoint that failed since the last call, once.
+    std::optional<std::string> take_failure() {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_failure, std::nullopt);
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_requested || m_stopping; });
+            if (m_stopping) return;
+            m_requested = false;
+            lock.unlock();
+            // Passive: it copies what no reader still needs and never waits for the game's writes.
+            const int rc = sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+            if (rc != SQLITE_OK && rc != SQLITE_BUSY) m_failure = sqlite3_errmsg(m_db.get());
+            m_wake.wait_for(lock, kGap, [this] { return m_stopping; });
+        }
+    }
+
+    Db m_db;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_requested = false;
+    bool m_stopping = false;
+    std::optional<std::string> m_failure;
+    std::thread m_thread;  // last: it starts once everything above is made
+};
+
 class SqlitePrefBackend final : public PrefBackend {
 public:
-    SqlitePrefBackend(Db db, Statement put, Statement remove, Statement remove_all)
-        : m_db(std::move(db)), m_put(std::move(put)), m_remove(std::move(remove)), m_remove_all(std::move(remove_all)) {}
+    struct Statements {
+        Statement put, remove, remove_all, begin, commit, rollback;
+    };
+
+    SqlitePrefBackend(Db db, Statements statements, std::unique_ptr<Checkpointer> checkpointer)
+        : m_db(std::move(db)), m_s(std::move(statements)), m_checkpointer(std::move(checkpointer)) {}
 
     ~SqlitePrefBackend() override {
-        // Finalise statements before the connection closes.
-        m_put.reset();
-        m_remove.reset();
-        m_remove_all.reset();
+        if (m_in_transaction) commit();
+        m_checkpointer.reset();
+        // At the end the whole log goes into the database and is emptied, on this thread: quitting
+        // is the one moment a sync may take its time.
+        if (sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+            log_errorf("cannot checkpoint preferences: {}", sqlite3_errmsg(m_db.get()));
+        m_s = {};  // statements go before the connection
     }
 
     void put(const std::string& key, const PrefValue& value) override {
-        sqlite3_stmt* s = m_put.get();
+        sqlite3_stmt* s = m_s.put.get();
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (const auto* i = std::get_if<std::int32_t>(&value)) {
             sqlite3_bind_int(s, 2, kInt);
@@ -67,62 +147,76 @@ public:
     }
 
     void remove(const std::string& key) override {
-        sqlite3_stmt* s = m_remove.get();
+        sqlite3_stmt* s = m_s.remove.get();
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         run(s, "delete preference", key);
     }
 
-    void remove_all() override { run(m_remove_all.get(), "delete all preferences", {}); }
+    void remove_all() override { run(m_s.remove_all.get(), "delete all preferences", {}); }
 
+    void begin() override { m_in_transaction = run(m_s.begin.get(), "begin saving preferences", {}); }
+
+    void commit() override {
+        if (!m_in_transaction) return;
+        m_in_transaction = false;
+        if (!run(m_s.commit.get(), "save preferences", {})) run(m_s.rollback.get(), "roll back preferences", {});
+    }
+
+    // Every write is committed when it returns (so it survives the process being killed); what is
+    // left is getting it past a power loss, which the checkpointer does off this thread.
     void flush() override {
-        // A checkpoint syncs the log, copies it into the database file and syncs that too.
-        const int rc = sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        if (rc != SQLITE_OK) log_errorf("cannot save preferences: {}", sqlite3_errmsg(m_db.get()));
+        if (auto failure = m_checkpointer->take_failure()) log_errorf("cannot checkpoint preferences: {}", *failure);
+        m_checkpointer->request();
     }
 
 private:
-    void run(sqlite3_stmt* s, std::string_view what, std::string_view key) {
+    bool run(sqlite3_stmt* s, std::string_view what, std::string_view key) {
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
         if (rc == SQLITE_DONE) {
             m_failing = false;
-        } else if (!m_failing) {
+            return true;
+        }
+        if (!m_failing) {
             m_failing = true;
             log_errorf("cannot {} {}: {}", what, key, sqlite3_errmsg(m_db.get()));
         }
+        return false;
     }
 
     Db m_db;
-    Statement m_put, m_remove, m_remove_all;
+    Statements m_s;
+    std::unique_ptr<Checkpointer> m_checkpointer;
+    bool m_in_transaction = false;
     // Set while writes fail, so a full disk gives one log line rather than one per write.
     bool m_failing = false;
 };
-
-std::optional<OpenError> prepare(sqlite3* db, const char* sql, Statement& out) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
-        return OpenError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
-    out.reset(s);
-    return std::nullopt;
-}
 
 std::optional<OpenError> check_integrity(sqlite3* db) {
     Statement check;
     if (auto error = prepare(db, "PRAGMA quick_check", check)) return error;
     const int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return OpenError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+    if (rc != SQLITE_ROW) return error_of(db);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (!verdict || std::string_view(verdict) != "ok") return OpenError{SQLITE_CORRUPT, verdict ? verdict : "?"};
     return std::nullopt;
 }
 
-// Read-only: a database holding anything but our table belongs to someone else and must not be
-// changed, not even switched to the write-ahead log.
+// A database holding anything but our one table belongs to someone else and must not be changed,
+// not even switched to the write-ahead log: it is set aside like any foreign file.
 std::optional<OpenError> check_schema(sqlite3* db) {
+    Statement others;
+    if (auto error = prepare(db,
+                             "SELECT count(*) FROM sqlite_master WHERE NOT (type = 'table' AND name = 'prefs')"
+                             " AND name NOT LIKE 'sqlite_autoindex_prefs_%'",
+                             others))
+        return error;
+    if (sqlite3_step(others.get()) != SQLITE_ROW) return error_of(db);
+    if (sqlite3_column_int(others.get(), 0) != 0) return OpenError{SQLITE_ERROR, "not a preference store (other tables)"};
     Statement count;
     if (auto error = prepare(db, "SELECT count(*) FROM sqlite_master", count)) return error;
-    if (sqlite3_step(count.get()) != SQLITE_ROW) return OpenError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+    if (sqlite3_step(count.get()) != SQLITE_ROW) return error_of(db);
     if (sqlite3_column_int(count.get(), 0) == 0) return std::nullopt;  // a new, empty file
     Statement ours;
     if (auto error = prepare(db, "SELECT key, kind, value FROM prefs", ours))
@@ -155,36 +249,77 @@ std::optional<OpenError> read_all(sqlite3* db, PrefMap& values) {
             log_warningf("preference {} has unknown kind {}; ignored", key, kind);
         }
     }
-    if (rc != SQLITE_DONE) return OpenError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+    if (rc != SQLITE_DONE) return error_of(db);
     return std::nullopt;
 }
 
-struct Opened {
-    PrefMap values;
-    std::unique_ptr<SqlitePrefBackend> backend;
-};
-
-std::variant<Opened, OpenError> try_open(const std::filesystem::path& file) {
+std::variant<Db, OpenError> connect(const std::string& name, int flags) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Db db(raw);
     if (rc != SQLITE_OK) return OpenError{rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 2000);
-    auto fail = [&] { return OpenError{sqlite3_extended_errcode(raw), sqlite3_errmsg(raw)}; };
+    // Closing must not checkpoint: a damaged file is never written to, and its log goes aside whole.
+    // The store checkpoints itself when it closes.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return db;
+}
+
+struct Opened {
+    PrefMap values;
+    std::unique_ptr<SqlitePrefBackend> backend;  // null for a store that is only read
+};
+
+std::variant<Opened, OpenError> try_open(const std::filesystem::path& file) {
+    auto connected = connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (auto* error = std::get_if<OpenError>(&connected)) return *error;
+    Db db = std::move(std::get<Db>(connected));
+    sqlite3* raw = db.get();
 
     if (auto error = check_integrity(raw)) return *error;
     if (auto error = check_schema(raw)) return *error;
-    if (sqlite3_exec(raw, detail::kPrefsSetupSql, nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    // SQLite opens a file it may not write read-only without a word; for us that is a store that
+    // cannot be written.
+    if (sqlite3_db_readonly(raw, "main") == 1) return OpenError{SQLITE_READONLY, "the file cannot be written"};
+    if (sqlite3_exec(raw, detail::kPrefsSetupSql, nullptr, nullptr, nullptr) != SQLITE_OK) return error_of(raw);
     Opened opened;
     if (auto error = read_all(raw, opened.values)) return *error;
-    Statement put, remove, remove_all;
-    if (auto error = prepare(raw, detail::kPrefsPutSql, put)) return *error;
-    if (auto error = prepare(raw, "DELETE FROM prefs WHERE key = ?1", remove)) return *error;
-    if (auto error = prepare(raw, "DELETE FROM prefs", remove_all)) return *error;
-    opened.backend = std::make_unique<SqlitePrefBackend>(std::move(db), std::move(put), std::move(remove),
-                                                         std::move(remove_all));
+    SqlitePrefBackend::Statements s;
+    for (auto [sql, out] : {std::pair{detail::kPrefsPutSql, &s.put}, std::pair{"DELETE FROM prefs WHERE key = ?1", &s.remove},
+                            std::pair{"DELETE FROM prefs", &s.remove_all}, std::pair{"BEGIN", &s.begin},
+                            std::pair{"COMMIT", &s.commit}, std::pair{"ROLLBACK", &s.rollback}}) {
+        if (auto error = prepare(raw, sql, *out)) return *error;
+    }
+    auto second = connect(file.string(), SQLITE_OPEN_READWRITE);
+    if (auto* error = std::get_if<OpenError>(&second)) return *error;
+    // A connection learns that the file keeps a log only once it has read it.
+    if (sqlite3_exec(std::get<Db>(second).get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return error_of(std::get<Db>(second).get());
+    opened.backend = std::make_unique<SqlitePrefBackend>(
+        std::move(db), std::move(s), std::make_unique<Checkpointer>(std::move(std::get<Db>(second))));
     return opened;
+}
+
+// The values of a store that cannot be written (a read-only folder, a full disk): read-only, and
+// when even that needs files it cannot make (the log's index), as an unchanging file.
+std::variant<Opened, OpenError> try_read(const std::filesystem::path& file) {
+    OpenError last{SQLITE_CANTOPEN, "not tried"};
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        auto connected = connect(file_url(file) + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (auto* error = std::get_if<OpenError>(&connected)) {
+            last = *error;
+            continue;
+        }
+        sqlite3* raw = std::get<Db>(connected).get();
+        Opened opened;
+        std::optional<OpenError> error = check_integrity(raw);
+        if (!error) error = check_schema(raw);
+        if (!error) error = read_all(raw, opened.values);
+        if (!error) return opened;
+        last = *error;
+    }
+    return last;
 }
 
 std::string utc_stamp() {
@@ -192,23 +327,48 @@ std::string utc_stamp() {
     return fmt::format("{:%Y%m%dT%H%M%SZ}", now);
 }
 
-// Moves the damaged file and its log files aside under a name that is not taken, so that nothing of
-// it is lost and SQLite can still open the aside copy with its log.
-bool set_aside(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".corrupt-" + utc_stamp();
-    std::string aside = base;
+bool is_there(const std::filesystem::path& path) {
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec) || std::filesystem::exists(aside + "-wal", ec); ++n)
-        aside = fmt::format("{}-{}", base, n);
-    std::filesystem::rename(file, aside, ec);
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// An aside name whose journal went aside while its database did not (an interruption between the two
+// renames): the database goes to that name too.
+std::optional<std::string> waiting_aside_name(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".corrupt-";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with("-wal")) continue;
+        const std::string database = entry.path().string().substr(0, entry.path().string().size() - 4);
+        if (!is_there(database)) return database;
+    }
+    return std::nullopt;
+}
+
+// Moves the damaged file and its log aside under one name, so that nothing of it is lost and SQLite can
+// still open the aside copy with its log. The log goes first: an interruption then leaves the database
+// in place, which the next start finds damaged again and sends after its log, to the same name. (The
+// other order would leave the log beside a new, empty store, which discards it.) The index (-shm) is
+// only a cache of the log and is removed.
+bool set_aside(const std::filesystem::path& file) {
+    std::string aside;
+    if (auto waiting = waiting_aside_name(file)) {
+        aside = *waiting;
+    } else {
+        const std::string base = file.string() + ".corrupt-" + utc_stamp();
+        aside = base;
+        for (int n = 1; is_there(aside) || is_there(aside + "-wal"); ++n) aside = fmt::format("{}-{}", base, n);
+    }
+    std::error_code ec;
+    const std::filesystem::path journal = file.string() + "-wal";
+    if (is_there(journal)) std::filesystem::rename(journal, aside + "-wal", ec);
+    if (!ec) std::filesystem::rename(file, aside, ec);
     if (ec) {
         log_errorf("cannot move damaged preferences {} aside: {}", file.string(), ec.message());
         return false;
     }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const std::filesystem::path companion = file.string() + suffix;
-        if (std::filesystem::exists(companion, ec)) std::filesystem::rename(companion, aside + suffix, ec);
-    }
+    std::filesystem::remove(file.string() + "-shm", ec);
     log_errorf("preferences {} are damaged; moved to {} and starting empty", file.string(), aside);
     return true;
 }
@@ -225,8 +385,21 @@ std::unique_ptr<PrefStore> open_sqlite_prefs(const std::filesystem::path& file) 
     }
     if (auto* opened = std::get_if<Opened>(&result))
         return std::make_unique<PrefStore>(std::move(opened->values), std::move(opened->backend));
-    log_errorf("cannot open preferences {}: {}; they are kept in memory only", file.string(),
-               std::get<OpenError>(result).message);
+
+    // Not damage: the folder or the disk will not take writes. The store is never set aside for that;
+    // the player plays on with what it holds.
+    const std::string why = std::get<OpenError>(result).message;
+    if (is_there(file)) {
+        auto read = try_read(file);
+        if (auto* opened = std::get_if<Opened>(&read)) {
+            log_warningf("preferences {} cannot be written ({}); playing on with them in memory: progress will "
+                         "not be saved",
+                         file.string(), why);
+            return std::make_unique<PrefStore>(std::move(opened->values), nullptr);
+        }
+        log_errorf("cannot read preferences {} either: {}", file.string(), std::get<OpenError>(read).message);
+    }
+    log_errorf("cannot open preferences {}: {}; they are kept in memory only", file.string(), why);
     return std::make_unique<PrefStore>();
 }
 

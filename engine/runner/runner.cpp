@@ -165,8 +165,9 @@ std::shared_ptr<FakeClock> begin_run(const RunnerOptions& options) {
 }
 
 void end_run() {
-    prefs().save();
     reset_run();
+    // Closing the player's store checkpoints its whole log: the one sync that may take its time.
+    set_prefs(nullptr);
     set_device_clock(nullptr);
     set_log_file("");
 }
