@@ -1,5 +1,8 @@
 #include "core/game_data.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "core/game_settings.h"
@@ -221,6 +224,18 @@ TEST_F(GameDataTest, TheChannelBelongsToTheBuildAndFoldersStayInside) {
         const game_settings s = game_settings::from(std::nullopt, std::string(R"({"version_folder_url": ")") + refused + "\"}");
         EXPECT_EQ(s.content_folder(), "");
     }
+}
+
+// A settings file of a gigabyte (sparse, so it costs no disk) is refused by its size, unread.
+TEST_F(GameDataTest, AHugeSettingsFileIsNotRead) {
+    {
+        std::ofstream(writable() / "settings.json") << R"({"account_server_host": "game.example.test"})";
+    }
+    std::filesystem::resize_file(writable() / "settings.json", 1ull << 30);
+    engine::LogCapture log;
+    game_data store;
+    EXPECT_EQ(store.m_server_save_url, "http://127.0.0.1:10001/save");
+    EXPECT_EQ(log.count(engine::LogKind::Error, "holds more than 65536 bytes; not read"), 1u);
 }
 
 TEST_F(GameDataTest, BrokenSettingsFileKeepsTheDefaults) {
