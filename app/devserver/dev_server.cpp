@@ -1,6 +1,8 @@
 #include "app/devserver/dev_server.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -21,11 +23,64 @@ void reply_json(httplib::Response& res, const nlohmann::json& body) {
     res.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
 }
 
+// The body of a request read through its content reader, up to `limit` bytes; nothing past it. The
+// library's own form reading stops at 8 KiB, far below a real save.
+std::optional<std::string> read_body(const httplib::ContentReader& reader, std::size_t limit) {
+    std::string body;
+    bool too_large = false;
+    reader([&](const char* data, std::size_t size) {
+        if (size > limit - body.size()) {
+            too_large = true;
+            return false;
+        }
+        body.append(data, size);
+        return true;
+    });
+    if (too_large) return std::nullopt;
+    return body;
+}
+
+// Form fields of a body ("a=1&b=2"), or of a JSON object of texts.
+httplib::Params fields_of(const httplib::Request& req, const std::string& body) {
+    httplib::Params fields;
+    if (req.get_header_value("Content-Type").starts_with("application/json")) {
+        const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+        if (!json.is_object()) return fields;
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_string()) fields.emplace(key, value.get<std::string>());
+        }
+        return fields;
+    }
+    httplib::detail::parse_query_text(body, fields);
+    return fields;
+}
+
+std::string field(const httplib::Params& fields, const char* name) {
+    const auto found = fields.find(name);
+    return found == fields.end() ? std::string() : found->second;
+}
+
+// Workers enough that slow clients up to this many cannot keep the others waiting.
+class WorkerPool final : public httplib::TaskQueue {
+public:
+    explicit WorkerPool(std::size_t n) : m_pool(n) {}
+    void enqueue(std::function<void()> fn) override { m_pool.enqueue(std::move(fn)); }
+    void shutdown() override { m_pool.shutdown(); }
+
+private:
+    httplib::ThreadPool m_pool;
+};
+
 }  // namespace
 
 DevServer::DevServer() : m_server(std::make_unique<httplib::Server>()) {
-    // One request per connection, so stopping never waits on an idle client.
+    // One request per connection, so stopping never waits on an idle client; short timeouts, so a slow
+    // or silent client holds a worker a second at most and stopping is prompt.
     m_server->set_keep_alive_max_count(1);
+    m_server->set_read_timeout(kReadTimeout);
+    m_server->set_write_timeout(kReadTimeout);
+    m_server->set_payload_max_length(kMaxFormBytes);
+    m_server->new_task_queue = [] { return new WorkerPool(kWorkers); };
     m_server->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
         std::lock_guard lock(m_mutex);
         ++m_requests;
@@ -104,15 +159,22 @@ void DevServer::add_content() {
 }
 
 void DevServer::add_accounts() {
-    // Registration: {"username", "password"} as JSON.
-    m_server->Post("/regsiter", [this](const httplib::Request& req, httplib::Response& res) {
-        const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-        if (!body.is_object() || !body.contains("username") || !body.contains("password") ||
-            !body["username"].is_string() || !body["password"].is_string()) {
-            res.status = 400;
-            return;
-        }
-        const std::string name = body["username"], password = body["password"];
+    // Each exchange reads its body itself, bounded: the game's largest save fits, nothing is unbounded.
+    const auto post = [this](const char* path, std::size_t limit,
+                             std::function<void(const httplib::Params&, httplib::Response&)> handle) {
+        m_server->Post(path, [limit, handle = std::move(handle)](const httplib::Request& req, httplib::Response& res,
+                                                                 const httplib::ContentReader& reader) {
+            const auto body = read_body(reader, limit);
+            if (!body) {
+                res.status = 413;
+                return;
+            }
+            handle(fields_of(req, *body), res);
+        });
+    };
+    // Registration: "username" and "password", as a JSON object (the loader's) or a form.
+    post("/regsiter", kMaxAccountBytes, [this](const httplib::Params& fields, httplib::Response& res) {
+        const std::string name = field(fields, "username"), password = field(fields, "password");
         std::lock_guard lock(m_mutex);
         if (name.size() < 4 || name.size() > 30 || password.size() < 6 || password.size() > 30) {
             reply_json(res, {{"result", "-3"}});
@@ -120,29 +182,43 @@ void DevServer::add_accounts() {
             reply_json(res, {{"result", "-1"}});
         } else {
             m_passwords[name] = password;
-            reply_json(res, {{"result", "0"}});
+            reply_json(res, {{"result", "0"}, {"code", ""}});
+        }
+    });
+    // Sign-in: the account's code and its saved data.
+    post("/load", kMaxAccountBytes, [this](const httplib::Params& fields, httplib::Response& res) {
+        const std::string name = field(fields, "username"), password = field(fields, "password");
+        std::lock_guard lock(m_mutex);
+        const auto account = m_passwords.find(name);
+        if (account == m_passwords.end()) {
+            reply_json(res, {{"result", "-4"}});
+        } else if (account->second != password) {
+            reply_json(res, {{"result", "-1"}});
+        } else {
+            const auto saved = m_saves.find(name);
+            reply_json(res, {{"result", "0"}, {"code", ""}, {"data", saved == m_saves.end() ? "" : saved->second}});
         }
     });
     // Upload with credentials: form username, password, data.
-    m_server->Post("/save", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::string name = req.get_param_value("username"), password = req.get_param_value("password");
+    post("/save", kMaxFormBytes, [this](const httplib::Params& fields, httplib::Response& res) {
+        const std::string name = field(fields, "username"), password = field(fields, "password");
         std::lock_guard lock(m_mutex);
         const auto account = m_passwords.find(name);
         if (account == m_passwords.end() || account->second != password) {
             reply_json(res, {{"result", "-1"}});
-        } else if (!req.has_param("data")) {
+        } else if (!fields.contains("data")) {
             reply_json(res, {{"result", "-3"}});
         } else {
-            m_saves[name] = req.get_param_value("data");
+            m_saves[name] = field(fields, "data");
             reply_json(res, {{"result", "0"}});
         }
     });
     // Sign-in by account id and token: nothing fills them in the game, so it knows nobody.
-    m_server->Post("/saveuser_view_data", [](const httplib::Request&, httplib::Response& res) {
+    post("/saveuser_view_data", kMaxAccountBytes, [](const httplib::Params&, httplib::Response& res) {
         reply_json(res, {{"result", 1}});
     });
-    m_server->Post("/saveuser_modify_data", [](const httplib::Request& req, httplib::Response& res) {
-        reply_json(res, {{"result", req.has_param("param") ? "0" : "-3"}});
+    post("/saveuser_modify_data", kMaxFormBytes, [](const httplib::Params& fields, httplib::Response& res) {
+        reply_json(res, {{"result", fields.contains("param") ? "0" : "-3"}});
     });
 }
 

@@ -2,8 +2,12 @@
 // A local stand-in for the game's servers, for tests and for trying the start-up by hand: the content
 // folder (version manifests by language, the advert and QR pictures, the notices) under "/oss/", and
 // the account server (registration, sign-in, save and data update) at the paths the game uses. It
-// listens on 127.0.0.1 only and keeps accounts and saves in memory.
+// listens on 127.0.0.1 only and keeps accounts and saves in memory. Every body has a limit that fits
+// the game's largest save, clients have a second between packets, and enough workers serve that slow
+// clients cannot stop it; stop() returns within about a second.
 
+#include <chrono>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +23,16 @@ namespace devserver {
 
 class DevServer {
 public:
+    // The game's largest save document (game_player::kMaxSaveDocumentBytes; a test keeps them equal);
+    // a form may escape each of its bytes as three, plus the other fields.
+    static constexpr std::size_t kMaxSaveDocumentBytes = 8u << 20;
+    static constexpr std::size_t kMaxFormBytes = 3 * kMaxSaveDocumentBytes + (64u << 10);
+    // Registration and sign-in carry a name and a password.
+    static constexpr std::size_t kMaxAccountBytes = 4u << 10;
+    // A client silent this long loses its connection; this many may be slow at once.
+    static constexpr std::chrono::seconds kReadTimeout{1};
+    static constexpr std::size_t kWorkers = 64;
+
     DevServer();
     ~DevServer();
     DevServer(const DevServer&) = delete;

@@ -7,18 +7,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
+
+#include <pthread.h>
+#include <unistd.h>
 
 #include "app/devserver/dev_server.h"
-
-namespace {
-
-devserver::DevServer* g_server = nullptr;
-
-void on_signal(int) {
-    if (g_server) g_server->stop();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     int port = 10001;  // the account server's port, so the game's default host reaches it
@@ -41,12 +35,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roomlife-devserver: 127.0.0.1:%d is taken\n", port);
         return 1;
     }
-    g_server = &server;
-    std::signal(SIGINT, on_signal);
-    std::signal(SIGTERM, on_signal);
+    // SIGINT and SIGTERM go to one thread that waits for them and stops the server there, outside any
+    // signal handler; the workers never see them.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+    std::thread stopper([&] {
+        int received = 0;
+        sigwait(&stop_signals, &received);
+        std::fprintf(stderr, "roomlife-devserver: stopping\n");
+        server.stop();
+    });
     std::printf("roomlife-devserver: listening on 127.0.0.1:%d\n", *bound);
     std::printf("content folder: %s\n", server.content_folder().c_str());
     std::fflush(stdout);
     server.run();
+    ::kill(::getpid(), SIGTERM);  // wakes the waiting thread when the server ended on its own
+    stopper.join();
+    std::fprintf(stderr, "roomlife-devserver: stopped\n");
     return 0;
 }

@@ -97,6 +97,17 @@ reject minor_at_ten out '== prefs =='
 [ "$(grep -c 'des \[UILabel\] text="现在是休息时间' "$work/minor_at_ten.out")" = 2 ] ||
   fail "minor_at_ten: the quit dialog did not stay up through the close area, Escape and other requests"
 
+# SIGTERM stops the dev server promptly and cleanly.
+stop_began=$(date +%s%N)
+kill -TERM "$server_pid"
+wait "$server_pid"
+server_status=$?
+stop_ms=$(( ($(date +%s%N) - stop_began) / 1000000 ))
+trap - EXIT
+[ "$server_status" = 0 ] || fail "the dev server ended with status $server_status on SIGTERM"
+[ "$stop_ms" -lt 3000 ] || fail "the dev server took $stop_ms ms to stop"
+grep -qF "roomlife-devserver: stopped" "$work/devserver.err" || fail "the dev server did not say it stopped"
+
 if [ "$failures" -ne 0 ]; then
   for f in "$work"/*.err; do echo "--- $f" >&2; tail -n 30 "$f" >&2; done
   exit 1
