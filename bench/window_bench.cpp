@@ -17,10 +17,15 @@
 #include "engine/backends/sdl/desktop_window.h"
 #include "engine/backends/sdl/xvfb_test_display.h"
 #include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 
 namespace {
 
@@ -31,30 +36,51 @@ std::string bench_scene() {
     return "form";
 }
 
-void BM_WindowFrame(benchmark::State& state) {
-    engine::set_log_to_stderr(false);
+// A window on this machine's display (or a virtual one of its own) with the game's run attached.
+struct BenchWindow {
     std::unique_ptr<engine::testing::XvfbDisplay> xvfb;
-    if (!std::getenv("DISPLAY")) xvfb = std::make_unique<engine::testing::XvfbDisplay>();
-    std::string error;
-    auto window = engine::DesktopWindow::open({}, error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
+    std::unique_ptr<engine::DesktopWindow> window;
+
+    bool open(benchmark::State& state) {
+        engine::set_log_to_stderr(false);
+        if (!std::getenv("DISPLAY")) xvfb = std::make_unique<engine::testing::XvfbDisplay>();
+        std::string error;
+        window = engine::DesktopWindow::open({}, error);
+        if (!window) {
+            state.SkipWithError(("no window: " + error).c_str());
+            return false;
+        }
+        engine::reset_run();
+        app::register_game();
+        window->attach();
+        return true;
     }
-    engine::reset_run();
-    app::register_game();
-    window->attach();
+    // One frame of 1/60 s, drawn and presented; its wall-clock seconds.
+    double frame() {
+        const auto begun = std::chrono::steady_clock::now();
+        window->poll_events();
+        engine::Engine::current().tick(1.0f / 60.0f);
+        window->present();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    }
+    ~BenchWindow() {
+        if (!window) return;
+        window->detach();
+        engine::reset_run();
+    }
+};
+
+void BM_WindowFrame(benchmark::State& state) {
+    BenchWindow bench;
+    if (!bench.open(state)) return;
+    auto& window = bench.window;
     const std::string scene = bench_scene();
     if (!engine::load_scene(scene)) {
         state.SkipWithError(("the scene cannot be loaded: " + scene).c_str());
         return;
     }
     engine::Engine& e = engine::Engine::current();
-    for (int i = 0; i < 30; ++i) {  // loading, first uploads and glyphs
-        window->poll_events();
-        e.tick(1.0f / 60.0f);
-        window->present();
-    }
+    for (int i = 0; i < 30; ++i) bench.frame();  // loading, first uploads and glyphs
     using Clock = std::chrono::steady_clock;
     double engine_s = 0, render_s = 0, present_s = 0;
     for (auto _ : state) {
@@ -75,11 +101,75 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["render_ms"] = render_s / n * 1e3;
     state.counters["present_ms"] = present_s / n * 1e3;  // of render_ms: the copy to the window and the swap
     state.SetLabel(scene);
-    window->detach();
-    engine::reset_run();
-    window.reset();
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// 2,000 living particles in front of a camera: frames with the system drawn and simulated against
+// frames with it switched off, alternating in one run. `particles_ms` is the difference a frame and
+// `share_of_16_7ms` its share of a 60 fps frame (the goal is at most 1 ms).
+void BM_TwoThousandParticlesInTheWindow(benchmark::State& state) {
+    BenchWindow bench;
+    if (!bench.open(state)) return;
+    engine::SceneObject& eye = engine::create_object("eye");
+    eye.transform().set_position({0, 1, -10});
+    eye.add_component<engine::Camera>();
+    auto& fountain = engine::create_object("fountain").add_component<engine::ParticleSystem>();
+    fountain.stop();
+    fountain.set_max_particles(2000);
+    fountain.start_lifetime = 1e6f;
+    fountain.start_speed = 0.3f;
+    fountain.shape = int(engine::ParticleShape::sphere);
+    fountain.shape_radius = 3.0f;
+    fountain.start_size = 0.2f;
+    fountain.blend = int(engine::ParticleBlend::additive);
+    fountain.emit(2000);
+    for (int i = 0; i < 30; ++i) bench.frame();
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        fountain.set_enabled(true);
+        with += bench.frame();
+        fountain.set_enabled(false);
+        without += bench.frame();
+    }
+    const double n = double(state.iterations());
+    const double ms = (with - without) / n * 1e3;
+    state.counters["particles_ms"] = ms;
+    state.counters["share_of_16_7ms"] = ms / (1000.0 / 60.0);
+    state.counters["frame_ms_with"] = with / n * 1e3;
+}
+BENCHMARK(BM_TwoThousandParticlesInTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The sun's shadow map in the playground scene: frames with its shadows as the scene sets them against
+// frames with them off, alternating in one run (`shadow_ms` the difference a frame).
+void BM_SunShadowsInThePlayground(benchmark::State& state) {
+    BenchWindow bench;
+    if (!bench.open(state)) return;
+    if (!engine::load_scene("playground")) {
+        state.SkipWithError("the playground scene cannot be loaded");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) bench.frame();
+    engine::SceneObject* sun = engine::find_object("Sun");
+    auto* light = sun ? sun->get_component<engine::Light>() : nullptr;
+    if (!light) {
+        state.SkipWithError("the playground has no sun");
+        return;
+    }
+    const int own =
+        light->shadows == int(engine::LightShadows::none) ? int(engine::LightShadows::hard) : light->shadows;
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        light->shadows = own;
+        with += bench.frame();
+        light->shadows = int(engine::LightShadows::none);
+        without += bench.frame();
+    }
+    const double n = double(state.iterations());
+    state.counters["shadow_ms"] = (with - without) / n * 1e3;
+    state.counters["frame_ms_with"] = with / n * 1e3;
+    state.counters["share_of_16_7ms"] = (with - without) / n * 1e3 / (1000.0 / 60.0);
+}
+BENCHMARK(BM_SunShadowsInThePlayground)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 #endif

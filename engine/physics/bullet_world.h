@@ -79,6 +79,7 @@ struct JointEntry {
     BodyEntry* a = nullptr;
     BodyEntry* b = nullptr;  // null: the world
     bool rebuild = true;
+    bool refused = false;  // its settings cannot make a joint (said once)
 };
 
 [[nodiscard]] inline btVector3 bt(Vec3 v) {

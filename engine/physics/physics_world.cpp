@@ -29,6 +29,10 @@ btScalar average_restitution(const btCollisionObject* a, const btCollisionObject
     return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
+bool is_finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 bool is_finite(const Mat4& m) {
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 4; ++r) {
@@ -178,6 +182,9 @@ struct Mirror {
         e.built = e.collider->build_shape(scale);
         e.built_scale = scale;
         e.shape_dirty = false;
+        if (e.built.refused.empty() && !is_finite(e.built.offset)) {
+            e.built = detail::refuse("its centre is not finite");
+        }
         if (!e.built.refused.empty()) {
             log_errorf("{} of \"{}\" refused: {}; the object has no collider", e.collider->type_name(),
                        e.collider->object().path(), e.built.refused);
@@ -376,6 +383,15 @@ struct Mirror {
             j.constraint.reset();
         }
         ConfigurableJoint::Frames& frames = cj.frames();
+        if (!is_finite(cj.anchor()) || !is_finite(cj.axis()) || !is_finite(cj.secondary_axis())) {
+            if (!j.refused)
+                log_errorf("ConfigurableJoint of \"{}\": its anchor or axes are not finite; it joins nothing",
+                           cj.object().path());
+            j.refused = true;
+            j.rebuild = false;
+            return;
+        }
+        j.refused = false;
         if (!frames.set) {
             const Transform& t = cj.transform();
             const Vec3 x = normalize(cj.axis());
@@ -429,12 +445,13 @@ struct Mirror {
                 case JointMotion::free:
                     break;
             }
-            j.constraint->setLimit(i, lo, hi);
+            j.constraint->setLimit(i, std::isfinite(lo) ? lo : 0.0f, std::isfinite(hi) ? hi : 0.0f);
             const JointLimit& bounce = !angular ? cj.linear_limit()
                                        : i == 3 ? cj.high_angular_x_limit()
                                        : i == 4 ? cj.angular_y_limit()
                                                 : cj.angular_z_limit();
-            j.constraint->setBounce(i, std::clamp(bounce.bounciness, 0.0f, 1.0f));
+            j.constraint->setBounce(
+                i, std::isfinite(bounce.bounciness) ? std::clamp(bounce.bounciness, 0.0f, 1.0f) : 0.0f);
         }
         impl.world.addConstraint(j.constraint.get(), true);
         a->body->activate(true);

@@ -147,6 +147,22 @@ void Rigidbody::wake_up() {
     if (btRigidBody* b = bullet(*this)) b->activate(true);
 }
 
+void Rigidbody::awake() {
+    // Data gives values straight to the fields: the ones a body cannot take fall back, said once.
+    if (!std::isfinite(m_mass) || m_mass <= 0.0f) {
+        log_errorf("Rigidbody of \"{}\": mass {} refused, it must be a positive number; 1 is used",
+                   object().path(), m_mass);
+        m_mass = 1.0f;
+    }
+    for (float* drag : {&m_drag, &m_angular_drag}) {
+        if (!std::isfinite(*drag) || *drag < 0.0f) {
+            log_errorf("Rigidbody of \"{}\": drag {} refused, it must be 0 or more; 0 is used",
+                       object().path(), *drag);
+            *drag = 0.0f;
+        }
+    }
+}
+
 void Rigidbody::on_enable() {
     physics().add(*this);
 }

@@ -53,6 +53,7 @@ class Rigidbody final : public Component {
     [[nodiscard]] bool is_sleeping() const;
     void wake_up();
 
+    void awake() override;
     void on_enable() override;
     void on_disable() override;
 

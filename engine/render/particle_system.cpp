@@ -154,10 +154,13 @@ void ParticleSystem::simulate(float dt) {
         m_playing = false;
     }
     m_time = looping && duration > 0 ? std::fmod(m_time + dt, duration) : m_time + dt;
-    m_emit_debt += std::max(0.0f, rate_over_time) * emitting;
+    // A rate from data that is not a number emits nothing; the debt never exceeds one frame's cap.
+    const float rate = std::isfinite(rate_over_time) ? std::max(0.0f, rate_over_time) : 0.0f;
+    m_emit_debt = std::min(m_emit_debt + rate * emitting, float(max_particle_cap));
+    if (!(m_emit_debt >= 0.0f)) m_emit_debt = 0.0f;
     const int due = int(m_emit_debt);
     m_emit_debt -= float(due);
-    spawn(std::min(due, max_particle_cap));
+    spawn(due);
 }
 
 void ParticleSystem::late_update() {

@@ -38,6 +38,8 @@ void TrailRenderer::late_update() {
     const Vec3 here = transform().position();
     if (m_points.empty() || distance(m_points.back().position, here) >= min_vertex_distance) {
         m_points.push_back({here, now});
+        // A trail that never fades (a time from data that is not a number) keeps its newest points.
+        if (m_points.size() > max_points) m_points.erase(m_points.begin());
     }
 }
 

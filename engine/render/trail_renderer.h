@@ -22,6 +22,8 @@ class TrailRenderer final : public Behaviour {
     static constexpr const char* component_type_name = "TrailRenderer";
     static void describe(Fields& f);
 
+    static constexpr std::size_t max_points = 10000;
+
     float time = 5.0f;
     float min_vertex_distance = 0.1f;
     float start_width = 1.0f;

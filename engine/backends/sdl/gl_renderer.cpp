@@ -424,7 +424,7 @@ void GlRenderer::draw_effects(const SceneFrame& scene, const CameraView& view) {
 }
 
 void GlRenderer::draw_shadow_map(const SceneFrame& scene) {
-    constexpr int kSize = 2048;
+    constexpr int kSize = 1024;
     ensure_shadow_map(kSize);
     api().BindFramebuffer(GL_FRAMEBUFFER, m_shadow_fbo);
     api().Viewport(0, 0, kSize, kSize);

@@ -11,7 +11,7 @@
 // pushed out along the normals, drawn in the outline colour). Then its effects (particles, trails,
 // lines), far to near, blended or added, without writing depth.
 //
-// The sun's shadow map (2048 square, depth only) is drawn once a frame before the cameras when the
+// The sun's shadow map (1024 square, depth only) is drawn once a frame before the cameras when the
 // sun has shadows on. Cameras with a target texture draw into a frame buffer of its size and read
 // the picture back into it; the others draw into the screen's.
 
