@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animation_system.h"
-#include "engine/files/resources.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
 
@@ -67,7 +67,7 @@ void Animation::describe(Fields& f) {
 
 void Animation::awake() {
     const auto load = [this](const std::string& path) {
-        auto clip = Resources::load<AnimationClip>(path);  // logged when missing
+        auto clip = load_referenced<AnimationClip>(object(), path);  // logged when missing
         if (clip) add_clip(clip, clip->name());
         return clip;
     };

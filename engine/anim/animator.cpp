@@ -1,7 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include "engine/anim/animation_system.h"
-#include "engine/files/resources.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
 
@@ -27,7 +27,7 @@ void Animator::describe(Fields& f) {
 }
 
 void Animator::awake() {
-    if (!m_controller && !m_controller_path.empty()) set_controller(Resources::load<AnimatorController>(m_controller_path));
+    if (!m_controller && !m_controller_path.empty()) set_controller(load_referenced<AnimatorController>(object(), m_controller_path));
 }
 
 void Animator::on_enable() {

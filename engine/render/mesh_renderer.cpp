@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/files/resources.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -16,7 +16,7 @@ void MeshFilter::describe(Fields& f) {
 }
 
 void MeshFilter::awake() {
-    if (!m_mesh && !m_mesh_path.empty()) m_mesh = Resources::load<Mesh>(m_mesh_path);
+    if (!m_mesh && !m_mesh_path.empty()) m_mesh = load_referenced<Mesh>(object(), m_mesh_path);
 }
 
 void MeshFilter::copy_state(const MeshFilter& source) {
@@ -47,7 +47,7 @@ void Renderer::describe(Fields& f) {
 
 void Renderer::awake() {
     if (!m_materials.empty() || m_material_paths.empty()) return;
-    for (const std::string& path : m_material_paths) m_materials.push_back(Resources::load<Material>(path));
+    for (const std::string& path : m_material_paths) m_materials.push_back(load_referenced<Material>(object(), path));
 }
 
 void Renderer::copy_state(const Renderer& source) {
@@ -110,7 +110,7 @@ void SkinnedMeshRenderer::describe(Fields& f) {
 
 void SkinnedMeshRenderer::awake() {
     Renderer::awake();
-    if (!m_mesh && !m_mesh_path.empty()) set_shared_mesh(Resources::load<Mesh>(m_mesh_path));
+    if (!m_mesh && !m_mesh_path.empty()) set_shared_mesh(load_referenced<Mesh>(object(), m_mesh_path));
 }
 
 void SkinnedMeshRenderer::copy_state(const SkinnedMeshRenderer& source) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/json_depth.h"
 #include "engine/files/resources.h"
 #include "engine/log.h"
 #include "engine/scene/field_json.h"
@@ -20,6 +21,7 @@ namespace {
 
 using json = nlohmann::json;
 
+// Deeper files would only be hostile ones; the readers and the dumps of faulty values recurse.
 constexpr int kMaxDepth = 128;
 
 std::string excerpt(const json& v) { return v.dump().substr(0, 80); }
@@ -31,26 +33,6 @@ int layer_of(const json& v) {
         return n >= 0 && n < layer_count ? int(n) : -1;
     }
     return v.is_string() ? name_to_layer(v.get_ref<const std::string&>()) : -1;
-}
-
-// Deeper files would only be hostile ones; the readers and the dumps of faulty values recurse.
-bool nests_too_deep(std::span<const std::uint8_t> bytes) {
-    int depth = 0;
-    bool in_string = false, escaped = false;
-    for (const std::uint8_t b : bytes) {
-        if (in_string) {
-            if (escaped) escaped = false;
-            else if (b == '\\') escaped = true;
-            else if (b == '"') in_string = false;
-        } else if (b == '"') {
-            in_string = true;
-        } else if (b == '[' || b == '{') {
-            if (++depth > kMaxDepth) return true;
-        } else if (b == ']' || b == '}') {
-            --depth;
-        }
-    }
-    return false;
 }
 
 // The templates being read, innermost last, so one that includes itself is caught instead of read
@@ -309,7 +291,7 @@ private:
 }  // namespace
 
 json parse_object_file(std::span<const std::uint8_t> bytes, std::string_view file) {
-    if (nests_too_deep(bytes)) {
+    if (json_nests_deeper_than(bytes, kMaxDepth)) {
         log_errorf("{}: nested more than {} levels deep", file, kMaxDepth);
         return json(json::value_t::discarded);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/files/asset_bundle.h"
 #include "engine/log.h"
+#include "engine/model/model_import.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object_file.h"
 #include "engine/scene/referenced_assets.h"
@@ -25,7 +26,8 @@ std::shared_ptr<Prefab> Prefab::from_bytes(std::span<const std::uint8_t> bytes, 
 
 const AssetLoader<Prefab>& Prefab::asset_loader() {
     static const AssetLoader<Prefab> loader{
-        "object template", {".prefab.json"}, [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
+        "object template", {".prefab.json", ".glb", ".gltf"}, [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
+            const std::string ending = source.path.extension().string();
             // Templates it names come from its own bundle first, as the assets its objects name do.
             const TemplateLookup templates = [&source](std::string_view name) -> std::shared_ptr<Prefab> {
                 if (source.bundle_folder) {
@@ -34,7 +36,9 @@ const AssetLoader<Prefab>& Prefab::asset_loader() {
                 }
                 return built_in_template(name);
             };
-            auto prefab = from_bytes(bytes, std::string(source.name), source.path.string(), templates);
+            auto prefab = ending == ".glb" || ending == ".gltf"
+                              ? import_model(bytes, std::string(source.name), source.path)
+                              : from_bytes(bytes, std::string(source.name), source.path.string(), templates);
             if (prefab) mark_template_source(*prefab->m_root, source);
             return prefab;
         }};

@@ -1,7 +1,8 @@
 #pragma once
 // Prefab: an object template read from an object file (engine/scene/object_file.h) ending in
-// ".prefab.json", loaded as a resource (Resources::load<Prefab>("ui/item_icon")) or from an asset
-// bundle, and copied into scenes with instantiate. The template itself never runs.
+// ".prefab.json", or a model (".glb", ".gltf": engine/model/model_import.h), loaded as a resource
+// (Resources::load<Prefab>("ui/item_icon")) or from an asset bundle, and copied into scenes with
+// instantiate. The template itself never runs.
 
 #include <cstdint>
 #include <memory>
