@@ -18,7 +18,7 @@ using Match3WindowTest = GameWindowTest;
 TEST_F(Match3WindowTest, ADraggedSwapClearsItsMatchWithEffectsAndTheBoardSettles) {
     engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
     open_scene("match3");
-    play("wait 1\nmatch3 seed 7\nclick \"ui_root/gemlane/gemlane(Clone)/LevelScene/Popups/StartGamePopup(Clone)/panel/play\"\n"
+    play("wait 1\nmatch3 seed 7\nclick \"ui_root/gemlane/LevelScene/Popups/StartGamePopup(Clone)/panel/play\"\n"
          "wait 3.5\n",
          240);
     GameScene* scene = GameScene::find();

@@ -40,10 +40,13 @@ void UISprite::set_fill_amount(float amount) {
 std::shared_ptr<Texture> UISprite::load_sprite(const std::string& atlas, const std::string& sprite) {
     if (atlas.empty() || sprite.empty()) return nullptr;
     const std::string path = std::string(atlas_folder) + "/" + atlas + "/" + sprite;
-    auto file = resolve_inside(folders().resources, path + ".png");
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) return nullptr;
-    return Resources::load<Texture>(path);
+    // Atlases drawn by the content tool live in the build's content root, behind the game's data.
+    for (const auto& root : resource_folders()) {
+        auto file = resolve_inside(root, path + ".png");
+        std::error_code ec;
+        if (file && std::filesystem::is_regular_file(*file, ec)) return Resources::load<Texture>(path);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Texture> UISprite::picture() const {

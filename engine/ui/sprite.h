@@ -1,8 +1,8 @@
 #pragma once
 // UISprite: a picture from an atlas. An atlas is a folder of PNG files under the built-in resources,
-// "atlases/<atlas>/<sprite>.png", so adding a sprite is adding a file. A sprite whose picture is
-// missing is still a widget (it keeps its size, colour and hit area); the renderer draws a
-// placeholder for it.
+// "atlases/<atlas>/<sprite>.png" (in the game's data or the build's content), so adding a sprite is
+// adding a file. A sprite whose picture is missing is still a widget (it keeps its size, colour and
+// hit area); the renderer draws a placeholder for it.
 
 #include <map>
 #include <memory>

@@ -1,8 +1,6 @@
 #include "extras/match3/GemlaneRoot.h"
 
-#include "engine/files/resources.h"
 #include "engine/log.h"
-#include "engine/scene/prefab.h"
 #include "engine/scene/scene_object.h"
 #include "extras/match3/GameScene.h"
 #include "extras/match3/LevelScene.h"
@@ -19,7 +17,6 @@ void GemlaneRoot::describe(engine::Fields& f) {
     f.add("levelScene", &GemlaneRoot::levelScene);
     f.add("gemlane", &GemlaneRoot::gemlane);
     f.add("m_open_on_start", &GemlaneRoot::m_open_on_start);
-    f.add("m_content", &GemlaneRoot::m_content);
 }
 
 void GemlaneRoot::describe_methods(engine::Methods& m) {
@@ -30,11 +27,6 @@ void GemlaneRoot::describe_methods(engine::Methods& m) {
 
 void GemlaneRoot::awake() {
     (void)claim_instance();
-    // The room's scene names only the root; the panel itself is one template for every scene.
-    if (!levelScene && !gemlane && !object().find_descendant("LevelScene") && !m_content.empty()) {
-        if (const auto content = engine::Resources::load<engine::Prefab>(m_content))
-            engine::instantiate(*content, &object());
-    }
     if (!levelScene) {
         if (auto* o = object().find_descendant("LevelScene"))
             levelScene = engine::Ref<LevelScene>(o->get_component<LevelScene>());

@@ -1,12 +1,12 @@
 #pragma once
-// GemlaneRoot: the mini-game's panel over the room. Opening it hides the page that asked for it and
+// GemlaneRoot: the mini-game's panel over the room, on a copy of the template "ui/gemlane" that a scene
+// places (the template's level scene and kit root are its descendants). Opening it hides the page that
+// asked for it and
 // shows the level scene with the start popup of the level to play; playing shows the kit's root (the
 // board and the game scene); closing puts the page back and hides both.
 //
 // The room's diamond label is refreshed on closing through a plug the room screen installs
 // (set_room_diamonds_refresh); without one nothing needs refreshing.
-
-#include <string>
 
 #include "core/scene_singleton.h"
 #include "engine/scene/component.h"
@@ -30,7 +30,6 @@ class GemlaneRoot : public engine::Behaviour,
     engine::Ref<LevelScene> levelScene;           // else the descendant named "LevelScene"
     engine::Ref<engine::SceneObject> gemlane;     // else the descendant named "Gemlane"
     bool m_open_on_start = false;                 // scenes that are only the mini-game open it at once
-    std::string m_content = "ui/gemlane";         // the panel's template, copied in when the scene has none
 
     void OpenPlayPanel(engine::SceneObject* caller);
     void StartPlayGame();

@@ -10,6 +10,7 @@
 #include "tools/content/face.h"
 #include "tools/content/glb_writer.h"
 #include "tools/content/heroine.h"
+#include "tools/content/match3_pictures.h"
 #include "tools/content/outfits.h"
 #include "tools/content/room.h"
 
@@ -19,17 +20,24 @@ std::vector<OutputFile> content_files() {
     std::vector<OutputFile> files;
     files.push_back({"streaming/unit/girl01.glb", [] { return write_glb(heroine_model()); }});
     for (const auto& part : part_list())
-        files.push_back({"streaming/unit/" + part.name + ".glb", [name = part.name] { return write_glb(part_model(name)); }});
+        files.push_back({"streaming/unit/" + part.name + ".glb",
+                         [name = part.name] { return write_glb(part_model(name)); }});
     for (const auto& clip : clip_list())
-        files.push_back({"streaming/anim/" + clip.name + ".glb", [name = clip.name] { return write_glb(clip_model(name)); }});
+        files.push_back({"streaming/anim/" + clip.name + ".glb",
+                         [name = clip.name] { return write_glb(clip_model(name)); }});
     files.push_back({"resources/room/roomyj.glb", [] { return write_glb(room_model()); }});
-    for (const auto& [role, style] : {std::pair{"girl01", role_one_face()}, std::pair{"girl04", role_two_face()}}) {
+    for (const auto& [role, style] :
+         {std::pair{"girl01", role_one_face()}, std::pair{"girl04", role_two_face()}}) {
         for (const auto& pic : makeup_pictures(style, role))
             files.push_back({std::string("resources/makeup/") + role + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});
     }
     for (const auto& pic : pupil_pictures())
-        files.push_back({"resources/pupil/" + pic.name + ".png", [image = pic.image] { return engine::encode_png(image); }});
+        files.push_back({"resources/pupil/" + pic.name + ".png",
+                         [image = pic.image] { return engine::encode_png(image); }});
+    for (const auto& pic : match3_pictures())
+        files.push_back({"resources/atlases/match3/" + pic.name + ".png",
+                         [image = pic.image] { return engine::encode_png(image); }});
     return files;
 }
 

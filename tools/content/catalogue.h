@@ -5,6 +5,7 @@
 //   resources/room/roomyj.glb      the room
 //   resources/makeup/<role>/*.png  lip gloss, eyebrow and eye-shadow overlays per role head
 //   resources/pupil/*.png          iris pictures of the pupil materials
+//   resources/atlases/match3/*.png the match-3 mini-game's pictures (the atlas "match3")
 
 #include <filesystem>
 #include <functional>

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-
-#include "engine/files/file_io.h"
 
 namespace content {
 
@@ -547,19 +544,6 @@ engine::Image match3_contact_sheet() {
         }
     }
     return sheet;
-}
-
-bool write_match3_pictures(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    for (const NamedPicture& p : match3_pictures()) {
-        const auto path = folder / (p.name + ".png");
-        if (!engine::write_file_atomic(path, engine::encode_png(p.image))) {
-            std::fprintf(stderr, "roomlife-content: cannot write %s\n", path.c_str());
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace content

@@ -1,11 +1,10 @@
 #pragma once
-// The pictures of the match-3 mini-game, the atlas "match3" under the built-in resources
-// (data/resources/atlases/match3/<name>.png): six gems of six shapes and colours with their line,
-// bomb and colour-bomb forms, the board's cells, ice and stone, effects (sparks, beams, rings,
+// The pictures of the match-3 mini-game, the atlas "match3" of the built-in resources (the build writes
+// them to resources/atlases/match3/<name>.png of its content folder): six gems of six shapes and colours with
+// their line, bomb and colour-bomb forms, the board's cells, ice and stone, effects (sparks, beams, rings,
 // shards), stars, icons of diamonds, affection, coins and boosters, the level track's nodes, and the
 // faces of panels and buttons. Drawn texel by texel; the same code always gives the same pixels.
 
-#include <filesystem>
 #include <vector>
 
 #include "tools/content/paint.h"
@@ -16,9 +15,5 @@ namespace content {
 
 // Every picture on one sheet over a checkered ground, for a person to look at.
 [[nodiscard]] engine::Image match3_contact_sheet();
-
-// Writes every picture as "<name>.png" into the folder; false, saying why on standard error, when one
-// cannot be written.
-bool write_match3_pictures(const std::filesystem::path& folder);
 
 }  // namespace content

@@ -1,36 +1,13 @@
-// The match-3 pictures kept in data/resources/atlases/match3 are what the tool draws now, and gems
-// of different colours are told apart by shape as well as colour.
+// Gems of different colours are told apart by shape as well as by colour.
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
-#include "engine/files/file_io.h"
-#include "engine/image/image.h"
 #include "tools/content/match3_pictures.h"
 
 namespace content {
 namespace {
-
-const std::filesystem::path kAtlas =
-    std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data/resources/atlases/match3";
-
-TEST(Match3Pictures, TheKeptAtlasIsWhatTheToolDraws) {
-    const auto pictures = match3_pictures();
-    std::size_t kept = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(kAtlas))
-        kept += entry.path().extension() == ".png";
-    EXPECT_EQ(kept, pictures.size()) << "run: roomlife-content --match3 data/resources/atlases/match3";
-    for (const NamedPicture& p : pictures) {
-        SCOPED_TRACE(p.name);
-        const auto bytes = engine::read_file_bytes(kAtlas / (p.name + ".png"));
-        ASSERT_TRUE(bytes) << "run: roomlife-content --match3 data/resources/atlases/match3";
-        const auto stored = engine::decode_png(*bytes);
-        ASSERT_TRUE(stored);
-        EXPECT_TRUE(std::ranges::equal(stored->pixels(), p.image.pixels()))
-            << "the kept picture differs; run the tool again";
-    }
-}
 
 TEST(Match3Pictures, GemsDifferInShapeNotOnlyInColour) {
     const auto pictures = match3_pictures();
