@@ -150,7 +150,10 @@ void GameScene::CheckEndGame() {
             disarm();
             if (board) board->set_input_enabled(false);
             if (!board || !board->set_off_specials()) invoke("OpenWinPopup", kWinPopupDelay);
-            if (PuzzleMatchManager::_instance) PuzzleMatchManager::_instance->GameGoalsComplete();
+            if (PuzzleMatchManager* manager = PuzzleMatchManager::_instance.get()) {
+                manager->unlockedNextLevel = true;
+                manager->GameGoalsComplete();
+            }
             return;
         case match3::GameStatus::out_of_limit:
             m_offer_open = true;
