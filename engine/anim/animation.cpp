@@ -80,7 +80,8 @@ void Animation::awake() {
 }
 
 void Animation::start() {
-    if (play_automatically && m_default_clip) play();
+    // A clip asked for before the first frame wins over the default one.
+    if (play_automatically && m_default_clip && !is_playing()) play();
 }
 
 void Animation::on_enable() {
