@@ -1,8 +1,7 @@
-// Table loading: reading a generated 2 MB item table from its file and loading it with its key index,
-// against reading the same file and only counting its tabs and line feeds, in the same run. The
-// "ratio" counter is load time over scan time; the goal is 2 or less.
+// Table loading: a generated 2 MB item table, already in memory, loaded with its key index, against
+// counting its tabs and line feeds in the same bytes, in the same run (neither times the file read).
+// The "ratio" counter is load time over scan time; the goal is 2 or less.
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,9 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/compare.h"
+
 #include "core/dbc.h"
-#include "engine/files/file_io.h"
-#include "engine/files/temp_folder.h"
 #include "engine/log.h"
 
 namespace {
@@ -38,28 +37,20 @@ std::size_t count_separators(const std::vector<std::uint8_t>& bytes) {
 
 void BM_LoadTableAgainstScan(benchmark::State& state) {
     engine::set_log_to_stderr(false);
-    engine::TempFolder temp;
-    const auto path = temp / "t_item.txt";
     const std::string text = generated_table(2 * 1024 * 1024);
-    if (!engine::write_file_atomic(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})) {
-        state.SkipWithError("cannot write the table");
-        return;
-    }
-    using clock = std::chrono::steady_clock;
-    clock::duration scan{}, load{};
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    double scan = 0, load = 0;
     for (auto _ : state) {
-        auto start = clock::now();
-        auto bytes = engine::read_file_bytes(path);
-        benchmark::DoNotOptimize(count_separators(*bytes));
-        scan += clock::now() - start;
-
-        start = clock::now();
+        scan += bench::seconds_of([&] { benchmark::DoNotOptimize(count_separators(bytes)); });
+        std::vector<std::uint8_t> copy = bytes;  // the table takes its bytes over
         dbc table;
-        table.load_bytes("t_item", std::move(*engine::read_file_bytes(path)), 0);
-        benchmark::DoNotOptimize(table.get_y());
-        load += clock::now() - start;
+        load += bench::seconds_of([&] {
+            table.load_bytes("t_item", std::move(copy), 0);
+            benchmark::DoNotOptimize(table.get_y());
+        });
     }
-    state.counters["ratio"] = std::chrono::duration<double>(load) / std::chrono::duration<double>(scan);
+    const double n = double(state.iterations());
+    bench::report_against(state, "load_ms", load / n * 1e3, "scan_ms", scan / n * 1e3);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_LoadTableAgainstScan)->Unit(benchmark::kMillisecond);

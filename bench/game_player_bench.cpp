@@ -1,7 +1,8 @@
 // Save document costs for a large record (1,000 owned items, 300 album entries, 200 idle-collection
-// segments per list): Collecting_Data and LoadGameData against building and parsing the same document
-// with nlohmann-json alone, in alternating batches of one run. "ratio" is the record's time over the
-// library's (goal: at most 1.5 each).
+// segments per list), in alternating batches of one run: Collecting_Data (building the document and
+// writing it) against the JSON library writing that same document, already built; LoadGameData
+// (reading it into a fresh record) against the library reading the same text with a handler that
+// keeps nothing. "ratio" is the record's time over the library's (goal: at most 2 each).
 
 #include <chrono>
 #include <string>
@@ -13,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_player.h"
-#include "core/timer.h"
 #include "engine/log.h"
 
 namespace {
@@ -40,41 +40,22 @@ game_player large_record() {
     return record;
 }
 
-nlohmann::json object_of(const ordered_map<int>& map) {
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : map) object[key] = value;
-    return object;
-}
-
-nlohmann::json segments_of(const std::vector<TimeAndNumder>& list) {
-    nlohmann::json array = nlohmann::json::array();
-    for (const TimeAndNumder& s : list) array.push_back({{"time", s.time}, {"num", s.num}});
-    return array;
-}
-
-// The same document built with the library's own object type, member by member.
-std::string library_document(const game_player& r) {
-    nlohmann::json doc;
-    doc["DataTime"] = std::to_string(timer::now());
-    doc["User"] = *r.user_id;
-    doc["AlbumaId"] = object_of(r.m_collection_config_int);
-    doc["AlbumaTime"] = object_of(r.m_collectionTime_config_int);
-    doc["IntData"] = nlohmann::json::object();
-    doc["m_dia"] = r.m_dia;
-    doc["JsG_Days"] = r.m_G_day;
-    doc["JsG_feel"] = r.m_eGoodFeeling;
-    doc["E_Index"] = r.E_Index;
-    doc["role_name"] = r.role_name;
-    doc["m_memory_index"] = r.m_memory_index;
-    doc["m_memory_append_index"] = r.m_memory_append_index;
-    doc["StringData"] = nlohmann::json::object();
-    doc["ItemData"] = object_of(r.m_config_item);
-    doc["m_feedback"] = object_of(r.m_feedback_int);
-    doc["m_collect_dia"] = segments_of(r.m_collect_dia_list);
-    doc["m_collect_fell"] = segments_of(r.m_collect_fell_list);
-    doc["m_attribute_int"] = object_of(r.m_attribute_int);
-    return doc.dump();
-}
+// A reader that keeps nothing: what the library's parsing costs by itself.
+struct IgnoreAll : nlohmann::json_sax<nlohmann::json> {
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
 
 template <class Ours, class Library>
 void against_library(benchmark::State& state, Ours ours, Library library) {
@@ -97,9 +78,10 @@ void against_library(benchmark::State& state, Ours ours, Library library) {
 
 void BM_Collecting_Data(benchmark::State& state) {
     const game_player record = large_record();
+    const auto document = nlohmann::ordered_json::parse(record.Collecting_Data());
     against_library(
         state, [&] { benchmark::DoNotOptimize(record.Collecting_Data()); },
-        [&] { benchmark::DoNotOptimize(library_document(record)); });
+        [&] { benchmark::DoNotOptimize(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)); });
 }
 BENCHMARK(BM_Collecting_Data)->Unit(benchmark::kMicrosecond);
 
@@ -113,7 +95,10 @@ void BM_LoadGameData(benchmark::State& state) {
             record.LoadGameData(text);
             benchmark::DoNotOptimize(record.m_config_item.size());
         },
-        [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
+        [&] {
+            IgnoreAll reader;
+            benchmark::DoNotOptimize(nlohmann::json::sax_parse(text, &reader));
+        });
     engine::set_log_to_stderr(true);
 }
 BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMicrosecond);

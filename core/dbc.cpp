@@ -1,6 +1,8 @@
 #include "core/dbc.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "core/config_source.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLineFeed = 10;
 constexpr std::uint8_t kReturn = 13;
+constexpr std::uint64_t kEvery = 0x0101010101010101;  // a byte value in each byte of a word
 // A broken table can have thousands of bad rows; the first few locate the fault.
 constexpr int kMaxShiftWarnings = 20;
 
@@ -100,23 +103,43 @@ void dbc::record_cells() {
         ++line_feeds;
         m_records.push_back(i);
     }
-    // Data rows: every tab and line feed starts a cell.
+    // Data rows: every tab and line feed starts a cell. Separators are found eight bytes at a time (the
+    // per-byte branch cost more than the rest of loading); a line's end is the rare case.
     int line_tabs = 0;
     int shifted_rows = 0;
+    const auto end_line = [&](std::int32_t at) {
+        ++line_feeds;
+        if (line_tabs != heading_tabs && ++shifted_rows <= kMaxShiftWarnings) {
+            engine::log_warningf("config table {} line {}: {} cells where the heading has {}; later cells shift",
+                                 m_name, line_feeds, line_tabs + 1, heading_tabs + 1);
+        }
+        line_tabs = 0;
+        m_records.push_back(at + 1);
+    };
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            // Bytes 8 to 11 become 0 (tab and line feed among them; the others are told apart below).
+            const std::uint64_t z = (word | kEvery * 0x03) ^ (kEvery * 0x0B);
+            for (std::uint64_t zeros = ~(((z & kEvery * 0x7F) + kEvery * 0x7F) | z | kEvery * 0x7F); zeros != 0;
+                 zeros &= zeros - 1) {
+                const std::int32_t at = i + std::countr_zero(zeros) / 8;
+                if (bytes[at] == kTab) {
+                    ++line_tabs;
+                    m_records.push_back(at + 1);
+                } else if (bytes[at] == kLineFeed) {
+                    end_line(at);
+                }
+            }
+        }
+    }
     for (; i < size; ++i) {
-        const std::uint8_t b = bytes[i];
-        if (b > kLineFeed) continue;
-        if (b == kTab) {
+        if (bytes[i] == kTab) {
             ++line_tabs;
             m_records.push_back(i + 1);
-        } else if (b == kLineFeed) {
-            ++line_feeds;
-            if (line_tabs != heading_tabs && ++shifted_rows <= kMaxShiftWarnings) {
-                engine::log_warningf("config table {} line {}: {} cells where the heading has {}; later cells shift",
-                                     m_name, line_feeds, line_tabs + 1, heading_tabs + 1);
-            }
-            line_tabs = 0;
-            m_records.push_back(i + 1);
+        } else if (bytes[i] == kLineFeed) {
+            end_line(i);
         }
     }
     if (shifted_rows > kMaxShiftWarnings) {
@@ -154,9 +177,16 @@ std::int64_t dbc::cell_number(int x, int y) const {
 
 std::string_view dbc::cell_bytes(std::size_t cell) const {
     const auto start = static_cast<std::size_t>(m_records[cell]);
+    // The separator that ends a cell is the byte before the next cell; the last one runs to the end.
     std::size_t end = start;
-    while (end < m_data.size() && m_data[end] != kTab && m_data[end] != kLineFeed && m_data[end] != kReturn) ++end;
-    return {reinterpret_cast<const char*>(m_data.data()) + start, end - start};
+    if (cell + 1 < m_records.size()) {
+        end = static_cast<std::size_t>(m_records[cell + 1]) - 1;
+    } else {
+        while (end < m_data.size() && m_data[end] != kTab && m_data[end] != kLineFeed) ++end;
+    }
+    const char* text = reinterpret_cast<const char*>(m_data.data()) + start;
+    if (const void* cr = std::memchr(text, kReturn, end - start)) end = start + std::size_t(static_cast<const char*>(cr) - text);
+    return {text, end - start};
 }
 
 std::string dbc::get(int x, int y) const {

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_player.h"
+#include "core/json_text.h"
 #include "core/table_cells.h"
 #include "core/timer.h"
 #include "engine/files/folders.h"
@@ -27,33 +28,29 @@
 
 namespace {
 
-using ordered_json = nlohmann::ordered_json;
-
-// Appends a member without the ordered map's search for an existing key: the record's keys are
-// already distinct, and the search would make large maps quadratic.
-void put(ordered_json& object, std::string key, ordered_json value) {
-    auto& members =
-        static_cast<ordered_json::object_t::Container&>(object.get_ref<ordered_json::object_t&>());
-    members.emplace_back(std::move(key), std::move(value));
-}
-
+// A map of the record as an object of the document, in the map's order.
 template <class V>
-ordered_json object_of(const ordered_map<V>& map) {
-    ordered_json object = ordered_json::object();
-    object.get_ref<ordered_json::object_t&>().reserve(map.size());
-    for (const auto& [key, value] : map) put(object, key, value);
-    return object;
+void write_object(json_text& w, const ordered_map<V>& map) {
+    w.begin_object();
+    for (const auto& [key, value] : map) {
+        w.key(key);
+        w.value(value);
+    }
+    w.end_object();
 }
 
-ordered_json segments_of(const std::vector<TimeAndNumder>& list) {
-    ordered_json array = ordered_json::array();
+void write_segments(json_text& w, const std::vector<TimeAndNumder>& list) {
+    w.begin_array();
     for (const TimeAndNumder& segment : list) {
-        ordered_json item = ordered_json::object();
-        put(item, "time", segment.time);
-        put(item, "num", segment.num);
-        array.push_back(std::move(item));
+        w.element();
+        w.begin_object();
+        w.key("time");
+        w.value(segment.time);
+        w.key("num");
+        w.value(segment.num);
+        w.end_object();
     }
-    return array;
+    w.end_array();
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -423,27 +420,51 @@ private:
 }  // namespace
 
 std::string game_player::Collecting_Data() const {
-    ordered_json doc = ordered_json::object();
-    put(doc, "DataTime", std::to_string(timer::now()));
-    put(doc, "User", user_id ? ordered_json(*user_id) : ordered_json(nullptr));
-    put(doc, "AlbumaId", object_of(m_collection_config_int));
-    put(doc, "AlbumaTime", object_of(m_collectionTime_config_int));
-    put(doc, "IntData", object_of(m_config_int));
-    put(doc, "m_dia", m_dia);
-    put(doc, "JsG_Days", m_G_day);
-    put(doc, "JsG_feel", m_eGoodFeeling);
-    put(doc, "E_Index", E_Index);
-    put(doc, "role_name", role_name);
-    put(doc, "m_memory_index", m_memory_index);
-    put(doc, "m_memory_append_index", m_memory_append_index);
-    put(doc, "StringData", object_of(m_config_string));
-    put(doc, "ItemData", object_of(m_config_item));
-    put(doc, "m_feedback", object_of(m_feedback_int));
-    put(doc, "m_collect_dia", segments_of(m_collect_dia_list));
-    put(doc, "m_collect_fell", segments_of(m_collect_fell_list));
-    put(doc, "m_attribute_int", object_of(m_attribute_int));
-    // Texts from tables or servers may hold broken UTF-8; replacing it keeps the document writable.
-    return doc.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    json_text w;
+    w.begin_object();
+    w.key("DataTime");
+    w.value(std::to_string(timer::now()));
+    w.key("User");
+    if (user_id) w.value(*user_id);
+    else w.null();
+    w.key("AlbumaId");
+    write_object(w, m_collection_config_int);
+    w.key("AlbumaTime");
+    write_object(w, m_collectionTime_config_int);
+    w.key("IntData");
+    write_object(w, m_config_int);
+    for (const auto& [name, number] : {std::pair{"m_dia", m_dia}, {"JsG_Days", m_G_day}, {"JsG_feel", m_eGoodFeeling},
+                                       {"E_Index", E_Index}}) {
+        w.key(name);
+        w.value(number);
+    }
+    w.key("role_name");
+    w.value(role_name);
+    w.key("m_memory_index");
+    w.value(m_memory_index);
+    w.key("m_memory_append_index");
+    w.begin_array();
+    for (const int index : m_memory_append_index) {
+        w.element();
+        w.value(index);
+    }
+    w.end_array();
+    w.key("StringData");
+    write_object(w, m_config_string);
+    w.key("ItemData");
+    write_object(w, m_config_item);
+    w.key("m_feedback");
+    write_object(w, m_feedback_int);
+    w.key("m_collect_dia");
+    write_segments(w, m_collect_dia_list);
+    w.key("m_collect_fell");
+    write_segments(w, m_collect_fell_list);
+    w.key("m_attribute_int");
+    write_object(w, m_attribute_int);
+    w.end_object();
+    // Texts from tables or servers may hold broken UTF-8; the writer replaces it, so the document stays
+    // readable.
+    return w.take();
 }
 
 bool game_player::LoadGameData(const std::string& text) {

@@ -6,8 +6,10 @@
 // remove parks marked objects again and destroys unmarked ones (marked children are saved first).
 
 #include <deque>
-#include <map>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,8 +28,12 @@ public:
 
     // Pool name -> clones made in advance, in the order the pools are filled.
     std::vector<std::pair<std::string, int>> m_prefabs;
-    // Pool name -> idle clones, taken from the front.
-    std::map<std::string, std::deque<engine::Ref<engine::SceneObject>>> m_pools;
+    // Pool name -> idle clones, taken from the front. Hashed: every take and return looks a pool up.
+    struct name_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::deque<engine::Ref<engine::SceneObject>>, name_hash, std::equal_to<>> m_pools;
     engine::Ref<engine::SceneObject> m_object_pool_panel;  // where idle clones wait
 
     // An idle clone, a new marked clone, or (without a pool of that name) a plain clone; null when

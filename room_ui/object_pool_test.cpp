@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
@@ -44,6 +45,26 @@ TEST_F(ObjectPool, StartsWithEveryPoolFilledAndParked) {
         }
     }
     EXPECT_EQ(parking->child_count(), 160u);
+}
+
+// The room's parking object is active, far outside the interface: parked clones stay set up, so a
+// page that takes one into its grid re-runs none of their enabling, and no pointer reaches them.
+TEST_F(ObjectPool, ParkedClonesStaySetUpOutOfReachAndATakenOneIsHitWhereItIsShown) {
+    engine::SceneObject* icon = pool->create("ui/item_icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->active_in_hierarchy());
+    const std::size_t set_up = engine::ui_events().collider_count();
+    EXPECT_EQ(engine::ui_events().hit_test({0, 0}), nullptr);
+
+    engine::SceneObject& grid = make_object("grid", find_any("ui_root"));
+    icon->set_parent(&grid, false);
+    step();
+    EXPECT_EQ(engine::ui_events().collider_count(), set_up);  // it never left the hit areas
+    EXPECT_EQ(engine::ui_events().hit_test({0, 0}), icon);
+    pool->remove(icon);
+    step();
+    EXPECT_EQ(engine::ui_events().hit_test({0, 0}), nullptr);
+    EXPECT_EQ(icon->parent(), parking);
 }
 
 TEST_F(ObjectPool, HandsOutParkedClonesInOrderThenMakesMarkedOnes) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 namespace engine {
 
 // ---- Scalars ----
@@ -243,6 +245,8 @@ Mat4 trs(Vec3 position, Quat rotation, Vec3 scale) {
     m[3] = Vec4(position, 1.0f);
     return m;
 }
+
+Mat4 affine_inverse(const Mat4& m) { return glm::affineInverse(m); }
 
 Mat4 inverse_trs(Vec3 position, Quat rotation, Vec3 scale) {
     // A zero scale flattens an axis for good; map it to zero instead of infinity.

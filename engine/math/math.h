@@ -134,6 +134,8 @@ inline constexpr float normalize_min_length = 1e-5f;
 // Translation * rotation * scale.
 [[nodiscard]] Mat4 trs(Vec3 position, Quat rotation, Vec3 scale);
 [[nodiscard]] inline Mat4 inverse(const Mat4& m) { return glm::inverse(m); }
+// Inverse of a matrix whose last row is (0, 0, 0, 1), as every chain of trs is: half the work.
+[[nodiscard]] Mat4 affine_inverse(const Mat4& m);
 // Inverse of trs(position, rotation, scale), exact for a zero-free scale.
 [[nodiscard]] Mat4 inverse_trs(Vec3 position, Quat rotation, Vec3 scale);
 // A point moves with translation, rotation and scale.

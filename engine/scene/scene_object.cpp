@@ -152,9 +152,14 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
         return;
     }
     Transform& t = transform();
-    const Vec3 world_position = t.position();
-    const Quat world_rotation = t.rotation();
-    const Vec3 world_scale = t.lossy_scale();
+    // Only a move that keeps the world placement needs it (taking a pooled clone into a grid does not).
+    Vec3 world_position{0.0f}, world_scale{1.0f};
+    Quat world_rotation = quat_identity;
+    if (keep_world) {
+        world_position = t.position();
+        world_rotation = t.rotation();
+        world_scale = t.lossy_scale();
+    }
 
     Scene* scene = parent ? parent->m_scene : m_scene;
     std::unique_ptr<SceneObject> self = release_from_owner();

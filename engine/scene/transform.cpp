@@ -60,7 +60,7 @@ const Mat4& Transform::local_to_world() const {
     return m_world;
 }
 
-Mat4 Transform::world_to_local() const { return inverse(local_to_world()); }
+Mat4 Transform::world_to_local() const { return affine_inverse(local_to_world()); }
 
 std::uint64_t Transform::world_revision() const {
     refresh();
