@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/widget.h"
 #include "extras/match3/BaseScene.h"
 #include "extras/match3/GemlaneRoot.h"
 
@@ -26,11 +27,8 @@ void Popup::describe_methods(engine::Methods& m) {
 
 void Popup::start() {
     if (shade) {
-        auto& fade = engine::TweenAlpha::begin(*shade, 0, 0.0f);
-        fade.set_enabled(true);
-        fade.from = 0.0f;
-        fade.to = kShadeAlpha;
-        fade.set_duration(kOpenSeconds);
+        if (auto* face = shade->get_component<engine::UIWidget>()) face->set_alpha(0.0f);
+        engine::TweenAlpha::begin(*shade, kOpenSeconds, kShadeAlpha);
     }
     if (panel) {
         panel->transform().set_local_scale(engine::Vec3(0.7f));
