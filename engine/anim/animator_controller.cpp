@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animation_clip.h"
-#include "engine/files/resources.h"
 #include "engine/log.h"
+#include "engine/scene/referenced_assets.h"
 
 namespace engine {
 
@@ -71,13 +71,13 @@ std::optional<AnimatorParameter> read_parameter(const json& p) {
     return AnimatorParameter{p["name"].get<std::string>(), *type, *value};
 }
 
-std::optional<AnimatorStateDef> read_state(const json& s) {
+std::optional<AnimatorStateDef> read_state(const json& s, const std::filesystem::path* bundle) {
     if (!s.is_object() || !s.value("name", json()).is_string()) return std::nullopt;
     AnimatorStateDef state;
     state.name = s["name"].get<std::string>();
     if (s.contains("clip")) {
         if (!s["clip"].is_string()) return std::nullopt;
-        state.clip = Resources::load<AnimationClip>(s["clip"].get<std::string>());  // logged when missing
+        state.clip = load_beside<AnimationClip>(bundle, s["clip"].get<std::string>());  // logged when missing
     }
     const auto speed = finite_or(s, "speed", 1.0f);
     const auto loop = bool_or(s, "loop", false);
@@ -149,7 +149,9 @@ std::optional<AnimatorTransition> read_transition(const json& t, const AnimatorC
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::from_bytes(const std::vector<std::uint8_t>& bytes, std::string name) {
+std::shared_ptr<AnimatorController> AnimatorController::from_bytes(const std::vector<std::uint8_t>& bytes,
+                                                                   std::string name,
+                                                                   const std::filesystem::path* bundle) {
     const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!doc.is_object()) {
         log_errorf("animator controller {}: not a JSON object", name);
@@ -168,7 +170,7 @@ std::shared_ptr<AnimatorController> AnimatorController::from_bytes(const std::ve
         else log_errorf("animator controller {}: parameter {} is malformed or repeated and left out", name, i);
     }
     for (std::size_t i = 0; i < states.size(); ++i) {
-        auto s = read_state(states[i]);
+        auto s = read_state(states[i], bundle);
         if (s && c->state_index(s->name) < 0) c->states.push_back(std::move(*s));
         else log_errorf("animator controller {}: state {} is malformed or repeated and left out", name, i);
     }
@@ -192,8 +194,10 @@ std::shared_ptr<AnimatorController> AnimatorController::from_bytes(const std::ve
 
 const AssetLoader<AnimatorController>& AnimatorController::asset_loader() {
     static const AssetLoader<AnimatorController> loader{
-        "animator controller", {".controller.json"}, [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
-            return from_bytes(bytes, std::string(source.name));
+        "animator controller",
+        {".controller.json"},
+        [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
+            return from_bytes(bytes, std::string(source.name), source.bundle_folder);
         }};
     return loader;
 }

@@ -20,6 +20,7 @@
 // Entries that are malformed or name what the file does not have are left out with one error line
 // each; a file that is not a JSON object, or whose states are all left out, loads nothing.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,9 +76,11 @@ public:
     [[nodiscard]] int state_index(std::string_view state) const;
     [[nodiscard]] int parameter_index(std::string_view parameter) const;
 
-    // Null, with a line saying why, for bytes that are not a controller.
-    [[nodiscard]] static std::shared_ptr<AnimatorController> from_bytes(const std::vector<std::uint8_t>& bytes,
-                                                                        std::string name);
+    // Null, with a line saying why, for bytes that are not a controller. Clips come from the bundle
+    // the controller was read from, when it has them (engine/scene/referenced_assets.h).
+    [[nodiscard]] static std::shared_ptr<AnimatorController> from_bytes(
+        const std::vector<std::uint8_t>& bytes, std::string name,
+        const std::filesystem::path* bundle = nullptr);
     static const AssetLoader<AnimatorController>& asset_loader();
 };
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/files/resources.h"
 #include "engine/files/texture.h"
+#include "engine/scene/referenced_assets.h"
 
 namespace engine {
 
@@ -54,7 +54,8 @@ std::optional<Color> read_colour(const nlohmann::json& v) {
     return Color{c[0], c[1], c[2], c[3]};
 }
 
-std::shared_ptr<Material> read_material(const std::vector<std::uint8_t>& bytes, std::string name) {
+std::shared_ptr<Material> read_material(const std::vector<std::uint8_t>& bytes, std::string name,
+                                        const std::filesystem::path* bundle) {
     const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!doc.is_object()) return nullptr;
     auto m = std::make_shared<Material>(std::move(name));
@@ -69,13 +70,13 @@ std::shared_ptr<Material> read_material(const std::vector<std::uint8_t>& bytes, 
     }
     if (auto t = doc.find("main_texture"); t != doc.end()) {
         if (!t->is_string()) return nullptr;
-        m->set_main_texture(Resources::load<Texture>(t->get<std::string>()));  // logs when missing
+        m->set_main_texture(load_beside<Texture>(bundle, t->get<std::string>()));  // logs when missing
     }
     const nlohmann::json textures = doc.value("textures", nlohmann::json::object());
     if (!textures.is_object()) return nullptr;
     for (const auto& [key, value] : textures.items()) {
         if (!value.is_string()) return nullptr;
-        m->set_texture(key, Resources::load<Texture>(value.get<std::string>()));  // logs when missing
+        m->set_texture(key, load_beside<Texture>(bundle, value.get<std::string>()));  // logs when missing
     }
     const nlohmann::json colours = doc.value("colors", nlohmann::json::object());
     for (const auto& [key, value] : colours.items()) {
@@ -93,7 +94,7 @@ std::shared_ptr<Material> read_material(const std::vector<std::uint8_t>& bytes, 
 const AssetLoader<Material>& Material::asset_loader() {
     static const AssetLoader<Material> loader{
         "material", {".mat.json"}, [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
-            return read_material(bytes, std::string(source.name));
+            return read_material(bytes, std::string(source.name), source.bundle_folder);
         }};
     return loader;
 }

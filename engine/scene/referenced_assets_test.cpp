@@ -8,6 +8,9 @@
 #include "engine/files/temp_folder.h"
 #include "engine/files/texture.h"
 #include "engine/image/image.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab.h"
 #include "engine/testing/engine_test.h"
@@ -68,6 +71,24 @@ TEST_F(ReferencedAssets, WhatTheBundleLacksComesFromTheResources) {
     SceneObject& copy = instantiate(*card);
     EXPECT_EQ(copy.get_component<UITexture>()->main_texture()->width(), 8);
     EXPECT_FALSE(log().contains("asset not found"));  // asking the bundle first is not a fault
+}
+
+TEST_F(ReferencedAssets, ABundlesMaterialsAndMeshesTakeTheirPicturesFromTheBundleToo) {
+    register_render_components();
+    write(bundle / "wood.mat.json", R"({"shader": "Standard", "main_texture": "atlases/common/white"})");
+    write(bundle / "flat.mesh.json",
+          R"({"vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], "triangles": [0, 1, 2]})");
+    write(bundle / "table.prefab.json", R"({"name": "table", "components": [
+        {"type": "MeshFilter", "mesh": "flat"}, {"type": "MeshRenderer", "materials": ["wood"]}]})");
+    const auto table = AssetBundle::open(bundle.path())->load<Prefab>("table");
+    ASSERT_TRUE(table);
+    SceneObject& copy = instantiate(*table);
+    const auto* renderer = copy.get_component<MeshRenderer>();
+    ASSERT_TRUE(renderer->shared_material());
+    ASSERT_TRUE(renderer->shared_material()->main_texture());
+    EXPECT_EQ(renderer->shared_material()->main_texture()->width(), 3);
+    ASSERT_TRUE(renderer->drawn_mesh());
+    EXPECT_EQ(renderer->drawn_mesh()->vertices().size(), 3u);
 }
 
 }  // namespace
