@@ -3,10 +3,14 @@
 
 #include "core/game_player.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "core/test_player.h"
 #include "core/timer.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/testing/child_process.h"
 #include "engine/run.h"
 
 namespace {
@@ -80,6 +84,29 @@ TEST_F(PlayerTest, SecondLaunchReloadsTheRecord) {
     // The stored document had no attributes, so the 24 defaults come back.
     EXPECT_EQ(attributes_of(record), attribute_defaults());
     EXPECT_TRUE(record.m_config_item.empty());
+}
+
+// A returning player whose folder has become read-only (or whose disk is full) is still that player:
+// the record, the real-name record and the coins come back, and no new game wipes anything.
+TEST_F(PlayerTest, AStoreThatCannotBeWrittenKeepsAReturningPlayer) {
+    engine::use_player_prefs();
+    player().SetCertificationCode("110101199004051234");
+    player().Certification();
+    player().set_gold(4321);
+    restart_run();
+    ::chmod(writable().c_str(), 0555);
+    const int result = engine::testing::run_in_child([] {
+        if (!engine::testing::give_up_root()) return 10;
+        engine::use_player_prefs();
+        engine::LogCapture capture;
+        game_player& record = game_player::_instance();
+        if (!capture.contains("old User") || capture.contains("NewGame")) return 11;
+        if (!record.IsCertification() || record.GetCertificationCode() != "******19900405****") return 12;
+        if (record.get_gold() != 4321) return 13;
+        return 0;
+    });
+    ::chmod(writable().c_str(), 0755);
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(PlayerTest, NewGameWipesEverythingButTheDataVersion) {
