@@ -183,7 +183,11 @@ void GameLoad::click(engine::SceneObject* pressed) {
         show(m_Notice_gui, false);
         start_game();
     } else if (button == "Texture" || button == "AdTexture") {
-        engine::device().open_url(m_advert_url);
+        if (m_advert_url.empty()) {
+            engine::log("GameLoad: this advert has no page to open");
+        } else {
+            engine::device().open_url(m_advert_url);
+        }
     } else if (button == "key_button") {
         show(m_key_panel, true);
     } else if (button == "close_key_panel") {
