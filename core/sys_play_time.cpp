@@ -50,7 +50,9 @@ engine::Task sys::UpdateCalculation() {
     m_counting_play_time = false;
 }
 
-void sys::SetStartGameTime() { start_game_time = timer::time_today(); }
+void sys::SetStartGameTime() {
+    start_game_time = timer::time_today();
+}
 
 std::optional<int> sys::count_play_time() {
     game_player& player = game_player::_instance();
@@ -63,7 +65,8 @@ std::optional<int> sys::count_play_time() {
     if (days == 0) {
         played = player.GetLogineTime() + std::max(0, now - start_game_time);
     } else {
-        const int since_count = now >= start_game_time ? now - start_game_time : now + kSecondsPerDay - start_game_time;
+        const int since_count =
+            now >= start_game_time ? now - start_game_time : now + kSecondsPerDay - start_game_time;
         played = std::min(since_count, now);
     }
     start_game_time = now;

@@ -37,7 +37,8 @@ void disc(Image& image, float cx, float cy, float radius, float soft, Rgba8 colo
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            const float coverage = soft > 0 ? std::clamp((radius + soft - d) / soft, 0.0f, 1.0f) : (d <= radius ? 1.0f : 0.0f);
+            const float coverage =
+                soft > 0 ? std::clamp((radius + soft - d) / soft, 0.0f, 1.0f) : (d <= radius ? 1.0f : 0.0f);
             if (coverage > 0) blend(image, x, y, colour, coverage);
         }
     }
@@ -106,13 +107,16 @@ Image advert_picture(const AdvertTexts& texts) {
     const Rgba8 pane{255, 236, 214, 90}, bar{255, 255, 255, 150};
     for (int y = 70; y < 330; ++y) {
         for (int x = 520; x < 720; ++x) {
-            const bool frame = x < 528 || x >= 712 || y < 78 || y >= 322 || std::abs(x - 620) < 4 || std::abs(y - 200) < 4;
+            const bool frame =
+                x < 528 || x >= 712 || y < 78 || y >= 322 || std::abs(x - 620) < 4 || std::abs(y - 200) < 4;
             blend(image, x, y, frame ? bar : pane, 1.0f);
         }
     }
     // Lights floating in the room.
-    const struct { float x, y, r; } lights[] = {{90, 90, 18}, {170, 380, 26}, {300, 60, 12}, {440, 410, 16},
-                                                 {760, 400, 22}, {60, 300, 10}, {480, 120, 9}, {380, 300, 7}};
+    const struct {
+        float x, y, r;
+    } lights[] = {{90, 90, 18},   {170, 380, 26}, {300, 60, 12}, {440, 410, 16},
+                  {760, 400, 22}, {60, 300, 10},  {480, 120, 9}, {380, 300, 7}};
     for (const auto& l : lights) disc(image, l.x, l.y, l.r, l.r, {255, 255, 255, 80});
     heart(image, 250, 190, 78, {255, 92, 128, 255});
     disc(image, 212, 150, 12, 10, {255, 255, 255, 120});  // its shine
@@ -154,7 +158,8 @@ std::string png(const Image& image) {
 // Out of review, Alipay off, prices as listed, no ad providers: what this build offers.
 std::string manifest(const char* advert) {
     return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") +
-           "<ver review=\"0\" androidZhifu=\"0\" free=\"0\" sale=\"1\" advertImage_url=\"" + advert + "\"/>\n";
+           "<ver review=\"0\" androidZhifu=\"0\" free=\"0\" sale=\"1\" advertImage_url=\"" + advert +
+           "\"/>\n";
 }
 
 }  // namespace
@@ -164,12 +169,16 @@ std::vector<File> files() {
         {"version_cn5.xml", manifest("advert_cn.png")},
         {"version_eng5.xml", manifest("advert_en.png")},
         {"advert_cn.png", png(advert_picture({"RoomLife", "她在房间里等你", "今晚也一起吧"}))},
-        {"advert_en.png", png(advert_picture({"RoomLife", "She is waiting in her room", "Spend tonight together"}))},
+        {"advert_en.png",
+         png(advert_picture({"RoomLife", "She is waiting in her room", "Spend tonight together"}))},
         {"qrcode.png", png(qr_picture())},
-        {"gonggao.txt", "欢迎来到 RoomLife。\n她的房间已经准备好了：陪她度过每一天，为她挑选衣服和妆容，一起拍下照片。\n"},
-        {"gonggao_cn.txt", "歡迎來到 RoomLife。\n她的房間已經準備好了：陪她度過每一天，為她挑選衣服和妝容，一起拍下照片。\n"},
+        {"gonggao.txt",
+         "欢迎来到 RoomLife。\n她的房间已经准备好了：陪她度过每一天，为她挑选衣服和妆容，一起拍下照片。\n"},
+        {"gonggao_cn.txt",
+         "歡迎來到 RoomLife。\n她的房間已經準備好了：陪她度過每一天，為她挑選衣服和妝容，一起拍下照片。\n"},
         {"gonggao_en.txt",
-         "Welcome to RoomLife.\nHer room is ready: spend the days with her, choose her clothes and makeup, and take "
+         "Welcome to RoomLife.\nHer room is ready: spend the days with her, choose her clothes and makeup, "
+         "and take "
          "photos together.\n"},
     };
 }

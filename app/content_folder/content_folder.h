@@ -11,7 +11,7 @@
 namespace content_folder {
 
 struct File {
-    std::string name;   // inside the content folder
+    std::string name;  // inside the content folder
     std::string bytes;
 };
 

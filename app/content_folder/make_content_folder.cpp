@@ -13,13 +13,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path folder =
-        argc == 2 ? std::filesystem::path(argv[1]) : std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data/streaming/oss";
+        argc == 2 ? std::filesystem::path(argv[1])
+                  : std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data/streaming/oss";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const content_folder::File& file : content_folder::files()) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
         if (!engine::write_file_atomic(folder / file.name, {data, file.bytes.size()})) {
-            std::fprintf(stderr, "roomlife-make-content-folder: cannot write %s\n", (folder / file.name).c_str());
+            std::fprintf(stderr, "roomlife-make-content-folder: cannot write %s\n",
+                         (folder / file.name).c_str());
             return 1;
         }
     }

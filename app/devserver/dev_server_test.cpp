@@ -24,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class DevServerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("no_proxy", "127.0.0.1", 1);
         ASSERT_TRUE(server.bind(0));
@@ -60,7 +60,8 @@ TEST_F(DevServerTest, ItsLimitFitsTheGamesLargestSave) {
 // A player's save far past the library's 8 KiB of form data is taken whole.
 TEST_F(DevServerTest, ALargeSaveIsStoredWhole) {
     auto c = client();
-    auto registered = c.Post("/regsiter", R"({"username": "player", "password": "secret1"})", "application/json");
+    auto registered =
+        c.Post("/regsiter", R"({"username": "player", "password": "secret1"})", "application/json");
     ASSERT_TRUE(registered);
     EXPECT_EQ(nlohmann::json::parse(registered->body)["result"], "0");
     std::string document = R"({"m_dia":500,"ItemData":{)";
@@ -82,9 +83,10 @@ TEST_F(DevServerTest, ALargeSaveIsStoredWhole) {
 TEST_F(DevServerTest, BodiesPastTheirLimitsAreRefused) {
     for (const char* length : {"1048576", "2147483648"}) {
         SCOPED_TRACE(length);
-        const int fd = open_raw(std::string("POST /regsiter HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                                            "Content-Length: ") +
-                                length + "\r\n\r\n{\"username\": \"" + std::string(8192, 'x'));
+        const int fd = open_raw(
+            std::string("POST /regsiter HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                        "Content-Length: ") +
+            length + "\r\n\r\n{\"username\": \"" + std::string(8192, 'x'));
         ASSERT_GE(fd, 0);
         char reply[256] = {};
         const auto got = ::recv(fd, reply, sizeof reply - 1, 0);

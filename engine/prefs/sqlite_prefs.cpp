@@ -43,11 +43,14 @@ struct OpenError {
     }
 };
 
-OpenError error_of(sqlite3* db) { return {sqlite3_extended_errcode(db), sqlite3_errmsg(db)}; }
+OpenError error_of(sqlite3* db) {
+    return {sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+}
 
 std::optional<OpenError> prepare(sqlite3* db, const char* sql, Statement& out) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) return error_of(db);
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+        return error_of(db);
     out.reset(s);
     return std::nullopt;
 }
@@ -57,7 +60,7 @@ std::optional<OpenError> prepare(sqlite3* db, const char* sql, Statement& out) {
 // served once it is over; requests closer together than kGap are served as one. A checkpoint that
 // fails keeps its message for the main thread to log (a listener of the log may not be thread-safe).
 class Checkpointer {
-public:
+  public:
     static constexpr std::chrono::milliseconds kGap{500};
 
     explicit Checkpointer(Db db) : m_db(std::move(db)), m_thread([this] { run(); }) {}
@@ -85,7 +88,7 @@ public:
         return std::exchange(m_failure, std::nullopt);
     }
 
-private:
+  private:
     void run() {
         std::unique_lock lock(m_mutex);
         while (true) {
@@ -94,7 +97,8 @@ private:
             m_requested = false;
             lock.unlock();
             // Passive: it copies what no reader still needs and never waits for the game's writes.
-            const int rc = sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            const int rc =
+                sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             lock.lock();
             if (rc != SQLITE_OK && rc != SQLITE_BUSY) m_failure = sqlite3_errmsg(m_db.get());
             m_wake.wait_for(lock, kGap, [this] { return m_stopping; });
@@ -111,7 +115,7 @@ private:
 };
 
 class SqlitePrefBackend final : public PrefBackend {
-public:
+  public:
     struct Statements {
         Statement put, remove, remove_all, begin, commit, rollback;
     };
@@ -124,7 +128,8 @@ public:
         m_checkpointer.reset();
         // At the end the whole log goes into the database and is emptied, on this thread: quitting
         // is the one moment a sync may take its time.
-        if (sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+            SQLITE_OK)
             log_errorf("cannot checkpoint preferences: {}", sqlite3_errmsg(m_db.get()));
         m_s = {};  // statements go before the connection
     }
@@ -159,17 +164,19 @@ public:
     void commit() override {
         if (!m_in_transaction) return;
         m_in_transaction = false;
-        if (!run(m_s.commit.get(), "save preferences", {})) run(m_s.rollback.get(), "roll back preferences", {});
+        if (!run(m_s.commit.get(), "save preferences", {}))
+            run(m_s.rollback.get(), "roll back preferences", {});
     }
 
     // Every write is committed when it returns (so it survives the process being killed); what is
     // left is getting it past a power loss, which the checkpointer does off this thread.
     void flush() override {
-        if (auto failure = m_checkpointer->take_failure()) log_errorf("cannot checkpoint preferences: {}", *failure);
+        if (auto failure = m_checkpointer->take_failure())
+            log_errorf("cannot checkpoint preferences: {}", *failure);
         m_checkpointer->request();
     }
 
-private:
+  private:
     bool run(sqlite3_stmt* s, std::string_view what, std::string_view key) {
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
@@ -199,7 +206,8 @@ std::optional<OpenError> check_integrity(sqlite3* db) {
     const int rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return error_of(db);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (!verdict || std::string_view(verdict) != "ok") return OpenError{SQLITE_CORRUPT, verdict ? verdict : "?"};
+    if (!verdict || std::string_view(verdict) != "ok")
+        return OpenError{SQLITE_CORRUPT, verdict ? verdict : "?"};
     return std::nullopt;
 }
 
@@ -207,13 +215,15 @@ std::optional<OpenError> check_integrity(sqlite3* db) {
 // not even switched to the write-ahead log: it is set aside like any foreign file.
 std::optional<OpenError> check_schema(sqlite3* db) {
     Statement others;
-    if (auto error = prepare(db,
-                             "SELECT count(*) FROM sqlite_master WHERE NOT (type = 'table' AND name = 'prefs')"
-                             " AND name NOT LIKE 'sqlite_autoindex_prefs_%'",
-                             others))
+    if (auto error =
+            prepare(db,
+                    "SELECT count(*) FROM sqlite_master WHERE NOT (type = 'table' AND name = 'prefs')"
+                    " AND name NOT LIKE 'sqlite_autoindex_prefs_%'",
+                    others))
         return error;
     if (sqlite3_step(others.get()) != SQLITE_ROW) return error_of(db);
-    if (sqlite3_column_int(others.get(), 0) != 0) return OpenError{SQLITE_ERROR, "not a preference store (other tables)"};
+    if (sqlite3_column_int(others.get(), 0) != 0)
+        return OpenError{SQLITE_ERROR, "not a preference store (other tables)"};
     Statement count;
     if (auto error = prepare(db, "SELECT count(*) FROM sqlite_master", count)) return error;
     if (sqlite3_step(count.get()) != SQLITE_ROW) return error_of(db);
@@ -235,7 +245,8 @@ std::optional<OpenError> read_all(sqlite3* db, PrefMap& values) {
         const int kind = sqlite3_column_int(s, 1);
         if (kind == kInt) {
             const auto v = sqlite3_column_int64(s, 2);
-            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+            if (v < std::numeric_limits<std::int32_t>::min() ||
+                v > std::numeric_limits<std::int32_t>::max()) {
                 log_warningf("preference {} holds an int out of range; ignored", key);
                 continue;
             }
@@ -244,7 +255,8 @@ std::optional<OpenError> read_all(sqlite3* db, PrefMap& values) {
             values[std::move(key)] = static_cast<float>(sqlite3_column_double(s, 2));
         } else if (kind == kString) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-            values[std::move(key)] = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 2)));
+            values[std::move(key)] =
+                std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 2)));
         } else {
             log_warningf("preference {} has unknown kind {}; ignored", key, kind);
         }
@@ -281,20 +293,24 @@ std::variant<Opened, OpenError> try_open(const std::filesystem::path& file) {
     if (auto error = check_schema(raw)) return *error;
     // SQLite opens a file it may not write read-only without a word; for us that is a store that
     // cannot be written.
-    if (sqlite3_db_readonly(raw, "main") == 1) return OpenError{SQLITE_READONLY, "the file cannot be written"};
-    if (sqlite3_exec(raw, detail::kPrefsSetupSql, nullptr, nullptr, nullptr) != SQLITE_OK) return error_of(raw);
+    if (sqlite3_db_readonly(raw, "main") == 1)
+        return OpenError{SQLITE_READONLY, "the file cannot be written"};
+    if (sqlite3_exec(raw, detail::kPrefsSetupSql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return error_of(raw);
     Opened opened;
     if (auto error = read_all(raw, opened.values)) return *error;
     SqlitePrefBackend::Statements s;
-    for (auto [sql, out] : {std::pair{detail::kPrefsPutSql, &s.put}, std::pair{"DELETE FROM prefs WHERE key = ?1", &s.remove},
-                            std::pair{"DELETE FROM prefs", &s.remove_all}, std::pair{"BEGIN", &s.begin},
-                            std::pair{"COMMIT", &s.commit}, std::pair{"ROLLBACK", &s.rollback}}) {
+    for (auto [sql, out] :
+         {std::pair{detail::kPrefsPutSql, &s.put}, std::pair{"DELETE FROM prefs WHERE key = ?1", &s.remove},
+          std::pair{"DELETE FROM prefs", &s.remove_all}, std::pair{"BEGIN", &s.begin},
+          std::pair{"COMMIT", &s.commit}, std::pair{"ROLLBACK", &s.rollback}}) {
         if (auto error = prepare(raw, sql, *out)) return *error;
     }
     auto second = connect(file.string(), SQLITE_OPEN_READWRITE);
     if (auto* error = std::get_if<OpenError>(&second)) return *error;
     // A connection learns that the file keeps a log only once it has read it.
-    if (sqlite3_exec(std::get<Db>(second).get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(std::get<Db>(second).get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
         return error_of(std::get<Db>(second).get());
     opened.backend = std::make_unique<SqlitePrefBackend>(
         std::move(db), std::move(s), std::make_unique<Checkpointer>(std::move(std::get<Db>(second))));
@@ -337,7 +353,8 @@ bool is_there(const std::filesystem::path& path) {
 std::optional<std::string> waiting_aside_name(const std::filesystem::path& file) {
     const std::string prefix = file.filename().string() + ".corrupt-";
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix) || !name.ends_with("-wal")) continue;
         const std::string database = entry.path().string().substr(0, entry.path().string().size() - 4);
@@ -358,7 +375,8 @@ bool set_aside(const std::filesystem::path& file) {
     } else {
         const std::string base = file.string() + ".corrupt-" + utc_stamp();
         aside = base;
-        for (int n = 1; is_there(aside) || is_there(aside + "-wal"); ++n) aside = fmt::format("{}-{}", base, n);
+        for (int n = 1; is_there(aside) || is_there(aside + "-wal"); ++n)
+            aside = fmt::format("{}-{}", base, n);
     }
     std::error_code ec;
     const std::filesystem::path journal = file.string() + "-wal";
@@ -392,9 +410,10 @@ std::unique_ptr<PrefStore> open_sqlite_prefs(const std::filesystem::path& file) 
     if (is_there(file)) {
         auto read = try_read(file);
         if (auto* opened = std::get_if<Opened>(&read)) {
-            log_warningf("preferences {} cannot be written ({}); playing on with them in memory: progress will "
-                         "not be saved",
-                         file.string(), why);
+            log_warningf(
+                "preferences {} cannot be written ({}); playing on with them in memory: progress will "
+                "not be saved",
+                file.string(), why);
             return std::make_unique<PrefStore>(std::move(opened->values), nullptr);
         }
         log_errorf("cannot read preferences {} either: {}", file.string(), std::get<OpenError>(read).message);

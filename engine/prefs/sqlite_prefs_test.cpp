@@ -26,14 +26,15 @@ namespace {
 using namespace std::chrono_literals;
 
 class SqliteStore : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { set_log_to_stderr(false); }
     void TearDown() override { set_log_to_stderr(true); }
     [[nodiscard]] std::filesystem::path file() const { return temp / "prefs.db"; }
     // The names in the folder, sorted.
     [[nodiscard]] std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(temp.path())) out.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            out.push_back(entry.path().filename());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -44,8 +45,8 @@ protected:
 int in_database_file(const std::filesystem::path& file, const char* key) {
     sqlite3* db = nullptr;
     int value = -1;
-    if (sqlite3_open_v2((file_url(file) + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                        nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2((file_url(file) + "?immutable=1").c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
             sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
@@ -67,7 +68,8 @@ TEST_F(SqliteStore, ABatchIsCommittedAtTheEndOfTheOutermostOne) {
             store->set_string("Gmae_data", "{\"m_dia\":10}");
             store->save();  // waits for the batch
         }
-        EXPECT_EQ(open_sqlite_prefs(file())->get_int("m_gold", -1), -1) << "nothing is committed before the end";
+        EXPECT_EQ(open_sqlite_prefs(file())->get_int("m_gold", -1), -1)
+            << "nothing is committed before the end";
         store->delete_key("gone");
     }
     auto again = open_sqlite_prefs(file());
@@ -91,7 +93,9 @@ TEST_F(SqliteStore, SaveLeavesTheCheckpointToTheStoresThread) {
     store.reset();
     EXPECT_EQ(in_database_file(file(), "app_count"), 4);
     std::error_code ec;
-    EXPECT_EQ(std::filesystem::exists(temp / "prefs.db-wal") ? std::filesystem::file_size(temp / "prefs.db-wal", ec) : 0u,
+    EXPECT_EQ(std::filesystem::exists(temp / "prefs.db-wal")
+                  ? std::filesystem::file_size(temp / "prefs.db-wal", ec)
+                  : 0u,
               0u);
 }
 
@@ -154,10 +158,12 @@ TEST_F(SqliteStore, AFullDiskStillReadsTheStore) {
 // database still in place) is finished by the next start: the database joins its log.
 TEST_F(SqliteStore, ADamagedStoreJoinsItsLogAsideAfterAnInterruption) {
     const std::string garbage(8192, 'x');
-    ASSERT_TRUE(write_file_atomic(file(), {reinterpret_cast<const std::uint8_t*>(garbage.data()), garbage.size()}));
+    ASSERT_TRUE(
+        write_file_atomic(file(), {reinterpret_cast<const std::uint8_t*>(garbage.data()), garbage.size()}));
     const std::string journal = "the journal of 300 rows";
     const auto waiting = temp / "prefs.db.corrupt-20260101T000000Z-wal";
-    ASSERT_TRUE(write_file_atomic(waiting, {reinterpret_cast<const std::uint8_t*>(journal.data()), journal.size()}));
+    ASSERT_TRUE(
+        write_file_atomic(waiting, {reinterpret_cast<const std::uint8_t*>(journal.data()), journal.size()}));
 
     LogCapture capture;
     auto store = open_sqlite_prefs(file());
@@ -209,10 +215,11 @@ TEST_F(SqliteStore, TheLogGoesAsideWithItsStore) {
 TEST_F(SqliteStore, AForeignDatabaseWithOurTableAmongOthersIsSetAside) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-                 "CREATE TABLE accounts(name TEXT, secret TEXT); INSERT INTO accounts VALUES('a', 'b');",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "CREATE TABLE accounts(name TEXT, secret TEXT); INSERT INTO accounts VALUES('a', 'b');",
+        nullptr, nullptr, nullptr);
     sqlite3_close(db);
     const auto original = read_file_bytes(file());
     LogCapture capture;
