@@ -17,12 +17,15 @@
 #include "engine/backends/sdl/desktop_window.h"
 #include "engine/backends/sdl/xvfb_test_display.h"
 #include "engine/log.h"
+#include "engine/anim/animation.h"
+#include "engine/files/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/run.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -170,6 +173,46 @@ void BM_SunShadowsInThePlayground(benchmark::State& state) {
     state.counters["share_of_16_7ms"] = (with - without) / n * 1e3 / (1000.0 / 60.0);
 }
 BENCHMARK(BM_SunShadowsInThePlayground)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Twenty mannequins walking, idling and waving in a 1280 x 720 window: frames per second and the frame
+// time (the goal: 60 fps under Xvfb with the software renderer), split into the engine's part (their
+// sampling included) and the rendering.
+void BM_TwentySkinnedAnimatedFigures(benchmark::State& state) {
+    BenchWindow bench;
+    if (!bench.open(state)) return;
+    auto model = engine::Resources::load<engine::Prefab>("models/mannequin");
+    if (!model) {
+        state.SkipWithError("no mannequin model");
+        return;
+    }
+    engine::SceneObject& eye = engine::create_object("eye");
+    eye.transform().set_position({0, 2.2f, 7.5f});
+    eye.transform().set_euler_angles({12, 180, 0});
+    eye.add_component<engine::Camera>().field_of_view = 50;
+    engine::create_object("sun").transform().set_euler_angles({40, 150, 0});
+    engine::find_object("sun")->add_component<engine::Light>();
+    const char* clips[] = {"walk", "idle", "wave"};
+    for (int i = 0; i < 20; ++i) {
+        engine::SceneObject& figure = engine::instantiate(*model);
+        figure.transform().set_position({float(i % 5) * 1.2f - 2.4f, 0, -float(i / 5) * 1.4f});
+        auto* player = figure.get_component<engine::Animation>();
+        player->play(clips[i % 3]);
+        if (player->state(clips[i % 3])->wrap_mode == engine::WrapMode::Once) player->state(clips[i % 3])->wrap_mode = engine::WrapMode::Loop;
+        player->state(clips[i % 3])->set_time(0.13f * float(i));
+    }
+    for (int i = 0; i < 30; ++i) bench.frame();
+    double total = 0, render = 0;
+    for (auto _ : state) {
+        total += bench.frame();
+        render += engine::last_render_seconds();
+    }
+    const double n = double(state.iterations());
+    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    state.counters["frame_ms"] = total / n * 1e3;
+    state.counters["render_ms"] = render / n * 1e3;
+    state.counters["engine_ms"] = (total - render) / n * 1e3;
+}
+BENCHMARK(BM_TwentySkinnedAnimatedFigures)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 #endif

@@ -113,7 +113,7 @@ AnimatorStateInfo Animator::next_state() const {
     return m_machine ? info(m_machine->next()) : AnimatorStateInfo{};
 }
 
-const ClipBinding& Animator::binding(int state) {
+ClipBinding& Animator::binding(int state) {
     auto& b = m_bindings[std::size_t(state)];
     if (!b) b.emplace(*m_controller->states[std::size_t(state)].clip, object(), m_blender);
     return *b;

@@ -76,7 +76,7 @@ private:
     int parameter(std::string_view name, ParameterType type);
     int state_named(std::string_view name);
     [[nodiscard]] AnimatorStateInfo info(const AnimatorMachine::Playing& p) const;
-    const ClipBinding& binding(int state);
+    ClipBinding& binding(int state);
 
     std::string m_controller_path;
     std::shared_ptr<AnimatorController> m_controller;

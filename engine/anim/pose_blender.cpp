@@ -1,6 +1,7 @@
 #include "engine/anim/pose_blender.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/log.h"
@@ -50,7 +51,8 @@ int PoseBlender::field_slot(Component& c, const Field& f) {
     return int(m_properties.size() - 1);
 }
 
-ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root, PoseBlender& blender) {
+ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root, PoseBlender& blender)
+    : m_curve_cursors(clip.curves().size(), 0), m_rotation_cursors(clip.rotations().size(), 0) {
     for (const TransformTrack& track : clip.transform_tracks()) {
         SceneObject* o = root.find(track.path);
         m_transform_slots.push_back(o ? blender.transform_slot(o->transform()) : -1);
@@ -109,55 +111,51 @@ PoseBlender::TransformSlot& PoseBlender::prepared(int slot) {
     return s;
 }
 
-void PoseBlender::add_clip(const ClipBinding& binding, const AnimationClip& clip, float time, float weight) {
+void PoseBlender::add_clip(ClipBinding& binding, const AnimationClip& clip, float time, float weight) {
     if (!(weight > 0.0f)) return;
     const auto& tracks = clip.transform_tracks();
     const auto& curves = clip.curves();
-    for (std::size_t i = 0; i < tracks.size() && i < binding.transform_slots().size(); ++i) {
-        const int slot = binding.transform_slots()[i];
+    const auto sample = [&](int curve, float fallback) {
+        return curve < 0 ? fallback : curves[std::size_t(curve)].curve.evaluate(time, binding.m_curve_cursors[std::size_t(curve)]);
+    };
+    for (std::size_t i = 0; i < tracks.size() && i < binding.m_transform_slots.size(); ++i) {
+        const int slot = binding.m_transform_slots[i];
         if (slot < 0 || !m_transforms[std::size_t(slot)].target) continue;
         TransformSlot& s = prepared(slot);
-        const TransformTrack& track = tracks[i];
-        const auto axis = [&](int a) { return track.axes[std::size_t(a)]; };
-        const auto sample = [&](int a, float fallback) { return axis(a) < 0 ? fallback : curves[std::size_t(axis(a))].curve.evaluate(time); };
-
-        if (axis(0) >= 0 || axis(1) >= 0 || axis(2) >= 0) {
-            s.position += weight * Vec3(sample(0, s.base_position.x), sample(1, s.base_position.y), sample(2, s.base_position.z));
+        const std::array<int, 9>& a = tracks[i].axes;
+        if (a[0] >= 0 || a[1] >= 0 || a[2] >= 0) {
+            s.position += weight * Vec3(sample(a[0], s.base_position.x), sample(a[1], s.base_position.y), sample(a[2], s.base_position.z));
             s.position_weight += weight;
         }
-        if (axis(6) >= 0 || axis(7) >= 0 || axis(8) >= 0) {
-            s.scale += weight * Vec3(sample(6, s.base_scale.x), sample(7, s.base_scale.y), sample(8, s.base_scale.z));
+        if (a[6] >= 0 || a[7] >= 0 || a[8] >= 0) {
+            s.scale += weight * Vec3(sample(a[6], s.base_scale.x), sample(a[7], s.base_scale.y), sample(a[8], s.base_scale.z));
             s.scale_weight += weight;
         }
-        bool rotated = true;
-        Quat q;
-        if (track.rotation >= 0) {
-            q = clip.rotations()[std::size_t(track.rotation)].curve.evaluate(time);
-        } else if (axis(3) >= 0 || axis(4) >= 0 || axis(5) >= 0) {
+        Vec4 v;
+        if (const int r = tracks[i].rotation; r >= 0) {
+            v = components(clip.rotations()[std::size_t(r)].curve.evaluate(time, binding.m_rotation_cursors[std::size_t(r)]));
+        } else if (a[3] >= 0 || a[4] >= 0 || a[5] >= 0) {
             if (!s.base_euler_read) {
                 s.base_euler = euler_from_quat(s.base_rotation);
                 s.base_euler_read = true;
             }
-            q = quat_from_euler({sample(3, s.base_euler.x), sample(4, s.base_euler.y), sample(5, s.base_euler.z)});
+            v = components(quat_from_euler({sample(a[3], s.base_euler.x), sample(a[4], s.base_euler.y), sample(a[5], s.base_euler.z)}));
         } else {
-            rotated = false;
+            continue;
         }
-        if (rotated) {
-            Vec4 v = components(q);
-            // All samples on the first one's hemisphere, so the sum does not cancel out.
-            if (s.rotation_weight > 0.0f && glm::dot(v, s.rotation) < 0.0f) v = -v;
-            s.rotation += weight * v;
-            s.rotation_weight += weight;
-        }
+        // All samples on the first one's hemisphere, so the sum does not cancel out.
+        if (s.rotation_weight > 0.0f && glm::dot(v, s.rotation) < 0.0f) v = -v;
+        s.rotation += weight * v;
+        s.rotation_weight += weight;
     }
     const auto& property_curves = clip.property_curves();
-    for (std::size_t i = 0; i < property_curves.size() && i < binding.property_slots().size(); ++i) {
-        const int slot = binding.property_slots()[i];
+    for (std::size_t i = 0; i < property_curves.size() && i < binding.m_property_slots.size(); ++i) {
+        const int slot = binding.m_property_slots[i];
         if (slot < 0) continue;
         PropertySlot& p = m_properties[std::size_t(slot)];
         if (!p.target) continue;
         if (p.weight == 0.0f) m_touched_properties.push_back(slot);
-        p.value += weight * curves[std::size_t(property_curves[i])].curve.evaluate(time);
+        p.value += weight * sample(property_curves[i], 0.0f);
         p.weight += weight;
     }
 }
@@ -231,12 +229,8 @@ void PoseBlender::apply() {
         if (s.rotation_weight > 0.0f) {
             Vec4 base = components(s.base_rotation);
             if (glm::dot(base, s.rotation) < 0.0f) base = -base;
-            Vec4 v = mix(s.rotation, s.rotation_weight, base);
-            const float length = glm::length(v);
-            if (length > 1e-8f) {
-                v /= length;
-                t->set_local_rotation(Quat(v.w, v.x, v.y, v.z));
-            }
+            const Vec4 v = mix(s.rotation, s.rotation_weight, base);
+            if (glm::dot(v, v) > 1e-12f) t->set_local_rotation(Quat(v.w, v.x, v.y, v.z));  // which normalises
         }
     }
     for (int i : m_touched_properties) {

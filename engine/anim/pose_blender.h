@@ -36,8 +36,9 @@ public:
 
     // Forgets last frame's samples.
     void begin();
-    // Samples of one clip at one local time with its weight.
-    void add_clip(const class ClipBinding& binding, const AnimationClip& clip, float time, float weight);
+    // Samples of one clip at one local time with its weight (the binding keeps where each curve's
+    // search ended, so a clip played forward finds its keys at once).
+    void add_clip(class ClipBinding& binding, const AnimationClip& clip, float time, float weight);
     // Writes every target sampled since begin().
     void apply();
 
@@ -91,8 +92,11 @@ public:
     [[nodiscard]] const std::vector<int>& property_slots() const { return m_property_slots; }
 
 private:
+    friend class PoseBlender;
     std::vector<int> m_transform_slots;  // per transform track
     std::vector<int> m_property_slots;   // per property curve
+    std::vector<std::size_t> m_curve_cursors;     // per curve of the clip
+    std::vector<std::size_t> m_rotation_cursors;  // per rotation track
 };
 
 }  // namespace engine

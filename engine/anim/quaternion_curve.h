@@ -28,12 +28,26 @@ public:
 
     // Identity with no keys.
     [[nodiscard]] Quat evaluate(float t) const;
+    // The same, searching from `cursor` and leaving it at the segment found (see AnimationCurve).
+    [[nodiscard]] Quat evaluate(float t, std::size_t& cursor) const;
     [[nodiscard]] const std::vector<QuaternionKey>& keys() const { return m_keys; }
     [[nodiscard]] Interpolation interpolation() const { return m_interpolation; }
     [[nodiscard]] bool empty() const { return m_keys.empty(); }
 
 private:
+    // What sampling between key i and i + 1 needs, worked out once and kept together (a player
+    // samples dozens of curves a frame, so each sample should touch one cache line): both keys, the
+    // far one on the near one's hemisphere (the short way), and the angle between them.
+    struct Segment {
+        Vec4 from, to;
+        float start, inverse_duration;  // inverse_duration 0: both keys at one time
+        float angle;
+        float inverse_sin;  // 0: nearly the same rotation, blended linearly
+    };
+
     std::vector<QuaternionKey> m_keys;
+    std::vector<float> m_times;  // the keys' times on their own, for the search
+    std::vector<Segment> m_segments;
     Interpolation m_interpolation = Interpolation::linear;
 };
 

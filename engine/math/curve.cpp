@@ -51,13 +51,26 @@ AnimationCurve AnimationCurve::constant(float t0, float t1, float value) {
 }
 
 float AnimationCurve::evaluate(float t) const {
+    std::size_t cursor = 0;
+    return evaluate(t, cursor);
+}
+
+float AnimationCurve::evaluate(float t, std::size_t& cursor) const {
     if (m_keys.empty()) return 0.0f;
     if (std::isnan(t)) return m_keys.front().value;
     if (t <= m_keys.front().time) return m_keys.front().value;
     if (t >= m_keys.back().time) return m_keys.back().value;
-    // First key strictly after t; the segment starts at the key before it.
-    const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), Keyframe{t}, earlier);
-    return hermite(*(next - 1), *next, t);
+    // The segment starts at the last key at or before t.
+    const auto within = [&](std::size_t i) { return i + 1 < m_keys.size() && m_keys[i].time <= t && t < m_keys[i + 1].time; };
+    if (!within(cursor)) {
+        if (within(cursor + 1)) {
+            ++cursor;
+        } else {
+            const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), Keyframe{t}, earlier);
+            cursor = std::size_t(next - m_keys.begin()) - 1;
+        }
+    }
+    return hermite(m_keys[cursor], m_keys[cursor + 1], t);
 }
 
 std::size_t AnimationCurve::add_key(const Keyframe& key) {

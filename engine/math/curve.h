@@ -35,6 +35,9 @@ public:
 
     // 0 with no keys; the key's value with one.
     [[nodiscard]] float evaluate(float t) const;
+    // The same, starting the search for t's segment at `cursor` and leaving it at the segment found:
+    // a player that samples forward in small steps finds it at once.
+    [[nodiscard]] float evaluate(float t, std::size_t& cursor) const;
 
     // Inserts keeping time order (after existing keys of the same time); returns its index.
     std::size_t add_key(const Keyframe& key);

@@ -40,6 +40,10 @@ struct Affine {
     float m[12];
 };
 
+void add_scaled(Affine& out, const Affine& m, float w) {
+    for (int i = 0; i < 12; ++i) out.m[i] += m.m[i] * w;
+}
+
 Affine to_affine(const Mat4& a) {
     Affine r;
     for (int row = 0; row < 3; ++row) {
@@ -63,31 +67,44 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
     const int slots = std::clamp(max_bones, 1, BoneWeight::max_bones);
 
     for (std::size_t v = 0; v < n; ++v) {
-        // The vertex's matrix is the weighted sum of its bones' (linear-blend skinning).
-        Affine m{};
-        float total = 0;
+        // The vertex's matrix is the weighted sum of its bones' (linear-blend skinning). Weights come
+        // strongest first and sum to 1, so a vertex on one bone takes its matrix as it is, and the sum
+        // is renormalised only when bones were left out.
+        const Affine* chosen = &rest;
+        Affine sum;
         if (v < weights.size()) {
             const BoneWeight& w = weights[v];
-            for (int k = 0; k < slots; ++k) {
-                const float wk = w.weight[std::size_t(k)];
-                const std::size_t b = w.bone[std::size_t(k)];
-                if (wk <= 0.0f || b >= bones.size()) continue;
-                for (int i = 0; i < 12; ++i) m.m[i] += bones[b].m[i] * wk;
-                total += wk;
+            if (w.weight[0] >= 1.0f && w.bone[0] < bones.size()) {
+                chosen = &bones[w.bone[0]];
+            } else {
+                sum = {};
+                float total = 0;
+                bool left_out = slots < BoneWeight::max_bones;
+                for (int k = 0; k < slots && w.weight[std::size_t(k)] > 0.0f; ++k) {
+                    const std::size_t b = w.bone[std::size_t(k)];
+                    if (b >= bones.size()) {
+                        left_out = true;
+                        continue;
+                    }
+                    add_scaled(sum, bones[b], w.weight[std::size_t(k)]);
+                    total += w.weight[std::size_t(k)];
+                }
+                if (total > 0.0f) {
+                    if (left_out) {
+                        for (float& x : sum.m) x /= total;
+                    }
+                    chosen = &sum;
+                }
             }
         }
-        if (total <= 0.0f) {
-            m = rest;
-        } else if (total != 1.0f) {
-            for (float& x : m.m) x /= total;
-        }
+        const Affine& mm = *chosen;
         const Vec3 p = positions[v], q = normals[v];
-        out_positions[v] = {m.m[0] * p.x + m.m[1] * p.y + m.m[2] * p.z + m.m[3],
-                            m.m[4] * p.x + m.m[5] * p.y + m.m[6] * p.z + m.m[7],
-                            m.m[8] * p.x + m.m[9] * p.y + m.m[10] * p.z + m.m[11]};
-        out_normals[v] = normalize(Vec3{m.m[0] * q.x + m.m[1] * q.y + m.m[2] * q.z,
-                                        m.m[4] * q.x + m.m[5] * q.y + m.m[6] * q.z,
-                                        m.m[8] * q.x + m.m[9] * q.y + m.m[10] * q.z});
+        out_positions[v] = {mm.m[0] * p.x + mm.m[1] * p.y + mm.m[2] * p.z + mm.m[3],
+                            mm.m[4] * p.x + mm.m[5] * p.y + mm.m[6] * p.z + mm.m[7],
+                            mm.m[8] * p.x + mm.m[9] * p.y + mm.m[10] * p.z + mm.m[11]};
+        out_normals[v] = normalize(Vec3{mm.m[0] * q.x + mm.m[1] * q.y + mm.m[2] * q.z,
+                                        mm.m[4] * q.x + mm.m[5] * q.y + mm.m[6] * q.z,
+                                        mm.m[8] * q.x + mm.m[9] * q.y + mm.m[10] * q.z});
     }
 }
 
