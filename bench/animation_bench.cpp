@@ -25,17 +25,23 @@ namespace {
 constexpr int kBones = 60;
 
 // A clip turning every bone of a chain "b0/b1/..." about its own axis, keyed every 0.1 s over 2 s.
-std::shared_ptr<engine::AnimationClip> sway(const char* name, float amplitude, const std::vector<std::string>& paths) {
+std::shared_ptr<engine::AnimationClip> sway(const char* name, float amplitude,
+                                            const std::vector<std::string>& paths) {
     auto clip = std::make_shared<engine::AnimationClip>(name);
     for (int b = 0; b < kBones; ++b) {
         std::vector<engine::QuaternionKey> keys;
         for (int k = 0; k <= 20; ++k) {
             const float t = float(k) * 0.1f;
-            const engine::Vec3 axis = engine::normalize(engine::Vec3(std::sin(float(b)), 1.0f, std::cos(float(b))));
-            keys.push_back({t, glm::angleAxis(glm::radians(amplitude * std::sin(t * 3.0f + float(b))), axis)});
+            const engine::Vec3 axis =
+                engine::normalize(engine::Vec3(std::sin(float(b)), 1.0f, std::cos(float(b))));
+            keys.push_back(
+                {t, glm::angleAxis(glm::radians(amplitude * std::sin(t * 3.0f + float(b))), axis)});
         }
-        clip->add_rotation({paths[std::size_t(b)], engine::QuaternionCurve(std::move(keys), engine::Interpolation::linear)});
-        clip->add_curve({paths[std::size_t(b)], "", "position.y", engine::interpolated_curve({{0, 0.1f}, {1, 0.12f}, {2, 0.1f}}, engine::Interpolation::linear)});
+        clip->add_rotation(
+            {paths[std::size_t(b)], engine::QuaternionCurve(std::move(keys), engine::Interpolation::linear)});
+        clip->add_curve(
+            {paths[std::size_t(b)], "", "position.y",
+             engine::interpolated_curve({{0, 0.1f}, {1, 0.12f}, {2, 0.1f}}, engine::Interpolation::linear)});
     }
     clip->set_wrap_mode(engine::WrapMode::Loop);
     return clip;
@@ -94,8 +100,10 @@ void BM_CpuSkinningWithEightBlendShapes(benchmark::State& state) {
     engine::Mesh mesh;
     std::vector<engine::Vec3> vertices;
     std::vector<std::uint32_t> triangles;
-    for (int i = 0; i < kVertices; ++i) vertices.push_back({std::sin(float(i)), float(i) * 0.001f, std::cos(float(i))});
-    for (int i = 0; i + 2 < kVertices; i += 3) triangles.insert(triangles.end(), {std::uint32_t(i), std::uint32_t(i + 1), std::uint32_t(i + 2)});
+    for (int i = 0; i < kVertices; ++i)
+        vertices.push_back({std::sin(float(i)), float(i) * 0.001f, std::cos(float(i))});
+    for (int i = 0; i + 2 < kVertices; i += 3)
+        triangles.insert(triangles.end(), {std::uint32_t(i), std::uint32_t(i + 1), std::uint32_t(i + 2)});
     mesh.set(vertices, triangles);
     std::vector<engine::Mat4> bind(kBones, engine::Mat4(1.0f));
     mesh.set_bind_poses(bind);
@@ -112,12 +120,16 @@ void BM_CpuSkinningWithEightBlendShapes(benchmark::State& state) {
     std::vector<float> shape_weights;
     for (int s = 0; s < 8; ++s) {
         std::vector<engine::Vec3> deltas(kVertices, engine::Vec3(0));
-        for (int i = s * 75; i < s * 75 + kVertices / 10; ++i) deltas[std::size_t(i)] = {0.01f, 0.02f * float(s), 0};
+        for (int i = s * 75; i < s * 75 + kVertices / 10; ++i)
+            deltas[std::size_t(i)] = {0.01f, 0.02f * float(s), 0};
         mesh.add_blend_shape("shape" + std::to_string(s), deltas, deltas);
         shape_weights.push_back(10.0f * float(s + 1));
     }
     std::vector<engine::Mat4> skin(kBones);
-    for (int b = 0; b < kBones; ++b) skin[std::size_t(b)] = engine::trs({0.1f * float(b), 0, 0}, glm::angleAxis(0.05f * float(b), engine::Vec3(0, 1, 0)), engine::Vec3(1));
+    for (int b = 0; b < kBones; ++b)
+        skin[std::size_t(b)] =
+            engine::trs({0.1f * float(b), 0, 0}, glm::angleAxis(0.05f * float(b), engine::Vec3(0, 1, 0)),
+                        engine::Vec3(1));
 
     std::vector<engine::Vec3> positions, normals, out_positions, out_normals;
     const engine::Mat4 one = skin[7];
@@ -125,20 +137,22 @@ void BM_CpuSkinningWithEightBlendShapes(benchmark::State& state) {
     for (auto _ : state) {
         ours += bench::seconds_of([&] {
             engine::apply_blend_shapes(mesh, shape_weights, positions, normals);
-            engine::skin_vertices(mesh, skin, engine::Mat4(1.0f), 4, positions, normals, out_positions, out_normals);
+            engine::skin_vertices(mesh, skin, engine::Mat4(1.0f), 4, positions, normals, out_positions,
+                                  out_normals);
         });
         benchmark::DoNotOptimize(out_positions.data());
         plain += bench::seconds_of([&] {
             const glm::mat3 turn(one);
             for (int i = 0; i < kVertices; ++i) {
-                out_positions[std::size_t(i)] = engine::Vec3(one * engine::Vec4(mesh.vertices()[std::size_t(i)], 1.0f));
+                out_positions[std::size_t(i)] =
+                    engine::Vec3(one * engine::Vec4(mesh.vertices()[std::size_t(i)], 1.0f));
                 out_normals[std::size_t(i)] = engine::normalize(turn * mesh.normals()[std::size_t(i)]);
             }
         });
         benchmark::DoNotOptimize(out_normals.data());
     }
-    bench::report_against(state, "us_blend_and_skin", ours * 1e6 / double(state.iterations()), "us_one_matrix",
-                          plain * 1e6 / double(state.iterations()));
+    bench::report_against(state, "us_blend_and_skin", ours * 1e6 / double(state.iterations()),
+                          "us_one_matrix", plain * 1e6 / double(state.iterations()));
 }
 BENCHMARK(BM_CpuSkinningWithEightBlendShapes)->Unit(benchmark::kMicrosecond);
 

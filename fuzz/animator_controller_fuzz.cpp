@@ -28,13 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The document runs up to the first zero byte; the rest drives the machine.
     std::size_t end = 0;
     while (end < size && data[end] != 0) ++end;
-    auto controller = engine::AnimatorController::from_bytes(std::vector<std::uint8_t>(data, data + end), "fuzz");
+    auto controller =
+        engine::AnimatorController::from_bytes(std::vector<std::uint8_t>(data, data + end), "fuzz");
     if (!controller) return 0;
     const auto states = int(controller->states.size());
     const auto parameters = int(controller->parameters.size());
     if (controller->default_state < 0 || controller->default_state >= states) std::abort();
     for (const auto& t : controller->transitions) {
-        if (t.from < -1 || t.from >= states || t.to < 0 || t.to >= states || !(t.duration >= 0.0f)) std::abort();
+        if (t.from < -1 || t.from >= states || t.to < 0 || t.to >= states || !(t.duration >= 0.0f))
+            std::abort();
         for (const auto& k : t.conditions) {
             if (k.parameter < 0 || k.parameter >= parameters) std::abort();
         }
@@ -47,9 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 0:
                 if (parameters > 0) machine.set_value(arg % parameters, float(arg) / 16.0f - 4.0f);
                 break;
-            case 1: machine.play(arg % states, float(arg) / 64.0f); break;
-            case 2: machine.cross_fade(arg % states, float(arg) / 100.0f, 0.0f); break;
-            default: machine.step(float(arg) / 200.0f); break;
+            case 1:
+                machine.play(arg % states, float(arg) / 64.0f);
+                break;
+            case 2:
+                machine.cross_fade(arg % states, float(arg) / 100.0f, 0.0f);
+                break;
+            default:
+                machine.step(float(arg) / 200.0f);
+                break;
         }
         check(machine);
     }

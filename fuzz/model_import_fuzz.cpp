@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto* r : model->root().get_components_in_children<engine::SkinnedMeshRenderer>(true)) {
         if (!r->shared_mesh()) std::abort();
         check_mesh(*r->shared_mesh());
-        if (r->bones.size() > r->shared_mesh()->bind_poses().size() && !r->shared_mesh()->bind_poses().empty()) std::abort();
+        if (r->bones.size() > r->shared_mesh()->bind_poses().size() &&
+            !r->shared_mesh()->bind_poses().empty())
+            std::abort();
     }
     engine::SceneObject& copy = engine::instantiate(*model);
     for (int frame = 0; frame < 3; ++frame) engine::Engine::current().tick(0.1f);

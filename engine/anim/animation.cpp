@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/animation_system.h"
-#include "engine/scene/referenced_assets.h"
 #include "engine/log.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -20,7 +20,8 @@ float time_to_end(const AnimationState& s) {
     if (length <= 0.0f) return 0.0f;
     if (s.speed == 0.0f) return INFINITY;
     const bool looping = s.wrap_mode == WrapMode::Loop || s.wrap_mode == WrapMode::PingPong;
-    const float at = looping ? wrapped_time(s.time(), length, WrapMode::Loop) : std::clamp(s.time(), 0.0f, length);
+    const float at =
+        looping ? wrapped_time(s.time(), length, WrapMode::Loop) : std::clamp(s.time(), 0.0f, length);
     return (s.speed > 0.0f ? length - at : at) / std::abs(s.speed);
 }
 
@@ -28,7 +29,8 @@ float time_to_end(const AnimationState& s) {
 constexpr float kEndTolerance = 1e-5f;
 
 bool reached_end(const AnimationState& s) {
-    return s.speed > 0.0f ? s.time() >= s.length() - kEndTolerance : (s.speed < 0.0f && s.time() <= kEndTolerance);
+    return s.speed > 0.0f ? s.time() >= s.length() - kEndTolerance
+                          : (s.speed < 0.0f && s.time() <= kEndTolerance);
 }
 
 }  // namespace
@@ -115,7 +117,9 @@ void Animation::add_clip(std::shared_ptr<AnimationClip> clip, std::string name) 
 }
 
 void Animation::remove_clip(std::string_view name) {
-    std::erase_if(m_states, [&](const auto& s) { return s->m_name == name || s->m_name == std::string(name) + kQueuedSuffix; });
+    std::erase_if(m_states, [&](const auto& s) {
+        return s->m_name == name || s->m_name == std::string(name) + kQueuedSuffix;
+    });
 }
 
 int Animation::clip_count() const {
@@ -211,7 +215,8 @@ void Animation::cross_fade(std::string_view name, float fade) {
 AnimationState* Animation::cross_fade_queued(std::string_view name, float fade, QueueMode mode) {
     AnimationState* base = named(name);
     if (!base) return nullptr;
-    auto clone = std::unique_ptr<AnimationState>(new AnimationState(base->m_name + kQueuedSuffix, base->m_clip));
+    auto clone =
+        std::unique_ptr<AnimationState>(new AnimationState(base->m_name + kQueuedSuffix, base->m_clip));
     clone->speed = base->speed;
     clone->wrap_mode = base->wrap_mode;
     clone->m_clone = true;
@@ -257,7 +262,8 @@ void Animation::stop(std::string_view name) {
 }
 
 bool Animation::is_playing() const {
-    return std::any_of(m_states.begin(), m_states.end(), [](const auto& s) { return s->m_enabled && !s->m_queued; });
+    return std::any_of(m_states.begin(), m_states.end(),
+                       [](const auto& s) { return s->m_enabled && !s->m_queued; });
 }
 
 bool Animation::is_playing(std::string_view name) const {
@@ -273,7 +279,8 @@ bool Animation::others_complete_within(const AnimationState& queued, float secon
     for (const auto& s : m_states) {
         if (s.get() == &queued || !s->m_enabled || s->m_queued) continue;
         float remaining = time_to_end(*s);
-        if (s->m_stop_when_faded && s->m_fade_speed > 0.0f) remaining = std::min(remaining, s->m_weight / s->m_fade_speed);
+        if (s->m_stop_when_faded && s->m_fade_speed > 0.0f)
+            remaining = std::min(remaining, s->m_weight / s->m_fade_speed);
         if (remaining > seconds + 1e-5f) return false;
     }
     return true;
@@ -299,7 +306,8 @@ void Animation::write_pose() {
     m_blender.begin();
     for (const auto& s : m_states) {
         if (!s->m_enabled || s->m_queued || !s->m_bound || s->m_weight <= 0.0f) continue;
-        m_blender.add_clip(s->m_binding, *s->m_clip, wrapped_time(s->m_time, s->length(), s->wrap_mode), s->m_weight);
+        m_blender.add_clip(s->m_binding, *s->m_clip, wrapped_time(s->m_time, s->length(), s->wrap_mode),
+                           s->m_weight);
     }
     m_blender.apply();
 }

@@ -39,7 +39,7 @@ class Animation;
 enum class QueueMode { complete_others, play_now };
 
 class AnimationState {
-public:
+  public:
     [[nodiscard]] const std::string& name() const { return m_name; }
     [[nodiscard]] const std::shared_ptr<AnimationClip>& clip() const { return m_clip; }
     [[nodiscard]] float length() const { return m_clip->length(); }
@@ -58,7 +58,7 @@ public:
     [[nodiscard]] bool enabled() const { return m_enabled; }
     void set_enabled(bool enabled);
 
-private:
+  private:
     friend class Animation;
     AnimationState(std::string name, std::shared_ptr<AnimationClip> clip);
 
@@ -68,17 +68,17 @@ private:
     float m_weight = 0;
     bool m_enabled = false;
     float m_target_weight = 0;
-    float m_fade_speed = 0;        // weight per second toward the target; 0: none
+    float m_fade_speed = 0;  // weight per second toward the target; 0: none
     bool m_stop_when_faded = false;
-    bool m_queued = false;         // a clone waiting for the others to complete
+    bool m_queued = false;  // a clone waiting for the others to complete
     float m_queue_fade = 0;
-    bool m_clone = false;          // removed once it stops
+    bool m_clone = false;  // removed once it stops
     ClipBinding m_binding;
     bool m_bound = false;
 };
 
 class Animation final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "Animation";
     static void describe(Fields& f);
 
@@ -91,7 +91,9 @@ public:
 
     // A clip already held under the name stays.
     void add_clip(std::shared_ptr<AnimationClip> clip, std::string name);
-    void add_clip(std::shared_ptr<AnimationClip> clip) { add_clip(clip, clip ? clip->name() : std::string()); }
+    void add_clip(std::shared_ptr<AnimationClip> clip) {
+        add_clip(clip, clip ? clip->name() : std::string());
+    }
     void remove_clip(std::string_view name);
     [[nodiscard]] bool has(std::string_view name) const { return find(name) != nullptr; }
     [[nodiscard]] int clip_count() const;
@@ -127,7 +129,7 @@ public:
     // and collects the events passed (fired by the caller once every player has been sampled).
     void advance(float dt, std::vector<FiredEvent>& events);
 
-private:
+  private:
     AnimationState* find(std::string_view name) const;
     AnimationState* named(std::string_view name);  // logs once when unknown
     void start_fade(AnimationState& s, float fade);
@@ -139,8 +141,8 @@ private:
 
     std::vector<std::unique_ptr<AnimationState>> m_states;
     std::shared_ptr<AnimationClip> m_default_clip;
-    std::string m_clip_path;                  // data: the default clip
-    std::vector<std::string> m_clip_paths;    // data: further clips
+    std::string m_clip_path;                // data: the default clip
+    std::vector<std::string> m_clip_paths;  // data: further clips
     std::set<std::string, std::less<>> m_unknown_logged;
     PoseBlender m_blender;
 };

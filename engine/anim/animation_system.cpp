@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 RunLocal<AnimationSystem> g_animation(RunOrder::animation, [](AnimationSystem& system) {
     Engine::current().add_hook(
-        FramePhase::Animation, [&system] { system.step(Engine::current().time().delta()); }, RunOrder::animation);
+        FramePhase::Animation, [&system] { system.step(Engine::current().time().delta()); },
+        RunOrder::animation);
 });
 }  // namespace
 
@@ -34,8 +35,10 @@ template <class T>
 void AnimationSystem::leave(std::vector<T*>& list, T* item) {
     const auto it = std::find(list.begin(), list.end(), item);
     if (it == list.end()) return;
-    if (m_stepping) *it = nullptr;
-    else list.erase(it);
+    if (m_stepping)
+        *it = nullptr;
+    else
+        list.erase(it);
 }
 
 template <class T>
@@ -43,12 +46,24 @@ void AnimationSystem::compact(std::vector<T*>& list) {
     std::erase(list, nullptr);
 }
 
-void AnimationSystem::add(Animation& a) { join(m_clips, &a); }
-void AnimationSystem::remove(Animation& a) { leave(m_clips, &a); }
-void AnimationSystem::add(Animator& a) { join(m_machines, &a); }
-void AnimationSystem::remove(Animator& a) { leave(m_machines, &a); }
-void AnimationSystem::add(LookAtIK& ik) { join(m_solvers, &ik); }
-void AnimationSystem::remove(LookAtIK& ik) { leave(m_solvers, &ik); }
+void AnimationSystem::add(Animation& a) {
+    join(m_clips, &a);
+}
+void AnimationSystem::remove(Animation& a) {
+    leave(m_clips, &a);
+}
+void AnimationSystem::add(Animator& a) {
+    join(m_machines, &a);
+}
+void AnimationSystem::remove(Animator& a) {
+    leave(m_machines, &a);
+}
+void AnimationSystem::add(LookAtIK& ik) {
+    join(m_solvers, &ik);
+}
+void AnimationSystem::remove(LookAtIK& ik) {
+    leave(m_solvers, &ik);
+}
 
 void AnimationSystem::step(float dt) {
     std::vector<FiredEvent> events;

@@ -14,7 +14,7 @@ class Animator;
 class LookAtIK;
 
 class AnimationSystem {
-public:
+  public:
     void add(Animation& a);
     void remove(Animation& a);
     void add(Animator& a);
@@ -25,7 +25,7 @@ public:
     // One frame of dt scaled seconds (the hook passes the frame's delta).
     void step(float dt);
 
-private:
+  private:
     // Leaving during a step leaves a hole that the step compacts afterwards.
     template <class T>
     static void join(std::vector<T*>& list, T* item);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/instantiate.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -18,7 +18,7 @@ namespace {
 
 // A component with number fields a clip drives, and a method its events call.
 class Morph final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "AnimTestMorph";
     float m_lerp = 0;
     int m_dst_id = 0;
@@ -52,7 +52,7 @@ std::shared_ptr<AnimationClip> turn(const char* name, float degrees) {
 }
 
 class AnimationTest : public testing::EngineTest {
-protected:
+  protected:
     Animation& player() {
         SceneObject& o = make_object("figure");
         auto& a = o.add_component<Animation>();
@@ -131,7 +131,7 @@ TEST_F(AnimationTest, WrapModesAtAndPastTheEnd) {
         bool playing;
     };
     const Case cases[] = {
-        {WrapMode::Once, 1.0f, 1.0f, false},         // the last pose stays; the state stops and rewinds
+        {WrapMode::Once, 1.0f, 1.0f, false},  // the last pose stays; the state stops and rewinds
         {WrapMode::Once, 1.5f, 1.0f, false},
         {WrapMode::Loop, 1.5f, 0.5f, true},
         {WrapMode::Loop, 2.25f, 0.25f, true},
@@ -163,8 +163,9 @@ TEST_F(AnimationTest, ClipsDriveBlendShapesAndComponentFields) {
     auto clip = std::make_shared<AnimationClip>("smile");
     clip->add_curve({"face", "SkinnedMeshRenderer", "blend_shape.smile", line(0, 0, 1, 100)});
     clip->add_curve({"", "AnimTestMorph", "m_lerp", line(0, 0, 1, 1)});
-    clip->add_curve({"", "AnimTestMorph", "m_dst_id", interpolated_curve({{0, 1}, {0.5f, 3}}, Interpolation::step)});
-    clip->add_curve({"", "AnimTestMorph", "steps", line(0, 0, 1, 1)});  // not a number: logged, left out
+    clip->add_curve(
+        {"", "AnimTestMorph", "m_dst_id", interpolated_curve({{0, 1}, {0.5f, 3}}, Interpolation::step)});
+    clip->add_curve({"", "AnimTestMorph", "steps", line(0, 0, 1, 1)});       // not a number: logged, left out
     clip->add_curve({"no/such/child", "", "position.y", line(0, 0, 1, 1)});  // nothing there: skipped
     a.add_clip(clip);
     a.play("smile");

@@ -1,8 +1,8 @@
 #include "engine/anim/animator.h"
 
 #include "engine/anim/animation_system.h"
-#include "engine/scene/referenced_assets.h"
 #include "engine/log.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -11,10 +11,14 @@ namespace {
 
 const char* parameter_type_name(ParameterType t) {
     switch (t) {
-        case ParameterType::Float: return "float";
-        case ParameterType::Int: return "int";
-        case ParameterType::Bool: return "bool";
-        case ParameterType::Trigger: return "trigger";
+        case ParameterType::Float:
+            return "float";
+        case ParameterType::Int:
+            return "int";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -27,7 +31,8 @@ void Animator::describe(Fields& f) {
 }
 
 void Animator::awake() {
-    if (!m_controller && !m_controller_path.empty()) set_controller(load_referenced<AnimatorController>(object(), m_controller_path));
+    if (!m_controller && !m_controller_path.empty())
+        set_controller(load_referenced<AnimatorController>(object(), m_controller_path));
 }
 
 void Animator::on_enable() {
@@ -57,8 +62,11 @@ int Animator::parameter(std::string_view name, ParameterType type) {
     const int p = m_controller ? m_controller->parameter_index(name) : -1;
     if (p >= 0 && m_controller->parameters[std::size_t(p)].type == type) return p;
     if (m_unknown_logged.insert(std::string(name)).second) {
-        if (p < 0) log_warningf("Animator on {}: no parameter \"{}\"; ignored", object().path(), name);
-        else log_warningf("Animator on {}: \"{}\" is not a {} parameter; ignored", object().path(), name, parameter_type_name(type));
+        if (p < 0)
+            log_warningf("Animator on {}: no parameter \"{}\"; ignored", object().path(), name);
+        else
+            log_warningf("Animator on {}: \"{}\" is not a {} parameter; ignored", object().path(), name,
+                         parameter_type_name(type));
     }
     return -1;
 }
@@ -134,8 +142,9 @@ void Animator::advance(float dt, std::vector<FiredEvent>& events) {
         const Before& was = p.state == current.state ? current : next;
         const auto& clip = m_controller->states[std::size_t(p.state)].clip;
         if (!clip || was.state != p.state) return;
-        collect_events(*clip, m_controller->states[std::size_t(p.state)].loop ? WrapMode::Loop : WrapMode::ClampForever,
-                       was.time, p.time, object(), events);
+        collect_events(
+            *clip, m_controller->states[std::size_t(p.state)].loop ? WrapMode::Loop : WrapMode::ClampForever,
+            was.time, p.time, object(), events);
     };
     passed(m_machine->current());
     if (m_machine->in_transition()) passed(m_machine->next());
@@ -144,7 +153,8 @@ void Animator::advance(float dt, std::vector<FiredEvent>& events) {
     const auto add = [&](const AnimatorMachine::Playing& p, float weight) {
         const AnimatorStateDef& def = m_controller->states[std::size_t(p.state)];
         if (!def.clip) return;
-        const float t = wrapped_time(p.time, def.clip->length(), def.loop ? WrapMode::Loop : WrapMode::ClampForever);
+        const float t =
+            wrapped_time(p.time, def.clip->length(), def.loop ? WrapMode::Loop : WrapMode::ClampForever);
         m_blender.add_clip(binding(p.state), *def.clip, t, weight);
     };
     const float progress = m_machine->transition_progress();

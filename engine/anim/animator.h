@@ -29,7 +29,7 @@ struct AnimatorStateInfo {
 };
 
 class Animator final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "Animator";
     static void describe(Fields& f);
 
@@ -70,7 +70,7 @@ public:
     // The animation system's step (see Animation::advance).
     void advance(float dt, std::vector<FiredEvent>& events);
 
-private:
+  private:
     void set(std::string_view name, float value, ParameterType type);
     float get(std::string_view name, ParameterType type);
     int parameter(std::string_view name, ParameterType type);

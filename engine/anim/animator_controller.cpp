@@ -100,7 +100,8 @@ std::optional<ConditionMode> condition_mode(const json& v, ParameterType type) {
 }
 
 // Empty with `why` set when the entry cannot be used.
-std::optional<AnimatorTransition> read_transition(const json& t, const AnimatorController& c, std::string& why) {
+std::optional<AnimatorTransition> read_transition(const json& t, const AnimatorController& c,
+                                                  std::string& why) {
     if (!t.is_object() || !t.value("from", json()).is_string() || !t.value("to", json()).is_string()) {
         why = "needs \"from\" and \"to\" states";
         return std::nullopt;
@@ -166,13 +167,17 @@ std::shared_ptr<AnimatorController> AnimatorController::from_bytes(const std::ve
     const json parameters = list("parameters"), states = list("states"), transitions = list("transitions");
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         auto p = read_parameter(parameters[i]);
-        if (p && c->parameter_index(p->name) < 0) c->parameters.push_back(std::move(*p));
-        else log_errorf("animator controller {}: parameter {} is malformed or repeated and left out", name, i);
+        if (p && c->parameter_index(p->name) < 0)
+            c->parameters.push_back(std::move(*p));
+        else
+            log_errorf("animator controller {}: parameter {} is malformed or repeated and left out", name, i);
     }
     for (std::size_t i = 0; i < states.size(); ++i) {
         auto s = read_state(states[i], bundle);
-        if (s && c->state_index(s->name) < 0) c->states.push_back(std::move(*s));
-        else log_errorf("animator controller {}: state {} is malformed or repeated and left out", name, i);
+        if (s && c->state_index(s->name) < 0)
+            c->states.push_back(std::move(*s));
+        else
+            log_errorf("animator controller {}: state {} is malformed or repeated and left out", name, i);
     }
     if (c->states.empty()) {
         log_errorf("animator controller {}: no states", name);
@@ -180,13 +185,17 @@ std::shared_ptr<AnimatorController> AnimatorController::from_bytes(const std::ve
     }
     for (std::size_t i = 0; i < transitions.size(); ++i) {
         std::string why;
-        if (auto t = read_transition(transitions[i], *c, why)) c->transitions.push_back(std::move(*t));
-        else log_errorf("animator controller {}: transition {} {} and is left out", name, i, why);
+        if (auto t = read_transition(transitions[i], *c, why))
+            c->transitions.push_back(std::move(*t));
+        else
+            log_errorf("animator controller {}: transition {} {} and is left out", name, i, why);
     }
     if (doc.contains("default_state")) {
         const json d = doc["default_state"];
         const int index = d.is_string() ? c->state_index(d.get<std::string>()) : -1;
-        if (index < 0) log_errorf("animator controller {}: default state is not one of its states; the first is used", name);
+        if (index < 0)
+            log_errorf("animator controller {}: default state is not one of its states; the first is used",
+                       name);
         c->default_state = std::max(index, 0);
     }
     return c;

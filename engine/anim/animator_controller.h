@@ -8,7 +8,8 @@
 //               {"name": "jump", "clip": "anim/jump"}],
 //    "transitions": [{"from": "idle", "to": "jump", "conditions": [{"parameter": "jump"}], "duration": 0.25},
 //                    {"from": "jump", "to": "idle", "has_exit_time": true, "exit_time": 0.9},
-//                    {"from": "any", "to": "idle", "conditions": [{"parameter": "speed", "mode": "less", "threshold": 0.1}]}]}
+//                    {"from": "any", "to": "idle", "conditions": [{"parameter": "speed", "mode": "less",
+//                    "threshold": 0.1}]}]}
 //
 // A state plays one clip (a resource path) at its speed, looping or holding its last pose. A
 // transition leaves its state ("any": every state but its target) once every condition holds and, with
@@ -65,7 +66,7 @@ struct AnimatorTransition {
 };
 
 class AnimatorController {
-public:
+  public:
     std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorStateDef> states;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-AnimatorMachine::AnimatorMachine(std::shared_ptr<const AnimatorController> controller) : m_controller(std::move(controller)) {
+AnimatorMachine::AnimatorMachine(std::shared_ptr<const AnimatorController> controller)
+    : m_controller(std::move(controller)) {
     for (const AnimatorParameter& p : m_controller->parameters) m_values.push_back(p.default_value);
     m_current = {m_controller->default_state, 0.0f};
 }
@@ -15,10 +16,15 @@ AnimatorMachine::AnimatorMachine(std::shared_ptr<const AnimatorController> contr
 void AnimatorMachine::set_value(int parameter, float value) {
     if (!std::isfinite(value)) return;
     switch (m_controller->parameters[std::size_t(parameter)].type) {
-        case ParameterType::Int: value = std::round(value); break;
+        case ParameterType::Int:
+            value = std::round(value);
+            break;
         case ParameterType::Bool:
-        case ParameterType::Trigger: value = value != 0.0f ? 1.0f : 0.0f; break;
-        case ParameterType::Float: break;
+        case ParameterType::Trigger:
+            value = value != 0.0f ? 1.0f : 0.0f;
+            break;
+        case ParameterType::Float:
+            break;
     }
     m_values[std::size_t(parameter)] = value;
 }
@@ -62,12 +68,24 @@ bool AnimatorMachine::holds(const AnimatorTransition& t, float before, float aft
         const float v = m_values[std::size_t(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v != 0.0f; break;
-            case ConditionMode::IfNot: ok = v == 0.0f; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = std::lround(v) == std::lround(c.threshold); break;
-            case ConditionMode::NotEqual: ok = std::lround(v) != std::lround(c.threshold); break;
+            case ConditionMode::If:
+                ok = v != 0.0f;
+                break;
+            case ConditionMode::IfNot:
+                ok = v == 0.0f;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = std::lround(v) == std::lround(c.threshold);
+                break;
+            case ConditionMode::NotEqual:
+                ok = std::lround(v) != std::lround(c.threshold);
+                break;
         }
         if (!ok) return false;
     }
@@ -79,7 +97,8 @@ bool AnimatorMachine::holds(const AnimatorTransition& t, float before, float aft
 
 void AnimatorMachine::take(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
-        if (m_controller->parameters[std::size_t(c.parameter)].type == ParameterType::Trigger) m_values[std::size_t(c.parameter)] = 0;
+        if (m_controller->parameters[std::size_t(c.parameter)].type == ParameterType::Trigger)
+            m_values[std::size_t(c.parameter)] = 0;
     }
     cross_fade(t.to, t.duration, 0.0f);
 }
@@ -102,7 +121,8 @@ void AnimatorMachine::step(float dt) {
     // Transitions from any state come first, then the current state's own, in file order.
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimatorTransition& t : m_controller->transitions) {
-            const bool applies = pass == 0 ? t.from < 0 && t.to != m_current.state : t.from == m_current.state;
+            const bool applies =
+                pass == 0 ? t.from < 0 && t.to != m_current.state : t.from == m_current.state;
             if (applies && holds(t, before, after)) {
                 take(t);
                 return;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class AnimatorMachine {
-public:
+  public:
     struct Playing {
         int state = -1;
         float time = 0;  // seconds into the state's clip, past its length when it loops
@@ -43,7 +43,7 @@ public:
     void cross_fade(int state, float seconds, float normalized_time);
     void step(float dt);
 
-private:
+  private:
     [[nodiscard]] bool holds(const AnimatorTransition& t, float before, float after) const;
     void take(const AnimatorTransition& t);
     void advance(Playing& p, float dt) const;

@@ -26,7 +26,8 @@ std::shared_ptr<AnimatorController> controller(const std::string& json) {
 
 // idle (x 0, looping) -> jump (x 5, 1 s) on the trigger; jump -> idle at 90 % of the jump.
 std::shared_ptr<AnimatorController> idle_and_jump() {
-    auto c = controller(R"({"parameters": [{"name": "jump", "type": "trigger"}, {"name": "speed", "type": "float"},
+    auto c =
+        controller(R"({"parameters": [{"name": "jump", "type": "trigger"}, {"name": "speed", "type": "float"},
                                            {"name": "sad", "type": "bool"}, {"name": "mood", "type": "int", "default": 2}],
         "states": [{"name": "idle", "loop": true}, {"name": "jump"}, {"name": "run", "loop": true}, {"name": "cry", "loop": true},
                    {"name": "grin", "loop": true}],
@@ -44,7 +45,7 @@ std::shared_ptr<AnimatorController> idle_and_jump() {
 }
 
 class AnimatorTest : public testing::EngineTest {
-protected:
+  protected:
     Animator& animator() {
         auto& a = make_object("doll").add_component<Animator>();
         a.set_controller(idle_and_jump());
@@ -136,7 +137,8 @@ TEST_F(AnimatorTest, PlayAndCrossFadeByNameAndUnknownNamesLoggedOnce) {
 }
 
 TEST_F(AnimatorTest, ControllerFilesLeaveOutWhatTheyCannotUse) {
-    auto c = controller(R"({"parameters": [{"name": "go", "type": "trigger"}, {"name": "go", "type": "bool"}, {"type": "float"}],
+    auto c = controller(
+        R"({"parameters": [{"name": "go", "type": "trigger"}, {"name": "go", "type": "bool"}, {"type": "float"}],
         "states": [{"name": "a", "clip": "anim/missing"}, {"name": "b", "speed": "fast"}, {"name": "c", "speed": 2, "loop": true}],
         "default_state": "c",
         "transitions": [{"from": "a", "to": "c", "conditions": [{"parameter": "go"}]},

@@ -60,7 +60,8 @@ void LookAtIK::solve() {
         const Quat delta = limited_turn(rotate(world, local_forward), point - bone.position(), limit, share);
         bone.set_rotation(glm::normalize(delta * world));
     };
-    if (Transform* h = head.get(); h && head_weight > 0.0f) turn(*h, head_forward, head_limit, w * head_weight);
+    if (Transform* h = head.get(); h && head_weight > 0.0f)
+        turn(*h, head_forward, head_limit, w * head_weight);
     if (eyes_weight <= 0.0f) return;
     for (const auto& eye : eyes) {
         if (Transform* e = eye.get()) turn(*e, eyes_forward, eyes_limit, w * eyes_weight);

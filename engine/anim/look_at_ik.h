@@ -20,7 +20,7 @@ namespace engine {
 class Transform;
 
 class LookAtIK final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "LookAtIK";
     static void describe(Fields& f);
 

@@ -24,7 +24,7 @@ float yaw(const Transform& bone) {
 }
 
 class LookAtIKTest : public testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         SceneObject& body = make_object("body");
@@ -41,7 +41,10 @@ protected:
     }
     Transform& head() { return find("body/head")->transform(); }
     // A point at this yaw in front of the head, two metres away.
-    Vec3 at_yaw(float degrees) { return head().position() + rotate(glm::angleAxis(glm::radians(degrees), vec3_up), vec3_forward) * 2.0f; }
+    Vec3 at_yaw(float degrees) {
+        return head().position() +
+               rotate(glm::angleAxis(glm::radians(degrees), vec3_up), vec3_forward) * 2.0f;
+    }
 
     Transform* target = nullptr;
     LookAtIK* ik = nullptr;
@@ -52,11 +55,10 @@ TEST_F(LookAtIKTest, TheHeadTurnsTowardTheTargetWithinItsLimit) {
         float target_yaw, head_weight, expected_yaw;
     };
     const Case cases[] = {
-        {40, 1, 40},     // within the 70 degree limit: faces it
-        {120, 1, 70},    // beyond: stops at the limit
-        {-120, 1, -70},
-        {40, 0.5f, 20},  // half the weight, half the turn
-        {40, 0, 0},      // no weight: the animated pose
+        {40, 1, 40},                     // within the 70 degree limit: faces it
+        {120, 1, 70},                    // beyond: stops at the limit
+        {-120, 1, -70}, {40, 0.5f, 20},  // half the weight, half the turn
+        {40, 0, 0},                      // no weight: the animated pose
     };
     for (const Case& c : cases) {
         head().set_local_rotation(quat_identity);  // what a clip would write each frame
@@ -95,7 +97,8 @@ TEST(LimitedTurn, DegenerateDirections) {
     EXPECT_EQ(limited_turn(vec3_forward, vec3_forward * 3.0f, 90, 1), quat_identity);
     // Straight behind still turns (about some axis square to the facing), by the limit.
     const Quat q = limited_turn(vec3_forward, -vec3_forward, 60, 1);
-    EXPECT_NEAR(std::acos(std::clamp(dot(rotate(q, vec3_forward), vec3_forward), -1.0f, 1.0f)) * rad2deg, 60.0f, 0.01f);
+    EXPECT_NEAR(std::acos(std::clamp(dot(rotate(q, vec3_forward), vec3_forward), -1.0f, 1.0f)) * rad2deg,
+                60.0f, 0.01f);
 }
 
 }  // namespace

@@ -18,10 +18,13 @@ namespace {
 constexpr std::string_view kBlendShapePrefix = "blend_shape.";
 
 bool is_number(FieldKind kind) {
-    return kind == FieldKind::Float || kind == FieldKind::Double || kind == FieldKind::Int || kind == FieldKind::Bool;
+    return kind == FieldKind::Float || kind == FieldKind::Double || kind == FieldKind::Int ||
+           kind == FieldKind::Bool;
 }
 
-Vec4 components(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Vec4 components(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 }  // namespace
 
@@ -62,17 +65,20 @@ ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root, PoseBlend
         int slot = -1;
         SceneObject* o = root.find(c.path);
         Component* target = o ? o->get_component(c.component) : nullptr;
-        if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(target); skinned && c.property.starts_with(kBlendShapePrefix)) {
+        if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(target);
+            skinned && c.property.starts_with(kBlendShapePrefix)) {
             const auto& mesh = skinned->shared_mesh();
-            const int shape = mesh ? mesh->blend_shape_index(std::string_view(c.property).substr(kBlendShapePrefix.size())) : -1;
+            const int shape =
+                mesh ? mesh->blend_shape_index(std::string_view(c.property).substr(kBlendShapePrefix.size()))
+                     : -1;
             if (shape >= 0) slot = blender.blend_shape_slot(*skinned, shape);
         } else if (target) {
             const Field* f = target->type().fields.find(c.property);
             if (f && !f->is_list && is_number(f->element.kind)) {
                 slot = blender.field_slot(*target, *f);
             } else {
-                log_errorf("animation clip {}: {}.{} on {} is not a number field; the curve is left out", clip.name(),
-                           c.component, c.property, o->path());
+                log_errorf("animation clip {}: {}.{} on {} is not a number field; the curve is left out",
+                           clip.name(), c.component, c.property, o->path());
             }
         }
         m_property_slots.push_back(slot);
@@ -116,7 +122,9 @@ void PoseBlender::add_clip(ClipBinding& binding, const AnimationClip& clip, floa
     const auto& tracks = clip.transform_tracks();
     const auto& curves = clip.curves();
     const auto sample = [&](int curve, float fallback) {
-        return curve < 0 ? fallback : curves[std::size_t(curve)].curve.evaluate(time, binding.m_curve_cursors[std::size_t(curve)]);
+        return curve < 0 ? fallback
+                         : curves[std::size_t(curve)].curve.evaluate(
+                               time, binding.m_curve_cursors[std::size_t(curve)]);
     };
     for (std::size_t i = 0; i < tracks.size() && i < binding.m_transform_slots.size(); ++i) {
         const int slot = binding.m_transform_slots[i];
@@ -124,22 +132,26 @@ void PoseBlender::add_clip(ClipBinding& binding, const AnimationClip& clip, floa
         TransformSlot& s = prepared(slot);
         const std::array<int, 9>& a = tracks[i].axes;
         if (a[0] >= 0 || a[1] >= 0 || a[2] >= 0) {
-            s.position += weight * Vec3(sample(a[0], s.base_position.x), sample(a[1], s.base_position.y), sample(a[2], s.base_position.z));
+            s.position += weight * Vec3(sample(a[0], s.base_position.x), sample(a[1], s.base_position.y),
+                                        sample(a[2], s.base_position.z));
             s.position_weight += weight;
         }
         if (a[6] >= 0 || a[7] >= 0 || a[8] >= 0) {
-            s.scale += weight * Vec3(sample(a[6], s.base_scale.x), sample(a[7], s.base_scale.y), sample(a[8], s.base_scale.z));
+            s.scale += weight * Vec3(sample(a[6], s.base_scale.x), sample(a[7], s.base_scale.y),
+                                     sample(a[8], s.base_scale.z));
             s.scale_weight += weight;
         }
         Vec4 v;
         if (const int r = tracks[i].rotation; r >= 0) {
-            v = components(clip.rotations()[std::size_t(r)].curve.evaluate(time, binding.m_rotation_cursors[std::size_t(r)]));
+            v = components(clip.rotations()[std::size_t(r)].curve.evaluate(
+                time, binding.m_rotation_cursors[std::size_t(r)]));
         } else if (a[3] >= 0 || a[4] >= 0 || a[5] >= 0) {
             if (!s.base_euler_read) {
                 s.base_euler = euler_from_quat(s.base_rotation);
                 s.base_euler_read = true;
             }
-            v = components(quat_from_euler({sample(a[3], s.base_euler.x), sample(a[4], s.base_euler.y), sample(a[5], s.base_euler.z)}));
+            v = components(quat_from_euler(
+                {sample(a[3], s.base_euler.x), sample(a[4], s.base_euler.y), sample(a[5], s.base_euler.z)}));
         } else {
             continue;
         }
@@ -171,7 +183,8 @@ void collect_events(const AnimationClip& clip, WrapMode mode, float from, float 
     if (events.empty() || !(to > from) || length <= 0.0f) return;
     const auto fire_between = [&](float a, float b, bool include_end) {
         for (const AnimationEvent& e : events) {
-            if (e.time >= a && (e.time < b || (include_end && e.time <= b))) out.push_back({target.ref(), e.function, e.value});
+            if (e.time >= a && (e.time < b || (include_end && e.time <= b)))
+                out.push_back({target.ref(), e.function, e.value});
         }
     };
     if (mode == WrapMode::Loop) {
@@ -190,14 +203,20 @@ void collect_events(const AnimationClip& clip, WrapMode mode, float from, float 
 
 float PoseBlender::read(const PropertySlot& p) {
     Component* c = p.target.get();
-    if (p.blend_shape >= 0) return static_cast<SkinnedMeshRenderer*>(c)->get_blend_shape_weight(p.blend_shape);
+    if (p.blend_shape >= 0)
+        return static_cast<SkinnedMeshRenderer*>(c)->get_blend_shape_weight(p.blend_shape);
     const void* v = p.field->value_in(*c);
     switch (p.field->element.kind) {
-        case FieldKind::Float: return *static_cast<const float*>(v);
-        case FieldKind::Double: return float(*static_cast<const double*>(v));
-        case FieldKind::Int: return float(*static_cast<const int*>(v));
-        case FieldKind::Bool: return *static_cast<const bool*>(v) ? 1.0f : 0.0f;
-        default: return 0.0f;
+        case FieldKind::Float:
+            return *static_cast<const float*>(v);
+        case FieldKind::Double:
+            return float(*static_cast<const double*>(v));
+        case FieldKind::Int:
+            return float(*static_cast<const int*>(v));
+        case FieldKind::Bool:
+            return *static_cast<const bool*>(v) ? 1.0f : 0.0f;
+        default:
+            return 0.0f;
     }
 }
 
@@ -209,22 +228,34 @@ void PoseBlender::write(const PropertySlot& p, float value) {
     }
     void* v = p.field->value_in(*c);
     switch (p.field->element.kind) {
-        case FieldKind::Float: *static_cast<float*>(v) = value; break;
-        case FieldKind::Double: *static_cast<double*>(v) = value; break;
-        case FieldKind::Int: *static_cast<int*>(v) = int(std::lround(value)); break;
-        case FieldKind::Bool: *static_cast<bool*>(v) = value > 0.5f; break;
-        default: break;
+        case FieldKind::Float:
+            *static_cast<float*>(v) = value;
+            break;
+        case FieldKind::Double:
+            *static_cast<double*>(v) = value;
+            break;
+        case FieldKind::Int:
+            *static_cast<int*>(v) = int(std::lround(value));
+            break;
+        case FieldKind::Bool:
+            *static_cast<bool*>(v) = value > 0.5f;
+            break;
+        default:
+            break;
     }
 }
 
 void PoseBlender::apply() {
     // Up to a whole weight the target's own value fills in; past it the samples are averaged.
-    const auto mix = [](auto sum, float weight, auto base) { return weight >= 1.0f ? sum / weight : sum + base * (1.0f - weight); };
+    const auto mix = [](auto sum, float weight, auto base) {
+        return weight >= 1.0f ? sum / weight : sum + base * (1.0f - weight);
+    };
     for (int i : m_touched_transforms) {
         TransformSlot& s = m_transforms[std::size_t(i)];
         Transform* t = s.target.get();
         if (!t) continue;
-        if (s.position_weight > 0.0f) t->set_local_position(mix(s.position, s.position_weight, s.base_position));
+        if (s.position_weight > 0.0f)
+            t->set_local_position(mix(s.position, s.position_weight, s.base_position));
         if (s.scale_weight > 0.0f) t->set_local_scale(mix(s.scale, s.scale_weight, s.base_scale));
         if (s.rotation_weight > 0.0f) {
             Vec4 base = components(s.base_rotation);

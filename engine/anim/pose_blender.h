@@ -28,7 +28,7 @@ class Transform;
 struct Field;
 
 class PoseBlender {
-public:
+  public:
     // Slots are stable for the blender's life: bindings keep their indices.
     int transform_slot(Transform& t);
     int blend_shape_slot(SkinnedMeshRenderer& r, int index);
@@ -42,7 +42,7 @@ public:
     // Writes every target sampled since begin().
     void apply();
 
-private:
+  private:
     struct TransformSlot {
         Ref<Transform> target;
         Vec3 position{0.0f}, scale{0.0f};
@@ -56,8 +56,8 @@ private:
     };
     struct PropertySlot {
         Ref<Component> target;
-        int blend_shape = -1;           // a SkinnedMeshRenderer's shape
-        const Field* field = nullptr;   // or a number field
+        int blend_shape = -1;          // a SkinnedMeshRenderer's shape
+        const Field* field = nullptr;  // or a number field
         float value = 0, weight = 0;
     };
     TransformSlot& prepared(int slot);
@@ -84,17 +84,17 @@ void collect_events(const AnimationClip& clip, WrapMode mode, float from, float 
 
 // A clip's tracks resolved against an animated object; -1 for what is not there.
 class ClipBinding {
-public:
+  public:
     ClipBinding() = default;
     ClipBinding(const AnimationClip& clip, SceneObject& root, PoseBlender& blender);
 
     [[nodiscard]] const std::vector<int>& transform_slots() const { return m_transform_slots; }
     [[nodiscard]] const std::vector<int>& property_slots() const { return m_property_slots; }
 
-private:
+  private:
     friend class PoseBlender;
-    std::vector<int> m_transform_slots;  // per transform track
-    std::vector<int> m_property_slots;   // per property curve
+    std::vector<int> m_transform_slots;           // per transform track
+    std::vector<int> m_property_slots;            // per property curve
     std::vector<std::size_t> m_curve_cursors;     // per curve of the clip
     std::vector<std::size_t> m_rotation_cursors;  // per rotation track
 };

@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-Vec4 components(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Vec4 components(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 Quat from_components(Vec4 v) {
     const float length = glm::length(v);
@@ -20,14 +22,17 @@ Quat from_components(Vec4 v) {
 // x^11: within 2e-8, against a few hundred times that for a library call per key pair.
 float sin_to_quarter_turn(float x) {
     const float x2 = x * x;
-    return x * (1.0f + x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 + x2 * (1.0f / 362880 + x2 * (-1.0f / 39916800))))));
+    return x * (1.0f +
+                x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 +
+                                                           x2 * (1.0f / 362880 + x2 * (-1.0f / 39916800))))));
 }
 
 }  // namespace
 
 QuaternionCurve::QuaternionCurve(std::vector<QuaternionKey> keys, Interpolation interpolation)
     : m_keys(std::move(keys)), m_interpolation(interpolation) {
-    std::stable_sort(m_keys.begin(), m_keys.end(), [](const QuaternionKey& a, const QuaternionKey& b) { return a.time < b.time; });
+    std::stable_sort(m_keys.begin(), m_keys.end(),
+                     [](const QuaternionKey& a, const QuaternionKey& b) { return a.time < b.time; });
     for (QuaternionKey& k : m_keys) k.value = from_components(components(k.value));
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
         m_times.push_back(m_keys[i].time);
@@ -55,24 +60,30 @@ Quat QuaternionCurve::evaluate(float t, std::size_t& cursor) const {
     if (m_keys.empty()) return quat_identity;
     if (!(t > m_times.front())) return m_keys.front().value;  // NaN too
     if (t >= m_times.back()) return m_keys.back().value;
-    const auto within = [&](std::size_t i) { return i + 1 < m_times.size() && m_times[i] <= t && t < m_times[i + 1]; };
+    const auto within = [&](std::size_t i) {
+        return i + 1 < m_times.size() && m_times[i] <= t && t < m_times[i + 1];
+    };
     if (!within(cursor)) {
-        if (within(cursor + 1)) ++cursor;
-        else cursor = std::size_t(std::upper_bound(m_times.begin(), m_times.end(), t) - m_times.begin()) - 1;
+        if (within(cursor + 1))
+            ++cursor;
+        else
+            cursor = std::size_t(std::upper_bound(m_times.begin(), m_times.end(), t) - m_times.begin()) - 1;
     }
     const std::size_t i = cursor;
     const Segment& g = m_segments[i];
     if (g.inverse_duration == 0.0f) return m_keys[i + 1].value;
     const float s = (t - g.start) * g.inverse_duration;
     switch (m_interpolation) {
-        case Interpolation::step: return m_keys[i].value;
+        case Interpolation::step:
+            return m_keys[i].value;
         case Interpolation::linear: {
             if (g.inverse_sin == 0.0f) return from_components(g.from + (g.to - g.from) * s);
             const Vec4 v = g.from * (sin_to_quarter_turn((1.0f - s) * g.angle) * g.inverse_sin) +
                            g.to * (sin_to_quarter_turn(s * g.angle) * g.inverse_sin);
             return Quat(v.w, v.x, v.y, v.z);
         }
-        case Interpolation::cubic: break;
+        case Interpolation::cubic:
+            break;
     }
     const QuaternionKey& k0 = m_keys[i];
     const QuaternionKey& k1 = m_keys[i + 1];

@@ -21,7 +21,7 @@ struct QuaternionKey {
 };
 
 class QuaternionCurve {
-public:
+  public:
     QuaternionCurve() = default;
     // Keys in any order; they are kept sorted by time. Values are normalised.
     QuaternionCurve(std::vector<QuaternionKey> keys, Interpolation interpolation);
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] Interpolation interpolation() const { return m_interpolation; }
     [[nodiscard]] bool empty() const { return m_keys.empty(); }
 
-private:
+  private:
     // What sampling between key i and i + 1 needs, worked out once and kept together (a player
     // samples dozens of curves a frame, so each sample should touch one cache line): both keys, the
     // far one on the near one's hemisphere (the short way), and the angle between them.

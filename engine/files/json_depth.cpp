@@ -7,9 +7,12 @@ bool json_nests_deeper_than(std::span<const std::uint8_t> bytes, int max_depth) 
     bool in_string = false, escaped = false;
     for (const std::uint8_t b : bytes) {
         if (in_string) {
-            if (escaped) escaped = false;
-            else if (b == '\\') escaped = true;
-            else if (b == '"') in_string = false;
+            if (escaped)
+                escaped = false;
+            else if (b == '\\')
+                escaped = true;
+            else if (b == '"')
+                in_string = false;
         } else if (b == '"') {
             in_string = true;
         } else if (b == '[' || b == '{') {

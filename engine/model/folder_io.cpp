@@ -18,7 +18,8 @@ bool FolderIOSystem::Exists(const char* file) const {
 }
 
 Assimp::IOStream* FolderIOSystem::Open(const char* file, const char* mode) {
-    if (m_folder.empty() || !file || !mode || std::strchr(mode, 'w') || std::strchr(mode, 'a')) return nullptr;
+    if (m_folder.empty() || !file || !mode || std::strchr(mode, 'w') || std::strchr(mode, 'a'))
+        return nullptr;
     const auto path = resolve_inside(m_folder, file);  // logs a refused name
     auto bytes = path ? read_file_bytes(*path) : std::nullopt;
     if (!bytes) return nullptr;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class FolderIOSystem final : public Assimp::IOSystem {
-public:
+  public:
     explicit FolderIOSystem(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
     bool Exists(const char* file) const override;
@@ -18,7 +18,7 @@ public:
     Assimp::IOStream* Open(const char* file, const char* mode) override;
     void Close(Assimp::IOStream* stream) override;
 
-private:
+  private:
     std::filesystem::path m_folder;
 };
 

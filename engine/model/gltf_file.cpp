@@ -19,7 +19,8 @@ constexpr int kMaxJsonDepth = 64;
 constexpr std::size_t kMaxBufferBytes = std::size_t(1) << 30;
 
 std::uint32_t u32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
 }
 
 // An index into the named array of the document, or -1.
@@ -31,16 +32,23 @@ int index_in(const json& v, std::size_t size) {
 
 std::size_t component_size(int type) {
     switch (type) {
-        case 5120: case 5121: return 1;  // byte, unsigned byte
-        case 5122: case 5123: return 2;  // short, unsigned short
-        case 5125: case 5126: return 4;  // unsigned int, float
-        default: return 0;
+        case 5120:
+        case 5121:
+            return 1;  // byte, unsigned byte
+        case 5122:
+        case 5123:
+            return 2;  // short, unsigned short
+        case 5125:
+        case 5126:
+            return 4;  // unsigned int, float
+        default:
+            return 0;
     }
 }
 
 std::size_t component_count(const json& type) {
-    static const std::pair<const char*, std::size_t> kinds[] = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4},
-                                                                {"MAT2", 4},   {"MAT3", 9}, {"MAT4", 16}};
+    static const std::pair<const char*, std::size_t> kinds[] = {
+        {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT2", 4}, {"MAT3", 9}, {"MAT4", 16}};
     for (const auto& [name, n] : kinds) {
         if (type == name) return n;
     }
@@ -57,13 +65,16 @@ std::optional<std::uint64_t> unsigned_or(const json& object, const char* key, st
 // The bytes of a "data:...;base64," address.
 std::optional<std::vector<std::uint8_t>> data_uri_bytes(const std::string& uri) {
     const auto comma = uri.find(',');
-    if (comma == std::string::npos || comma < 7 || uri.compare(comma - 7, 7, ";base64") != 0) return std::nullopt;
+    if (comma == std::string::npos || comma < 7 || uri.compare(comma - 7, 7, ";base64") != 0)
+        return std::nullopt;
     const std::string_view text(uri.data() + comma + 1, uri.size() - comma - 1);
     if (text.size() % 4 != 0 || text.size() / 4 * 3 > kMaxBufferBytes) return std::nullopt;
     std::size_t pad = 0;
     while (pad < text.size() && pad < 2 && text[text.size() - 1 - pad] == '=') ++pad;
     std::vector<std::uint8_t> out(text.size() / 4 * 3);
-    if (EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), int(text.size())) < 0) return std::nullopt;
+    if (EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), int(text.size())) <
+        0)
+        return std::nullopt;
     out.resize(out.size() - pad);
     return out;
 }
@@ -102,8 +113,8 @@ std::vector<int> GltfFile::scene_roots() const {
     return roots;
 }
 
-std::optional<GltfFile> GltfFile::read(std::span<const std::uint8_t> bytes, const std::filesystem::path& folder,
-                                       std::string& error) {
+std::optional<GltfFile> GltfFile::read(std::span<const std::uint8_t> bytes,
+                                       const std::filesystem::path& folder, std::string& error) {
     GltfFile file;
     std::span<const std::uint8_t> text = bytes;
     if (bytes.size() >= 4 && u32(bytes, 0) == kMagic) {
@@ -113,22 +124,27 @@ std::optional<GltfFile> GltfFile::read(std::span<const std::uint8_t> bytes, cons
         const std::size_t length = u32(bytes, 8);
         if (length > bytes.size()) return error = "the container is truncated", std::nullopt;
         const std::size_t json_length = u32(bytes, 12);
-        if (u32(bytes, 16) != kJsonChunk || json_length > length - 20) return error = "the JSON chunk is missing or truncated", std::nullopt;
+        if (u32(bytes, 16) != kJsonChunk || json_length > length - 20)
+            return error = "the JSON chunk is missing or truncated", std::nullopt;
         text = bytes.subspan(20, json_length);
         const std::size_t next = 20 + json_length;
         if (next + 8 <= length) {
             const std::size_t bin_length = u32(bytes, next);
             if (u32(bytes, next + 4) == kBinChunk) {
-                if (bin_length > length - next - 8) return error = "the binary chunk is truncated", std::nullopt;
-                file.m_bin.assign(bytes.begin() + std::ptrdiff_t(next + 8), bytes.begin() + std::ptrdiff_t(next + 8 + bin_length));
+                if (bin_length > length - next - 8)
+                    return error = "the binary chunk is truncated", std::nullopt;
+                file.m_bin.assign(bytes.begin() + std::ptrdiff_t(next + 8),
+                                  bytes.begin() + std::ptrdiff_t(next + 8 + bin_length));
             }
         }
     }
-    if (json_nests_deeper_than(text, kMaxJsonDepth)) return error = fmt::format("its JSON nests deeper than {} levels", kMaxJsonDepth), std::nullopt;
+    if (json_nests_deeper_than(text, kMaxJsonDepth))
+        return error = fmt::format("its JSON nests deeper than {} levels", kMaxJsonDepth), std::nullopt;
     file.m_doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (!file.m_doc.is_object()) return error = "it is not JSON", std::nullopt;
     const json asset = file.m_doc.value("asset", json());
-    if (!asset.is_object() || !asset.value("version", json()).is_string() || !asset["version"].get<std::string>().starts_with("2")) {
+    if (!asset.is_object() || !asset.value("version", json()).is_string() ||
+        !asset["version"].get<std::string>().starts_with("2")) {
         return error = "it is not glTF 2.0 (no asset version 2)", std::nullopt;
     }
     // Values of the wrong JSON kind where a number or text belongs end the check as malformed.
@@ -146,7 +162,8 @@ bool GltfFile::load_buffers(const std::filesystem::path& folder, std::string& er
     for (std::size_t i = 0; i < buffers.size(); ++i) {
         const json& b = buffers[i];
         const auto length = b.is_object() ? unsigned_or(b, "byteLength", UINT64_MAX) : std::nullopt;
-        if (!length || *length > kMaxBufferBytes) return error = fmt::format("buffer {} has no byte length or a huge one", i), false;
+        if (!length || *length > kMaxBufferBytes)
+            return error = fmt::format("buffer {} has no byte length or a huge one", i), false;
         std::optional<std::size_t> have;
         std::vector<std::uint8_t> data;
         if (!b.contains("uri")) {
@@ -158,17 +175,22 @@ bool GltfFile::load_buffers(const std::filesystem::path& folder, std::string& er
             return error = fmt::format("buffer {} has an address that is not text", i), false;
         } else if (const std::string uri = b["uri"].get<std::string>(); uri.starts_with("data:")) {
             auto bytes = data_uri_bytes(uri);
-            if (!bytes) return error = fmt::format("buffer {} has a \"data:\" address that is not Base64", i), false;
+            if (!bytes)
+                return error = fmt::format("buffer {} has a \"data:\" address that is not Base64", i), false;
             have = bytes->size();
             data = std::move(*bytes);
         } else {
             const auto path = folder.empty() ? std::nullopt : resolve_inside(folder, unescaped(uri));
             auto bytes = path ? read_file_bytes(*path) : std::nullopt;
-            if (!bytes) return error = fmt::format("buffer {} names a file that is not beside the model or cannot be read", i), false;
+            if (!bytes)
+                return error = fmt::format(
+                           "buffer {} names a file that is not beside the model or cannot be read", i),
+                       false;
             have = bytes->size();
             data = std::move(*bytes);
         }
-        if (!have || *have < *length) return error = fmt::format("buffer {} holds fewer bytes than it says", i), false;
+        if (!have || *have < *length)
+            return error = fmt::format("buffer {} holds fewer bytes than it says", i), false;
         data.resize(std::min<std::size_t>(data.size(), *length));
         m_buffers.push_back(std::move(data));
     }
@@ -176,19 +198,23 @@ bool GltfFile::load_buffers(const std::filesystem::path& folder, std::string& er
         const json& image = list("images")[i];
         const std::string uri = image.is_object() ? image.value("uri", std::string()) : std::string();
         if (uri.empty() || uri.starts_with("data:")) continue;
-        if (folder.empty() || !resolve_inside(folder, unescaped(uri))) return error = fmt::format("image {} is not beside the model", i), false;
+        if (folder.empty() || !resolve_inside(folder, unescaped(uri)))
+            return error = fmt::format("image {} is not beside the model", i), false;
     }
     return true;
 }
 
 bool GltfFile::check(std::string& error) {
-    const std::size_t meshes = list("meshes").size(), skins = list("skins").size(), nodes = list("nodes").size();
+    const std::size_t meshes = list("meshes").size(), skins = list("skins").size(),
+                      nodes = list("nodes").size();
     for (std::size_t i = 0; i < list("meshes").size(); ++i) {
         const json& m = list("meshes")[i];
         const json primitives = m.is_object() ? m.value("primitives", json()) : json();
-        if (!primitives.is_array() || primitives.empty()) return error = fmt::format("mesh {} has no primitives", i), false;
+        if (!primitives.is_array() || primitives.empty())
+            return error = fmt::format("mesh {} has no primitives", i), false;
         for (const json& p : primitives) {
-            if (!p.is_object() || !p.value("attributes", json()).is_object()) return error = fmt::format("mesh {} has a primitive without attributes", i), false;
+            if (!p.is_object() || !p.value("attributes", json()).is_object())
+                return error = fmt::format("mesh {} has a primitive without attributes", i), false;
             if (p.contains("material") && index_in(p["material"], list("materials").size()) < 0) {
                 return error = fmt::format("mesh {} names a material that is not there", i), false;
             }
@@ -197,24 +223,32 @@ bool GltfFile::check(std::string& error) {
     for (std::size_t i = 0; i < skins; ++i) {
         const json& s = list("skins")[i];
         const json joints = s.is_object() ? s.value("joints", json()) : json();
-        if (!joints.is_array() || joints.empty()) return error = fmt::format("skin {} has no joints", i), false;
-        if (joints.size() > std::size_t(max_joints)) return error = fmt::format("skin {} has {} joints (at most {})", i, joints.size(), max_joints), false;
+        if (!joints.is_array() || joints.empty())
+            return error = fmt::format("skin {} has no joints", i), false;
+        if (joints.size() > std::size_t(max_joints))
+            return error = fmt::format("skin {} has {} joints (at most {})", i, joints.size(), max_joints),
+                   false;
         for (const json& j : joints) {
-            if (index_in(j, nodes) < 0) return error = fmt::format("skin {} names a joint that is not a node", i), false;
+            if (index_in(j, nodes) < 0)
+                return error = fmt::format("skin {} names a joint that is not a node", i), false;
         }
-        if (s.contains("skeleton") && index_in(s["skeleton"], nodes) < 0) return error = fmt::format("skin {} names a skeleton that is not a node", i), false;
+        if (s.contains("skeleton") && index_in(s["skeleton"], nodes) < 0)
+            return error = fmt::format("skin {} names a skeleton that is not a node", i), false;
     }
     for (std::size_t i = 0; i < nodes; ++i) {
         const json& n = list("nodes")[i];
         if (!n.is_object()) return error = fmt::format("node {} is not an object", i), false;
-        if (n.contains("mesh") && index_in(n["mesh"], meshes) < 0) return error = fmt::format("node {} names a mesh that is not there", i), false;
-        if (n.contains("skin") && index_in(n["skin"], skins) < 0) return error = fmt::format("node {} names a skin that is not there", i), false;
+        if (n.contains("mesh") && index_in(n["mesh"], meshes) < 0)
+            return error = fmt::format("node {} names a mesh that is not there", i), false;
+        if (n.contains("skin") && index_in(n["skin"], skins) < 0)
+            return error = fmt::format("node {} names a skin that is not there", i), false;
     }
     for (std::size_t i = 0; i < list("animations").size(); ++i) {
         const json& a = list("animations")[i];
         const json samplers = a.is_object() ? a.value("samplers", json()) : json();
         const json channels = a.is_object() ? a.value("channels", json()) : json();
-        if (!samplers.is_array() || !channels.is_array()) return error = fmt::format("animation {} has no samplers or channels", i), false;
+        if (!samplers.is_array() || !channels.is_array())
+            return error = fmt::format("animation {} has no samplers or channels", i), false;
         for (const json& s : samplers) {
             if (!s.is_object() || index_in(s.value("input", json()), list("accessors").size()) < 0 ||
                 index_in(s.value("output", json()), list("accessors").size()) < 0) {
@@ -239,7 +273,8 @@ bool GltfFile::check_nodes(std::string& error) const {
         for (const json& c : nodes[i].value("children", json::array())) {
             const int child = index_in(c, nodes.size());
             if (child < 0) return error = fmt::format("node {} has a child that is not a node", i), false;
-            if (parent[std::size_t(child)] >= 0 || child == int(i)) return error = fmt::format("node {} is the child of two nodes or of itself", child), false;
+            if (parent[std::size_t(child)] >= 0 || child == int(i))
+                return error = fmt::format("node {} is the child of two nodes or of itself", child), false;
             parent[std::size_t(child)] = int(i);
         }
     }
@@ -248,7 +283,9 @@ bool GltfFile::check_nodes(std::string& error) const {
         int depth = 0;
         for (int at = int(i); parent[std::size_t(at)] >= 0; at = parent[std::size_t(at)]) {
             if (++depth > max_node_depth) {
-                return error = fmt::format("node {} lies in a cycle or deeper than {} levels", i, max_node_depth), false;
+                return error =
+                           fmt::format("node {} lies in a cycle or deeper than {} levels", i, max_node_depth),
+                       false;
             }
         }
     }
@@ -256,7 +293,8 @@ bool GltfFile::check_nodes(std::string& error) const {
     for (std::size_t s = 0; s < scenes.size(); ++s) {
         for (const json& n : scenes[s].is_object() ? scenes[s].value("nodes", json::array()) : json()) {
             const int root = index_in(n, nodes.size());
-            if (root < 0 || parent[std::size_t(root)] >= 0) return error = fmt::format("scene {} names a node that is not a root", s), false;
+            if (root < 0 || parent[std::size_t(root)] >= 0)
+                return error = fmt::format("scene {} names a node that is not a root", s), false;
         }
     }
     return true;
@@ -269,12 +307,16 @@ bool GltfFile::check_accessors(std::string& error) const {
         const int buffer = v.is_object() ? index_in(v.value("buffer", json()), m_buffers.size()) : -1;
         const auto offset = buffer >= 0 ? unsigned_or(v, "byteOffset", 0) : std::nullopt;
         const auto length = offset ? unsigned_or(v, "byteLength", UINT64_MAX) : std::nullopt;
-        const std::size_t have = buffer >= 0 ? list("buffers")[std::size_t(buffer)]["byteLength"].get<std::size_t>() : 0;
-        if (!length || *offset > have || *length > have - *offset) return error = fmt::format("buffer view {} lies outside its buffer", i), false;
+        const std::size_t have =
+            buffer >= 0 ? list("buffers")[std::size_t(buffer)]["byteLength"].get<std::size_t>() : 0;
+        if (!length || *offset > have || *length > have - *offset)
+            return error = fmt::format("buffer view {} lies outside its buffer", i), false;
         const auto stride = unsigned_or(v, "byteStride", 0);
-        if (!stride || (*stride != 0 && (*stride < 4 || *stride > 252))) return error = fmt::format("buffer view {} has a bad stride", i), false;
+        if (!stride || (*stride != 0 && (*stride < 4 || *stride > 252)))
+            return error = fmt::format("buffer view {} has a bad stride", i), false;
     }
-    const auto fits = [&](const json& view_index, std::uint64_t offset, std::uint64_t count, std::size_t element) {
+    const auto fits = [&](const json& view_index, std::uint64_t offset, std::uint64_t count,
+                          std::size_t element) {
         const int view = index_in(view_index, views.size());
         if (view < 0) return false;
         const json& v = views[std::size_t(view)];
@@ -289,7 +331,9 @@ bool GltfFile::check_accessors(std::string& error) const {
         const std::size_t n = a.is_object() ? component_count(a.value("type", json())) : 0;
         const auto count = size && n ? unsigned_or(a, "count", UINT64_MAX) : std::nullopt;
         if (!count || *count == 0 || *count > max_accessor_count) {
-            return error = fmt::format("accessor {} has a bad kind or count (1 to {} elements)", i, max_accessor_count), false;
+            return error = fmt::format("accessor {} has a bad kind or count (1 to {} elements)", i,
+                                       max_accessor_count),
+                   false;
         }
         const auto offset = unsigned_or(a, "byteOffset", 0);
         if (!offset || (a.contains("bufferView") && !fits(a["bufferView"], *offset, *count, size * n))) {
@@ -300,10 +344,13 @@ bool GltfFile::check_accessors(std::string& error) const {
             const auto sparse = s.is_object() ? unsigned_or(s, "count", UINT64_MAX) : std::nullopt;
             const json indices = s.is_object() ? s.value("indices", json()) : json();
             const json values = s.is_object() ? s.value("values", json()) : json();
-            const std::size_t index_size = indices.is_object() ? component_size(indices.value("componentType", 0)) : 0;
+            const std::size_t index_size =
+                indices.is_object() ? component_size(indices.value("componentType", 0)) : 0;
             if (!sparse || *sparse == 0 || *sparse > *count || !index_size || !values.is_object() ||
-                !fits(indices.value("bufferView", json()), indices.value("byteOffset", 0ull), *sparse, index_size) ||
-                !fits(values.value("bufferView", json()), values.value("byteOffset", 0ull), *sparse, size * n)) {
+                !fits(indices.value("bufferView", json()), indices.value("byteOffset", 0ull), *sparse,
+                      index_size) ||
+                !fits(values.value("bufferView", json()), values.value("byteOffset", 0ull), *sparse,
+                      size * n)) {
                 return error = fmt::format("accessor {} has sparse data outside its buffer views", i), false;
             }
         }
@@ -315,7 +362,8 @@ bool GltfFile::check_accessors(std::string& error) const {
             for (const auto& [_, a] : p["attributes"].items()) {
                 if (!named(a)) return error = "a primitive names an accessor that is not there", false;
             }
-            if (p.contains("indices") && !named(p["indices"])) return error = "a primitive names indices that are not there", false;
+            if (p.contains("indices") && !named(p["indices"]))
+                return error = "a primitive names indices that are not there", false;
             for (const json& t : p.value("targets", json::array())) {
                 if (!t.is_object()) return error = "a morph target is not an object", false;
                 for (const auto& [_, a] : t.items()) {
@@ -325,7 +373,8 @@ bool GltfFile::check_accessors(std::string& error) const {
         }
     }
     for (const json& s : list("skins")) {
-        if (s.contains("inverseBindMatrices") && !named(s["inverseBindMatrices"])) return error = "a skin names matrices that are not there", false;
+        if (s.contains("inverseBindMatrices") && !named(s["inverseBindMatrices"]))
+            return error = "a skin names matrices that are not there", false;
     }
     return check_indices(error);
 }
@@ -334,11 +383,13 @@ bool GltfFile::check_indices(std::string& error) const {
     for (std::size_t m = 0; m < list("meshes").size(); ++m) {
         for (const json& p : list("meshes")[m]["primitives"]) {
             if (!p.contains("indices") || !p["attributes"].contains("POSITION")) continue;
-            const std::size_t vertices = list("accessors")[p["attributes"]["POSITION"].get<std::size_t>()]["count"].get<std::size_t>();
+            const std::size_t vertices =
+                list("accessors")[p["attributes"]["POSITION"].get<std::size_t>()]["count"].get<std::size_t>();
             const auto indices = numbers(p["indices"].get<int>());
             if (!indices) continue;  // sparse indices: assimp checks those
             for (float i : *indices) {
-                if (!(i >= 0.0f) || i >= float(vertices)) return error = fmt::format("mesh {} has an index out of range", m), false;
+                if (!(i >= 0.0f) || i >= float(vertices))
+                    return error = fmt::format("mesh {} has an index out of range", m), false;
             }
         }
     }
@@ -347,7 +398,9 @@ bool GltfFile::check_indices(std::string& error) const {
 
 std::size_t GltfFile::width(int accessor) const {
     const json& accessors = list("accessors");
-    return accessor >= 0 && std::size_t(accessor) < accessors.size() ? component_count(accessors[std::size_t(accessor)]["type"]) : 0;
+    return accessor >= 0 && std::size_t(accessor) < accessors.size()
+               ? component_count(accessors[std::size_t(accessor)]["type"])
+               : 0;
 }
 
 std::optional<std::vector<float>> GltfFile::numbers(int accessor) const {
@@ -357,22 +410,31 @@ std::optional<std::vector<float>> GltfFile::numbers(int accessor) const {
     if (a.contains("sparse")) return std::nullopt;
     const int type = a["componentType"].get<int>();
     const bool normalized = a.value("normalized", json(false)) == true;
-    const std::size_t n = component_count(a["type"]), count = a["count"].get<std::size_t>(), size = component_size(type);
+    const std::size_t n = component_count(a["type"]), count = a["count"].get<std::size_t>(),
+                      size = component_size(type);
     std::vector<float> out(count * n, 0.0f);
     if (!a.contains("bufferView")) return out;  // all zeros, as glTF says
     // The checks proved every element lies in its view and the view in its buffer.
     const json& v = list("bufferViews")[a["bufferView"].get<std::size_t>()];
     const auto& buffer = m_buffers[v["buffer"].get<std::size_t>()];
     const std::size_t stride = std::max<std::size_t>(v.value("byteStride", 0u), n * size);
-    const std::uint8_t* base = buffer.data() + v.value("byteOffset", std::size_t(0)) + a.value("byteOffset", std::size_t(0));
+    const std::uint8_t* base =
+        buffer.data() + v.value("byteOffset", std::size_t(0)) + a.value("byteOffset", std::size_t(0));
     for (std::size_t e = 0; e < count; ++e) {
         for (std::size_t c = 0; c < n; ++c) {
             const std::uint8_t* at = base + e * stride + c * size;
             float value = 0;
             switch (type) {
-                case 5126: std::memcpy(&value, at, 4); break;
-                case 5120: value = normalized ? std::max(float(std::int8_t(*at)) / 127.0f, -1.0f) : float(std::int8_t(*at)); break;
-                case 5121: value = normalized ? float(*at) / 255.0f : float(*at); break;
+                case 5126:
+                    std::memcpy(&value, at, 4);
+                    break;
+                case 5120:
+                    value = normalized ? std::max(float(std::int8_t(*at)) / 127.0f, -1.0f)
+                                       : float(std::int8_t(*at));
+                    break;
+                case 5121:
+                    value = normalized ? float(*at) / 255.0f : float(*at);
+                    break;
                 case 5122: {
                     std::int16_t x;
                     std::memcpy(&x, at, 2);

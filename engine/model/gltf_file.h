@@ -6,9 +6,9 @@
 // cycle, deeper than 256), indices of nodes, meshes, skins, accessors, buffer views, buffers, samplers
 // or materials that name nothing, accessors whose data lies outside their buffer view or buffer, more
 // than 2^20 elements in one accessor, triangle indices past their vertices, skins of more than 1024
-// joints, buffers and images outside the model's folder. Buffers are read here too (the binary chunk, "data:" addresses, files beside the
-// model), so accessors can be read for what the importer takes from the file itself (skins and
-// animations; assimp reads the meshes and materials).
+// joints, buffers and images outside the model's folder. Buffers are read here too (the binary chunk, "data:"
+// addresses, files beside the model), so accessors can be read for what the importer takes from the file
+// itself (skins and animations; assimp reads the meshes and materials).
 
 #include <cstdint>
 #include <filesystem>
@@ -22,14 +22,15 @@
 namespace engine {
 
 class GltfFile {
-public:
+  public:
     static constexpr int max_joints = 1024;
     static constexpr std::size_t max_accessor_count = std::size_t(1) << 20;
     static constexpr int max_node_depth = 256;
 
     // Nothing, with `error` saying why, for bytes that fail the check. `folder` is where files the
     // model names are looked for (empty: none may be named).
-    [[nodiscard]] static std::optional<GltfFile> read(std::span<const std::uint8_t> bytes, const std::filesystem::path& folder,
+    [[nodiscard]] static std::optional<GltfFile> read(std::span<const std::uint8_t> bytes,
+                                                      const std::filesystem::path& folder,
                                                       std::string& error);
 
     [[nodiscard]] const nlohmann::json& doc() const { return m_doc; }
@@ -45,7 +46,7 @@ public:
     // Components per element of an accessor (3 for "VEC3").
     [[nodiscard]] std::size_t width(int accessor) const;
 
-private:
+  private:
     bool check(std::string& error);
     bool check_nodes(std::string& error) const;
     bool check_accessors(std::string& error) const;
@@ -54,7 +55,7 @@ private:
 
     nlohmann::json m_doc;
     bool m_binary = false;
-    std::vector<std::uint8_t> m_bin;                 // the container's binary chunk
+    std::vector<std::uint8_t> m_bin;  // the container's binary chunk
     std::vector<std::vector<std::uint8_t>> m_buffers;
 };
 

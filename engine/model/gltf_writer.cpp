@@ -54,7 +54,8 @@ int GltfWriter::add_floats(std::span<const float> values, const char* type, bool
                                {"count", values.size() / std::size_t(n)},
                                {"type", type}};
     if (bounds && !values.empty()) {
-        std::vector<float> lo(std::size_t(n), std::numeric_limits<float>::max()), hi(std::size_t(n), std::numeric_limits<float>::lowest());
+        std::vector<float> lo(std::size_t(n), std::numeric_limits<float>::max()),
+            hi(std::size_t(n), std::numeric_limits<float>::lowest());
         for (std::size_t i = 0; i < values.size(); ++i) {
             lo[i % std::size_t(n)] = std::min(lo[i % std::size_t(n)], values[i]);
             hi[i % std::size_t(n)] = std::max(hi[i % std::size_t(n)], values[i]);
@@ -87,7 +88,8 @@ std::vector<std::uint8_t> GltfWriter::glb() const {
     nlohmann::json d = doc;
     std::vector<std::uint8_t> bin = m_buffer;
     while (bin.size() % 4 != 0) bin.push_back(0);
-    if (!bin.empty() && !d.contains("buffers")) d["buffers"] = nlohmann::json::array({{{"byteLength", bin.size()}}});
+    if (!bin.empty() && !d.contains("buffers"))
+        d["buffers"] = nlohmann::json::array({{{"byteLength", bin.size()}}});
     std::string json = d.dump();
     while (json.size() % 4 != 0) json.push_back(' ');
     std::vector<std::uint8_t> out;

@@ -15,7 +15,7 @@
 namespace engine {
 
 class GltfWriter {
-public:
+  public:
     GltfWriter();
 
     // The document: "asset" is set; arrays grow as things are added. Edit freely.
@@ -35,7 +35,7 @@ public:
 
     [[nodiscard]] std::vector<std::uint8_t> glb() const;
 
-private:
+  private:
     int add_view(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> m_buffer;
 };

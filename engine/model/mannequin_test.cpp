@@ -16,7 +16,8 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kShipped = std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data/resources/models/mannequin.glb";
+const std::filesystem::path kShipped =
+    std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data/resources/models/mannequin.glb";
 
 class MannequinTest : public testing::EngineTest {};
 
@@ -26,7 +27,8 @@ TEST_F(MannequinTest, TheShippedFileIsWhatTheWriterMakes) {
     if (std::getenv("ROOMLIFE_UPDATE_MODELS")) ASSERT_TRUE(write_file_atomic(kShipped, made));
     const auto shipped = read_file_bytes(kShipped);
     ASSERT_TRUE(shipped);
-    EXPECT_TRUE(*shipped == made) << "data/resources/models/mannequin.glb is stale: run with ROOMLIFE_UPDATE_MODELS=1";
+    EXPECT_TRUE(*shipped == made)
+        << "data/resources/models/mannequin.glb is stale: run with ROOMLIFE_UPDATE_MODELS=1";
 }
 
 TEST_F(MannequinTest, ItImportsAsASkinnedAnimatedFigure) {

@@ -7,10 +7,10 @@
 #include <unordered_map>
 
 #include <assimp/GltfMaterial.h>
-#include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <fmt/format.h>
+#include <assimp/Importer.hpp>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
@@ -39,9 +39,15 @@ struct Fault : std::runtime_error {
 
 // ---- mirroring glTF's right-handed space into the engine's left-handed one (x = 0 is the mirror) ----
 
-Vec3 mirrored(Vec3 v) { return {-v.x, v.y, v.z}; }
-Vec3 mirrored(const aiVector3D& v) { return {-v.x, v.y, v.z}; }
-Quat mirrored(Quat q) { return Quat(q.w, q.x, -q.y, -q.z); }
+Vec3 mirrored(Vec3 v) {
+    return {-v.x, v.y, v.z};
+}
+Vec3 mirrored(const aiVector3D& v) {
+    return {-v.x, v.y, v.z};
+}
+Quat mirrored(Quat q) {
+    return Quat(q.w, q.x, -q.y, -q.z);
+}
 Mat4 mirrored(const Mat4& m) {
     const Mat4 s = glm::scale(Mat4(1.0f), Vec3(-1.0f, 1.0f, 1.0f));
     return s * m * s;
@@ -75,13 +81,13 @@ void decompose(const Mat4& m, Vec3& t, Quat& r, Vec3& s) {
 }
 
 class ModelReader {
-public:
+  public:
     ModelReader(const GltfFile& file, const aiScene& scene, std::string name, std::filesystem::path folder)
         : m_file(file), m_scene(scene), m_name(std::move(name)), m_folder(std::move(folder)) {}
 
     std::unique_ptr<SceneObject> read();
 
-private:
+  private:
     void map_assimp_names();
     void build(int node, SceneObject& parent);
     void place(SceneObject& o, const json& node) const;
@@ -98,10 +104,10 @@ private:
     const aiScene& m_scene;
     std::string m_name;
     std::filesystem::path m_folder;
-    std::vector<SceneObject*> m_nodes;             // by glTF node index
-    std::vector<int> m_parent;                     // by glTF node index, -1 for roots
-    std::vector<std::string> m_assimp_names;       // the name assimp gave each node
-    std::vector<unsigned> m_mesh_offset;           // first assimp mesh of each glTF mesh
+    std::vector<SceneObject*> m_nodes;                              // by glTF node index
+    std::vector<int> m_parent;                                      // by glTF node index, -1 for roots
+    std::vector<std::string> m_assimp_names;                        // the name assimp gave each node
+    std::vector<unsigned> m_mesh_offset;                            // first assimp mesh of each glTF mesh
     std::map<std::pair<int, int>, std::shared_ptr<Mesh>> m_meshes;  // by (mesh, skin)
     std::vector<std::shared_ptr<Material>> m_materials;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
@@ -124,14 +130,16 @@ std::unique_ptr<SceneObject> ModelReader::read() {
     m_nodes.assign(nodes.size(), nullptr);
     m_parent.assign(nodes.size(), -1);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        for (const json& c : nodes[i].value("children", json::array())) m_parent[c.get<std::size_t>()] = int(i);
+        for (const json& c : nodes[i].value("children", json::array()))
+            m_parent[c.get<std::size_t>()] = int(i);
     }
     unsigned offset = 0;
     for (const json& m : m_file.list("meshes")) {
         m_mesh_offset.push_back(offset);
         offset += unsigned(m["primitives"].size());
     }
-    if (offset != m_scene.mNumMeshes) throw Fault(fmt::format("assimp read {} primitives of {}", m_scene.mNumMeshes, offset));
+    if (offset != m_scene.mNumMeshes)
+        throw Fault(fmt::format("assimp read {} primitives of {}", m_scene.mNumMeshes, offset));
     map_assimp_names();
 
     auto root = SceneObject::create_detached(m_name);
@@ -155,20 +163,23 @@ void ModelReader::map_assimp_names() {
     const auto walk = [&](auto&& self, int node, const aiNode* ai) -> void {
         m_assimp_names[std::size_t(node)] = ai->mName.C_Str();
         const json children = m_file.list("nodes")[std::size_t(node)].value("children", json::array());
-        for (std::size_t i = 0; i < children.size() && i < ai->mNumChildren; ++i) self(self, children[i].get<int>(), ai->mChildren[i]);
+        for (std::size_t i = 0; i < children.size() && i < ai->mNumChildren; ++i)
+            self(self, children[i].get<int>(), ai->mChildren[i]);
     };
     const aiNode* top = m_scene.mRootNode;
     if (!top) return;
     if (roots.size() == 1) {
         walk(walk, roots[0], top);
     } else {
-        for (std::size_t i = 0; i < roots.size() && i < top->mNumChildren; ++i) walk(walk, roots[i], top->mChildren[i]);
+        for (std::size_t i = 0; i < roots.size() && i < top->mNumChildren; ++i)
+            walk(walk, roots[i], top->mChildren[i]);
     }
 }
 
 void ModelReader::build(int node, SceneObject& parent) {
     const json& n = m_file.list("nodes")[std::size_t(node)];
-    const std::string name = n.value("name", json()).is_string() ? n["name"].get<std::string>() : fmt::format("node_{}", node);
+    const std::string name =
+        n.value("name", json()).is_string() ? n["name"].get<std::string>() : fmt::format("node_{}", node);
     SceneObject& o = parent.create_child(name);
     m_nodes[std::size_t(node)] = &o;
     place(o, n);
@@ -181,7 +192,8 @@ void ModelReader::place(SceneObject& o, const json& node) const {
     const auto vector = [&](const char* key, std::size_t size) {
         const json v = node.value(key, json());
         if (v.is_null()) return false;
-        if (!v.is_array() || v.size() != size || !numbers_only(v)) throw Fault(fmt::format("a node's {} is not {} numbers", key, size));
+        if (!v.is_array() || v.size() != size || !numbers_only(v))
+            throw Fault(fmt::format("a node's {} is not {} numbers", key, size));
         return true;
     };
     if (vector("matrix", 16)) {
@@ -190,16 +202,20 @@ void ModelReader::place(SceneObject& o, const json& node) const {
         if (!is_finite(m)) throw Fault("non-finite numbers in a node's matrix");
         decompose(mirrored(m), t, r, s);
     } else {
-        if (vector("translation", 3)) t = mirrored(Vec3(number(node["translation"][0]), number(node["translation"][1]), number(node["translation"][2])));
+        if (vector("translation", 3))
+            t = mirrored(Vec3(number(node["translation"][0]), number(node["translation"][1]),
+                              number(node["translation"][2])));
         if (vector("rotation", 4)) {
             const json& q = node["rotation"];
             const Vec4 v{number(q[0]), number(q[1]), number(q[2]), number(q[3])};
             if (!(glm::length(v) > 1e-6f)) throw Fault("a node's rotation is not a rotation");
             r = mirrored(glm::normalize(Quat(v.w, v.x, v.y, v.z)));
         }
-        if (vector("scale", 3)) s = Vec3(number(node["scale"][0]), number(node["scale"][1]), number(node["scale"][2]));
+        if (vector("scale", 3))
+            s = Vec3(number(node["scale"][0]), number(node["scale"][1]), number(node["scale"][2]));
     }
-    if (!is_finite(t) || !is_finite(s) || !is_finite(r)) throw Fault("non-finite numbers in a node's placement");
+    if (!is_finite(t) || !is_finite(s) || !is_finite(r))
+        throw Fault("non-finite numbers in a node's placement");
     o.transform().set_local_position(t);
     o.transform().set_local_rotation(r);
     o.transform().set_local_scale(s);
@@ -208,7 +224,8 @@ void ModelReader::place(SceneObject& o, const json& node) const {
 std::string ModelReader::path_of(int node) const {
     std::string path;
     for (int at = node; at >= 0; at = m_parent[std::size_t(at)]) {
-        path = path.empty() ? m_nodes[std::size_t(at)]->name() : m_nodes[std::size_t(at)]->name() + "/" + path;
+        path =
+            path.empty() ? m_nodes[std::size_t(at)]->name() : m_nodes[std::size_t(at)]->name() + "/" + path;
     }
     return path;
 }
@@ -224,10 +241,13 @@ BoneWeight strongest(VertexWeights& v, bool& cut) {
     std::vector<std::pair<int, float>> merged;
     for (const auto& [joint, w] : v.bones) {
         if (w <= 0.0f) continue;
-        if (!merged.empty() && merged.back().first == joint) merged.back().second += w;
-        else merged.emplace_back(joint, w);
+        if (!merged.empty() && merged.back().first == joint)
+            merged.back().second += w;
+        else
+            merged.emplace_back(joint, w);
     }
-    std::stable_sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     if (merged.size() > std::size_t(BoneWeight::max_bones)) {
         cut = true;
         merged.resize(BoneWeight::max_bones);
@@ -257,7 +277,8 @@ std::shared_ptr<Mesh> ModelReader::mesh(int index, int skin, const std::string& 
     const json joints = skin >= 0 ? m_file.list("skins")[std::size_t(skin)]["joints"] : json::array();
     for (std::size_t j = 0; j < joints.size(); ++j) {
         if (!joint_of.emplace(m_assimp_names[joints[j].get<std::size_t>()], int(j)).second) {
-            throw Fault(fmt::format("two joints of skin {} share the name \"{}\"", skin, m_assimp_names[joints[j].get<std::size_t>()]));
+            throw Fault(fmt::format("two joints of skin {} share the name \"{}\"", skin,
+                                    m_assimp_names[joints[j].get<std::size_t>()]));
         }
     }
 
@@ -267,9 +288,11 @@ std::shared_ptr<Mesh> ModelReader::mesh(int index, int skin, const std::string& 
     shape_normals.resize(shapes);
     for (unsigned p = 0; p < primitives.size(); ++p) {
         const aiMesh& am = *m_scene.mMeshes[first + p];
-        if (am.mNumAnimMeshes != shapes) throw Fault(fmt::format("the primitives of {} have different morph targets", label));
+        if (am.mNumAnimMeshes != shapes)
+            throw Fault(fmt::format("the primitives of {} have different morph targets", label));
         const auto base = std::uint32_t(positions.size());
-        if (positions.size() + am.mNumVertices > GltfFile::max_accessor_count) throw Fault(fmt::format("{} has too many vertices", label));
+        if (positions.size() + am.mNumVertices > GltfFile::max_accessor_count)
+            throw Fault(fmt::format("{} has too many vertices", label));
         for (unsigned v = 0; v < am.mNumVertices; ++v) {
             positions.push_back(finite(mirrored(am.mVertices[v]), "positions"));
             if (am.mNormals) normals.push_back(finite(mirrored(am.mNormals[v]), "normals"));
@@ -288,20 +311,26 @@ std::shared_ptr<Mesh> ModelReader::mesh(int index, int skin, const std::string& 
             // The mirror keeps what a viewer sees, and glTF's fronts wind counter-clockwise to its
             // viewer while the engine's wind clockwise: the order turns round.
             for (unsigned k : {0u, 2u, 1u}) {
-                if (face.mIndices[k] >= am.mNumVertices) throw Fault(fmt::format("an index of {} is out of range", label));
+                if (face.mIndices[k] >= am.mNumVertices)
+                    throw Fault(fmt::format("an index of {} is out of range", label));
                 triangles.push_back(base + face.mIndices[k]);
             }
         }
         submeshes.push_back({first_index, std::uint32_t(triangles.size()) - first_index});
         for (unsigned s = 0; s < shapes; ++s) {
             const aiAnimMesh& target = *am.mAnimMeshes[s];
-            if (target.mNumVertices != am.mNumVertices) throw Fault(fmt::format("a morph target of {} has the wrong count", label));
+            if (target.mNumVertices != am.mNumVertices)
+                throw Fault(fmt::format("a morph target of {} has the wrong count", label));
             for (unsigned v = 0; v < am.mNumVertices; ++v) {
                 // Assimp gives the target's vertices whole; blend shapes hold what they add.
-                shape_positions[s].push_back(target.mVertices ? finite(mirrored(target.mVertices[v]), "morph targets") - positions[base + v]
-                                                              : Vec3(0.0f));
-                shape_normals[s].push_back(target.mNormals && am.mNormals ? finite(mirrored(target.mNormals[v]), "morph targets") - normals[base + v]
-                                                                          : Vec3(0.0f));
+                shape_positions[s].push_back(target.mVertices
+                                                 ? finite(mirrored(target.mVertices[v]), "morph targets") -
+                                                       positions[base + v]
+                                                 : Vec3(0.0f));
+                shape_normals[s].push_back(target.mNormals && am.mNormals
+                                               ? finite(mirrored(target.mNormals[v]), "morph targets") -
+                                                     normals[base + v]
+                                               : Vec3(0.0f));
             }
         }
         weights.resize(positions.size());
@@ -309,17 +338,21 @@ std::shared_ptr<Mesh> ModelReader::mesh(int index, int skin, const std::string& 
         for (unsigned b = 0; b < am.mNumBones; ++b) {
             const aiBone& bone = *am.mBones[b];
             const auto joint = joint_of.find(bone.mName.C_Str());
-            if (joint == joint_of.end()) throw Fault(fmt::format("{} is weighted to \"{}\", which is not a joint of its skin", label, bone.mName.C_Str()));
+            if (joint == joint_of.end())
+                throw Fault(fmt::format("{} is weighted to \"{}\", which is not a joint of its skin", label,
+                                        bone.mName.C_Str()));
             for (unsigned w = 0; w < bone.mNumWeights; ++w) {
                 const aiVertexWeight& vw = bone.mWeights[w];
-                if (vw.mVertexId >= am.mNumVertices || !std::isfinite(vw.mWeight)) throw Fault(fmt::format("a bone weight of {} is out of range", label));
+                if (vw.mVertexId >= am.mNumVertices || !std::isfinite(vw.mWeight))
+                    throw Fault(fmt::format("a bone weight of {} is out of range", label));
                 weights[base + vw.mVertexId].bones.emplace_back(joint->second, vw.mWeight);
             }
         }
     }
 
     auto out = std::make_shared<Mesh>(label);
-    if (!out->set(std::move(positions), std::move(triangles), all_normals ? std::move(normals) : std::vector<Vec3>{}, std::move(uv))) {
+    if (!out->set(std::move(positions), std::move(triangles),
+                  all_normals ? std::move(normals) : std::vector<Vec3>{}, std::move(uv))) {
         throw Fault(fmt::format("{} has indices out of range", label));
     }
     if (any_colours) out->set_colors(std::move(colours));
@@ -342,9 +375,11 @@ std::shared_ptr<Mesh> ModelReader::mesh(int index, int skin, const std::string& 
         bool cut = false;
         std::vector<BoneWeight> strongest_four;
         for (VertexWeights& v : weights) strongest_four.push_back(strongest(v, cut));
-        if (cut) log_warningf("model {}: {} has vertices on more than {} bones; the strongest {} are kept", m_name, label,
-                              BoneWeight::max_bones, BoneWeight::max_bones);
-        if (!out->set_bone_weights(std::move(strongest_four))) throw Fault(fmt::format("the bone weights of {} do not fit", label));
+        if (cut)
+            log_warningf("model {}: {} has vertices on more than {} bones; the strongest {} are kept", m_name,
+                         label, BoneWeight::max_bones, BoneWeight::max_bones);
+        if (!out->set_bone_weights(std::move(strongest_four)))
+            throw Fault(fmt::format("the bone weights of {} do not fit", label));
     }
     const auto& names = m_shape_names[std::size_t(index)];
     for (unsigned s = 0; s < shapes; ++s) {
@@ -363,7 +398,8 @@ void ModelReader::attach_meshes() {
         std::vector<std::string> names;
         const json extras = m.value("extras", json());
         if (extras.is_object() && extras.value("targetNames", json()).is_array()) {
-            for (const json& n : extras["targetNames"]) names.push_back(n.is_string() ? n.get<std::string>() : std::string());
+            for (const json& n : extras["targetNames"])
+                names.push_back(n.is_string() ? n.get<std::string>() : std::string());
         }
         m_shape_names.push_back(std::move(names));
     }
@@ -375,11 +411,14 @@ void ModelReader::attach_meshes() {
         const int index = n["mesh"].get<int>();
         const int skin = n.contains("skin") ? n["skin"].get<int>() : -1;
         const json& gm = meshes[std::size_t(index)];
-        const std::string label = gm.value("name", json()).is_string() ? gm["name"].get<std::string>() : fmt::format("mesh {}", index);
+        const std::string label = gm.value("name", json()).is_string() ? gm["name"].get<std::string>()
+                                                                       : fmt::format("mesh {}", index);
         auto shared = mesh(index, skin, label);
 
         std::vector<std::shared_ptr<Material>> materials;
-        for (unsigned p = 0; p < gm["primitives"].size(); ++p) materials.push_back(material(m_scene.mMeshes[m_mesh_offset[std::size_t(index)] + p]->mMaterialIndex));
+        for (unsigned p = 0; p < gm["primitives"].size(); ++p)
+            materials.push_back(
+                material(m_scene.mMeshes[m_mesh_offset[std::size_t(index)] + p]->mMaterialIndex));
         if (skin < 0 && shared->blend_shape_count() == 0) {
             o->add_component<MeshFilter>().set_shared_mesh(shared);
             o->add_component<MeshRenderer>().set_shared_materials(std::move(materials));
@@ -390,21 +429,26 @@ void ModelReader::attach_meshes() {
         r.set_shared_materials(std::move(materials));
         if (skin >= 0) {
             const json& s = m_file.list("skins")[std::size_t(skin)];
-            for (const json& j : s["joints"]) r.bones.push_back(Ref<Transform>(&m_nodes[j.get<std::size_t>()]->transform()));
+            for (const json& j : s["joints"])
+                r.bones.push_back(Ref<Transform>(&m_nodes[j.get<std::size_t>()]->transform()));
             const int root = s.contains("skeleton") ? s["skeleton"].get<int>() : s["joints"][0].get<int>();
-            if (m_nodes[std::size_t(root)]) r.root_bone = Ref<Transform>(&m_nodes[std::size_t(root)]->transform());
+            if (m_nodes[std::size_t(root)])
+                r.root_bone = Ref<Transform>(&m_nodes[std::size_t(root)]->transform());
         }
         // Skinned vertices are in the skin's space, which at rest is the model's: the local bounds are
         // the mesh's box seen from the root bone at rest.
         const Transform& reference = r.root_bone ? *r.root_bone : o->transform();
         Mat4 rest(1.0f);
         for (const SceneObject* at = &reference.object(); at && at->parent(); at = at->parent()) {
-            rest = trs(at->transform().local_position(), at->transform().local_rotation(), at->transform().local_scale()) * rest;
+            rest = trs(at->transform().local_position(), at->transform().local_rotation(),
+                       at->transform().local_scale()) *
+                   rest;
         }
         r.local_bounds = shared->bounds().transformed(glm::inverse(rest));
         const json weights = n.contains("weights") ? n["weights"] : gm.value("weights", json::array());
         if (weights.is_array()) {
-            for (std::size_t w = 0; w < weights.size(); ++w) r.set_blend_shape_weight(int(w), number(weights[w]) * 100.0f);
+            for (std::size_t w = 0; w < weights.size(); ++w)
+                r.set_blend_shape_weight(int(w), number(weights[w]) * 100.0f);
         }
     }
 }
@@ -433,8 +477,10 @@ std::shared_ptr<Texture> ModelReader::texture(const aiString& path) {
         if (auto bytes = read_file_bytes(*file)) image = decode_png(*bytes);
     }
     std::shared_ptr<Texture> texture;
-    if (image) texture = std::make_shared<Texture>(name, std::move(*image));
-    else log_warningf("model {}: texture \"{}\" is not a PNG that can be read; left out", m_name, key);
+    if (image)
+        texture = std::make_shared<Texture>(name, std::move(*image));
+    else
+        log_warningf("model {}: texture \"{}\" is not a PNG that can be read; left out", m_name, key);
     m_textures[key] = texture;
     return texture;
 }
@@ -445,30 +491,38 @@ std::shared_ptr<Material> ModelReader::material(unsigned index) {
     if (m_materials[index]) return m_materials[index];
     const aiMaterial& am = *m_scene.mMaterials[index];
     aiString name;
-    auto m = std::make_shared<Material>(am.Get(AI_MATKEY_NAME, name) == AI_SUCCESS ? name.C_Str() : fmt::format("{} {}", m_name, index));
+    auto m = std::make_shared<Material>(
+        am.Get(AI_MATKEY_NAME, name) == AI_SUCCESS ? name.C_Str() : fmt::format("{} {}", m_name, index));
     aiColor4D c;
-    if (am.Get(AI_MATKEY_BASE_COLOR, c) == AI_SUCCESS || am.Get(AI_MATKEY_COLOR_DIFFUSE, c) == AI_SUCCESS) m->set_color(Color{c.r, c.g, c.b, c.a});
+    if (am.Get(AI_MATKEY_BASE_COLOR, c) == AI_SUCCESS || am.Get(AI_MATKEY_COLOR_DIFFUSE, c) == AI_SUCCESS)
+        m->set_color(Color{c.r, c.g, c.b, c.a});
     float f = 0;
     if (am.Get(AI_MATKEY_METALLIC_FACTOR, f) == AI_SUCCESS) m->set_float("_Metallic", f);
     if (am.Get(AI_MATKEY_ROUGHNESS_FACTOR, f) == AI_SUCCESS) m->set_float("_Glossiness", 1.0f - f);
-    if (am.Get(AI_MATKEY_COLOR_EMISSIVE, c) == AI_SUCCESS) m->set_color("_EmissionColor", Color{c.r, c.g, c.b, 1.0f});
+    if (am.Get(AI_MATKEY_COLOR_EMISSIVE, c) == AI_SUCCESS)
+        m->set_color("_EmissionColor", Color{c.r, c.g, c.b, 1.0f});
     aiString mode;
     if (am.Get(AI_MATKEY_GLTF_ALPHAMODE, mode) == AI_SUCCESS) {
         if (std::string_view(mode.C_Str()) == "BLEND") m->set_float("_Mode", 3);
-        if (std::string_view(mode.C_Str()) == "MASK" && am.Get(AI_MATKEY_GLTF_ALPHACUTOFF, f) == AI_SUCCESS) m->set_float("_Cutoff", f);
+        if (std::string_view(mode.C_Str()) == "MASK" && am.Get(AI_MATKEY_GLTF_ALPHACUTOFF, f) == AI_SUCCESS)
+            m->set_float("_Cutoff", f);
     }
     // Every other number assimp read, under its own key.
     for (unsigned p = 0; p < am.mNumProperties; ++p) {
         const aiMaterialProperty& prop = *am.mProperties[p];
         const std::string key = prop.mKey.C_Str();
-        if (prop.mType != aiPTI_Float || prop.mSemantic != 0 || key == "$clr.base" || key == "$clr.diffuse") continue;
+        if (prop.mType != aiPTI_Float || prop.mSemantic != 0 || key == "$clr.base" || key == "$clr.diffuse")
+            continue;
         const auto* values = reinterpret_cast<const float*>(prop.mData);
         const std::size_t n = prop.mDataLength / sizeof(float);
-        if (n == 1 && std::isfinite(values[0])) m->set_float(key, values[0]);
-        else if (n == 3 || n == 4) m->set_color(key, Color{values[0], values[1], values[2], n == 4 ? values[3] : 1.0f});
+        if (n == 1 && std::isfinite(values[0]))
+            m->set_float(key, values[0]);
+        else if (n == 3 || n == 4)
+            m->set_color(key, Color{values[0], values[1], values[2], n == 4 ? values[3] : 1.0f});
     }
     aiString path;
-    if (am.GetTexture(aiTextureType_BASE_COLOR, 0, &path) == AI_SUCCESS || am.GetTexture(aiTextureType_DIFFUSE, 0, &path) == AI_SUCCESS) {
+    if (am.GetTexture(aiTextureType_BASE_COLOR, 0, &path) == AI_SUCCESS ||
+        am.GetTexture(aiTextureType_DIFFUSE, 0, &path) == AI_SUCCESS) {
         m->set_main_texture(texture(path));
     }
     // Assimp keeps glTF's material order (and adds a default last): extras come from the file.
@@ -476,9 +530,12 @@ std::shared_ptr<Material> ModelReader::material(unsigned index) {
         const json extras = m_file.list("materials")[index].value("extras", json());
         if (extras.is_object()) {
             for (const auto& [key, v] : extras.items()) {
-                if (v.is_number() && std::isfinite(v.get<float>())) m->set_float(key, v.get<float>());
-                else if (v.is_array() && (v.size() == 3 || v.size() == 4) && numbers_only(v)) m->set_color(key, colour_of(v));
-                else if (v.is_string()) m->set_texture(key, Resources::load<Texture>(v.get<std::string>()));
+                if (v.is_number() && std::isfinite(v.get<float>()))
+                    m->set_float(key, v.get<float>());
+                else if (v.is_array() && (v.size() == 3 || v.size() == 4) && numbers_only(v))
+                    m->set_color(key, colour_of(v));
+                else if (v.is_string())
+                    m->set_texture(key, Resources::load<Texture>(v.get<std::string>()));
             }
         }
     }
@@ -504,9 +561,12 @@ std::shared_ptr<AnimationClip> ModelReader::clip(std::size_t index) {
     const json extras = a.value("extras", json());
     if (extras.is_object() && extras.contains("wrap")) {
         const json w = extras["wrap"];
-        if (w == "loop") out->set_wrap_mode(WrapMode::Loop);
-        else if (w == "ping_pong") out->set_wrap_mode(WrapMode::PingPong);
-        else if (w == "clamp_forever") out->set_wrap_mode(WrapMode::ClampForever);
+        if (w == "loop")
+            out->set_wrap_mode(WrapMode::Loop);
+        else if (w == "ping_pong")
+            out->set_wrap_mode(WrapMode::PingPong);
+        else if (w == "clamp_forever")
+            out->set_wrap_mode(WrapMode::ClampForever);
     }
     const json& samplers = a["samplers"];
     for (const json& channel : a["channels"]) {
@@ -520,7 +580,8 @@ std::shared_ptr<AnimationClip> ModelReader::clip(std::size_t index) {
         const std::vector<float> values = accessor(sampler["output"]);
         const std::size_t keys = times.size();
         for (std::size_t k = 1; k < keys; ++k) {
-            if (times[k] < times[k - 1] || times[0] < 0) throw Fault(fmt::format("animation {} has times out of order", name));
+            if (times[k] < times[k - 1] || times[0] < 0)
+                throw Fault(fmt::format("animation {} has times out of order", name));
         }
         const std::string path = target.value("path", std::string());
         const std::size_t n = path == "rotation" ? 4 : path == "weights" ? 0 : 3;
@@ -531,26 +592,32 @@ std::shared_ptr<AnimationClip> ModelReader::clip(std::size_t index) {
         };
         const std::string object_path = path_of(node);
         if (path == "translation" || path == "scale") {
-            if (values.size() < keys * per_key * n) throw Fault(fmt::format("animation {} has fewer values than times", name));
+            if (values.size() < keys * per_key * n)
+                throw Fault(fmt::format("animation {} has fewer values than times", name));
             for (std::size_t axis = 0; axis < 3; ++axis) {
                 // Mirroring turns x into -x: translations (and their tangents) flip, scales do not.
                 const float sign = path == "translation" && axis == 0 ? -1.0f : 1.0f;
                 std::vector<Keyframe> frames;
                 for (std::size_t k = 0; k < keys; ++k) {
-                    frames.push_back({times[k], sign * at(k, 3, axis, 1), sign * at(k, 3, axis, 0), sign * at(k, 3, axis, 2)});
+                    frames.push_back({times[k], sign * at(k, 3, axis, 1), sign * at(k, 3, axis, 0),
+                                      sign * at(k, 3, axis, 2)});
                 }
                 const char* property = path == "translation" ? "position." : "scale.";
-                out->add_curve({object_path, "", std::string(property) + "xyz"[axis], interpolated_curve(std::move(frames), mode)});
+                out->add_curve({object_path, "", std::string(property) + "xyz"[axis],
+                                interpolated_curve(std::move(frames), mode)});
             }
         } else if (path == "rotation") {
-            if (values.size() < keys * per_key * 4) throw Fault(fmt::format("animation {} has fewer values than times", name));
+            if (values.size() < keys * per_key * 4)
+                throw Fault(fmt::format("animation {} has fewer values than times", name));
             std::vector<QuaternionKey> frames;
             const auto quat = [&](std::size_t k, std::size_t part) {
-                return Vec4(at(k, 4, 0, part), -at(k, 4, 1, part), -at(k, 4, 2, part), at(k, 4, 3, part));  // mirrored
+                return Vec4(at(k, 4, 0, part), -at(k, 4, 1, part), -at(k, 4, 2, part),
+                            at(k, 4, 3, part));  // mirrored
             };
             for (std::size_t k = 0; k < keys; ++k) {
                 const Vec4 v = quat(k, 1);
-                if (!(glm::length(v) > 1e-6f)) throw Fault(fmt::format("animation {} has a rotation key that is no rotation", name));
+                if (!(glm::length(v) > 1e-6f))
+                    throw Fault(fmt::format("animation {} has a rotation key that is no rotation", name));
                 frames.push_back({times[k], Quat(v.w, v.x, v.y, v.z), quat(k, 0), quat(k, 2)});
             }
             out->add_rotation({object_path, QuaternionCurve(std::move(frames), mode)});
@@ -561,13 +628,16 @@ std::shared_ptr<AnimationClip> ModelReader::clip(std::size_t index) {
             const auto& mesh = renderer ? renderer->shared_mesh() : nullptr;
             const std::size_t shapes = mesh ? std::size_t(mesh->blend_shape_count()) : 0;
             if (shapes == 0) continue;
-            if (values.size() < keys * per_key * shapes) throw Fault(fmt::format("animation {} has fewer weights than times", name));
+            if (values.size() < keys * per_key * shapes)
+                throw Fault(fmt::format("animation {} has fewer weights than times", name));
             for (std::size_t s = 0; s < shapes; ++s) {
                 std::vector<Keyframe> frames;
                 for (std::size_t k = 0; k < keys; ++k) {
-                    frames.push_back({times[k], 100.0f * at(k, shapes, s, 1), 100.0f * at(k, shapes, s, 0), 100.0f * at(k, shapes, s, 2)});
+                    frames.push_back({times[k], 100.0f * at(k, shapes, s, 1), 100.0f * at(k, shapes, s, 0),
+                                      100.0f * at(k, shapes, s, 2)});
                 }
-                out->add_curve({object_path, "SkinnedMeshRenderer", "blend_shape." + mesh->blend_shape_name(int(s)),
+                out->add_curve({object_path, "SkinnedMeshRenderer",
+                                "blend_shape." + mesh->blend_shape_name(int(s)),
                                 interpolated_curve(std::move(frames), mode)});
             }
         }
@@ -584,8 +654,10 @@ void ModelReader::read_animations(SceneObject& root) {
 
 }  // namespace
 
-std::shared_ptr<Prefab> import_model(std::span<const std::uint8_t> bytes, std::string name, const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path();
+std::shared_ptr<Prefab> import_model(std::span<const std::uint8_t> bytes, std::string name,
+                                     const std::filesystem::path& file) {
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path();
     std::string error;
     const auto gltf = GltfFile::read(bytes, folder, error);
     if (!gltf) {
@@ -594,8 +666,9 @@ std::shared_ptr<Prefab> import_model(std::span<const std::uint8_t> bytes, std::s
     }
     Assimp::Importer importer;
     importer.SetIOHandler(new FolderIOSystem(folder));  // the importer owns it
-    const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), aiProcess_Triangulate | aiProcess_ValidateDataStructure,
-                                                       gltf->is_binary() ? "glb" : "gltf");
+    const aiScene* scene = importer.ReadFileFromMemory(
+        bytes.data(), bytes.size(), aiProcess_Triangulate | aiProcess_ValidateDataStructure,
+        gltf->is_binary() ? "glb" : "gltf");
     if (!scene) {
         log_errorf("model {}: {}; nothing is loaded", name, importer.GetErrorString());
         return nullptr;

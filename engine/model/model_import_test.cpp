@@ -36,22 +36,31 @@ struct ArmFile {
         const float p[] = {0.1f, 0, 0, 0.3f, 0, 0, 0.1f, 1, 0, 0.3f, 1, 0, 0.1f, 2, 0, 0.3f, 2, 0};
         positions = w.add_floats(p, "VEC3", true);
         const std::uint32_t triangles[] = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4};
-        const std::uint16_t joints[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
-        const float weights[] = {1, 0, 0, 0, 1, 0, 0, 0, 0.5f, 0.5f, 0, 0, 0.5f, 0.5f, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+        const std::uint16_t joints[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0,
+                                        0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+        const float weights[] = {1,    0,    0, 0, 1, 0, 0, 0, 0.5f, 0.5f, 0, 0,
+                                 0.5f, 0.5f, 0, 0, 1, 0, 0, 0, 1,    0,    0, 0};
         const float bend[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1};
-        const float ibm[] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1};
-        const int material = w.add("materials", {{"name", "sleeve"},
-                                                 {"pbrMetallicRoughness", {{"baseColorFactor", {1, 0.5, 0.25, 1}}, {"roughnessFactor", 0.75}}},
-                                                 {"extras", {{"_OutlineWidth", 0.004}, {"_BackColor", {1, 0, 0, 1}}}}});
+        const float ibm[] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0,  0, 1,
+                             1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1};
+        const int material = w.add(
+            "materials",
+            {{"name", "sleeve"},
+             {"pbrMetallicRoughness", {{"baseColorFactor", {1, 0.5, 0.25, 1}}, {"roughnessFactor", 0.75}}},
+             {"extras", {{"_OutlineWidth", 0.004}, {"_BackColor", {1, 0, 0, 1}}}}});
         w.add("meshes", {{"name", "sleeve"},
-                         {"primitives", {{{"attributes", {{"POSITION", positions}, {"JOINTS_0", w.add_joints(joints)},
-                                                          {"WEIGHTS_0", w.add_floats(weights, "VEC4")}}},
-                                          {"indices", w.add_indices(triangles)},
-                                          {"material", material},
-                                          {"targets", {{{"POSITION", w.add_floats(bend, "VEC3", true)}}}}}}},
+                         {"primitives",
+                          {{{"attributes",
+                             {{"POSITION", positions},
+                              {"JOINTS_0", w.add_joints(joints)},
+                              {"WEIGHTS_0", w.add_floats(weights, "VEC4")}}},
+                            {"indices", w.add_indices(triangles)},
+                            {"material", material},
+                            {"targets", {{{"POSITION", w.add_floats(bend, "VEC3", true)}}}}}}},
                          {"weights", {0}},
                          {"extras", {{"targetNames", {"bend"}}}}});
-        w.add("skins", {{"joints", {1, 2}}, {"inverseBindMatrices", w.add_floats(ibm, "MAT4")}, {"skeleton", 1}});
+        w.add("skins",
+              {{"joints", {1, 2}}, {"inverseBindMatrices", w.add_floats(ibm, "MAT4")}, {"skeleton", 1}});
         w.add("nodes", {{"name", "arm_root"}, {"children", {1, 3}}});
         w.add("nodes", {{"name", "upper"}, {"children", {2}}});
         w.add("nodes", {{"name", "lower"}, {"translation", {0, 1, 0}}});
@@ -63,17 +72,20 @@ struct ArmFile {
         const float turn[] = {0, 0, 0, 1, 0, 0, s, c};  // about z: 0, then 90 degrees
         const float raise[] = {0, 1};
         const int t = w.add_floats(times, "SCALAR", true);
-        w.add("animations", {{"name", "wave"},
-                             {"extras", {{"wrap", "clamp_forever"}}},
-                             {"samplers", {{{"input", t}, {"output", w.add_floats(turn, "VEC4")}},
-                                           {{"input", t}, {"output", w.add_floats(raise, "SCALAR")}, {"interpolation", "STEP"}}}},
-                             {"channels", {{{"sampler", 0}, {"target", {{"node", 2}, {"path", "rotation"}}}},
-                                           {{"sampler", 1}, {"target", {{"node", 3}, {"path", "weights"}}}}}}});
+        w.add("animations",
+              {{"name", "wave"},
+               {"extras", {{"wrap", "clamp_forever"}}},
+               {"samplers",
+                {{{"input", t}, {"output", w.add_floats(turn, "VEC4")}},
+                 {{"input", t}, {"output", w.add_floats(raise, "SCALAR")}, {"interpolation", "STEP"}}}},
+               {"channels",
+                {{{"sampler", 0}, {"target", {{"node", 2}, {"path", "rotation"}}}},
+                 {{"sampler", 1}, {"target", {{"node", 3}, {"path", "weights"}}}}}}});
     }
 };
 
 class ModelImportTest : public testing::EngineTest {
-protected:
+  protected:
     std::shared_ptr<Prefab> load(const std::vector<std::uint8_t>& bytes, const char* file = "arm.glb") {
         const std::filesystem::path path = m_folder / file;
         return Prefab::asset_loader().load(bytes, {"arm", path});
@@ -130,7 +142,9 @@ TEST_F(ModelImportTest, ACopyBendsAndItsBlendShapeMovesAVertexByItsDelta) {
 
     // The elbow turned 90 degrees about the engine's z: the hand ring swings to -x (mirrored glTF
     // rotations turn the mirrored way, so the bend matches the picture glTF meant).
-    arm.find("arm_root/upper/lower")->transform().set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
+    arm.find("arm_root/upper/lower")
+        ->transform()
+        .set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
     r.bake_mesh(baked);
     EXPECT_NEAR(glm::distance(baked.vertices()[4], Vec3(-1, 1 - 0.1f, 0.5f)), 0.0f, 1e-5f);
 }
@@ -179,7 +193,8 @@ TEST_F(ModelImportTest, MoreThanFourWeightsAreCutToTheStrongestAndRenormalised) 
     const float ibm[16 * 6] = {};
     skin["inverseBindMatrices"] = wide.w.add_floats(std::span<const float>(ibm, 96), "MAT4");
     const std::uint16_t more[] = {2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const float strength[] = {0.4f, 0.3f, 0.2f, 0.1f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const float strength[] = {0.4f, 0.3f, 0.2f, 0.1f, 0, 0, 0, 0, 0, 0, 0, 0,
+                              0,    0,    0,    0,    0, 0, 0, 0, 0, 0, 0, 0};
     json& wide_attributes = wide.w.doc["meshes"][0]["primitives"][0]["attributes"];
     wide_attributes["JOINTS_1"] = wide.w.add_joints(more);
     wide_attributes["WEIGHTS_1"] = wide.w.add_floats(strength, "VEC4");
@@ -199,33 +214,57 @@ TEST_F(ModelImportTest, BrokenAndHostileFilesLoadNothingAndSayWhyInOneLine) {
         const char* says;
     };
     const Case cases[] = {
-        {"wrong counts", [](ArmFile& f) { f.w.doc["accessors"][f.positions]["count"] = 600; }, "reaches outside"},
-        {"NaN", [](ArmFile& f) {
+        {"wrong counts", [](ArmFile& f) { f.w.doc["accessors"][f.positions]["count"] = 600; },
+         "reaches outside"},
+        {"NaN",
+         [](ArmFile& f) {
              const float nan[] = {NAN, 0, 0, 0.3f, 0, 0, 0.1f, 1, 0, 0.3f, 1, 0, 0.1f, 2, 0, 0.3f, 2, 0};
              f.w.doc["meshes"][0]["primitives"][0]["attributes"]["POSITION"] = f.w.add_floats(nan, "VEC3");
-         }, "non-finite"},
-        {"indices out of range", [](ArmFile& f) {
+         },
+         "non-finite"},
+        {"indices out of range",
+         [](ArmFile& f) {
              const std::uint32_t bad[] = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 40};
              f.w.doc["meshes"][0]["primitives"][0]["indices"] = f.w.add_indices(bad);
-         }, "index out of range"},
-        {"10,000 bones", [](ArmFile& f) {
+         },
+         "index out of range"},
+        {"10,000 bones",
+         [](ArmFile& f) {
              json joints = json::array();
              for (int i = 0; i < 10000; ++i) joints.push_back(1);
              f.w.doc["skins"][0]["joints"] = joints;
-         }, "10000 joints"},
-        {"cyclic nodes", [](ArmFile& f) {
+         },
+         "10000 joints"},
+        {"cyclic nodes",
+         [](ArmFile& f) {
              f.w.doc["nodes"][0]["children"] = {3};
              f.w.doc["nodes"][2]["children"] = {1};
-         }, "cycle"},
+         },
+         "cycle"},
         {"a node under two parents", [](ArmFile& f) { f.w.doc["nodes"][3]["children"] = {2}; }, "two nodes"},
-        {"a joint that is no node", [](ArmFile& f) { f.w.doc["skins"][0]["joints"] = {1, 9}; }, "not a node"},
-        {"a buffer outside the folder", [](ArmFile& f) { f.w.doc["buffers"] = {{{"byteLength", 16}, {"uri", "../secret.bin"}}}; }, "buffer 0"},
-        {"an animation with no accessors", [](ArmFile& f) { f.w.doc["animations"][0]["samplers"][0]["input"] = 99; }, "sampler"},
-        {"a rotation of zeros", [](ArmFile& f) {
+        {"a joint that is no node",
+         [](ArmFile& f) {
+             f.w.doc["skins"][0]["joints"] = {1, 9};
+         },
+         "not a node"},
+        {"a buffer outside the folder",
+         [](ArmFile& f) {
+             f.w.doc["buffers"] = {{{"byteLength", 16}, {"uri", "../secret.bin"}}};
+         },
+         "buffer 0"},
+        {"an animation with no accessors",
+         [](ArmFile& f) { f.w.doc["animations"][0]["samplers"][0]["input"] = 99; }, "sampler"},
+        {"a rotation of zeros",
+         [](ArmFile& f) {
              const float zero[8] = {};
              f.w.doc["animations"][0]["samplers"][0]["output"] = f.w.add_floats(zero, "VEC4");
-         }, "no rotation"},
-        {"text for a number", [](ArmFile& f) { f.w.doc["nodes"][2]["translation"] = {0, "one", 0}; }, "3 numbers"},
+         },
+         "no rotation"},
+        {"text for a number",
+         [](ArmFile& f) {
+             f.w.doc["nodes"][2]["translation"] = {0, "one", 0};
+         },
+         "3 numbers"},
     };
     for (const Case& c : cases) {
         ArmFile file;
@@ -233,16 +272,21 @@ TEST_F(ModelImportTest, BrokenAndHostileFilesLoadNothingAndSayWhyInOneLine) {
         log().clear();
         EXPECT_EQ(load(file.w.glb()), nullptr) << c.what;
         EXPECT_EQ(log().count(LogKind::Error, "model arm:"), 1u) << c.what;
-        EXPECT_TRUE(log().contains(c.says)) << c.what << ": " << (log().lines().empty() ? "" : log().lines().back().text);
+        EXPECT_TRUE(log().contains(c.says))
+            << c.what << ": " << (log().lines().empty() ? "" : log().lines().back().text);
     }
     // Truncated anywhere, and nested past any sense.
     const std::vector<std::uint8_t> whole = ArmFile().w.glb();
-    for (std::size_t cut : {std::size_t(0), std::size_t(11), std::size_t(30), whole.size() / 2, whole.size() - 1}) {
+    for (std::size_t cut :
+         {std::size_t(0), std::size_t(11), std::size_t(30), whole.size() / 2, whole.size() - 1}) {
         log().clear();
-        EXPECT_EQ(load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + std::ptrdiff_t(cut))), nullptr) << cut;
+        EXPECT_EQ(load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + std::ptrdiff_t(cut))),
+                  nullptr)
+            << cut;
         EXPECT_EQ(log().count(LogKind::Error, "model arm:"), 1u) << cut;
     }
-    const std::string deep = "{\"asset\": {\"version\": \"2.0\"}, \"extras\": " + std::string(500, '[') + std::string(500, ']') + "}";
+    const std::string deep = "{\"asset\": {\"version\": \"2.0\"}, \"extras\": " + std::string(500, '[') +
+                             std::string(500, ']') + "}";
     EXPECT_EQ(load(std::vector<std::uint8_t>(deep.begin(), deep.end()), "arm.gltf"), nullptr);
     EXPECT_TRUE(log().contains("nests deeper"));
 }
@@ -253,7 +297,8 @@ TEST_F(ModelImportTest, AGltfTextReadsItsBufferFromTheFileBesideIt) {
     // The binary chunk of the .glb, as a file of its own.
     const std::size_t json_length = glb[12] | glb[13] << 8 | glb[14] << 16 | std::size_t(glb[15]) << 24;
     std::ofstream(m_folder / "arm.bin", std::ios::binary)
-        .write(reinterpret_cast<const char*>(glb.data() + 28 + json_length), std::streamsize(glb.size() - 28 - json_length));
+        .write(reinterpret_cast<const char*>(glb.data() + 28 + json_length),
+               std::streamsize(glb.size() - 28 - json_length));
     json doc = file.w.doc;
     doc["buffers"] = {{{"byteLength", glb.size() - 28 - json_length}, {"uri", "arm.bin"}}};
     const std::string text = doc.dump();

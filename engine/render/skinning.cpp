@@ -55,8 +55,8 @@ Affine to_affine(const Mat4& a) {
 }  // namespace
 
 void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const Mat4& fallback, int max_bones,
-                   std::span<const Vec3> positions, std::span<const Vec3> normals, std::vector<Vec3>& out_positions,
-                   std::vector<Vec3>& out_normals) {
+                   std::span<const Vec3> positions, std::span<const Vec3> normals,
+                   std::vector<Vec3>& out_positions, std::vector<Vec3>& out_normals) {
     const std::size_t n = positions.size();
     out_positions.resize(n);
     out_normals.resize(n);

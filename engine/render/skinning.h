@@ -35,7 +35,7 @@ void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::v
 // weights only on bones past the list, keeps `fallback`. `max_bones` (1 to 4) keeps only that many of
 // the strongest weights, renormalised.
 void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const Mat4& fallback, int max_bones,
-                   std::span<const Vec3> positions, std::span<const Vec3> normals, std::vector<Vec3>& out_positions,
-                   std::vector<Vec3>& out_normals);
+                   std::span<const Vec3> positions, std::span<const Vec3> normals,
+                   std::vector<Vec3>& out_positions, std::vector<Vec3>& out_normals);
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class SkinningTest : public testing::EngineTest {
-protected:
+  protected:
     // An arm along +y: shoulder at the origin, elbow at y = 1, hand at y = 2; vertex 1 sits at the
     // elbow, half on each bone, vertex 3 beside the hand.
     SkinnedMeshRenderer& make_arm() {
@@ -32,7 +32,8 @@ protected:
             w.weight = {wa, wb, 0, 0};
             return w;
         };
-        EXPECT_TRUE(mesh->set_bone_weights({weight(0, 1), weight(0, 0.5f, 1, 0.5f), weight(1, 2), weight(1, 1)}));
+        EXPECT_TRUE(
+            mesh->set_bone_weights({weight(0, 1), weight(0, 0.5f, 1, 0.5f), weight(1, 2), weight(1, 1)}));
         EXPECT_TRUE(mesh->add_blend_shape("reach", {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}}));
         auto& r = root.add_component<SkinnedMeshRenderer>();
         r.set_shared_mesh(mesh);
@@ -51,8 +52,8 @@ protected:
 void expect_near(const std::vector<Vec3>& got, const std::vector<Vec3>& want) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
-        EXPECT_NEAR(glm::distance(got[i], want[i]), 0.0f, 1e-5f) << "vertex " << i << " at (" << got[i].x << ", " << got[i].y
-                                                                    << ", " << got[i].z << ")";
+        EXPECT_NEAR(glm::distance(got[i], want[i]), 0.0f, 1e-5f)
+            << "vertex " << i << " at (" << got[i].x << ", " << got[i].y << ", " << got[i].z << ")";
     }
 }
 
@@ -62,7 +63,9 @@ TEST_F(SkinningTest, ABentTwoBoneArmMatchesHandComputedPositions) {
 
     // The elbow turns 90 degrees about z: the forearm's +y becomes -x. The elbow vertex is half on
     // each bone, both of which leave it where it is; the hand swings to (-1, 1).
-    find("arm/upper/lower")->transform().set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
+    find("arm/upper/lower")
+        ->transform()
+        .set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
     expect_near(baked(arm), {{0, 0, 0}, {0, 1, 0}, {-1, 1, 0}, {-1, 1.5f, 0}});
 
     // The blend shape moves the hand before the bones do, so its offset turns with the forearm too.
@@ -82,7 +85,9 @@ TEST_F(SkinningTest, ABentTwoBoneArmMatchesHandComputedPositions) {
 
 TEST_F(SkinningTest, MissingBonesAndQualityLimitWhatCarriesAVertex) {
     SkinnedMeshRenderer& arm = make_arm();
-    find("arm/upper/lower")->transform().set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
+    find("arm/upper/lower")
+        ->transform()
+        .set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
     find("arm/upper")->transform().set_local_position({0, 0, 1});
 
     // One bone per vertex: the elbow vertex follows its first (strongest-listed) bone alone.
@@ -128,7 +133,9 @@ TEST_F(SkinningTest, CopiesShareTheMeshAndMaterialsButFollowTheirOwnBones) {
     EXPECT_FLOAT_EQ(r->get_blend_shape_weight(0), 100.0f);
     ASSERT_EQ(r->bones.size(), 2u);
     EXPECT_EQ(&r->bones[1]->object(), copy.find("upper/lower"));
-    copy.find("upper/lower")->transform().set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
+    copy.find("upper/lower")
+        ->transform()
+        .set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
     EXPECT_NEAR(glm::distance(baked(*r)[2], Vec3(-1, 1, 1)), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::distance(baked(arm)[2], Vec3(0, 2, 1)), 0.0f, 1e-5f);
 }

@@ -16,7 +16,22 @@ namespace {
 
 using nlohmann::json;
 
-enum Bone { hips, spine, chest, neck, head, upper_arm_l, forearm_l, upper_arm_r, forearm_r, thigh_l, shin_l, thigh_r, shin_r, bone_count };
+enum Bone {
+    hips,
+    spine,
+    chest,
+    neck,
+    head,
+    upper_arm_l,
+    forearm_l,
+    upper_arm_r,
+    forearm_r,
+    thigh_l,
+    shin_l,
+    thigh_r,
+    shin_r,
+    bone_count
+};
 
 struct BoneDef {
     const char* name;
@@ -55,7 +70,7 @@ float smooth(float a, float b, float x) {
 }
 
 class Builder {
-public:
+  public:
     std::array<Part, material_count> parts;
 
     // A grid of rows x columns on a closed surface; `at(u, v)` gives position and normal for u
@@ -78,13 +93,16 @@ public:
         }
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
-                const std::uint32_t i = first + std::uint32_t(r * (columns + 1) + c), j = i + std::uint32_t(columns + 1);
-                for (std::array<std::uint32_t, 3> t : {std::array<std::uint32_t, 3>{i, j, i + 1}, std::array<std::uint32_t, 3>{i + 1, j, j + 1}}) {
+                const std::uint32_t i = first + std::uint32_t(r * (columns + 1) + c),
+                                    j = i + std::uint32_t(columns + 1);
+                for (std::array<std::uint32_t, 3> t : {std::array<std::uint32_t, 3>{i, j, i + 1},
+                                                       std::array<std::uint32_t, 3>{i + 1, j, j + 1}}) {
                     const Vec3 a = p.positions[t[0]], b = p.positions[t[1]], c3 = p.positions[t[2]];
                     const Vec3 centre = (a + b + c3) / 3.0f;
                     if (keep && !keep(centre)) continue;
                     const Vec3 n = glm::cross(b - a, c3 - a);
-                    if (glm::dot(n, p.normals[t[0]] + p.normals[t[1]] + p.normals[t[2]]) < 0.0f) std::swap(t[1], t[2]);
+                    if (glm::dot(n, p.normals[t[0]] + p.normals[t[1]] + p.normals[t[2]]) < 0.0f)
+                        std::swap(t[1], t[2]);
                     p.triangles.insert(p.triangles.end(), t.begin(), t.end());
                 }
             }
@@ -92,13 +110,18 @@ public:
     }
 
     template <class Weigh>
-    void ellipsoid(MaterialIndex m, Vec3 centre, Vec3 radii, Weigh weigh, bool keep(Vec3) = nullptr, int rows = 10, int columns = 14) {
-        surface(m, rows, columns, [&](float u, float v, Vec3& pos, Vec3& normal) {
-            const float theta = v * pi, phi = u * 2 * pi;
-            const Vec3 unit{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-            pos = centre + unit * radii;
-            normal = glm::normalize(unit / radii);
-        }, weigh, keep);
+    void ellipsoid(MaterialIndex m, Vec3 centre, Vec3 radii, Weigh weigh, bool keep(Vec3) = nullptr,
+                   int rows = 10, int columns = 14) {
+        surface(
+            m, rows, columns,
+            [&](float u, float v, Vec3& pos, Vec3& normal) {
+                const float theta = v * pi, phi = u * 2 * pi;
+                const Vec3 unit{std::sin(theta) * std::cos(phi), std::cos(theta),
+                                std::sin(theta) * std::sin(phi)};
+                pos = centre + unit * radii;
+                normal = glm::normalize(unit / radii);
+            },
+            weigh, keep);
     }
 
     // A capsule from a to b: the upper half sphere around b, the lower around a, joined by the body.
@@ -106,18 +129,23 @@ public:
     void capsule(MaterialIndex m, Vec3 a, Vec3 b, float radius, Weigh weigh) {
         constexpr int half = 4;  // rows of each cap
         const Vec3 axis = glm::normalize(b - a);
-        const Vec3 side = glm::normalize(glm::cross(axis, std::abs(axis.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0)));
+        const Vec3 side =
+            glm::normalize(glm::cross(axis, std::abs(axis.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0)));
         const Vec3 front = glm::cross(side, axis);
-        surface(m, 2 * half + 1, 12, [&](float u, float v, Vec3& pos, Vec3& normal) {
-            // Rows up to `half` are the cap at b (down to its rim), the rest the cap at a from its rim.
-            const int row = int(std::lround(v * float(2 * half + 1)));
-            const bool top = row <= half;
-            const float theta = float(top ? row : row - 1) / float(2 * half) * pi;
-            const float phi = u * 2 * pi;
-            const Vec3 unit = axis * std::cos(theta) + (side * std::cos(phi) + front * std::sin(phi)) * std::sin(theta);
-            pos = (top ? b : a) + unit * radius;
-            normal = unit;
-        }, weigh);
+        surface(
+            m, 2 * half + 1, 12,
+            [&](float u, float v, Vec3& pos, Vec3& normal) {
+                // Rows up to `half` are the cap at b (down to its rim), the rest the cap at a from its rim.
+                const int row = int(std::lround(v * float(2 * half + 1)));
+                const bool top = row <= half;
+                const float theta = float(top ? row : row - 1) / float(2 * half) * pi;
+                const float phi = u * 2 * pi;
+                const Vec3 unit =
+                    axis * std::cos(theta) + (side * std::cos(phi) + front * std::sin(phi)) * std::sin(theta);
+                pos = (top ? b : a) + unit * radius;
+                normal = unit;
+            },
+            weigh);
     }
 };
 
@@ -134,9 +162,13 @@ struct Limb {
     }
 };
 
-std::tuple<int, float, int, float> on(Bone b, Vec3) { return {b, 1.0f, 0, 0.0f}; }
+std::tuple<int, float, int, float> on(Bone b, Vec3) {
+    return {b, 1.0f, 0, 0.0f};
+}
 
-Quat turn(Vec3 axis, float degrees) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+Quat turn(Vec3 axis, float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
 
 struct Track {
     Bone bone;
@@ -164,51 +196,67 @@ std::vector<std::uint8_t> mannequin_glb() {
             body.parts[eyes].blink[i] = Vec3(0, -(body.parts[eyes].positions[i].y - centre.y) * 0.9f, 0);
         }
     }
-    body.capsule(skin, at(neck) - Vec3(0, 0.02f, 0), at(head) + Vec3(0, 0.04f, 0), 0.045f, Limb{neck, chest, at(neck), at(head)});
+    body.capsule(skin, at(neck) - Vec3(0, 0.02f, 0), at(head) + Vec3(0, 0.04f, 0), 0.045f,
+                 Limb{neck, chest, at(neck), at(head)});
     // Torso: chest, waist, hips in the dress.
-    body.ellipsoid(cloth, {0, 1.27f, 0}, {0.165f, 0.17f, 0.105f}, Limb{chest, spine, at(chest) - Vec3(0, 0.05f, 0), at(neck)});
+    body.ellipsoid(cloth, {0, 1.27f, 0}, {0.165f, 0.17f, 0.105f},
+                   Limb{chest, spine, at(chest) - Vec3(0, 0.05f, 0), at(neck)});
     body.ellipsoid(cloth, {0, 1.07f, 0}, {0.13f, 0.13f, 0.095f}, Limb{spine, hips, at(spine), at(chest)});
     body.ellipsoid(cloth, {0, 0.90f, 0}, {0.17f, 0.13f, 0.115f}, single(hips));
     // Limbs are capsules whose round ends sit on the joints, so each follows its bone alone and the
     // joint turns like a doll's ball joint (blended weights would pinch at a raised arm).
     // Arms: sleeves on the upper arms, then forearms and hands.
-    for (const auto& [upper, fore, shift] : {std::tuple{upper_arm_l, forearm_l, 1.0f}, std::tuple{upper_arm_r, forearm_r, -1.0f}}) {
+    for (const auto& [upper, fore, shift] :
+         {std::tuple{upper_arm_l, forearm_l, 1.0f}, std::tuple{upper_arm_r, forearm_r, -1.0f}}) {
         const Vec3 wrist = at(fore) + Vec3(shift * 0.02f, -0.24f, 0);
         body.capsule(cloth, at(upper), at(fore), 0.048f, single(upper));
         body.capsule(skin, at(fore), wrist, 0.038f, single(fore));
-        body.ellipsoid(skin, wrist - Vec3(0, 0.05f, 0), {0.035f, 0.055f, 0.045f}, single(fore), nullptr, 6, 10);
+        body.ellipsoid(skin, wrist - Vec3(0, 0.05f, 0), {0.035f, 0.055f, 0.045f}, single(fore), nullptr, 6,
+                       10);
     }
     // Legs: thighs, shins, shoes.
     for (const auto& [thigh, shin] : {std::tuple{thigh_l, shin_l}, std::tuple{thigh_r, shin_r}}) {
         const Vec3 ankle = at(shin) - Vec3(0, 0.40f, 0);
         body.capsule(skin, at(thigh), at(shin), 0.068f, single(thigh));
         body.capsule(skin, at(shin), ankle, 0.05f, single(shin));
-        body.ellipsoid(cloth, ankle + Vec3(0, -0.035f, 0.035f), {0.052f, 0.04f, 0.09f}, single(shin), nullptr, 6, 10);
+        body.ellipsoid(cloth, ankle + Vec3(0, -0.035f, 0.035f), {0.052f, 0.04f, 0.09f}, single(shin), nullptr,
+                       6, 10);
     }
 
     GltfWriter w;
-    const std::array<std::pair<const char*, std::array<float, 3>>, material_count> colours{{
-        {"skin", {1.0f, 0.84f, 0.74f}}, {"cloth", {0.36f, 0.52f, 0.86f}}, {"hair", {0.36f, 0.22f, 0.16f}}, {"eyes", {0.14f, 0.11f, 0.2f}}}};
+    const std::array<std::pair<const char*, std::array<float, 3>>, material_count> colours{
+        {{"skin", {1.0f, 0.84f, 0.74f}},
+         {"cloth", {0.36f, 0.52f, 0.86f}},
+         {"hair", {0.36f, 0.22f, 0.16f}},
+         {"eyes", {0.14f, 0.11f, 0.2f}}}};
     for (int m = 0; m < material_count; ++m) {
         const auto& [name, c] = colours[std::size_t(m)];
-        json extras = {{"_OutlineWidth", m == eyes ? 0.0f : 0.003f}, {"_OutlineColor", {c[0] * 0.35f, c[1] * 0.3f, c[2] * 0.35f, 1.0f}}};
+        json extras = {{"_OutlineWidth", m == eyes ? 0.0f : 0.003f},
+                       {"_OutlineColor", {c[0] * 0.35f, c[1] * 0.3f, c[2] * 0.35f, 1.0f}}};
         w.add("materials", {{"name", name},
-                            {"pbrMetallicRoughness", {{"baseColorFactor", {c[0], c[1], c[2], 1.0f}}, {"metallicFactor", 0.0f}}},
+                            {"pbrMetallicRoughness",
+                             {{"baseColorFactor", {c[0], c[1], c[2], 1.0f}}, {"metallicFactor", 0.0f}}},
                             {"extras", extras}});
     }
     json primitives = json::array();
     for (int m = 0; m < material_count; ++m) {
         const Part& p = body.parts[std::size_t(m)];
-        const auto floats = [](const std::vector<Vec3>& v) { return std::span<const float>(&v[0].x, v.size() * 3); };
-        primitives.push_back({{"attributes", {{"POSITION", w.add_floats(floats(p.positions), "VEC3", true)},
-                                              {"NORMAL", w.add_floats(floats(p.normals), "VEC3")},
-                                              {"JOINTS_0", w.add_joints(p.joints)},
-                                              {"WEIGHTS_0", w.add_floats(p.weights, "VEC4")}}},
+        const auto floats = [](const std::vector<Vec3>& v) {
+            return std::span<const float>(&v[0].x, v.size() * 3);
+        };
+        primitives.push_back({{"attributes",
+                               {{"POSITION", w.add_floats(floats(p.positions), "VEC3", true)},
+                                {"NORMAL", w.add_floats(floats(p.normals), "VEC3")},
+                                {"JOINTS_0", w.add_joints(p.joints)},
+                                {"WEIGHTS_0", w.add_floats(p.weights, "VEC4")}}},
                               {"indices", w.add_indices(p.triangles)},
                               {"material", m},
                               {"targets", {{{"POSITION", w.add_floats(floats(p.blink), "VEC3", true)}}}}});
     }
-    w.add("meshes", {{"name", "body"}, {"primitives", primitives}, {"weights", {0}}, {"extras", {{"targetNames", {"blink"}}}}});
+    w.add("meshes", {{"name", "body"},
+                     {"primitives", primitives},
+                     {"weights", {0}},
+                     {"extras", {{"targetNames", {"blink"}}}}});
 
     // Nodes: the figure, its skeleton (0 .. bone_count - 1 are the bones, as in kBones) and the body.
     std::vector<float> inverse_binds;
@@ -229,26 +277,33 @@ std::vector<std::uint8_t> mannequin_glb() {
     const int figure = w.add("nodes", {{"name", "figure"}, {"children", {int(hips), mesh_node}}});
     json joints = json::array();
     for (int b = 0; b < bone_count; ++b) joints.push_back(b);
-    w.add("skins", {{"joints", joints}, {"inverseBindMatrices", w.add_floats(inverse_binds, "MAT4")}, {"skeleton", int(hips)}});
+    w.add("skins", {{"joints", joints},
+                    {"inverseBindMatrices", w.add_floats(inverse_binds, "MAT4")},
+                    {"skeleton", int(hips)}});
     w.doc["scenes"] = json::array({{{"nodes", {figure}}}});
     w.doc["scene"] = 0;
 
-    const auto animation = [&](const char* name, const char* wrap, const std::vector<Track>& tracks, const std::vector<float>& bob_times,
-                               const std::vector<float>& bob_heights) {
+    const auto animation = [&](const char* name, const char* wrap, const std::vector<Track>& tracks,
+                               const std::vector<float>& bob_times, const std::vector<float>& bob_heights) {
         json samplers = json::array(), channels = json::array();
         for (const Track& t : tracks) {
             std::vector<float> q;
             for (const Quat& r : t.rotations) q.insert(q.end(), {r.x, r.y, r.z, r.w});
-            samplers.push_back({{"input", w.add_floats(t.times, "SCALAR", true)}, {"output", w.add_floats(q, "VEC4")}});
-            channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", int(t.bone)}, {"path", "rotation"}}}});
+            samplers.push_back(
+                {{"input", w.add_floats(t.times, "SCALAR", true)}, {"output", w.add_floats(q, "VEC4")}});
+            channels.push_back({{"sampler", samplers.size() - 1},
+                                {"target", {{"node", int(t.bone)}, {"path", "rotation"}}}});
         }
         if (!bob_times.empty()) {
             std::vector<float> xyz;
             for (float h : bob_heights) xyz.insert(xyz.end(), {0.0f, h, 0.0f});
-            samplers.push_back({{"input", w.add_floats(bob_times, "SCALAR", true)}, {"output", w.add_floats(xyz, "VEC3")}});
-            channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", int(hips)}, {"path", "translation"}}}});
+            samplers.push_back(
+                {{"input", w.add_floats(bob_times, "SCALAR", true)}, {"output", w.add_floats(xyz, "VEC3")}});
+            channels.push_back({{"sampler", samplers.size() - 1},
+                                {"target", {{"node", int(hips)}, {"path", "translation"}}}});
         }
-        w.add("animations", {{"name", name}, {"extras", {{"wrap", wrap}}}, {"samplers", samplers}, {"channels", channels}});
+        w.add("animations",
+              {{"name", name}, {"extras", {{"wrap", wrap}}}, {"samplers", samplers}, {"channels", channels}});
     };
     const Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
     // Breathing: the chest rises a little, the head drifts, the arms sway.
@@ -261,7 +316,10 @@ std::vector<std::uint8_t> mannequin_glb() {
     // The right arm goes up beside the head and the hand waves three times.
     animation("wave", "once",
               {{upper_arm_r, {0, 0.4f, 1.6f, 2}, {turn(z, 0), turn(z, -150), turn(z, -150), turn(z, 0)}},
-               {forearm_r, {0, 0.45f, 0.7f, 0.95f, 1.2f, 1.45f, 1.6f, 2}, {turn(z, 0), turn(z, 0), turn(z, 30), turn(z, -20), turn(z, 30), turn(z, -20), turn(z, 0), turn(z, 0)}},
+               {forearm_r,
+                {0, 0.45f, 0.7f, 0.95f, 1.2f, 1.45f, 1.6f, 2},
+                {turn(z, 0), turn(z, 0), turn(z, 30), turn(z, -20), turn(z, 30), turn(z, -20), turn(z, 0),
+                 turn(z, 0)}},
                {head, {0, 0.5f, 1.6f, 2}, {turn(z, 0), turn(z, 8), turn(z, 8), turn(z, 0)}}},
               {}, {});
     // Legs swing and the knees bend as each foot passes; the arms swing against the legs.
@@ -271,8 +329,14 @@ std::vector<std::uint8_t> mannequin_glb() {
                {thigh_r, steps, {turn(x, 22), turn(x, 0), turn(x, -22), turn(x, 0), turn(x, 22)}},
                {shin_l, steps, {turn(x, 5), turn(x, 5), turn(x, 10), turn(x, 40), turn(x, 5)}},
                {shin_r, steps, {turn(x, 10), turn(x, 40), turn(x, 5), turn(x, 5), turn(x, 10)}},
-               {upper_arm_l, steps, {turn(x, 18) * turn(z, 5), turn(z, 5), turn(x, -18) * turn(z, 5), turn(z, 5), turn(x, 18) * turn(z, 5)}},
-               {upper_arm_r, steps, {turn(x, -18) * turn(z, -5), turn(z, -5), turn(x, 18) * turn(z, -5), turn(z, -5), turn(x, -18) * turn(z, -5)}}},
+               {upper_arm_l,
+                steps,
+                {turn(x, 18) * turn(z, 5), turn(z, 5), turn(x, -18) * turn(z, 5), turn(z, 5),
+                 turn(x, 18) * turn(z, 5)}},
+               {upper_arm_r,
+                steps,
+                {turn(x, -18) * turn(z, -5), turn(z, -5), turn(x, 18) * turn(z, -5), turn(z, -5),
+                 turn(x, -18) * turn(z, -5)}}},
               steps, {0.90f, 0.925f, 0.90f, 0.925f, 0.90f});
     return w.glb();
 }

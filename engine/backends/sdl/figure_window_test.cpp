@@ -22,7 +22,7 @@ const std::filesystem::path testdata = "engine/backends/sdl/testdata";
 const Color kBackground{0.86f, 0.9f, 0.95f, 1};
 
 class FigureWindowTest : public testing::WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (!m_window) return;
@@ -48,7 +48,9 @@ protected:
         const Vec3 s = camera->world_to_screen_point(world);
         return shot.get_pixel(int(s.x), shot.height() - 1 - int(s.y));
     }
-    Vec3 bone(const char* path) const { return figure->find(std::string("figure/") + path)->transform().position(); }
+    Vec3 bone(const char* path) const {
+        return figure->find(std::string("figure/") + path)->transform().position();
+    }
 
     Camera* camera = nullptr;
     SceneObject* figure = nullptr;
@@ -71,7 +73,8 @@ TEST_F(FigureWindowTest, AnAnimatedFigureIsDrawnWhereTheCameraPutsItAndMoves) {
 
     // The head and the chest are drawn where the camera projects their bones; beside the figure is
     // the camera's background.
-    EXPECT_FALSE(near(pixel_at(raised, bone("hips/spine/chest/neck/head") + Vec3(0, 0.12f, 0)), background, 10));
+    EXPECT_FALSE(
+        near(pixel_at(raised, bone("hips/spine/chest/neck/head") + Vec3(0, 0.12f, 0)), background, 10));
     EXPECT_FALSE(near(pixel_at(raised, bone("hips/spine/chest")), background, 10));
     EXPECT_TRUE(near(pixel_at(raised, bone("hips") + Vec3(0.6f, 0, 0)), background, 4));
     // The raised hand is drawn above the shoulder, where the hanging hand of the rest pose is not.
@@ -85,7 +88,8 @@ TEST_F(FigureWindowTest, AnAnimatedFigureIsDrawnWhereTheCameraPutsItAndMoves) {
     EXPECT_TRUE(near(dress, pixel_at(raised, bone("hips/spine/chest") + Vec3(0.03f, 0.09f, 0.095f)), 6));
     int dark = 0;
     const auto& bytes = raised.pixels();
-    for (std::size_t i = 0; i < bytes.size(); i += 4) dark += bytes[i] < 60 && bytes[i + 1] < 60 && bytes[i + 2] < 70;
+    for (std::size_t i = 0; i < bytes.size(); i += 4)
+        dark += bytes[i] < 60 && bytes[i + 1] < 60 && bytes[i + 2] < 70;
     EXPECT_GT(dark, 200);
 
     frames(25);  // 0.9 s: the hand waves

@@ -13,7 +13,9 @@ namespace engine::gl {
 
 namespace {
 
-const Functions& api() { return functions(); }
+const Functions& api() {
+    return functions();
+}
 
 unsigned new_texture() {
     unsigned id = 0;
@@ -78,21 +80,25 @@ void bind_positions(unsigned buffer) {
     api().EnableVertexAttribArray(attr_position);
     api().VertexAttribPointer(attr_position, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     api().EnableVertexAttribArray(attr_normal);
-    api().VertexAttribPointer(attr_normal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    api().VertexAttribPointer(attr_normal, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(3 * sizeof(float)));
 }
 
 void bind_attributes(unsigned buffer, unsigned indices) {
     api().BindBuffer(GL_ARRAY_BUFFER, buffer);
     const auto stride = GLsizei(sizeof(AttributeVertex));
     api().EnableVertexAttribArray(attr_uv);
-    api().VertexAttribPointer(attr_uv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(AttributeVertex, uv)));
+    api().VertexAttribPointer(attr_uv, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(AttributeVertex, uv)));
     api().EnableVertexAttribArray(attr_colour);
     api().VertexAttribPointer(attr_colour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(AttributeVertex, colour)));
     api().EnableVertexAttribArray(attr_bones);
-    api().VertexAttribIPointer(attr_bones, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(AttributeVertex, bones)));
+    api().VertexAttribIPointer(attr_bones, 4, GL_UNSIGNED_SHORT, stride,
+                               reinterpret_cast<void*>(offsetof(AttributeVertex, bones)));
     api().EnableVertexAttribArray(attr_weights);
-    api().VertexAttribPointer(attr_weights, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(AttributeVertex, weights)));
+    api().VertexAttribPointer(attr_weights, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(AttributeVertex, weights)));
     api().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
@@ -148,7 +154,8 @@ ResourceCache::GpuMesh& ResourceCache::mesh(const std::shared_ptr<const Mesh>& m
         m.indices = buffers[2];
     }
     api().BindVertexArray(m.vao);
-    buffer_data(GL_ARRAY_BUFFER, m.positions, position_stream(mesh->vertices(), mesh->normals()), GL_STATIC_DRAW);
+    buffer_data(GL_ARRAY_BUFFER, m.positions, position_stream(mesh->vertices(), mesh->normals()),
+                GL_STATIC_DRAW);
     buffer_data(GL_ARRAY_BUFFER, m.attributes, attribute_stream(*mesh), GL_STATIC_DRAW);
     buffer_data(GL_ELEMENT_ARRAY_BUFFER, m.indices, mesh->triangles(), GL_STATIC_DRAW);
     bind_positions(m.positions);
@@ -171,7 +178,8 @@ unsigned ResourceCache::vertex_array(const std::shared_ptr<const Mesh>& source,
     }
     const bool fresh = b.source.lock() != blended;
     if (fresh || b.revision != blended->revision) {
-        buffer_data(GL_ARRAY_BUFFER, b.positions, position_stream(blended->positions, blended->normals), GL_DYNAMIC_DRAW);
+        buffer_data(GL_ARRAY_BUFFER, b.positions, position_stream(blended->positions, blended->normals),
+                    GL_DYNAMIC_DRAW);
         b.source = blended;
         b.revision = blended->revision;
     }

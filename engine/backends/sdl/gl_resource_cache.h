@@ -19,7 +19,7 @@ struct BlendedVertices;
 namespace gl {
 
 class ResourceCache {
-public:
+  public:
     ResourceCache();
     ~ResourceCache();
     ResourceCache(const ResourceCache&) = delete;
@@ -28,11 +28,12 @@ public:
     // The texture's name, or a white one for none.
     unsigned texture(const std::shared_ptr<const Texture>& texture);
     // A vertex array ready to draw the mesh's indices with, over the blended vertices when given.
-    unsigned vertex_array(const std::shared_ptr<const Mesh>& mesh, const std::shared_ptr<const BlendedVertices>& blended);
+    unsigned vertex_array(const std::shared_ptr<const Mesh>& mesh,
+                          const std::shared_ptr<const BlendedVertices>& blended);
     // Frees copies whose sources are gone.
     void forget_unused();
 
-private:
+  private:
     struct GpuTexture {
         std::weak_ptr<const Texture> source;
         unsigned id = 0;

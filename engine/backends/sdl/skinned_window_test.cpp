@@ -19,7 +19,7 @@ using testing::near;
 const Color kBackground{0.1f, 0.1f, 0.15f, 1};
 
 class SkinnedWindowTest : public testing::WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (!m_window) return;
@@ -88,7 +88,9 @@ protected:
 
 TEST_F(SkinnedWindowTest, TheShaderBendsTheStripWhereTheCpuSaysItGoes) {
     SkinnedMeshRenderer& strip = make_strip();
-    find("strip/upper/lower")->transform().set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
+    find("strip/upper/lower")
+        ->transform()
+        .set_local_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
     frames(2);
     const Image shot = capture_screen();
     const Rgba8 background = to_rgba8(kBackground);
