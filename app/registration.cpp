@@ -16,6 +16,7 @@
 #include "extras/extras_components.h"
 #include "heroine/heroine_components.h"
 #include "heroine/unit.h"
+#include "life/life_components.h"
 #include "physics/spring_bone_components.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_ui_components.h"
@@ -50,6 +51,7 @@ void register_game() {
     register_spring_bone_components();
     register_heroine_components();
     register_extras_components();
+    register_life_components();
 
     engine::register_ui_script_commands();
     plug_modules_into_core();

@@ -112,7 +112,7 @@ TEST_F(SampleDataTest, EveryReferencedIdExists) {
             EXPECT_NE(store.get_t_attribute(s.m_attribute_id), nullptr) << s.m_id;
         }
         EXPECT_TRUE(has_text(s.m_showname)) << s.m_showname;
-        EXPECT_LT(s.m_start_time, s.m_end_time) << s.m_id;
+        EXPECT_LE(s.m_start_time, s.m_end_time) << s.m_id;  // equal hours: all day
     }
     for (const auto& t : store.m_tasks) EXPECT_LT(t.m_start_time, t.m_end_time) << "task " << t.m_id;
     for (const auto& l : store.get_level_list()) {

@@ -1,0 +1,89 @@
+// The popup queue: popups the room shows by itself (the offline-reward ad offer and the promo page at
+// the start of a normal day, the album picture an activity unlocks) wait in a last-in-first-out queue
+// and show one at a time, only while the room screen's main panel is up; while it is hidden the
+// queue is polled every 2 s. Also the time away, handed to the idle collection at start and on resume.
+
+#include <algorithm>
+
+#include "core/cmessage_center.h"
+#include "core/game_data.h"
+#include "life/ManagerCtrl.h"
+#include "life/day_neighbours.h"
+
+namespace {
+constexpr float kQueuePoll = 2;
+constexpr float kRewardDelay = 0.05f;
+}  // namespace
+
+void ManagerCtrl::StartList() {
+    const day_room_screen* room = day_neighbours::room_screen.get();
+    if (room && room->main_panel_active()) {
+        if (func.empty()) return;
+        const popup top = func.back();
+        func.pop_back();
+        if (run_popup(top)) return;  // it shows; whoever closes it runs the queue again
+        (void)start_task(DelayFunc(kQueuePoll, [this] { StartList(); }));
+        return;
+    }
+    if (m_delayFunc != 0) stop_task(m_delayFunc);
+    m_delayFunc = start_task(DelayFunc(kQueuePoll, [this] {
+        m_delayFunc = 0;
+        StartList();
+    }));
+}
+
+bool ManagerCtrl::run_popup(popup entry) {
+    switch (entry) {
+        case popup::ShowOfflineReward: return ShowOfflineReward();
+        case popup::OpenAdsPage: return OpenAdsPage();
+        case popup::ShowAlbumMessage: return ShowAlbumMessage();
+    }
+    return false;
+}
+
+void ManagerCtrl::NewCollection(const std::string& type, float time) {
+    show_album_time = time;
+    for (const s_t_value& picture : game_data::_instance().get_t_Album()) {
+        if (picture.key.empty() || picture.key != type) continue;
+        m_photo_album = picture;
+        if (std::ranges::find(func, popup::ShowAlbumMessage) == func.end()) func.push_back(popup::ShowAlbumMessage);
+        return;
+    }
+}
+
+bool ManagerCtrl::ShowAlbumMessage() {
+    if (delaFunc != 0) stop_task(delaFunc);
+    delaFunc = start_task(DelayFunc(show_album_time, [this] {
+        delaFunc = 0;
+        day_room_screen* room = day_neighbours::room_screen.get();
+        if (room && room->ShowAlbumMessage(m_photo_album)) {
+            StartList();
+        } else {
+            (void)ShowAlbumMessage();  // again after the same wait, until the picture shows
+        }
+    }));
+    return true;
+}
+
+bool ManagerCtrl::ShowOfflineReward() {
+    cmessage_center::post("InstantiateAds");
+    return false;
+}
+
+bool ManagerCtrl::OpenAdsPage() {
+    if (day_room_screen* room = day_neighbours::room_screen.get()) room->OpenTaobaoPage();
+    return true;
+}
+
+void ManagerCtrl::LastLoginInterval(int time) {
+    (void)start_task(DelayFunc(kRewardDelay, [time] {
+        if (day_rewards* rewards = day_neighbours::rewards.get()) rewards->InitGameRewardDia(time);
+    }));
+}
+
+void ManagerCtrl::LastGameTimeInterval(int time) {
+    const int away = std::max(time, 0);
+    (void)start_task(DelayFunc(kRewardDelay, [away] {
+        if (day_rewards* rewards = day_neighbours::rewards.get()) rewards->InitGameRewardGood(away);
+    }));
+}

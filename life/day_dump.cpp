@@ -1,0 +1,52 @@
+#include "life/day_dump.h"
+
+#include <fmt/format.h>
+
+#include "core/game_data.h"
+#include "core/timer.h"
+#include "engine/prefs/pref_store.h"
+#include "life/ManagerCtrl.h"
+#include "life/day_keys.h"
+
+namespace {
+
+std::string clock_text(int seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+std::string key_text(const char* key) {
+    const engine::PrefValue* value = engine::prefs().find(key);
+    if (!value) return "-";
+    if (const auto* i = std::get_if<std::int32_t>(value)) return std::to_string(*i);
+    if (const auto* f = std::get_if<float>(value)) return fmt::format("{}", *f);
+    return std::get<std::string>(*value);
+}
+
+std::string text_of(const std::string& key) { return game_data::_instance().get_t_language(key).value_or(key); }
+
+}  // namespace
+
+std::string describe_day() {
+    const ManagerCtrl* manager = ManagerCtrl::_instance.get();
+    std::string out = fmt::format("== day ==\nclock {} game_time {} day {} stage {} mood {}\n",
+                                  clock_text(timer::run_time_today()), key_text(day_keys::game_time),
+                                  key_text(day_keys::days), key_text(day_keys::stage),
+                                  manager ? std::to_string(manager->mood_num) : std::string("-"));
+    const schedule* day = manager ? manager->m_schedule.get() : nullptr;
+    if (!day) return out + "no day manager with a schedule in the room\n";
+    const s_t_task& slot = day->m_now_task;
+    out += fmt::format("slot {} {} {}-{} types {}\n", slot.m_id, text_of(slot.m_action), clock_text(slot.m_start_time),
+                       clock_text(slot.m_end_time), fmt::join(slot.m_type, ","));
+    const s_t_schedule& activity = day->m_now_schedule;
+    if (activity.m_id == 0) {
+        out += "activity none\n";
+    } else {
+        out += fmt::format("activity {} {} type {} script {} dress {}\n", activity.m_id, text_of(activity.m_showname),
+                           activity.m_type, activity.m_action, activity.m_dress_type);
+    }
+    for (const char* key : {day_keys::now_task_id, day_keys::now_action_name, day_keys::now_schedule_type,
+                            day_keys::now_dress_type}) {
+        out += fmt::format("{} = {}\n", key, key_text(key));
+    }
+    return out;
+}
