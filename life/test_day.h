@@ -51,6 +51,7 @@ struct stand_in_director : day_director {
 struct stand_in_room_screen : day_room_screen {
     journal* calls = nullptr;
     bool panel_active = true, a_page_open = false, is_shown = true, album_shows = true;
+    std::vector<int> shown_times;  // every clock it was asked to show
     bool main_panel_active() const override { return panel_active; }
     bool page_open() const override { return a_page_open; }
     bool shown() const override { return is_shown; }
@@ -59,7 +60,7 @@ struct stand_in_room_screen : day_room_screen {
         calls->push_back("show_main_panel");
     }
     void UpdateMoodItem(int mood) override { calls->push_back(fmt::format("UpdateMoodItem {}", mood)); }
-    void updateShowTime(int) override {}  // every tick; left out of the journal
+    void updateShowTime(int time) override { shown_times.push_back(time); }  // every tick: not journaled
     void HideHelpGUI() override { calls->push_back("HideHelpGUI"); }
     void OpenMainVive() override { calls->push_back("OpenMainVive"); }
     bool ShowAlbumMessage(const s_t_value& picture) override {

@@ -1,0 +1,117 @@
+// The walk over the time the game was closed, on the repository's tables: a restart inside the same
+// slot, walks of the steps the rule gives, ten days at most, and clocks and stores that do not make
+// sense.
+
+#include <gtest/gtest.h>
+
+#include "core/timer.h"
+#include "engine/log.h"
+#include "life/test_day.h"
+
+namespace {
+
+constexpr int kStudySlot = 5;  // 08:30 to 11:30
+
+class CatchUpTest : public test_day::DayTest {
+protected:
+    // A returning player who left at `left` (seconds of the day) on the same day as the clock, in slot
+    // `slot` playing `script`, and comes back at `back` seconds of the day `days` later.
+    void left_at(int left, int slot, const std::string& script, int back, int days = 0) {
+        returning_player(4);
+        clock().set_local(engine::DateTime::make(2026, 3, 14, left / 3600, left / 60 % 60, left % 60));
+        store().set_string(day_keys::world_time, std::to_string(timer::now()));
+        store().set_int(day_keys::game_time, left);
+        store().set_int(day_keys::now_task_id, slot);
+        store().set_string(day_keys::now_action_name, script);
+        store().set_int(day_keys::days, 1);
+        clock().set_local(engine::DateTime::make(2026, 3, 14 + days, back / 3600, back / 60 % 60, back % 60));
+    }
+    [[nodiscard]] const std::vector<int>& shown() { return pieces().room_screen.shown_times; }
+};
+
+TEST_F(CatchUpTest, RestartInTheSameSlotChoosesNothingAndReplaysTheStoredActivity) {
+    left_at(32400, kStudySlot, "schedule,study", 33000);
+    make_day();
+    run_for(0.6, 0.1f);
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().front(), 33000);
+    EXPECT_EQ(scripts_requested(), (std::vector<std::string>{"schedule,study"}));
+    EXPECT_EQ(count("InitGameRewardDia 600"), 1);
+    EXPECT_EQ(count("InitGameRewardGood 600"), 1);
+    EXPECT_EQ(store().get_int(day_keys::days), 1);
+}
+
+TEST_F(CatchUpTest, FiveHundredSecondsPastTheSlotsEndAreTwoSteps) {
+    left_at(41000, kStudySlot, "schedule,study", 41900);  // the slot ends at 41400
+    make_day();
+    run_for(0.6, 0.1f);
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().front(), 41900);
+    EXPECT_EQ(store().get_int(day_keys::now_task_id), 6) << "lunch was chosen on the way";
+    EXPECT_EQ(scripts_requested(), (std::vector<std::string>{"schedule,lunch"}));
+}
+
+TEST_F(CatchUpTest, ThirtyDaysAwayWalkTenDays) {
+    left_at(36000, kStudySlot, "schedule,study", 36000, 30);
+    make_day();
+    run_for(0.6, 0.1f);
+    EXPECT_EQ(store().get_int(day_keys::days), 11);
+    EXPECT_EQ(count("InitGameRewardDia 864000"), 1);
+    EXPECT_EQ(count("CurrentTime"), 10) << "a food wish for each new day";
+}
+
+TEST_F(CatchUpTest, AClockSetBackOrAStoreThatDoesNotReadCountsAsNoTime) {
+    struct case_t {
+        const char* what;
+        const char* world_time;  // null: an hour ahead of the clock
+        const char* logged;
+    };
+    for (const case_t c : {case_t{"the clock went back", nullptr, "behind the last stored time"},
+                           case_t{"a damaged store", "63909x", "is not a time"}}) {
+        SCOPED_TRACE(c.what);
+        restart_run();
+        start_bus();
+        calls.clear();
+        left_at(36000, kStudySlot, "schedule,study", 36000);
+        store().set_string(day_keys::world_time, c.world_time ? std::string(c.world_time) : std::to_string(timer::now() + 3'600'000));
+        engine::LogCapture log;
+        make_day();
+        run_for(0.6, 0.1f);
+        EXPECT_EQ(count("InitGameRewardDia 0"), 1);
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_EQ(store().get_int(day_keys::now_task_id), kStudySlot) << "nothing was walked";
+        EXPECT_NEAR(static_cast<double>(std::stoull(store().get_string(day_keys::world_time))),
+                    static_cast<double>(timer::now()), 1000.0)
+            << "counted from now on";
+    }
+}
+
+TEST_F(CatchUpTest, AStoredClockPastADayIsReadAsATimeOfDay) {
+    left_at(36000, kStudySlot, "schedule,study", 36000);
+    store().set_int(day_keys::game_time, 86400 + 36000);
+    engine::LogCapture log;
+    make_day();
+    run_for(0.6, 0.1f);
+    EXPECT_TRUE(log.contains("is not a time of day"));
+    EXPECT_EQ(store().get_int(day_keys::days), 1) << "no day was counted for it";
+}
+
+TEST_F(CatchUpTest, ResumingRunsOneTickWithoutWalking) {
+    left_at(85800, 13, "schedule,bedtime", 85800);  // 23:50
+    make_day();
+    run_for(1, 0.1f);
+    engine().application_pause(true);
+    calls.clear();
+    (void)scripts_requested();
+    clock().advance_seconds(1200);  // past midnight
+    const std::string away =
+        fmt::format("InitGameRewardDia {}", (timer::now() - std::stoull(store().get_string(day_keys::world_time))) / 1000);
+    engine().application_pause(false);
+    EXPECT_EQ(count(away), 0) << "handed over after 0.05 s";
+    run_for(0.1, 0.05f);
+    EXPECT_EQ(count(away), 1);
+    EXPECT_EQ(store().get_int(day_keys::days), 2);
+    EXPECT_EQ(scripts_requested(), (std::vector<std::string>{"schedule,sleep"})) << "the slot at resume";
+}
+
+}  // namespace
