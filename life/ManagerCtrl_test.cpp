@@ -123,13 +123,13 @@ TEST_F(DayTest, ProducedItemIsHandedOverInPlaceOfTheNormalStart) {
 }
 
 TEST_F(DayTest, PausingSavesAndResumingDoesNot) {
+    clock().set_local(engine::DateTime::make(2026, 3, 14, 9, 41, 5));
     returning_player(4);
     make_day();
     make_object("TrainValueManager").add_component<TrainValueManager>();
     run_for(2, 0.1f);
     store().delete_key(game_player::kSaveKey);
     store().delete_key(day_keys::last_game_time);
-    clock().set_local(engine::DateTime::make(2026, 3, 14, 9, 41, 7));
     engine().application_pause(true);
     EXPECT_TRUE(store().has_key(game_player::kSaveKey));
     EXPECT_EQ(store().get_string(day_keys::last_game_time), "2026/3/14/9/41/7");

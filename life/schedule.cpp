@@ -113,6 +113,8 @@ void schedule::time_update() {
             if (m) m->PlayerNideDirector(m_now_task.m_need_action, m_now_schedule);
             return;
         }
+        // The slot is stored as committed: what the activity used up and changed is saved with it.
+        game_player::_instance().write_save_document();
         m_handed_over = true;
         (void)now_schedule();
     }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "core/game_player.h"
 #include "core/timer.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
@@ -91,4 +92,6 @@ void schedule::time_init() {
     if (m) m->GameUpdateTime(shown);
     store.set_int(day_keys::game_time, timer::run_time_today());
     store.set_string(day_keys::world_time, std::to_string(timer::now()));
+    // The walk is stored as done: what it used up and changed is saved with it.
+    game_player::_instance().write_save_document();
 }

@@ -3,6 +3,7 @@
 // sense.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/timer.h"
 #include "engine/log.h"
@@ -58,6 +59,11 @@ TEST_F(CatchUpTest, ThirtyDaysAwayWalkTenDays) {
     EXPECT_EQ(store().get_int(day_keys::days), 11);
     EXPECT_EQ(count("InitGameRewardDia 864000"), 1);
     EXPECT_EQ(count("CurrentTime"), 10) << "a food wish for each new day";
+    // Saved with the walk, so a game killed right after it loses none of it.
+    nlohmann::json stored = nlohmann::json::parse(store().get_string(game_player::kSaveKey));
+    nlohmann::json now = nlohmann::json::parse(player().Collecting_Data());
+    EXPECT_EQ(stored["m_attribute_int"], now["m_attribute_int"]);
+    EXPECT_EQ(stored["m_feedback"], now["m_feedback"]);
 }
 
 TEST_F(CatchUpTest, AClockSetBackOrAStoreThatDoesNotReadCountsAsNoTime) {
