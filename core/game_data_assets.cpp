@@ -62,7 +62,8 @@ template <class Asset>
 std::shared_ptr<Asset> game_data::load_from_bundle(const std::string& asset) {
     const auto [bundle_name, file] = split_asset_path(asset);
     const auto bundle = GetAssetBundle(bundle_name);
-    return bundle ? bundle->load<Asset>(file) : nullptr;
+    // Callers fall back when an asset is not in its bundle (tables to the built-in ones), so asking is quiet.
+    return bundle && bundle->contains(file) ? bundle->load<Asset>(file) : nullptr;
 }
 
 std::shared_ptr<engine::TextAsset> game_data::GetConfigTextAsset(const std::string& asset) {
