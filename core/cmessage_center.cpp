@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/timer.h"
 #include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -115,6 +116,9 @@ void cmessage_center::deliver_timed(float frame_time) {
         }
         const std::shared_ptr<s_message> due = std::move(m_messages[i]);
         delivered = true;
+        if (m_transcript.size() == kTranscriptLength) m_transcript.pop_front();
+        m_transcript.push_back({timer::time_today(), due});
+        ++m_delivered_count;
         deliver(due);
     }
     if (delivered) std::erase(m_messages, nullptr);

@@ -11,6 +11,7 @@
 // Main thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -49,6 +50,17 @@ public:
     void add_handle(IMessage* handler);
     void remove_handle(IMessage* handler);
 
+    // The latest messages delivered, oldest first, each with the device's time of day (seconds) when it
+    // went out; the runner's "dump bus" prints them.
+    struct delivery {
+        int time_of_day = 0;
+        std::shared_ptr<const s_message> message;
+    };
+    static constexpr std::size_t kTranscriptLength = 1000;
+    [[nodiscard]] const std::deque<delivery>& transcript() const { return m_transcript; }
+    // Messages delivered since the bus was made; the transcript holds the last of them.
+    [[nodiscard]] std::uint64_t delivered_count() const { return m_delivered_count; }
+
     // Queued messages of that key (exact match); ones posted since the last step are not counted.
     [[nodiscard]] int get_message_num(std::string_view type) const;
 
@@ -69,6 +81,8 @@ private:
     std::deque<std::shared_ptr<s_net_message>> m_net_messages;
     std::vector<engine::Ref<IMessage>> m_handles;  // registration order
     std::vector<std::shared_ptr<s_message>> m_temp_messages;  // posted since the last step
+    std::deque<delivery> m_transcript;
+    std::uint64_t m_delivered_count = 0;
     // While a pass walks m_handles, remove_handle blanks entries instead of erasing them, so the walk
     // neither skips nor repeats a handler; the walk drops the blanks.
     bool m_delivering = false;

@@ -29,5 +29,5 @@ void register_core_components() {
     engine::ComponentRegistry::add<StartGame>();
     engine::ComponentRegistry::add<GameLoad>();
     engine::ComponentRegistry::add<GameQuit>();
-    register_post_command();
+    register_bus_commands();
 }

@@ -1,6 +1,8 @@
 #include "core/post_command.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -100,7 +102,67 @@ post_command parse_post_command(std::string_view text) {
     return parse_post_command(std::span<const std::string>(words));
 }
 
-void register_post_command() {
+namespace {
+
+// One word of a line, quoted when it holds blanks or quotes (script_commands.h splits it so).
+std::string word(std::string text) {
+    if (text.find_first_of(" \t\"\\") == std::string::npos && !text.empty()) return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string object_word(const message_object& entry) {
+    if (const auto message = entry.message()) return "m:" + message->m_type;
+    if (const engine::SceneObject* object = entry.object()) return "o:" + object->name();
+    return entry.is_empty() ? "none" : "row";
+}
+
+}  // namespace
+
+std::string post_line(const s_message& m) {
+    std::string line = word(m.m_type);
+    if (m.time > 0.0f) line += fmt::format(" t:{}", m.time);
+    for (const std::string& s : m.m_string) line += " " + word("s:" + s);
+    for (const int i : m.m_ints) line += fmt::format(" i:{}", i);
+    for (const std::int64_t l : m.m_long) line += fmt::format(" l:{}", l);
+    for (const float f : m.m_floats) line += fmt::format(" f:{}", f);
+    for (const bool b : m.m_bools) line += b ? " b:true" : " b:false";
+    for (const message_object& o : m.m_object) line += " " + word(object_word(o));
+    return line;
+}
+
+void register_bus_commands() {
+    engine::ScriptCommands::add("dump bus", [](const engine::ScriptCall& call) {
+        // Each dump goes on where the last one of the same bus ended.
+        static engine::Ref<cmessage_center> dumped;
+        static std::uint64_t printed = 0;
+        std::string out = "== bus ==\n";
+        if (cmessage_center* bus = cmessage_center::_instance.get()) {
+            if (dumped.get() != bus) {
+                dumped = engine::Ref<cmessage_center>(bus);
+                printed = 0;
+            }
+            const std::uint64_t total = bus->delivered_count();
+            const std::size_t kept = bus->transcript().size();
+            const std::size_t skip = kept - static_cast<std::size_t>(std::min<std::uint64_t>(kept, total - printed));
+            printed = total;
+            for (std::size_t i = skip; i < kept; ++i) {
+                const auto& [at, message] = bus->transcript()[i];
+                const bool asked = call.words.empty() || std::ranges::find(call.words, message->m_type) != call.words.end();
+                if (!asked) continue;
+                out += fmt::format("[{:02}:{:02}:{:02}] {}\n", at / 3600, at / 60 % 60, at % 60, post_line(*message));
+            }
+        } else {
+            out += "no bus\n";
+        }
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    });
     engine::ScriptCommands::add("post", [](const engine::ScriptCall& call) {
         post_command command = parse_post_command(std::span<const std::string>(call.words));
         if (!command.message) {

@@ -33,6 +33,12 @@ struct post_command {
 // The same from the text after "post".
 [[nodiscard]] post_command parse_post_command(std::string_view text);
 
-// Registers "post" with the runner's script commands: it builds the message and posts it to the live
-// bus (with none it is lost, as the bus logs); refused words fail the line with a logged error.
-void register_post_command();
+// The words of a "post" line that would make the message again (delay and arguments); an object
+// argument is written as its object's name, a table row as "row", an empty one as "none".
+[[nodiscard]] std::string post_line(const s_message& message);
+
+// Registers the bus's script commands: "post" builds the message and posts it to the live bus (with
+// none it is lost, as the bus logs; refused words fail the line with a logged error), and "dump bus
+// [keys...]" prints what the bus delivered since the previous dump, as far as it keeps (of those keys
+// only, when given), one "[hh:mm:ss] <post line>" each.
+void register_bus_commands();

@@ -74,7 +74,7 @@ TEST_F(PostCommand, RefusesBadWordsWithAReason) {
 }
 
 TEST_F(PostCommand, ScriptLinePostsToTheBusOrLogsWhyNot) {
-    register_post_command();
+    register_bus_commands();
     EXPECT_TRUE(engine::ScriptCommands::run("post ping"));
     EXPECT_TRUE(log().contains("no bus, message \"ping\" is lost"));
 
@@ -84,6 +84,30 @@ TEST_F(PostCommand, ScriptLinePostsToTheBusOrLogsWhyNot) {
     EXPECT_TRUE(log().contains("post ping i:x: \"i:x\" is not a valid i: value"));
     step();
     EXPECT_EQ(bus.get_message_num("ping"), 1);
+}
+
+// What the bus delivered reads back as the post line that would send it again.
+TEST_F(PostCommand, DeliveredMessagesAreWrittenAsPostLines) {
+    auto& target = make_object("room").create_child("lamp");
+    const post_command sent = parse_post_command(
+        std::string_view(R"(show_tips "s:good \"morning\"" s: i:-7 l:9000000000 f:0.5 b:false m:buy o:room/lamp t:0.25)"));
+    ASSERT_TRUE(sent.message) << sent.error;
+    const std::string line = post_line(*sent.message);
+    EXPECT_EQ(line, R"(show_tips t:0.25 "s:good \"morning\"" s: i:-7 l:9000000000 f:0.5 b:false m:buy o:lamp)");
+    const post_command again = parse_post_command(std::string_view(line));
+    ASSERT_TRUE(again.message) << again.error;
+    EXPECT_EQ(again.message->m_string, sent.message->m_string);
+    EXPECT_EQ(again.message->m_object[1].object(), &target);
+
+    register_bus_commands();
+    clock().set_local(engine::DateTime::make(2026, 3, 14, 7, 5, 9));
+    auto& bus = make_object("bus").add_component<cmessage_center>();
+    cmessage_center::post("ping");
+    step();
+    ASSERT_EQ(bus.transcript().size(), 1u);
+    EXPECT_EQ(bus.transcript().front().time_of_day, 7 * 3600 + 5 * 60 + 9);
+    EXPECT_EQ(bus.transcript().front().message->m_type, "ping");
+    EXPECT_TRUE(engine::ScriptCommands::run("dump bus"));
 }
 
 }  // namespace

@@ -159,9 +159,10 @@ bool ManagerCtrl::room_screen_busy() {
 }
 
 void ManagerCtrl::play_day_music() {
+    // The player's music switch is left as it is: the hub applies it to every new piece of music, so
+    // switching it off here would silence the day from the next activity on.
     const char* music = engine::prefs().get_int(day_keys::game_time) < kMorning ? "Music/Night" : "Music/Normal";
     if (sys* hub = sys::_instance.get()) hub->play_mus(music, true);
-    game_player::_instance().set_music(0);
 }
 
 void ManagerCtrl::show_mood() {

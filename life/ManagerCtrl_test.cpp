@@ -56,7 +56,8 @@ TEST_F(DayTest, StageOneOpensAtSevenWithTheDayMusic) {
         ASSERT_NE(music, nullptr);
         ASSERT_NE(music->clip(), nullptr);
         EXPECT_EQ(music->clip()->name(), c.music);
-        EXPECT_EQ(store().get_int("m_music"), 0);
+        EXPECT_TRUE(music->is_playing());
+        EXPECT_EQ(player().get_music(), 1) << "the player's switch stays on";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/runner/runner_commands.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -85,6 +87,41 @@ bool dump_scene(const ScriptCall&) {
     return true;
 }
 
+// "set pref <key> i:<int> | f:<number> | s:<text>": a scripted run starts from a player's state, as a
+// returning player's store holds it.
+bool set_pref(const ScriptCall& call) {
+    const auto refuse = [&](std::string_view why) {
+        log_errorf("set pref {}: {}", call.rest_after(0), why);
+        return false;
+    };
+    if (call.words.size() != 2 || call.words[0].empty()) return refuse("takes a key and one value");
+    const std::string_view value = call.words[1];
+    if (value.size() < 2 || value[1] != ':') return refuse("the value is i:<int>, f:<number> or s:<text>");
+    const std::string_view text = value.substr(2);
+    const char* end = text.data() + text.size();
+    const std::string& key = call.words[0];
+    switch (value[0]) {
+        case 's': prefs().set_string(key, text); break;
+        case 'i': {
+            std::int32_t number = 0;
+            const auto [at, error] = std::from_chars(text.data(), end, number);
+            if (text.empty() || error != std::errc() || at != end) return refuse("not an int");
+            prefs().set_int(key, number);
+            break;
+        }
+        case 'f': {
+            float number = 0;
+            const auto [at, error] = std::from_chars(text.data(), end, number);
+            if (text.empty() || error != std::errc() || at != end || !std::isfinite(number)) return refuse("not a number");
+            prefs().set_float(key, number);
+            break;
+        }
+        default: return refuse("the value is i:<int>, f:<number> or s:<text>");
+    }
+    prefs().save();
+    return true;
+}
+
 }  // namespace
 
 void register_runner_commands() {
@@ -100,6 +137,7 @@ void register_runner_commands() {
     ScriptCommands::add("dump prefs", dump_prefs);
     ScriptCommands::add("dump log", dump_log);
     ScriptCommands::add("dump scene", dump_scene);
+    ScriptCommands::add("set pref", set_pref);
     ScriptCommands::add("dump", [](const ScriptCall& call) {
         std::string known;
         for (const std::string& name : ScriptCommands::names()) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/runner/input_script.h"
+#include "engine/runner/runner_commands.h"
 #include "engine/runner/runner.h"
 #include "engine/runner/script_commands.h"
 #include "engine/testing/engine_test.h"
@@ -74,6 +76,21 @@ TEST_F(Script, WordsQuotesTwoWordNamesAndFailures) {
     EXPECT_TRUE(log().contains("script line 5: unknown command \"jump\""));
     EXPECT_TRUE(log().contains("script line 6: a quote is not closed"));
     EXPECT_TRUE(script.finished());
+}
+
+TEST_F(Script, SetPrefWritesOneValueOfItsKind) {
+    register_runner_commands();
+    EXPECT_TRUE(ScriptCommands::run("set pref stage i:4"));
+    EXPECT_TRUE(ScriptCommands::run("set pref speed f:0.5"));
+    EXPECT_TRUE(ScriptCommands::run("set pref name \"s:two words\""));
+    EXPECT_EQ(prefs().get_int("stage"), 4);
+    EXPECT_FLOAT_EQ(prefs().get_float("speed"), 0.5f);
+    EXPECT_EQ(prefs().get_string("name"), "two words");
+    for (const char* bad : {"set pref stage", "set pref stage 4", "set pref stage i:four", "set pref stage f:nan",
+                            "set pref stage x:1", "set pref a i:1 i:2"}) {
+        EXPECT_FALSE(ScriptCommands::run(bad)) << bad;
+    }
+    EXPECT_EQ(prefs().get_int("stage"), 4);
 }
 
 // A line that gives the game input lets a frame take it before the next line runs.
