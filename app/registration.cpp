@@ -16,6 +16,7 @@
 #include "extras/extras_components.h"
 #include "heroine/heroine_components.h"
 #include "heroine/unit.h"
+#include "life/day_neighbours.h"
 #include "life/life_components.h"
 #include "physics/spring_bone_components.h"
 #include "room_ui/object_pool.h"
@@ -32,6 +33,25 @@ void plug_modules_into_core() {
     sys::set_pool_return(&object_pool::take_back);
     sys::set_hair_colour_setter(&unit::tint_heroine_hair);
 }
+
+// The day reaches the heroine through the narrow interface it asks of her.
+class room_heroine final : public day_heroine {
+public:
+    void InitUnit() override {
+        if (unit* girl = unit::heroine()) girl->InitUnit();
+    }
+    void change_part(const std::string& name, int level) override {
+        if (unit* girl = unit::heroine()) girl->change_part(name, level);
+    }
+};
+
+day_heroine* heroine_of_the_room() {
+    static room_heroine link;
+    return unit::heroine() ? &link : nullptr;
+}
+
+// Where the day reaches pieces of the room it does not own; the ones not plugged in are not built yet.
+void plug_neighbours_into_the_day() { day_neighbours::heroine.plug(&heroine_of_the_room); }
 
 }  // namespace
 
@@ -55,6 +75,7 @@ void register_game() {
 
     engine::register_ui_script_commands();
     plug_modules_into_core();
+    plug_neighbours_into_the_day();
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/timer.h"
+#include "engine/audio/audio_source.h"
 #include "life/test_day.h"
 
 namespace {
@@ -52,7 +53,7 @@ protected:
         engine::set_prefs(std::make_unique<engine::PrefStore>(std::move(kept), nullptr));
         start_bus();
         clock().advance_seconds(later);
-        make_day();
+        make_day(false);
         run_for(3, 0.1f);
     }
 
@@ -61,7 +62,7 @@ protected:
         engine::set_random_seed(22);
         clock().set_local(engine::DateTime::make(2026, 3, 14, 6, 0, 0));
         returning_player(4);
-        make_day();
+        make_day(false);
         run_for(until);
     }
 };
@@ -85,6 +86,7 @@ TEST_F(DayRunTest, EachSlotOfADayPlaysItsActivityAndRecordsIt) {
     };
     returning_player(4);
     make_day();
+    time().set_fixed_delta(2);
     std::vector<std::pair<int, std::string>> played;  // the clock when each request arrived, and the script
     time().set_maximum_delta(20);
     const auto end = timer::now() + 86'400'000ULL + 60'000ULL;
@@ -109,6 +111,10 @@ TEST_F(DayRunTest, EachSlotOfADayPlaysItsActivityAndRecordsIt) {
     EXPECT_EQ(store().get_int(day_keys::days), 2);
     EXPECT_EQ(ManagerCtrl::_instance->mood_num, 5) << "nothing failed her";
     EXPECT_EQ(count("CurrentTime"), 1);
+    const auto* music = sys::_instance->m_play_mus.get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->is_playing()) << "the day's music goes on from activity to activity";
+    EXPECT_EQ(music->clip()->name(), "Night");
 }
 
 TEST_F(DayRunTest, ComingBackReplaysTheMissedDayLikeNeverLeaving) {

@@ -80,7 +80,7 @@ TEST_F(SampleDayTest, EverySlotCanEndInFreeTimeAndSomeoneCanRest) {
 
 TEST_F(SampleDayTest, EachWishedMealHasARealFoodToWishFor) {
     // The wish maker's meal slots: (seconds of the day, activity type).
-    for (const auto [at, type] : {std::pair{34200, 6}, std::pair{65700, 5}, std::pair{64800, 8}}) {
+    for (const auto& [at, type] : {std::pair{34200, 6}, std::pair{65700, 5}, std::pair{64800, 8}}) {
         const bool wishable = std::ranges::any_of(store.m_schedules, [&](const s_t_schedule& r) {
             return r.m_type == type && activity_window_holds(r, at) && r.m_cast_id_0 != 0 && r.m_cast_id_0 != 2000001 &&
                    r.m_cast_id_0 != 2100001;
@@ -109,7 +109,9 @@ TEST_F(SampleDayTest, EveryScriptTheDayNamesIsThere) {
             EXPECT_FALSE(std::string(command.attribute("type").value()).empty()) << reference;
         }
         // The heroine is shown first, whatever the script before left her as.
-        if (!script.empty()) EXPECT_STREQ(script.front().attribute("type").value(), "show_unit") << reference;
+        if (!script.empty()) {
+            EXPECT_STREQ(script.front().attribute("type").value(), "show_unit") << reference;
+        }
     }
 }
 

@@ -150,16 +150,17 @@ protected:
 
     // A player who has played before, at a stage, with what the shop keeps in stock.
     static void returning_player(int stage) {
-        player();  // made first: a new record wipes the store
+        (void)player();  // made first: a new record wipes the store
         store().set_int(day_keys::stage, stage);
         player().set_item_num(2000001, 50);
         player().set_item_num(2100001, 50);
     }
 
     // The day manager and its schedule engine on one object, as the room scene has them (with the hub
-    // beside them for the music); one frame runs so that they have started.
-    ManagerCtrl& make_day() {
-        if (!sys::_instance) make_hub();
+    // beside them for the music, unless `with_music` is off: long runs would mix hours of it); one frame
+    // runs so that they have started.
+    ManagerCtrl& make_day(bool with_music = true) {
+        if (with_music && !sys::_instance) make_hub();
         engine::SceneObject& object = make_object("ManagerCtrl");
         day_engine = &object.add_component<schedule>();
         ManagerCtrl& manager = object.add_component<ManagerCtrl>();
@@ -168,9 +169,11 @@ protected:
         return manager;
     }
 
-    // Frames of `dt` seconds until `seconds` have passed; the engine takes frames that long.
+    // Frames of `dt` seconds until `seconds` have passed; the engine takes frames that long, with one
+    // physics step each when they are long.
     void run_for(double seconds, float dt = 20) {
-        time().set_maximum_delta(dt);
+        time().set_maximum_delta(std::max(dt, time().maximum_delta()));
+        if (dt > 1) time().set_fixed_delta(dt);
         advance_seconds(seconds, dt);
     }
 
