@@ -18,3 +18,13 @@ function(expect_status wanted)
     message(FATAL_ERROR "exit status ${status}, expected ${wanted}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
   endif()
 endfunction()
+
+# The run logged nothing wrong: no fault of the scene's file, no warning, no error.
+function(expect_no_faults)
+  foreach(fault "${SCENE}.json: " "warning: " "error: ")
+    string(FIND "${err}" "${fault}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "the ${SCENE} scene logged \"${fault}\"\n--- stderr ---\n${err}")
+    endif()
+  endforeach()
+endfunction()

@@ -5,12 +5,7 @@ set(SCENE playground)
 include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
 
 expect_status(0)
-foreach(fault "playground.json: " "warning: " "error: ")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the playground scene logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_no_faults()
 foreach(line "crate1 landed on floor" "crate2 landed on crate1" "ball entered the zone" "ball landed on floor"
              "lamp off" "lamp on")
   expect("playground: ${line}" "${err}" "stderr")

@@ -104,35 +104,32 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float max_distance, int layer_mask,
-                           TriggerHits triggers) {
-    if (!usable(ray) || !(max_distance > 0.0f)) return false;
+std::vector<RaycastHit> PhysicsWorld::cast(const Ray& ray, float max_distance, int layer_mask,
+                                           TriggerHits triggers, bool every) {
+    if (!usable(ray) || !(max_distance > 0.0f)) return {};
     sync();
     RayCollector collector;
+    collector.every = every;
     collector.layer_mask = layer_mask;
     collector.hit_triggers = triggers == TriggerHits::hit;
     collector.ray = Ray{ray.origin, normalize(ray.direction)};
     collector.length = reach(m_impl->broadphase, collector.ray, max_distance);
     m_impl->world.rayTest(detail::bt(ray.origin), detail::bt(collector.ray.point(collector.length)),
                           collector);
-    if (collector.hits.empty()) return false;
-    hit = collector.hits.front();
+    return std::move(collector.hits);
+}
+
+bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float max_distance, int layer_mask,
+                           TriggerHits triggers) {
+    const std::vector<RaycastHit> hits = cast(ray, max_distance, layer_mask, triggers, false);
+    if (hits.empty()) return false;
+    hit = hits.front();
     return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycast_all(const Ray& ray, float max_distance, int layer_mask,
                                                   TriggerHits triggers) {
-    if (!usable(ray) || !(max_distance > 0.0f)) return {};
-    sync();
-    RayCollector collector;
-    collector.every = true;
-    collector.layer_mask = layer_mask;
-    collector.hit_triggers = triggers == TriggerHits::hit;
-    collector.ray = Ray{ray.origin, normalize(ray.direction)};
-    collector.length = reach(m_impl->broadphase, collector.ray, max_distance);
-    m_impl->world.rayTest(detail::bt(ray.origin), detail::bt(collector.ray.point(collector.length)),
-                          collector);
-    std::vector<RaycastHit> hits = std::move(collector.hits);
+    std::vector<RaycastHit> hits = cast(ray, max_distance, layer_mask, triggers, true);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;

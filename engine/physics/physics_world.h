@@ -112,6 +112,9 @@ class PhysicsWorld {
 
   private:
     void deliver_touches();
+    // The nearest hit (every: the nearest of each collider, unsorted).
+    std::vector<RaycastHit> cast(const Ray& ray, float max_distance, int layer_mask, TriggerHits triggers,
+                                 bool every);
 
     std::unique_ptr<Impl> m_impl;
     Vec3 m_gravity{0.0f, -9.81f, 0.0f};

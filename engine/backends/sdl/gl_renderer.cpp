@@ -40,11 +40,13 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 
 bool GlRenderer::build(std::string& error) {
     m_ui_program = gl::link_program(gl::ui_vertex_source, gl::ui_fragment_source, error);
-    m_mesh_program = m_ui_program ? gl::link_program(gl::mesh_vertex_source, gl::mesh_fragment_source, error) : 0;
+    m_mesh_program =
+        m_ui_program ? gl::link_program(gl::mesh_vertex_source, gl::mesh_fragment_source.c_str(), error) : 0;
     m_depth_program =
         m_mesh_program ? gl::link_program(gl::mesh_vertex_source, gl::depth_fragment_source, error) : 0;
-    m_effect_program =
-        m_depth_program ? gl::link_program(gl::effect_vertex_source, gl::effect_fragment_source, error) : 0;
+    m_effect_program = m_depth_program ? gl::link_program(gl::effect_vertex_source,
+                                                          gl::effect_fragment_source.c_str(), error)
+                                       : 0;
     if (!m_effect_program) return false;
     const unsigned p = m_mesh_program;
     m_u = {uniform(p, "u_model"),

@@ -4,6 +4,22 @@
 
 namespace engine::gl {
 
+namespace {
+// Fog as the meshes and the effects share it: fog_keep() is the share of a fragment's own colour kept
+// at its distance from the camera (v_distance).
+const char* const fog_source = R"(
+uniform int u_fog_mode;          // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 u_fog_colour;
+uniform vec3 u_fog;              // density, start, end
+float fog_keep() {
+    if (u_fog_mode == 1) return clamp((u_fog.z - v_distance) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0);
+    if (u_fog_mode == 2) return exp(-u_fog.x * v_distance);
+    if (u_fog_mode == 3) return exp(-pow(u_fog.x * v_distance, 2.0));
+    return 1.0;
+}
+)";
+}  // namespace
+
 const char* const ui_vertex_source = R"(#version 330 core
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -82,7 +98,7 @@ void main() {
     v_distance = length(view.xyz);
 })";
 
-const char* const mesh_fragment_source = R"(#version 330 core
+const std::string mesh_fragment_source = std::string(R"(#version 330 core
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -116,11 +132,8 @@ uniform int u_shadow;            // the sun's shadow map: 0 none, 1 hard, 2 soft
 uniform int u_receive_shadows;
 uniform mat4 u_shadow_matrix;    // world to the shadow map (0..1 in x, y and depth)
 uniform sampler2DShadow u_shadow_map;
-uniform int u_fog_mode;          // 0 off, 1 linear, 2 exponential, 3 exponential squared
-uniform vec3 u_fog_colour;
-uniform vec3 u_fog;              // density, start, end
 out vec4 o_colour;
-
+)") + fog_source + R"(
 vec3 ambient_at(vec3 normal) {
     return normal.y >= 0.0 ? mix(u_ambient_equator, u_ambient_sky, normal.y)
                            : mix(u_ambient_equator, u_ambient_ground, -normal.y);
@@ -183,12 +196,7 @@ vec3 rim_at(vec3 normal, vec3 world, vec3 base) {
     return smoothstep(0.72, 0.78, edge) * 0.35 * mix(vec3(1.0), base, 0.5) * (u_light_colour + ambient_at(normal));
 }
 
-float fog_keep() {
-    if (u_fog_mode == 1) return clamp((u_fog.z - v_distance) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0);
-    if (u_fog_mode == 2) return exp(-u_fog.x * v_distance);
-    if (u_fog_mode == 3) return exp(-pow(u_fog.x * v_distance, 2.0));
-    return 1.0;
-}
+
 
 vec3 laid_over(vec3 base, sampler2D overlay) {
     vec4 o = texture(overlay, v_uv);
@@ -236,22 +244,17 @@ void main() {
     v_distance = length(view.xyz);
 })";
 
-const char* const effect_fragment_source = R"(#version 330 core
+const std::string effect_fragment_source = std::string(R"(#version 330 core
 in vec2 v_uv;
 in vec4 v_colour;
 in float v_distance;
 uniform sampler2D u_texture;
 uniform int u_additive;
-uniform int u_fog_mode;
-uniform vec3 u_fog_colour;
-uniform vec3 u_fog;
 out vec4 o_colour;
+)") + fog_source + R"(
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_colour;
-    float keep = 1.0;
-    if (u_fog_mode == 1) keep = clamp((u_fog.z - v_distance) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0);
-    if (u_fog_mode == 2) keep = exp(-u_fog.x * v_distance);
-    if (u_fog_mode == 3) keep = exp(-pow(u_fog.x * v_distance, 2.0));
+    float keep = fog_keep();
     // Added light fades to nothing in fog; blended colour fades to the fog's.
     c.rgb = u_additive != 0 ? c.rgb * keep : mix(u_fog_colour, c.rgb, keep);
     o_colour = c;

@@ -31,10 +31,10 @@ enum MeshTextureUnit : int {
 extern const char* const ui_vertex_source;
 extern const char* const ui_fragment_source;
 extern const char* const mesh_vertex_source;
-extern const char* const mesh_fragment_source;
+extern const std::string mesh_fragment_source;
 extern const char* const depth_fragment_source;
 extern const char* const effect_vertex_source;
-extern const char* const effect_fragment_source;
+extern const std::string effect_fragment_source;
 
 // A linked program, or 0 with the compiler's or linker's words in `error`.
 unsigned link_program(const char* vertex, const char* fragment, std::string& error);
