@@ -1,6 +1,7 @@
 #include "app/demo_components.h"
 
 #include "app/playground_demo.h"
+#include "app/figure_demo.h"
 #include "app/springs_demo.h"
 
 #include "engine/clock.h"
@@ -44,6 +45,7 @@ void register_demo_components() {
     engine::ComponentRegistry::add<SpringsBall>();
     engine::ComponentRegistry::add<ClockWatch>();
     register_playground_components();
+    register_figure_components();
 }
 
 }  // namespace demo
