@@ -7,8 +7,9 @@
 
 namespace engine {
 
-MaterialDraw material_draw(const Material* material) {
+MaterialDraw material_draw(const Material* material, float default_rim) {
     MaterialDraw d;
+    d.rim = default_rim;
     if (!material) return d;
     const Material& m = *material;
     d.colour = m.color();
@@ -21,6 +22,7 @@ MaterialDraw material_draw(const Material* material) {
     d.skin_tone_power = power > 0.0f ? power : 1.0f;  // 0 or less would blacken or invert the skin
     d.whiten = std::clamp(m.get_float("_while"), 0.0f, 1.0f);
     d.back = std::clamp(m.get_float("_back"), 0.0f, 1.0f);
+    d.rim = std::max(0.0f, m.get_float_or("_Rim", default_rim));
     if (m.has_property("_BackColor")) d.back_colour = m.get_color("_BackColor");
     d.tint = m.get_color("_TintColor");
     d.outline_width = std::max(0.0f, m.get_float("_OutlineWidth"));

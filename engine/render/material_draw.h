@@ -10,6 +10,8 @@
 //   "_while"                      whiten: 0 unchanged, 1 white (a flash)
 //   "_back", "_BackColor"         share of the back colour mixed into the result
 //   "_TintColor"                  multiplies the result, alpha too (white unchanged)
+//   "_Rim"                        strength of the rim light (skinned figures 0.35 when unset, other
+//                                 meshes 0: on a floor seen at a slant a rim lights the far part)
 //   "_OutlineWidth", "_OutlineColor"  the toon outline: width in units of the distance to the camera
 //                                 (0 none), its colour
 //   "_Mode"                       3 draws blended whatever the alpha (see-through materials)
@@ -31,6 +33,7 @@ struct MaterialDraw {
     float skin_tone_power = 1.0f;
     float whiten = 0.0f;
     float back = 0.0f;
+    float rim = 0.0f;
     Color back_colour = Color::black();
     Color tint;
     float outline_width = 0.0f;
@@ -38,7 +41,8 @@ struct MaterialDraw {
     bool blended = false;  // drawn after opaque meshes, far to near, without writing depth
 };
 
-// The neutral record for a renderer without a material.
-[[nodiscard]] MaterialDraw material_draw(const Material* material);
+// The neutral record for a renderer without a material; `default_rim` is the rim light of a material
+// that sets none.
+[[nodiscard]] MaterialDraw material_draw(const Material* material, float default_rim = 0.0f);
 
 }  // namespace engine

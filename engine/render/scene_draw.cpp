@@ -24,11 +24,15 @@ struct RendererDraws {
 
 RendererDraws draws_of(const Renderer& r, std::shared_ptr<const Mesh> mesh) {
     RendererDraws out{&r, {}};
+    // Figures are what the skinned renderers draw: they get the rim light unless their material says.
+    constexpr float kFigureRim = 0.35f;
+    float rim = 0.0f;
     MeshDraw base;
     base.mesh = mesh;
     base.renderer = &r;
     base.model = r.transform().local_to_world();
     if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&r)) {
+        rim = kFigureRim;
         base.blended = skinned->blended_vertices();
         if (!mesh->bone_weights().empty()) {
             auto bones = std::make_shared<std::vector<Mat4>>();
@@ -46,7 +50,7 @@ RendererDraws draws_of(const Renderer& r, std::shared_ptr<const Mesh> mesh) {
         d.receive_shadows = r.receive_shadows;
         // Sub-meshes beyond the materials take the last one, as they did when it was their only one.
         const Material* material = materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
-        d.material = material_draw(material);
+        d.material = material_draw(material, rim);
         out.draws.push_back(std::move(d));
     }
     return out;

@@ -66,6 +66,7 @@ bool GlRenderer::build(std::string& error) {
            uniform(p, "u_skin_tone_power"),
            uniform(p, "u_whiten"),
            uniform(p, "u_back"),
+           uniform(p, "u_rim"),
            uniform(p, "u_camera"),
            uniform(p, "u_light_direction"),
            uniform(p, "u_light_colour"),
@@ -302,6 +303,7 @@ void GlRenderer::draw_mesh(const MeshDraw& d, bool outline) {
     api().Uniform1f(m_u.skin_tone_power, m.skin_tone_power);
     api().Uniform1f(m_u.whiten, m.whiten);
     api().Uniform1f(m_u.back, m.back);
+    api().Uniform1f(m_u.rim, m.rim);
     const std::pair<int, const std::shared_ptr<const Texture>*> textures[] = {
         {gl::unit_main, &m.texture}, {gl::unit_lips, &m.lips}, {gl::unit_brows, &m.brows}, {gl::unit_eye_shadow, &m.eye_shadow}};
     for (const auto& [unit, texture] : textures) {

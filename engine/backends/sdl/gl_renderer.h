@@ -58,7 +58,7 @@ private:
     // Uniform locations of the mesh program, looked up once.
     struct MeshUniforms {
         int model, normal_matrix, view, projection, bones_per_vertex, bone_offset, bone_count, outline;
-        int overlays, colour, tint, back_colour, outline_colour, alpha, skin_tone_power, whiten, back;
+        int overlays, colour, tint, back_colour, outline_colour, alpha, skin_tone_power, whiten, back, rim;
         int camera, light_direction, light_colour, ambient_sky, ambient_equator, ambient_ground, fog_mode,
             fog_colour, fog;
         int light_count, light_position, light_direction_cone, light_colour_range;

@@ -118,6 +118,7 @@ uniform float u_skin_tone_power;
 uniform float u_whiten;
 uniform float u_back;
 uniform float u_outline;
+uniform float u_rim;             // strength of the rim light
 uniform vec3 u_camera;
 uniform vec3 u_light_direction;  // the way the sun's light travels
 uniform vec3 u_light_colour;
@@ -190,10 +191,12 @@ vec3 light_at(vec3 normal, vec3 world) {
     return light;
 }
 
-// A narrow bright band where the surface turns away from the eye.
+// A narrow bright band where the surface turns away from the eye (figures have it; on a floor seen
+// at a slant it would light the whole far part).
 vec3 rim_at(vec3 normal, vec3 world, vec3 base) {
+    if (u_rim <= 0.0) return vec3(0.0);
     float edge = 1.0 - max(dot(normal, normalize(u_camera - world)), 0.0);
-    return smoothstep(0.72, 0.78, edge) * 0.35 * mix(vec3(1.0), base, 0.5) * (u_light_colour + ambient_at(normal));
+    return smoothstep(0.72, 0.78, edge) * u_rim * mix(vec3(1.0), base, 0.5) * (u_light_colour + ambient_at(normal));
 }
 
 
