@@ -1,6 +1,5 @@
 #include "core/account_server.h"
 
-#include <cctype>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -16,69 +15,16 @@ namespace {
 // Coins above this mark a store no honest game reaches: a new game starts over it.
 constexpr int kImpossibleGold = 100000000;
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool is_ipv4_loopback(std::string_view host) {
-    // Four dotted decimal parts, the first 127.
-    int parts = 0;
-    std::size_t at = 0;
-    while (at <= host.size()) {
-        std::size_t end = host.find('.', at);
-        if (end == std::string_view::npos) end = host.size();
-        const std::string_view part = host.substr(at, end - at);
-        if (part.empty() || part.size() > 3) return false;
-        int value = 0;
-        for (const char c : part) {
-            if (c < '0' || c > '9') return false;
-            value = value * 10 + (c - '0');
-        }
-        if (value > 255 || (parts == 0 && value != 127)) return false;
-        ++parts;
-        at = end + 1;
-    }
-    return parts == 4;
-}
-
 }  // namespace
-
-bool is_loopback_host(std::string_view host) {
-    const std::string h = lower(host);
-    return h == "localhost" || h == "::1" || is_ipv4_loopback(h);
-}
-
-std::string url_host(std::string_view url) {
-    const std::string scheme = engine::url_scheme(url);
-    if (scheme != "http" && scheme != "https") return {};
-    std::string_view rest = url.substr(scheme.size() + 1);
-    if (!rest.starts_with("//")) return {};
-    rest.remove_prefix(2);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
-    if (rest.starts_with('[')) {
-        const auto close = rest.find(']');
-        return close == std::string_view::npos ? std::string() : std::string(rest.substr(1, close - 1));
-    }
-    return std::string(rest.substr(0, rest.find(':')));
-}
-
-std::string account_endpoint(const std::string& host, int port, std::string_view path) {
-    if (host.empty()) return {};
-    const char* scheme = is_loopback_host(host) ? "http://" : "https://";
-    return scheme + host + ":" + std::to_string(port) + std::string(path);
-}
 
 bool account_address_allowed(std::string_view url) {
     const std::string scheme = engine::url_scheme(url);
-    const std::string host = url_host(url);
+    const std::string host = engine::url_host(url);
     if (host.empty() || !engine::is_web_url(url)) {
         engine::log_error("account server: no address set, or not a web address; nothing sent");
         return false;
     }
-    if (scheme == "https" || is_loopback_host(host)) return true;
+    if (scheme == "https" || engine::is_loopback_host(host)) return true;
     engine::log_errorf("account server: refusing plain http to {}; account data goes over https only", host);
     return false;
 }

@@ -13,12 +13,6 @@
 #include "engine/net/http.h"
 #include "engine/scene/task.h"
 
-// Whether a host name names this machine: "localhost", 127.0.0.0/8 or ::1.
-[[nodiscard]] bool is_loopback_host(std::string_view host);
-// The host of an http or https address (without brackets, user or port); empty when there is none.
-[[nodiscard]] std::string url_host(std::string_view url);
-// An address on the account server: https, or http for a loopback host; empty for an empty host.
-[[nodiscard]] std::string account_endpoint(const std::string& host, int port, std::string_view path);
 // True for an https address or an http one to a loopback host; otherwise false, and logged.
 [[nodiscard]] bool account_address_allowed(std::string_view url);
 

@@ -8,6 +8,7 @@
 #include "core/config_source.h"
 #include "core/table_cells.h"
 #include "engine/log.h"
+#include "engine/text/utf8.h"
 
 namespace {
 
@@ -17,46 +18,6 @@ constexpr std::uint8_t kReturn = 13;
 constexpr std::uint64_t kEvery = 0x0101010101010101;  // a byte value in each byte of a word
 // A broken table can have thousands of bad rows; the first few locate the fault.
 constexpr int kMaxShiftWarnings = 20;
-
-bool is_continuation(std::uint8_t b) { return (b & 0xC0) == 0x80; }
-
-// Length of the valid UTF-8 sequence at `p` (at most `left` bytes), 0 when it is not one.
-std::size_t utf8_sequence_length(const std::uint8_t* p, std::size_t left) {
-    const std::uint8_t b = p[0];
-    if (b < 0x80) return 1;
-    std::size_t n;
-    std::uint32_t min;
-    if ((b & 0xE0) == 0xC0) { n = 2; min = 0x80; }
-    else if ((b & 0xF0) == 0xE0) { n = 3; min = 0x800; }
-    else if ((b & 0xF8) == 0xF0) { n = 4; min = 0x10000; }
-    else return 0;
-    if (left < n) return 0;
-    std::uint32_t code = b & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) {
-        if (!is_continuation(p[i])) return 0;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return n;
-}
-
-// The bytes as UTF-8 text; each invalid byte becomes U+FFFD, as the platform's decoder does.
-std::string decode_utf8(const std::uint8_t* p, std::size_t size, bool& bad) {
-    std::string out;
-    out.reserve(size);
-    for (std::size_t i = 0; i < size;) {
-        const std::size_t n = utf8_sequence_length(p + i, size - i);
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
-            bad = true;
-            ++i;
-        } else {
-            out.append(reinterpret_cast<const char*>(p + i), n);
-            i += n;
-        }
-    }
-    return out;
-}
 
 void replace_line_marks(std::string& text) {
     static constexpr std::string_view mark = "{nn}";
@@ -194,8 +155,8 @@ std::string dbc::get(int x, int y) const {
     if (cell >= static_cast<std::int64_t>(m_records.size())) return {};
     const std::string_view raw = cell_bytes(static_cast<std::size_t>(cell));
     if (raw.empty()) return "0";
-    bool bad = false;
-    std::string text = decode_utf8(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size(), bad);
+    const bool bad = !engine::is_valid_utf8(raw);
+    std::string text = bad ? engine::repair_utf8(raw) : std::string(raw);
     if (bad && !m_reported_bad_text) {
         m_reported_bad_text = true;
         engine::log_warningf("config table {} holds text that is not UTF-8 (row {}, column {})", m_name, y, x);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/account_server.h"
 #include "core/config_source.h"
 #include "core/game_settings.h"
 #include "engine/device/device.h"
@@ -10,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/run_local.h"
+#include "engine/text/utf8.h"
 
 
 namespace {
@@ -18,34 +18,11 @@ bool is_simplified(engine::SystemLanguage language) {
     return language == engine::SystemLanguage::ChineseSimplified || language == engine::SystemLanguage::Chinese;
 }
 
-std::string endpoint(const std::string& host, int port, const char* path) {
-    if (host.empty()) return {};
-    return "http://" + host + ":" + std::to_string(port) + path;
-}
-
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void append_utf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // The four hex digits of a "\uXXXX" escape at `at`, or -1.
@@ -84,13 +61,13 @@ std::string unescape_text(const std::string& text) {
         if (code >= 0xD800 && code <= 0xDBFF) {
             const int low = read_u_escape(text, i + 1);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                append_utf8(out, 0x10000 + ((static_cast<std::uint32_t>(code) - 0xD800) << 10) +
-                                     (static_cast<std::uint32_t>(low) - 0xDC00));
+                engine::append_utf8(out, 0x10000 + ((static_cast<char32_t>(code) - 0xD800) << 10) +
+                                             (static_cast<char32_t>(low) - 0xDC00));
                 i += 6;
                 continue;
             }
         }
-        append_utf8(out, code >= 0xD800 && code <= 0xDFFF ? 0xFFFD : static_cast<std::uint32_t>(code));
+        engine::append_utf8(out, static_cast<char32_t>(code));  // a lone surrogate becomes U+FFFD
     }
     return out;
 }
@@ -139,12 +116,12 @@ void game_data::save_low_ver(int ver) {
 void game_data::apply_settings() {
     const game_settings settings = game_settings::load();
     m_distribution_channel = static_cast<e_distribution_channel>(settings.distribution_channel);
-    m_server_save_url = account_endpoint(settings.account_server_host, 10001, "/save");
-    m_server_load_url = account_endpoint(settings.account_server_host, 10001, "/load");
-    m_server_new_url = account_endpoint(settings.account_server_host, 10001, "/regsiter");
-    m_server_code_url = account_endpoint(settings.account_server_host, 10001, "/code");
-    m_KeyCodeUrl = endpoint(settings.gift_code_host, 10002, "/libao");
-    m_reg_url = endpoint(settings.registration_host, 4300, "/");
+    m_server_save_url = settings.account_url("/save");
+    m_server_load_url = settings.account_url("/load");
+    m_server_new_url = settings.account_url("/regsiter");
+    m_server_code_url = settings.account_url("/code");
+    m_KeyCodeUrl = settings.gift_code_url();
+    m_reg_url = settings.registration_url();
     m_sdn_url = settings.download_folder_url;
     m_oss_url = settings.content_folder();
     m_AttentionURL = settings.attention_url;

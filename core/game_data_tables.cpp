@@ -1,6 +1,8 @@
 // The store's configuration tables: loading at creation and the lookups that build and cache row records.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "core/config_source.h"
@@ -68,13 +70,34 @@ void game_data::load_txt() {
     dbc attribute_index;
     load_table(attribute_index, "t_attribute_index", 0);
     for (int row = 0; row < attribute_index.get_y(); ++row) {
-        att_setint.push_back(s_t_attribute_seting::read(table_row::at(attribute_index, row), *this));
+        s_t_attribute_seting attribute = s_t_attribute_seting::read(table_row::at(attribute_index, row));
+        attribute.name = get_t_language(attribute.name_key).value_or("");
+        att_setint.push_back(std::move(attribute));
     }
 }
 
 std::shared_ptr<s_t_item> game_data::get_t_item(int id) {
-    return cached_row(m_items, m_dbc_item, id, true,
-                      [this](const table_row& row) { return s_t_item::read(row, *this); });
+    return cached_row(m_items, m_dbc_item, id, true, [this](const table_row& row) {
+        s_t_item item = s_t_item::read(row);
+        item.name = get_t_language(item.text).value_or("");
+        return item;
+    });
+}
+
+// The price operations of an item row read the store's sale multiplier.
+int s_t_item::get_cost() const {
+    if (source == 5 && dia_cost != 0) return dia_cost;
+    const float price = static_cast<float>(cost) * game_data::_instance().m_sale;
+    // Truncation toward zero, kept inside the int range for absurd multipliers.
+    if (!(std::fabs(price) < 2147483520.0f)) return price > 0 ? std::numeric_limits<int>::max() : 0;
+    return static_cast<int>(price);
+}
+
+std::string s_t_item::get_cost_show() const {
+    if (game_data::_instance().m_sale < 1.0f) {
+        return "[ff0000][s] " + std::to_string(cost) + " [/s][-][00ff00] " + std::to_string(get_cost());
+    }
+    return std::to_string(cost);
 }
 
 std::shared_ptr<s_t_breast> game_data::get_t_breast(int id) {

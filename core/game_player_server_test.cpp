@@ -18,6 +18,7 @@
 #include "core/account_server.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "core/game_settings.h"
 #include "core/test_hub.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
@@ -286,9 +287,14 @@ TEST(AccountAddressTest, HttpsOrThisMachineOnly) {
     for (const Case& c : cases) EXPECT_EQ(account_address_allowed(c.url), c.allowed) << c.url;
     engine::set_log_to_stderr(true);
 
-    EXPECT_EQ(account_endpoint("127.0.0.1", 10001, "/save"), "http://127.0.0.1:10001/save");
-    EXPECT_EQ(account_endpoint("accounts.example.test", 10001, "/save"), "https://accounts.example.test:10001/save");
-    EXPECT_EQ(account_endpoint("", 10001, "/save"), "");
+    const auto account_url = [](const char* host) {
+        game_settings settings;
+        settings.account_server_host = host;
+        return settings.account_url("/save");
+    };
+    EXPECT_EQ(account_url("127.0.0.1"), "http://127.0.0.1:10001/save");
+    EXPECT_EQ(account_url("accounts.example.test"), "https://accounts.example.test:10001/save");
+    EXPECT_EQ(account_url(""), "");
 }
 
 TEST_F(AccountRequestTest, RegistrationStartsANewGameOnlyForANewStore) {

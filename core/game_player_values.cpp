@@ -175,3 +175,8 @@ int game_player::random_dress_part() const {
     const int at = engine::random().range_int(0, static_cast<int>(m_not_possess_list.size()));
     return m_not_possess_list[static_cast<std::size_t>(at)];
 }
+
+// An item row's player values: the record keeps them.
+std::string s_t_item::get_player_v0() const { return game_player::_instance().get_item_v0(id); }
+
+int s_t_item::get_player_num() const { return game_player::_instance().get_item_num(std::to_string(id)); }

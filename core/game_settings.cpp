@@ -87,6 +87,23 @@ game_settings game_settings::from(const std::optional<std::string>& build, const
     return settings;
 }
 
+namespace {
+std::string http_address(const std::string& host, int port, std::string_view path) {
+    if (host.empty()) return {};
+    return "http://" + host + ":" + std::to_string(port) + std::string(path);
+}
+}  // namespace
+
+std::string game_settings::account_url(std::string_view path) const {
+    if (account_server_host.empty()) return {};
+    const char* scheme = engine::is_loopback_host(account_server_host) ? "http://" : "https://";
+    return scheme + account_server_host + ":" + std::to_string(kAccountPort) + std::string(path);
+}
+
+std::string game_settings::gift_code_url() const { return http_address(gift_code_host, 10002, "/libao"); }
+
+std::string game_settings::registration_url() const { return http_address(registration_host, 4300, "/"); }
+
 std::string game_settings::content_folder() const {
     if (version_folder_url.empty() || is_web_address(version_folder_url)) return version_folder_url;
     const auto inside = engine::resolve_inside(engine::folders().streaming, version_folder_url);

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct game_settings {
     int distribution_channel = 5;        // e_distribution_channel of the store build
@@ -36,6 +37,14 @@ struct game_settings {
                                             const std::optional<std::string>& player);
     // Applies one JSON settings document over these values; `origin` names it in log lines.
     void apply_json(const std::string& text, const std::string& origin, source from);
+
+    // The servers' addresses, built from their hosts (empty for an empty host). The account server
+    // (port 10001) speaks https, or plain http to this machine alone; the gift-code server (port 10002,
+    // "/libao") and the registration web root (port 4300) plain http.
+    static constexpr int kAccountPort = 10001;
+    [[nodiscard]] std::string account_url(std::string_view path) const;
+    [[nodiscard]] std::string gift_code_url() const;
+    [[nodiscard]] std::string registration_url() const;
 
     // The content folder as an address ending in "/": the web folder as set, the file:// address of a
     // folder inside the read-only data folder, or empty (also, logged, when that folder is refused).

@@ -8,6 +8,7 @@
 
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/text/utf8.h"
 
 namespace packed_text {
 namespace {
@@ -100,44 +101,6 @@ bool is_base64_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-
-// Replaces each ill-formed UTF-8 sequence by U+FFFD, one per maximal subpart, as UTF-8 decoders do.
-std::string repair_utf8(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    std::size_t i = 0;
-    while (i < in.size()) {
-        const auto b = static_cast<unsigned char>(in[i]);
-        std::size_t len = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (b < 0x80)
-            len = 1;
-        else if (b >= 0xC2 && b <= 0xDF)
-            len = 2;
-        else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;  // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
-        }
-        std::size_t good = len == 0 ? 0 : 1;
-        while (good < len && i + good < in.size()) {
-            const auto c = static_cast<unsigned char>(in[i + good]);
-            if (c < (good == 1 ? lo : 0x80) || c > (good == 1 ? hi : 0xBF)) break;
-            ++good;
-        }
-        if (len != 0 && good == len)
-            out.append(in.substr(i, len));
-        else
-            out += "\xEF\xBF\xBD";
-        i += std::max<std::size_t>(good, 1);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string base64_encode(std::string_view bytes) {
@@ -186,7 +149,7 @@ std::optional<std::string> Dec_date(std::string_view code) {
     if (!bytes) return std::nullopt;
     const auto text = gunzip(*bytes);
     if (!text) return std::nullopt;
-    return repair_utf8(*text);
+    return engine::repair_utf8(*text);
 }
 
 }  // namespace packed_text

@@ -1,11 +1,8 @@
 #include "core/table_rows.h"
 
-#include <cmath>
 #include <limits>
 #include <string_view>
 
-#include "core/game_data.h"
-#include "core/game_player.h"
 #include "core/table_cells.h"
 #include "engine/log.h"
 
@@ -60,30 +57,10 @@ std::int32_t read_clock_time(const table_row& row, int column) {
 
 }  // namespace
 
-int s_t_item::get_cost() const {
-    if (source == 5 && dia_cost != 0) return dia_cost;
-    const float price = static_cast<float>(cost) * game_data::_instance().m_sale;
-    // Truncation toward zero, kept inside the int range for absurd multipliers.
-    if (!(std::fabs(price) < 2147483520.0f)) return price > 0 ? std::numeric_limits<int>::max() : 0;
-    return static_cast<int>(price);
-}
-
-std::string s_t_item::get_cost_show() const {
-    if (game_data::_instance().m_sale < 1.0f) {
-        return "[ff0000][s] " + std::to_string(cost) + " [/s][-][00ff00] " + std::to_string(get_cost());
-    }
-    return std::to_string(cost);
-}
-
-std::string s_t_item::get_player_v0() const { return game_player::_instance().get_item_v0(id); }
-
-int s_t_item::get_player_num() const { return game_player::_instance().get_item_num(std::to_string(id)); }
-
-s_t_item s_t_item::read(const table_row& row, game_data& store) {
+s_t_item s_t_item::read(const table_row& row) {
     s_t_item item;
     item.id = row.int_or_0(0);
     item.text = row.text(2);
-    item.name = store.get_t_language(item.text).value_or("");
     item.type = row.int_or_0(3);
     item.type_ex = row.int_or_0(4);
     item.goods = row.int_or_0(5);
@@ -239,11 +216,11 @@ s_t_task s_t_task::read(const table_row& row) {
     return t;
 }
 
-s_t_attribute_seting s_t_attribute_seting::read(const table_row& row, game_data& store) {
+s_t_attribute_seting s_t_attribute_seting::read(const table_row& row) {
     s_t_attribute_seting a;
     a.id = row.int_cell(0);
     a.attribute = row.int_cell(1);
-    a.name = store.get_t_language(row.text(3)).value_or("");
+    a.name_key = row.text(3);
     a.init_value = row.int_cell(4);
     a.type = row.int_cell(5);
     return a;

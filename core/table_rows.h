@@ -1,7 +1,9 @@
 #pragma once
 // Row records of the configuration tables: one record per row, named after the game's s_t_ classes,
-// with the readers that build them from a table row (table_cells.h). The store (game_data.h) decides
-// when rows are read and caches the records.
+// with the readers that build them from a table row (table_cells.h). They are plain data: the store
+// (game_data.h) decides when rows are read, puts in the language texts a record names, and caches the
+// records. The few operations of a record that need the store or the player record are defined beside
+// those (s_t_item's prices in game_data_tables.cpp, its player values in game_player_values.cpp).
 //
 // All row records live here so the whole catalogue of table columns reads in one place.
 
@@ -13,7 +15,6 @@
 #include <vector>
 
 class table_row;
-class game_data;
 
 // A map from id to count (or value) that keeps the table's column order when enumerated.
 using s_t_id_counts = std::vector<std::pair<int, int>>;
@@ -21,7 +22,7 @@ using s_t_id_counts = std::vector<std::pair<int, int>>;
 // One item (table "t_item", 29 columns).
 struct s_t_item {
     int id = 0;
-    std::string name;  // language text of `text`; empty when the key has none
+    std::string name;  // language text of `text` (the store puts it in); empty when the key has none
     std::string text;  // language key of the name
     int type = 0;
     int type_ex = 0;
@@ -56,7 +57,7 @@ struct s_t_item {
     [[nodiscard]] std::string get_player_v0() const;
     [[nodiscard]] int get_player_num() const;
 
-    [[nodiscard]] static s_t_item read(const table_row& row, game_data& store);
+    [[nodiscard]] static s_t_item read(const table_row& row);
 
 private:
     int cost = 0;
@@ -190,11 +191,12 @@ struct s_t_task {
 struct s_t_attribute_seting {
     int id = 0;
     int attribute = 0;
-    std::string name;  // language text of column 3; empty when the key has none
+    std::string name;      // language text of `name_key` (the store puts it in); empty when it has none
+    std::string name_key;  // column 3
     int init_value = 0;
     int type = 0;
 
-    [[nodiscard]] static s_t_attribute_seting read(const table_row& row, game_data& store);
+    [[nodiscard]] static s_t_attribute_seting read(const table_row& row);
 };
 
 // One reward of the match-3 game (table "t_blockrewards").

@@ -20,7 +20,54 @@ bool has_control_or_space(std::string_view text) {
     });
 }
 
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool is_ipv4_loopback(std::string_view host) {
+    // Four dotted decimal parts, the first 127.
+    int parts = 0;
+    std::size_t at = 0;
+    while (at <= host.size()) {
+        std::size_t end = host.find('.', at);
+        if (end == std::string_view::npos) end = host.size();
+        const std::string_view part = host.substr(at, end - at);
+        if (part.empty() || part.size() > 3) return false;
+        int value = 0;
+        for (const char c : part) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        if (value > 255 || (parts == 0 && value != 127)) return false;
+        ++parts;
+        at = end + 1;
+    }
+    return parts == 4;
+}
+
 }  // namespace
+
+bool is_loopback_host(std::string_view host) {
+    const std::string h = lower(host);
+    return h == "localhost" || h == "::1" || is_ipv4_loopback(h);
+}
+
+std::string url_host(std::string_view url) {
+    const std::string scheme = url_scheme(url);
+    if (scheme != "http" && scheme != "https") return {};
+    std::string_view rest = url.substr(scheme.size() + 1);
+    if (!rest.starts_with("//")) return {};
+    rest.remove_prefix(2);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
+    if (rest.starts_with('[')) {
+        const auto close = rest.find(']');
+        return close == std::string_view::npos ? std::string() : std::string(rest.substr(1, close - 1));
+    }
+    return std::string(rest.substr(0, rest.find(':')));
+}
 
 std::string url_scheme(std::string_view url) {
     const auto colon = url.find(':');

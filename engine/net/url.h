@@ -17,6 +17,11 @@ namespace engine {
 // True for an http or https address with a host and no control characters or spaces.
 [[nodiscard]] bool is_web_url(std::string_view url);
 
+// Whether a host name names this machine: "localhost", 127.0.0.0/8 or ::1.
+[[nodiscard]] bool is_loopback_host(std::string_view host);
+// The host of an http or https address (without brackets, user or port); empty when there is none.
+[[nodiscard]] std::string url_host(std::string_view url);
+
 // The file:// address of an absolute local path, every byte but letters, digits, "-._~" and "/"
 // percent-escaped, so any path makes an address curl reads back to the same path.
 [[nodiscard]] std::string file_url(const std::filesystem::path& path);

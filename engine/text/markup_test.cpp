@@ -10,21 +10,31 @@ namespace {
 const Color red{1, 0, 0, 1};
 const Color green{0, 1, 0, 1};
 
-TEST(Utf8, DecodesAndCountsWithInvalidBytesAsOneEach) {
+TEST(Utf8, DecodesAndCountsWithEachIllFormedSubpartAsOneReplacement) {
     EXPECT_EQ(count_code_points("a你好"), 3u);
     EXPECT_EQ(decode_utf8("你", 0).code_point, U'你');
     EXPECT_EQ(decode_utf8("你", 0).length, 3u);
+    EXPECT_TRUE(is_valid_utf8("a你好\xEF\xBF\xBD"));  // a real U+FFFD is well-formed
     struct Case {
         const char* what;
         std::string bytes;
+        std::size_t first_length;  // of the first ill-formed subpart
+        std::size_t replacements;
     };
-    for (const Case& c : {Case{"cut sequence", "\xE4\xBD"}, Case{"stray continuation", "\x80"},
-                          Case{"overlong", "\xC0\xAF"}, Case{"surrogate", "\xED\xA0\x80"},
-                          Case{"past Unicode", "\xF4\x90\x80\x80"}}) {
+    for (const Case& c : {Case{"cut sequence", "\xE4\xBD", 2, 1}, Case{"cut four-byte one", "\xF0\x9F\x8Ex", 3, 1},
+                          Case{"stray continuation", "\x80", 1, 1}, Case{"overlong", "\xC0\xAF", 1, 2},
+                          Case{"surrogate", "\xED\xA0\x80", 1, 3}, Case{"past Unicode", "\xF4\x90\x80\x80", 1, 4},
+                          Case{"no lead byte", "\xFF", 1, 1}}) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(decode_utf8(c.bytes, 0).code_point, replacement_character);
-        EXPECT_EQ(decode_utf8(c.bytes, 0).length, 1u);
-        EXPECT_EQ(count_code_points(c.bytes), c.bytes.size());
+        const Utf8Char first = decode_utf8(c.bytes, 0);
+        EXPECT_EQ(first.code_point, replacement_character);
+        EXPECT_FALSE(first.valid);
+        EXPECT_EQ(first.length, c.first_length);
+        EXPECT_FALSE(is_valid_utf8(c.bytes));
+        std::string expected;
+        for (std::size_t i = 0; i < c.replacements; ++i) expected += "\xEF\xBF\xBD";
+        if (c.bytes.back() == 'x') expected += 'x';
+        EXPECT_EQ(repair_utf8(c.bytes), expected);
     }
     std::string out;
     for (char32_t cp : {U'a', U'é', U'好', U'\U0001F600'}) append_utf8(out, cp);
