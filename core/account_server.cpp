@@ -78,7 +78,8 @@ engine::Task register_account(std::string user_name, std::string password) {
             } else if (*result == "0") {
                 outcome = game_data::_instance().get_t_language("label_random_tips58").value_or("");
                 engine::PrefStore& store = engine::prefs();
-                if (!store.has_key("app_count") || store.get_int("m_gold", 0) > kImpossibleGold) {
+                if (!store.has_key(game_player::kLaunchCountKey) ||
+                    store.get_int(game_player::kGoldKey, 0) > kImpossibleGold) {
                     game_player::_instance().create_new_game();
                 }
             }

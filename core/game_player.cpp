@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/boot_start.h"
 #include "core/game_data.h"
 #include "core/table_cells.h"
 #include "core/timer.h"
@@ -35,7 +36,7 @@ game_player& game_player::_instance() {
 
 void game_player::load() {
     engine::PrefStore& store = engine::prefs();
-    if (store.has_key("app_count")) {
+    if (store.has_key(kLaunchCountKey)) {
         engine::log("old User");
         load_local_game();
     } else {
@@ -49,10 +50,10 @@ void game_player::load() {
 
 void game_player::load_local_game() {
     engine::PrefStore& store = engine::prefs();
-    m_count = store.get_int("app_count") + 1;
-    store.set_int("app_count", m_count);
+    m_count = store.get_int(kLaunchCountKey) + 1;
+    store.set_int(kLaunchCountKey, m_count);
     engine::logf("count:{}", m_count);
-    if (store.has_key("m_gold")) m_gold = store.get_int("m_gold");
+    if (store.has_key(kGoldKey)) m_gold = store.get_int(kGoldKey);
 
     const bool migrating = store.has_key("m_dia");
     if (migrating) LocalToServer();
@@ -65,6 +66,15 @@ void game_player::load_local_game() {
     }
 }
 
+bool game_player::wipe_all_but_version() {
+    engine::PrefStore& store = engine::prefs();
+    const std::string version = store.get_string(IOSDesStart::kVersionKey);
+    store.delete_all();
+    if (version.empty()) return false;
+    store.set_string(IOSDesStart::kVersionKey, version);
+    return true;
+}
+
 void game_player::create_new_game() {
     engine::PrefStore& store = engine::prefs();
     // The wipe and the new game's keys are one transaction: a kill leaves the old game or the new one.
@@ -72,20 +82,16 @@ void game_player::create_new_game() {
     // A new game started on a loaded record must not carry the old game's progress into it.
     reset_progress();
 
-    const std::string ver = store.get_string("ver");
-    store.delete_all();
+    const bool version_kept = wipe_all_but_version();
     engine::log("ClearGameData");
     store.set_string("localFile", ",example");
-    if (!ver.empty()) {
-        store.set_string("ver", ver);
-        store.save();
-    }
+    if (version_kept) store.save();
 
     set_value_int("sz_3", kStarterHair, true);
     set_value_int("sz_1", kStarterOutfit, true);
     set_value_int("sz_6", kStarterShoes, true);
     set_item_v0(kStarterHair, "0,107,255");
-    set_value_string("skin_color", "1", true);
+    set_value_string(kSkinColourKey, "1", true);
     set_value_int("lens", 1, true);
     set_value_int("breast_level", 3, true);
 
@@ -94,7 +100,7 @@ void game_player::create_new_game() {
     for (const int id : kStarterItems) m_config_item.set(std::to_string(id), 1);
     set_default_attributes();
 
-    if (!server_mode()) store.set_int("app_count", 1);
+    if (!server_mode()) store.set_int(kLaunchCountKey, 1);
     engine::log("NewGame");
 }
 
@@ -186,16 +192,16 @@ void game_player::write_own_keys() const {
     store.set_int("m_music", m_music);
     store.set_int("m_level", m_level);
     store.set_int("m_exp", m_exp);
-    store.set_int("m_gold", m_gold);
+    store.set_int(kGoldKey, m_gold);
 }
 
 void game_player::NewGameInitValue(const std::string& /*name*/) {
     engine::PrefStore& store = engine::prefs();
-    if (store.has_key("NewTrainGameInitValue")) return;
+    if (store.has_key(kNewGameStageKey)) return;
     store.set_string("world_time", std::to_string(timer::now()));
     store.set_int("game_time", 23400);
     SetLastGameTime();
-    store.set_int("NewTrainGameInitValue", 1);
+    store.set_int(kNewGameStageKey, 1);
     store.save();
     for (const int id : kStarterItems) set_item_num(id, 1);
 }

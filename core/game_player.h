@@ -44,6 +44,11 @@ public:
     // A document larger than this is not read (and is kept as a bad copy): a real player's takes tens
     // of kilobytes, and reading tens of megabytes would cost seconds and a gigabyte.
     static constexpr std::size_t kMaxSaveDocumentBytes = 8u << 20;
+    // Preference keys of the record that other files read or write too.
+    static constexpr const char* kLaunchCountKey = "app_count";  // absent: a new player
+    static constexpr const char* kGoldKey = "m_gold";
+    static constexpr const char* kNewGameStageKey = "NewTrainGameInitValue";  // absent until the tutorial ends
+    static constexpr const char* kSkinColourKey = "skin_color";
 
     // A record with the initial values, not loaded. The game uses _instance(); tools and tests may
     // make their own.
@@ -64,6 +69,9 @@ public:
     void load_local_game();
     // Wipes the preference store (keeping "ver") and sets up a new game.
     void create_new_game();
+    // Deletes every preference key but the data version (IOSDesStart::kVersionKey), which every wipe
+    // keeps; true when there was one (it is back then).
+    static bool wipe_all_but_version();
     // Takes the legacy keys into the record (in memory) and returns the save document text. The legacy
     // keys stay until drop_legacy_keys(), which load_local_game runs once the document is written.
     std::string LocalToServer();

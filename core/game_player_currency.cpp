@@ -71,7 +71,7 @@ bool game_player::isDiaEnough(int need, engine::Ref<engine::SceneObject> caller,
         sys::prompt_dialog_box(language("remind_17"));
         return false;
     }
-    auto dialog = message_of("show_select_dialog");
+    auto dialog = message_of(sys::kSelectDialogKey);
     dialog->m_string = {language("button1_recharge"), language("remind_13"), language("button_confirm05"),
                         language("button_cancel05")};
     // With the caller as a third entry, cancel shows the caller's page again.
@@ -82,7 +82,7 @@ bool game_player::isDiaEnough(int need, engine::Ref<engine::SceneObject> caller,
 
 void game_player::set_gold(int n) {
     m_gold = std::max(n, 0);
-    set_value_int("m_gold", m_gold, true);
+    set_value_int(kGoldKey, m_gold, true);
 }
 
 void game_player::add_gold(int n) {
@@ -114,7 +114,7 @@ void game_player::bug_film() {
     }
     const int price = film->get_cost();
     if (!can_buy(price)) return;
-    auto buy = message_of("buy_item");
+    auto buy = message_of(sys::kBuyItemKey);
     buy->m_object = {film};
     sys::Select_dialog_box(language("button1_shopping02"),
                            with_name(language("label_confirmTobuy"), film->name) + "\n" + language("label_useCoins") +

@@ -77,7 +77,7 @@ engine::Task game_player::UpdateDataToServer(std::string account, std::string pa
     if (request) co_await request;
     if (!request || !request->error().empty()) {
         hide_busy_overlay();
-        auto again = std::make_shared<s_message>("update_data_again");
+        auto again = std::make_shared<s_message>(sys::kUploadAgainKey);
         cmessage_center::post(again);
         sys::Select_dialog_box("上传失败", "网络连接不稳定,请重新尝试", "确定", again, kDialogPicture);
         co_return;

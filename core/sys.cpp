@@ -89,11 +89,11 @@ void sys::fade_music(float dt) {
 
 void sys::load_scene(const std::string& name, int /*add*/) {
     if (m_is_loading || engine::active_scene().name() == name) {
-        cmessage_center::post("resources_release", 0.2f);
+        cmessage_center::post(kReleaseResourcesKey, 0.2f);
         return;
     }
     m_load_name = name;
-    cmessage_center::post("load_scene");
+    cmessage_center::post(kLoadSceneKey);
     auto selected = std::make_shared<s_message>("set_map_seleted");
     selected->m_string.push_back(name);
     cmessage_center::post(std::move(selected));
@@ -143,7 +143,7 @@ void sys::SaveDataOnServer() {
 // --- Other utilities ---
 
 void sys::shake_cam(float amount) {
-    auto shake = std::make_shared<s_message>("shake_cam");
+    auto shake = std::make_shared<s_message>(kShakeCamKey);
     shake->m_floats.push_back(amount);
     cmessage_center::post(std::move(shake));
 }

@@ -112,6 +112,7 @@ public:
 
     // --- Scenes and files ---
     // Asks for a scene change by posting "load_scene" and "set_map_seleted"; loads nothing itself.
+    static constexpr const char* kLoadSceneKey = "load_scene";
     void load_scene(const std::string& name, int add = 0);
     // Applies the player's music switch to the music source.
     void restart_cfg();
@@ -158,7 +159,8 @@ public:
     void ContinueMusic() { m_stop_mus = false; }
 
     // --- Other utilities ---
-    // Posts "shake_cam" with the amount.
+    // Posts "shake_cam" with the amount (the camera shake answers it).
+    static constexpr const char* kShakeCamKey = "shake_cam";
     static void shake_cam(float amount);
     // Waits `time` scaled seconds, then calls `function`; start it on the caller's own component.
     static engine::Task DelayFunc(float time, std::function<void()> function);
@@ -175,7 +177,10 @@ public:
     [[nodiscard]] float get_select_time() const { return m_select_time; }
 
     // --- Dialog, prompt and keyboard requests (sys_dialogs.cpp). They only post bus messages; an
-    // empty text or a null message counts as not given. ---
+    // empty text or a null message counts as not given. The room's widgets answer these keys. ---
+    static constexpr const char* kPromptDialogKey = "prompt_dialog_box";
+    static constexpr const char* kSelectDialogKey = "show_select_dialog";
+    static constexpr const char* kKeyboardKey = "show_keyboard";
     static void prompt_dialog_box(const std::string& text);
     static void Select_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
                                   const std::string& refuse, std::shared_ptr<s_message> yesEvent,
@@ -229,6 +234,12 @@ public:
     [[nodiscard]] static std::string CreateRandom(int Letter, int num) { return random_strings::CreateRandom(Letter, num); }
 
     // --- Bus (sys_messages.cpp) ---
+    // Keys the hub answers that other files post.
+    static constexpr const char* kUploadAgainKey = "update_data_again";  // the record's upload failed
+    static constexpr const char* kReleaseResourcesKey = "resources_release";
+    static constexpr const char* kCloseGameKey = "colse_game";  // (spelled so)
+    // The shop's purchase request, which the hub and the record's film offer post.
+    static constexpr const char* kBuyItemKey = "buy_item";
     void message(const std::shared_ptr<s_message>& message) override;
 
 private:

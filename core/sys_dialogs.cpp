@@ -19,13 +19,13 @@ void add_when_given(s_message& m, std::shared_ptr<s_message> event) {
 
 }  // namespace
 
-void sys::prompt_dialog_box(const std::string& text) { cmessage_center::post(request("prompt_dialog_box", {text})); }
+void sys::prompt_dialog_box(const std::string& text) { cmessage_center::post(request(kPromptDialogKey, {text})); }
 
 void sys::Select_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
                             const std::string& refuse, std::shared_ptr<s_message> yesEvent,
                             std::shared_ptr<s_message> noEvent, const std::string& diaCost,
                             const std::string& itemName, bool /*isShowOr*/) {
-    auto m = request("show_select_dialog", {title, content, accept, refuse});
+    auto m = request(kSelectDialogKey, {title, content, accept, refuse});
     if (!diaCost.empty() && !itemName.empty()) {
         m->m_string.push_back(diaCost);
         m->m_string.push_back(itemName);
@@ -37,7 +37,7 @@ void sys::Select_dialog_box(const std::string& title, const std::string& content
 
 void sys::Select_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
                             std::shared_ptr<s_message> yesEvent, int biaoqing, bool answer_required) {
-    auto m = request("show_select_dialog", {title, content, accept});
+    auto m = request(kSelectDialogKey, {title, content, accept});
     m->m_object.emplace_back(std::move(yesEvent));  // an empty entry still makes the one button
     if (biaoqing != 0) m->m_ints.push_back(biaoqing);
     if (answer_required) m->m_bools.push_back(true);
@@ -78,7 +78,7 @@ void sys::open_dialog_box(const std::string& content, const std::string& accept,
 }
 
 void sys::show_keyboard(message_object label) {
-    auto m = std::make_shared<s_message>("show_keyboard");
+    auto m = std::make_shared<s_message>(kKeyboardKey);
     m->m_object.push_back(std::move(label));
     cmessage_center::post(std::move(m));
 }

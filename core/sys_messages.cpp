@@ -33,21 +33,18 @@ std::optional<float> parse_speed(const std::string& text) {
 
 void sys::wipe_preferences() {
     engine::log("ClearGameData");
-    engine::PrefStore& store = engine::prefs();
-    const std::string ver = store.get_string("ver");
-    store.delete_all();
+    (void)game_player::wipe_all_but_version();
     engine::log("ClearGameData");
-    if (!ver.empty()) store.set_string("ver", ver);
-    store.save();
+    engine::prefs().save();
 }
 
 void sys::message(const std::shared_ptr<s_message>& m) {
     const std::string& key = m->m_type;
     if (key == "delect") {
         wipe_preferences();
-    } else if (key == "update_data_again") {
+    } else if (key == kUploadAgainKey) {
         SaveDataOnServer();
-    } else if (key == "resources_release") {
+    } else if (key == kReleaseResourcesKey) {
         engine::Resources::unload_unused();
     } else if (key == "sethaircolor") {
         auto item = game_data::_instance().get_t_item(std::atoi(m->string_at(0).c_str()));
@@ -62,10 +59,10 @@ void sys::message(const std::shared_ptr<s_message>& m) {
             return;
         }
         if (!game_player::_instance().can_buy(item->get_cost())) return;
-        auto buy = std::make_shared<s_message>("buy_item");
+        auto buy = std::make_shared<s_message>(kBuyItemKey);
         buy->m_object.emplace_back(item);
         cmessage_center::post(std::move(buy));
-    } else if (key == "colse_game") {
+    } else if (key == kCloseGameKey) {
         engine::device().request_quit();
     } else if (key == "speed_up") {
         const std::string& number = m->string_at(0);

@@ -78,7 +78,7 @@ std::optional<int> sys::count_play_time() {
 
 void sys::ask_to_quit(const std::string& content) {
     m_asked_to_quit = true;
-    Select_dialog_box("提示", content, "确定", std::make_shared<s_message>("colse_game"), kDialogPicture,
+    Select_dialog_box("提示", content, "确定", std::make_shared<s_message>(kCloseGameKey), kDialogPicture,
                       /*answer_required=*/true);
 }
 

@@ -22,7 +22,7 @@ void effect_test::start() {
 void effect_test::on_destroy() { cmessage_center::leave(this); }
 
 void effect_test::message(const std::shared_ptr<s_message>& m) {
-    if (m->m_type != "shake_cam") return;
+    if (m->m_type != sys::kShakeCamKey) return;
     m_shake = m->float_at(0);  // a new shake replaces the one under way; 0 or less ends it
     m->m_remove = true;
 }

@@ -117,7 +117,7 @@ pugi::xml_node unit::catalogue() {
 
 void unit::start() {
     // A new game is set up by the day manager (InitUnit) once its stage exists.
-    if (!engine::prefs().has_key("NewTrainGameInitValue")) return;
+    if (!engine::prefs().has_key(game_player::kNewGameStageKey)) return;
     set_up(true);
 }
 

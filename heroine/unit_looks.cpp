@@ -187,7 +187,7 @@ void unit::apply_skin_tone() {
     engine::SceneObject* head = m_gril_face_editor_head.get();
     auto* skin = head ? head->get_component<engine::SkinnedMeshRenderer>() : nullptr;
     if (!skin) return;
-    const std::string stored = game_player::_instance().get_value_string("skin_color");
+    const std::string stored = game_player::_instance().get_value_string(game_player::kSkinColourKey);
     const auto tone = parse_table_float(stored);
     if (!tone) {
         // An empty or broken value must not cost her the outfit and face shape that follow.

@@ -1,6 +1,7 @@
 #include "room_ui/keyboard.h"
 
 #include "core/cmessage_center.h"
+#include "core/sys.h"
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
@@ -21,7 +22,7 @@ void keyboard::start() {
 void keyboard::on_destroy() { cmessage_center::leave(this); }
 
 void keyboard::message(const std::shared_ptr<s_message>& message) {
-    if (message->m_type != "show_keyboard") return;
+    if (message->m_type != sys::kKeyboardKey) return;
     // The label itself, or an object that carries one.
     engine::UILabel* label = nullptr;
     if (!message->m_object.empty()) {

@@ -11,7 +11,7 @@
 #include "room_ui/GUIPanelResetHelper.h"
 #include "room_ui/room_scene_test.h"
 #include "room_ui/scroll_reset.h"
-#include "room_ui/scroll_view.h"
+#include "room_ui/paged_scroll_view.h"
 #include "room_ui/tag.h"
 
 namespace room_ui::testing {

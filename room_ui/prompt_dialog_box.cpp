@@ -17,9 +17,9 @@ void prompt_dialog_box::start() { cmessage_center::join(this); }
 void prompt_dialog_box::on_destroy() { cmessage_center::leave(this); }
 
 void prompt_dialog_box::message(const std::shared_ptr<s_message>& message) {
-    if (message->m_type == "prompt_dialog_box") {
+    if (message->m_type == sys::kPromptDialogKey) {
         if (!message->m_string.empty()) show(message->m_string[0]);
-    } else if (message->m_type == "load_scene") {
+    } else if (message->m_type == sys::kLoadSceneKey) {
         if (m_speak_text) m_speak_text->set_active(false);
         object().set_active(false);
     }

@@ -9,7 +9,7 @@
 #include "room_ui/object_pool.h"
 #include "room_ui/prompt_dialog_box.h"
 #include "room_ui/scroll_reset.h"
-#include "room_ui/scroll_view.h"
+#include "room_ui/paged_scroll_view.h"
 #include "room_ui/select_dialog_box.h"
 #include "room_ui/tag.h"
 #include "room_ui/ui_angle_select.h"

@@ -4,6 +4,7 @@
 
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
+#include "core/sys.h"
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -65,7 +66,7 @@ void select_dialog_box::on_destroy() {
 }
 
 void select_dialog_box::message(const std::shared_ptr<s_message>& message) {
-    if (message->m_type == "show_select_dialog") show_select_dialog(*message);
+    if (message->m_type == sys::kSelectDialogKey) show_select_dialog(*message);
     else if (message->m_type == "noviceTutorial_dialog") noviceTutorial_dialog(*message);
     else if (message->m_type == "hide_select_dialog" && may_replace("\"hide_select_dialog\"")) set_active(m_gui, false);
 }

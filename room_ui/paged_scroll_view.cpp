@@ -1,4 +1,4 @@
-#include "room_ui/scroll_view.h"
+#include "room_ui/paged_scroll_view.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// scroll_view: a horizontally paged view. It builds m_max_page pages ("ui/page" clones named
+// scroll_view: a horizontally paged view (the file is named for what it is, beside the engine's own
+// engine/ui/scroll_view.h, whose UIScrollView it drives). It builds m_max_page pages ("ui/page" clones named
 // "page_<i>") side by side in the grid, one cell width apart, and when a drag ends it makes the
 // page nearest the view's centre current and springs the panel to it.
 
