@@ -11,7 +11,6 @@
 #include "engine/scene/run_local.h"
 #include "engine/text/utf8.h"
 
-
 namespace {
 
 bool is_simplified(engine::SystemLanguage language) {

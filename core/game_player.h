@@ -47,7 +47,8 @@ public:
     // Preference keys of the record that other files read or write too.
     static constexpr const char* kLaunchCountKey = "app_count";  // absent: a new player
     static constexpr const char* kGoldKey = "m_gold";
-    static constexpr const char* kNewGameStageKey = "NewTrainGameInitValue";  // absent until the tutorial ends
+    // The new-game stage; absent until the tutorial ends.
+    static constexpr const char* kNewGameStageKey = "NewTrainGameInitValue";
     static constexpr const char* kSkinColourKey = "skin_color";
 
     // A record with the initial values, not loaded. The game uses _instance(); tools and tests may

@@ -177,6 +177,10 @@ int game_player::random_dress_part() const {
 }
 
 // An item row's player values: the record keeps them.
-std::string s_t_item::get_player_v0() const { return game_player::_instance().get_item_v0(id); }
+std::string s_t_item::get_player_v0() const {
+    return game_player::_instance().get_item_v0(id);
+}
 
-int s_t_item::get_player_num() const { return game_player::_instance().get_item_num(std::to_string(id)); }
+int s_t_item::get_player_num() const {
+    return game_player::_instance().get_item_num(std::to_string(id));
+}

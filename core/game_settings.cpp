@@ -100,9 +100,13 @@ std::string game_settings::account_url(std::string_view path) const {
     return scheme + account_server_host + ":" + std::to_string(kAccountPort) + std::string(path);
 }
 
-std::string game_settings::gift_code_url() const { return http_address(gift_code_host, 10002, "/libao"); }
+std::string game_settings::gift_code_url() const {
+    return http_address(gift_code_host, 10002, "/libao");
+}
 
-std::string game_settings::registration_url() const { return http_address(registration_host, 4300, "/"); }
+std::string game_settings::registration_url() const {
+    return http_address(registration_host, 4300, "/");
+}
 
 std::string game_settings::content_folder() const {
     if (version_folder_url.empty() || is_web_address(version_folder_url)) return version_folder_url;

@@ -19,7 +19,9 @@ void add_when_given(s_message& m, std::shared_ptr<s_message> event) {
 
 }  // namespace
 
-void sys::prompt_dialog_box(const std::string& text) { cmessage_center::post(request(kPromptDialogKey, {text})); }
+void sys::prompt_dialog_box(const std::string& text) {
+    cmessage_center::post(request(kPromptDialogKey, {text}));
+}
 
 void sys::Select_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
                             const std::string& refuse, std::shared_ptr<s_message> yesEvent,

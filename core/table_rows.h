@@ -59,7 +59,7 @@ struct s_t_item {
 
     [[nodiscard]] static s_t_item read(const table_row& row);
 
-private:
+  private:
     int cost = 0;
 };
 

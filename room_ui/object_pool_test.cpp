@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sys.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
-#include "core/sys.h"
 #include "room_ui/GUIPanelResetHelper.h"
+#include "room_ui/paged_scroll_view.h"
 #include "room_ui/room_scene_test.h"
 #include "room_ui/scroll_reset.h"
-#include "room_ui/paged_scroll_view.h"
 #include "room_ui/tag.h"
 
 namespace room_ui::testing {

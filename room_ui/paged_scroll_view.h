@@ -15,7 +15,7 @@ class Transform;
 }
 
 class scroll_view : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::SceneObject> m_view;  // carries the toolkit's scroll view (and its panel)
     engine::Ref<engine::SceneObject> m_grid;  // carries the grid; its cell width is the page width
     int m_max_page = 0;
@@ -37,6 +37,6 @@ public:
 
     static void describe(engine::Fields& f);
 
-private:
+  private:
     [[nodiscard]] float page_width() const;
 };

@@ -66,7 +66,8 @@ void select_dialog_box::on_destroy() {
 }
 
 void select_dialog_box::message(const std::shared_ptr<s_message>& message) {
-    if (message->m_type == sys::kSelectDialogKey) show_select_dialog(*message);
+    if (message->m_type == sys::kSelectDialogKey)
+        show_select_dialog(*message);
     else if (message->m_type == "noviceTutorial_dialog") noviceTutorial_dialog(*message);
     else if (message->m_type == "hide_select_dialog" && may_replace("\"hide_select_dialog\"")) set_active(m_gui, false);
 }

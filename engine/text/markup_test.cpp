@@ -21,10 +21,11 @@ TEST(Utf8, DecodesAndCountsWithEachIllFormedSubpartAsOneReplacement) {
         std::size_t first_length;  // of the first ill-formed subpart
         std::size_t replacements;
     };
-    for (const Case& c : {Case{"cut sequence", "\xE4\xBD", 2, 1}, Case{"cut four-byte one", "\xF0\x9F\x8Ex", 3, 1},
-                          Case{"stray continuation", "\x80", 1, 1}, Case{"overlong", "\xC0\xAF", 1, 2},
-                          Case{"surrogate", "\xED\xA0\x80", 1, 3}, Case{"past Unicode", "\xF4\x90\x80\x80", 1, 4},
-                          Case{"no lead byte", "\xFF", 1, 1}}) {
+    for (const Case& c :
+         {Case{"cut sequence", "\xE4\xBD", 2, 1}, Case{"cut four-byte one", "\xF0\x9F\x8Ex", 3, 1},
+          Case{"stray continuation", "\x80", 1, 1}, Case{"overlong", "\xC0\xAF", 1, 2},
+          Case{"surrogate", "\xED\xA0\x80", 1, 3}, Case{"past Unicode", "\xF4\x90\x80\x80", 1, 4},
+          Case{"no lead byte", "\xFF", 1, 1}}) {
         SCOPED_TRACE(c.what);
         const Utf8Char first = decode_utf8(c.bytes, 0);
         EXPECT_EQ(first.code_point, replacement_character);

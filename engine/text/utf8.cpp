@@ -73,8 +73,10 @@ std::string repair_utf8(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const Utf8Char c = decode_utf8(text, at);
-        if (c.valid) out.append(text.substr(at, c.length));
-        else append_utf8(out, replacement_character);
+        if (c.valid)
+            out.append(text.substr(at, c.length));
+        else
+            append_utf8(out, replacement_character);
         at += c.length;
     }
     return out;
