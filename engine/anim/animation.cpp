@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/clip_lookup.h"
 #include "engine/log.h"
-#include "engine/scene/referenced_assets.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -69,7 +69,9 @@ void Animation::describe(Fields& f) {
 
 void Animation::awake() {
     const auto load = [this](const std::string& path) {
-        auto clip = load_referenced<AnimationClip>(object(), path);  // logged when missing
+        const auto& folder = object().asset_bundle();
+        const std::filesystem::path bundle = folder ? std::filesystem::path(*folder) : std::filesystem::path();
+        auto clip = load_clip(folder ? &bundle : nullptr, path);  // logged when missing
         if (clip) add_clip(clip, clip->name());
         return clip;
     };
@@ -77,7 +79,9 @@ void Animation::awake() {
         if (auto clip = load(m_clip_path)) m_default_clip = clip;
     }
     for (const std::string& path : m_clip_paths) {
-        if (!has(std::string_view(path).substr(path.rfind('/') + 1))) load(path);
+        // Held already under its own name (the text after "#" or the last "/")?
+        const auto cut = path.find('#') != std::string::npos ? path.find('#') : path.rfind('/');
+        if (!has(std::string_view(path).substr(cut == std::string::npos ? 0 : cut + 1))) load(path);
     }
 }
 

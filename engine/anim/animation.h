@@ -17,9 +17,9 @@
 // named method on the animated object's components when play passes their time (forward play; each
 // loop fires them again). Unknown clip names are logged once per player and ignored.
 //
-// Data files: {"type": "Animation", "clip": "anim/idle", "clips": ["anim/walk"], "play_automatically":
-// true}: resource paths of clip assets, added under their own names; the default clip plays at start
-// when play_automatically is set.
+// Data files: {"type": "Animation", "clip": "anim/idle", "clips": ["anim/walk", "models/mannequin#wave"],
+// "play_automatically": true}: clip files or clips of models (clip_lookup.h), added under their own
+// names; the default clip plays at start when play_automatically is set.
 
 #include <memory>
 #include <set>

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/clip_lookup.h"
 #include "engine/log.h"
 #include "engine/scene/referenced_assets.h"
 
@@ -77,7 +78,7 @@ std::optional<AnimatorStateDef> read_state(const json& s, const std::filesystem:
     state.name = s["name"].get<std::string>();
     if (s.contains("clip")) {
         if (!s["clip"].is_string()) return std::nullopt;
-        state.clip = load_beside<AnimationClip>(bundle, s["clip"].get<std::string>());  // logged when missing
+        state.clip = load_clip(bundle, s["clip"].get<std::string>());  // logged when missing
     }
     const auto speed = finite_or(s, "speed", 1.0f);
     const auto loop = bool_or(s, "loop", false);

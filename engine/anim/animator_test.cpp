@@ -159,6 +159,16 @@ TEST_F(AnimatorTest, ControllerFilesLeaveOutWhatTheyCannotUse) {
     }
 }
 
+TEST_F(AnimatorTest, StatesAndPlayersTakeClipsFromModels) {
+    auto c = controller(R"({"states": [{"name": "greet", "clip": "models/mannequin#wave"},
+                                       {"name": "none", "clip": "models/mannequin#dance"}]})");
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->states[0].clip);
+    EXPECT_EQ(c->states[0].clip->name(), "wave");
+    EXPECT_EQ(c->states[1].clip, nullptr);
+    EXPECT_TRUE(log().contains("the model has no clip named \"dance\""));
+}
+
 TEST_F(AnimatorTest, ADataFileNamesItsControllerByPath) {
     auto& a = make_object("doll").add_component<Animator>();
     EXPECT_EQ(a.controller(), nullptr);
