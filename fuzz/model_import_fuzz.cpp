@@ -17,6 +17,10 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_object.h"
 
+// Debian's assimp 5.2.5 leaks a few bytes inside its glTF reader on some rejected files; leaks of our
+// own code still fail.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libassimp.so\n"; }
+
 namespace {
 
 void check_mesh(const engine::Mesh& mesh) {

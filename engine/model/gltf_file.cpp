@@ -234,6 +234,10 @@ bool GltfFile::check(std::string& error) {
         }
         if (s.contains("skeleton") && index_in(s["skeleton"], nodes) < 0)
             return error = fmt::format("skin {} names a skeleton that is not a node", i), false;
+        // glTF lets them default to identity, but assimp 5.2 reads a skin without them through a null
+        // pointer; modelling tools write them.
+        if (!s.contains("inverseBindMatrices"))
+            return error = fmt::format("skin {} has no inverse bind matrices", i), false;
     }
     for (std::size_t i = 0; i < nodes; ++i) {
         const json& n = list("nodes")[i];

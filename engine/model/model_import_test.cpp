@@ -247,6 +247,8 @@ TEST_F(ModelImportTest, BrokenAndHostileFilesLoadNothingAndSayWhyInOneLine) {
              f.w.doc["skins"][0]["joints"] = {1, 9};
          },
          "not a node"},
+        {"a skin without bind matrices", [](ArmFile& f) { f.w.doc["skins"][0].erase("inverseBindMatrices"); },
+         "no inverse bind"},
         {"a buffer outside the folder",
          [](ArmFile& f) {
              f.w.doc["buffers"] = {{{"byteLength", 16}, {"uri", "../secret.bin"}}};
