@@ -20,12 +20,12 @@ std::optional<int> read_int(const std::string& text) {
     return value;
 }
 
-// Hour and minute of a split virtual time.
+// Hour and minute of a split virtual time; nothing unless they are a time of day.
 std::optional<std::pair<int, int>> read_time(const std::vector<std::string>& time) {
     if (time.size() < 2) return std::nullopt;
     const std::optional<int> hour = read_int(time[0]);
     const std::optional<int> minute = read_int(time[1]);
-    if (!hour || !minute) return std::nullopt;
+    if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) return std::nullopt;
     return std::pair{*hour, *minute};
 }
 

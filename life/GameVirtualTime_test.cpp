@@ -40,7 +40,7 @@ TEST(GameVirtualTime, HabitWindows) {
     const window_case cases[] = {
         {"9/30", 64}, {"9/31", 2},  {"9/14", 4},   {"8/30", 16}, {"8/31", 4}, {"7/29", 32},  {"6/59", 8},
         {"20/29", 0}, {"21/30", 128}, {"23/0", 8}, {"0/0", 8},   {"18/0", 2}, {"22/15", 64}, {"x/y", 0},
-        {"12", 0},
+        {"12", 0},    {"25/0", 0},  {"77777770/5", 0}, {"9/-1", 0},
     };
     for (const window_case& c : cases) {
         EXPECT_EQ(GameVirtualTime::FixedTimeBehavior(GameVirtualTime::split(c.at)), c.code) << c.at;

@@ -1,6 +1,7 @@
 #include "life/schedule.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/game_data.h"
 #include "core/game_player.h"
@@ -29,6 +30,15 @@ bool is_meal(int type) { return type == 5 || type == 6 || type == 8; }
 bool is_album_key(const std::string& icon) { return !icon.empty() && icon != "0"; }
 
 bool names_script(const std::string& need) { return !need.empty() && need != "0"; }
+
+// The item and count pairs an activity uses up; the sixth pair of the table takes no part.
+std::array<std::pair<int, int>, 5> casts_of(const s_t_schedule& row) {
+    return {{{row.m_cast_id_0, row.m_cast_num_0},
+             {row.m_cast_id_1, row.m_cast_num_1},
+             {row.m_cast_id_2, row.m_cast_num_2},
+             {row.m_cast_id_3, row.m_cast_num_3},
+             {row.m_cast_id_4, row.m_cast_num_4}}};
+}
 
 }  // namespace
 
@@ -148,12 +158,7 @@ bool schedule::qualifies(const s_t_schedule& row) {
     for (int id : {row.m_need_id_0, row.m_need_id_1, row.m_need_id_2, row.m_need_id_3}) {
         if (get_item_num(id) < 1) return false;
     }
-    const std::pair<int, int> casts[] = {{row.m_cast_id_0, row.m_cast_num_0},
-                                         {row.m_cast_id_1, row.m_cast_num_1},
-                                         {row.m_cast_id_2, row.m_cast_num_2},
-                                         {row.m_cast_id_3, row.m_cast_num_3},
-                                         {row.m_cast_id_4, row.m_cast_num_4}};
-    for (const auto& [id, count] : casts) {
+    for (const auto& [id, count] : casts_of(row)) {
         if (get_item_num(id) < count) return false;
     }
     return true;
@@ -242,12 +247,7 @@ bool schedule::UserSchedule() {
 }
 
 void schedule::commit(const s_t_schedule& row) {
-    const std::pair<int, int> casts[] = {{row.m_cast_id_0, row.m_cast_num_0},
-                                         {row.m_cast_id_1, row.m_cast_num_1},
-                                         {row.m_cast_id_2, row.m_cast_num_2},
-                                         {row.m_cast_id_3, row.m_cast_num_3},
-                                         {row.m_cast_id_4, row.m_cast_num_4}};
-    for (const auto& [id, count] : casts) cost_item_num(id, count);
+    for (const auto& [id, count] : casts_of(row)) cost_item_num(id, count);
     if (engine::random().range_int(0, 100) < row.m_produce_probability) {
         engine::prefs().set_int(day_keys::produce, row.m_produce_id);
         game_player::_instance().add_Behavior_num(row.m_produce_id, 1);
@@ -294,10 +294,12 @@ void schedule::warn_once(int task_id, const std::string& what) {
     engine::log_warningf("schedule: slot {} (\"{}\"): {}", task_id, m_now_task.m_action, what);
 }
 
-std::optional<s_t_schedule> schedule::RestSchedule() const {
+std::optional<s_t_schedule> schedule::RestSchedule() const { return pick_rest(false); }
+
+std::optional<s_t_schedule> schedule::pick_rest(bool with_script) const {
     std::vector<const s_t_schedule*> rests;
     for (const s_t_schedule& row : m_schedules) {
-        if (row.m_rest_mark > 0) rests.push_back(&row);
+        if (row.m_rest_mark > 0 && (!with_script || !row.m_action.empty())) rests.push_back(&row);
     }
     if (rests.empty()) return std::nullopt;
     return *rests[static_cast<std::size_t>(engine::random().range_int(0, static_cast<int>(rests.size())))];
@@ -341,17 +343,14 @@ void schedule::choose_again() {
         return;
     }
     // The activity chosen again has no script either: a rest activity that has one stands in.
-    std::vector<const s_t_schedule*> rests;
-    for (const s_t_schedule& row : m_schedules) {
-        if (row.m_rest_mark > 0 && !row.m_action.empty()) rests.push_back(&row);
-    }
-    if (rests.empty()) {
+    const std::optional<s_t_schedule> rest = pick_rest(true);
+    if (!rest) {
         warn_once(m_now_task.m_id, "the activities chosen have no script and no rest activity has one; she idles");
         idle();
         return;
     }
     warn_once(m_now_task.m_id, "the activities chosen have no script; she rests");
-    m_now_schedule = *rests[static_cast<std::size_t>(engine::random().range_int(0, static_cast<int>(rests.size())))];
+    m_now_schedule = *rest;
     if (isStart) {
         if (ManagerCtrl* m = manager()) m->GameUpdateBehaviour(m_now_schedule.m_action, m_now_schedule);
     }

@@ -95,6 +95,8 @@ private:
     void commit(const s_t_schedule& row);
     // Nothing fits the slot, not even free time: a rest activity, else none, with one warning.
     bool rest_or_idle(const char* why);
+    // A uniformly random rest row (one with a script when asked); none when the table has none.
+    [[nodiscard]] std::optional<s_t_schedule> pick_rest(bool with_script) const;
     // She rests in place of the chosen activity (her health or needs cannot pay for it).
     bool rest_instead();
     // The slot is held with no activity: nothing is played until the next slot.
