@@ -81,7 +81,8 @@ void BM_CatchUpTenDaysAgainstLiveTicks(benchmark::State& state) {
         const auto t0 = Clock::now();
         r.day->time_init();
         catch_up += Clock::now() - t0;
-        if (engine::prefs().get_int(day_keys::days) != 11) state.SkipWithError("the catch-up did not walk ten days");
+        if (engine::prefs().get_int(day_keys::days) != 11)
+            state.SkipWithError("the catch-up did not walk ten days");
 
         r.left_at(left);
         const auto t1 = Clock::now();
@@ -90,7 +91,8 @@ void BM_CatchUpTenDaysAgainstLiveTicks(benchmark::State& state) {
             r.day->time_update();
         }
         ticks += Clock::now() - t1;
-        if (engine::prefs().get_int(day_keys::days) != 11) state.SkipWithError("the ticks did not see ten days");
+        if (engine::prefs().get_int(day_keys::days) != 11)
+            state.SkipWithError("the ticks did not see ten days");
     }
     const double runs = static_cast<double>(state.iterations());
     const double catch_up_ms = std::chrono::duration<double, std::milli>(catch_up).count() / runs;

@@ -44,7 +44,8 @@ bool is_habit(int code) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::set_log_to_stderr(false);
-    engine::set_device_clock(std::make_shared<engine::FakeClock>(engine::DateTime::make(2026, 3, 14, 14, 30, 15, 400)));
+    engine::set_device_clock(
+        std::make_shared<engine::FakeClock>(engine::DateTime::make(2026, 3, 14, 14, 30, 15, 400)));
     return 0;
 }
 
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (TimeCalculate::ReturnTimeDifferenceMinuteValue(last_pause) > 10000ULL * 366 * 86400) std::abort();
     if (const auto at = TimeCalculate::parse(last_pause)) {
-        if (!engine::is_valid_date(at->year, at->month, at->day) || at->hour > 23 || at->minute > 59 || at->second > 59)
+        if (!engine::is_valid_date(at->year, at->month, at->day) || at->hour > 23 || at->minute > 59 ||
+            at->second > 59)
             std::abort();
     }
 

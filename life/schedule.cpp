@@ -294,7 +294,9 @@ void schedule::warn_once(int task_id, const std::string& what) {
     engine::log_warningf("schedule: slot {} (\"{}\"): {}", task_id, m_now_task.m_action, what);
 }
 
-std::optional<s_t_schedule> schedule::RestSchedule() const { return pick_rest(false); }
+std::optional<s_t_schedule> schedule::RestSchedule() const {
+    return pick_rest(false);
+}
 
 std::optional<s_t_schedule> schedule::pick_rest(bool with_script) const {
     std::vector<const s_t_schedule*> rests;

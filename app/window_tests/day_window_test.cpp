@@ -40,7 +40,8 @@ TEST_F(DayWindowTest, ANewGameDayShowsItsBannerAtMidnight) {
     ASSERT_TRUE(banner->active_self());
     EXPECT_EQ(store.get_int(day_keys::days), 7);
     const engine::Image shot = engine::capture_screen();
-    engine::testing::expect_solid_face(shot, banner->find("bg")->get_component<engine::UISprite>()->ui_bounds(), 12);
+    engine::testing::expect_solid_face(
+        shot, banner->find("bg")->get_component<engine::UISprite>()->ui_bounds(), 12);
     const auto* text = banner->find("text")->get_component<engine::UILabel>();
     EXPECT_EQ(text->text(), "新的一天");
     engine::testing::expect_text_pixels(shot, *text);
