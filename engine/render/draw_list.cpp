@@ -23,9 +23,14 @@ DrawCommand& DrawList::current() {
 }
 
 void DrawList::add_quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Rgba8 colour) {
+    const Rgba8 colours[4] = {colour, colour, colour, colour};
+    add_quad(corners, uvs, colours);
+}
+
+void DrawList::add_quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Rgba8 (&colours)[4]) {
     DrawCommand& c = current();
     const auto base = std::uint32_t(m_vertices.size());
-    for (int i = 0; i < 4; ++i) m_vertices.push_back({corners[i], uvs[i], colour});
+    for (int i = 0; i < 4; ++i) m_vertices.push_back({corners[i], uvs[i], colours[i]});
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
     c.index_count += 6;
 }

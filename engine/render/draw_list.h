@@ -45,6 +45,8 @@ public:
 
     // Corners in order bottom-left, bottom-right, top-right, top-left.
     void add_quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Rgba8 colour);
+    // The same with a colour per corner (gradients).
+    void add_quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Rgba8 (&colours)[4]);
     // A convex polygon as a fan from its first point, one colour, no texture coordinates used.
     void add_fan(std::span<const Vec2> points, Rgba8 colour);
     void add_triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);

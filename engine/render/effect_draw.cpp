@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
@@ -76,11 +77,43 @@ EffectBatch ribbon(const std::vector<Vec3>& points, Vec3 eye, float start_width,
     return b;
 }
 
+// A sprite's quad: in its object's plane, or facing the camera at its object's scale.
+EffectBatch sprite_batch(const SpriteRenderer& s, Vec3 eye_right, Vec3 eye_up) {
+    EffectBatch b;
+    const UISpriteFrame* frame = s.frame();
+    const Vec2 size = s.drawn_size();
+    if (!frame || size.x <= 0 || size.y <= 0) return b;
+    const Transform& t = s.transform();
+    const Vec3 scale = t.lossy_scale();
+    Vec3 right, up;
+    if (s.billboard) {
+        right = eye_right * (size.x * 0.5f * std::fabs(scale.x));
+        up = eye_up * (size.y * 0.5f * std::fabs(scale.y));
+    } else {
+        right = t.transform_vector(Vec3(size.x * 0.5f, 0, 0));
+        up = t.transform_vector(Vec3(0, size.y * 0.5f, 0));
+    }
+    b.texture = frame->texture;
+    b.additive = s.additive;
+    // The frame's rectangle has y from the bottom; texture rows run from the top.
+    const Vec4 uv = frame->uv_rect;
+    float u0 = uv.x, u1 = uv.x + uv.z, v0 = 1.0f - uv.y, v1 = 1.0f - (uv.y + uv.w);
+    if (s.flip_x) std::swap(u0, u1);
+    if (s.flip_y) std::swap(v0, v1);
+    const Vec3 c = t.position();
+    b.vertices = {{c - right - up, {u0, v0}, s.colour},
+                  {c + right - up, {u1, v0}, s.colour},
+                  {c + right + up, {u1, v1}, s.colour},
+                  {c - right + up, {u0, v1}, s.colour}};
+    b.indices = {0, 1, 2, 0, 2, 3};
+    return b;
+}
+
 }  // namespace
 
 EffectSources collect_effects() {
     return {live(find_components<ParticleSystem>()), live(find_components<TrailRenderer>()),
-            live(find_components<LineRenderer>())};
+            live(find_components<LineRenderer>()), live(find_components<SpriteRenderer>())};
 }
 
 void add_effects(const Camera& camera, const EffectSources& sources, std::vector<EffectBatch>& out) {
@@ -112,6 +145,9 @@ void add_effects(const Camera& camera, const EffectSources& sources, std::vector
         b.texture = l->texture();
         b.additive = l->blend == int(ParticleBlend::additive);
         place(std::move(b), *l);
+    }
+    for (const SpriteRenderer* s : sources.sprites) {
+        if (camera.draws_layer(s->object().layer())) place(sprite_batch(*s, right, up), *s);
     }
     std::stable_sort(out.begin() + std::ptrdiff_t(first), out.end(),
                      [](const EffectBatch& a, const EffectBatch& b) { return a.distance > b.distance; });

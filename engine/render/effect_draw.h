@@ -1,7 +1,8 @@
 #pragma once
 // The effects a camera sees, as a renderer draws them: particles as quads facing the camera, trails
-// and lines as ribbons facing it, in world space. One batch per effect (one picture, one blending),
-// ordered farthest first so blended ones cover what is behind them.
+// and lines as ribbons facing it, sprites as quads (engine/render/sprite_renderer.h), in world space. One
+// batch per effect (one picture, one blending), ordered farthest first so blended ones cover what is behind
+// them.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@ class Camera;
 class Component;
 class LineRenderer;
 class ParticleSystem;
+class SpriteRenderer;
 class Texture;
 class TrailRenderer;
 
@@ -39,6 +41,7 @@ struct EffectSources {
     std::vector<const ParticleSystem*> particles;
     std::vector<const TrailRenderer*> trails;
     std::vector<const LineRenderer*> lines;
+    std::vector<const SpriteRenderer*> sprites;
 };
 [[nodiscard]] EffectSources collect_effects();
 

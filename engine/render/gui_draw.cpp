@@ -78,7 +78,7 @@ private:
         const float top = r.y + (centre_vertically ? std::max(0.0f, (r.height - layout.printed_height) * 0.5f) : 2.0f);
         const ScreenRect clip{int(r.x), int(m_height - r.y - r.height), int(r.width + 0.5f), int(r.height + 0.5f)};
         m_list.set_state(m_atlas.texture(), clip);
-        add_text(m_list, m_atlas, layout, gui_font_size, 1.0f, float(gui_font_size), Color::white(),
+        add_text(m_list, m_atlas, layout, gui_font_size, 1.0f, float(gui_font_size), TextPaint{},
                  [&](Vec2 p) { return screen(r.x + p.x, top - p.y); });
     }
 

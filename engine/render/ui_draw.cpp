@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/text/font.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -232,14 +233,53 @@ private:
     }
 
     void sprite(const UISprite& s) {
+        const UISpriteFrame* frame = s.frame();
+        if (frame && s.type() == UISpriteType::sliced && frame->border != Vec4(0.0f)) {
+            begin_item(UIDrawKind::picture, tint());
+            sliced(s, *frame);
+            return;
+        }
         const std::vector<Vec2> shape = fill_shape(s);
         if (shape.empty()) return;
         const bool is_rect = shape.size() == 4;
-        if (auto picture = s.picture()) {
+        if (frame) {
             begin_item(UIDrawKind::picture, tint());
-            polygon(shape, std::move(picture), tint());
+            polygon(shape, frame->texture, tint(), frame->uv_rect);
         } else {
             placeholder(s.sprite_name(), shape, is_rect);
+        }
+    }
+
+    // Nine pieces: the corners keep their size, the edges stretch along, the middle both ways. Borders
+    // wider than the widget shrink in proportion.
+    void sliced(const UISprite& s, const UISpriteFrame& frame) {
+        const Vec2 min = s.local_min(), max = s.local_max(), size = max - min;
+        Vec4 b = frame.border;  // left, bottom, right, top, in pixels = UI units
+        if (b.x + b.z > size.x) b.x = b.z = size.x * 0.5f;
+        if (b.y + b.w > size.y) b.y = b.w = size.y * 0.5f;
+        const float xs[4] = {min.x, min.x + b.x, max.x - b.z, max.x};
+        const float ys[4] = {min.y, min.y + b.y, max.y - b.w, max.y};
+        const Vec4 uv = frame.uv_rect;
+        const Vec2 to_uv(uv.z / frame.size.x, uv.w / frame.size.y);
+        const float us[4] = {uv.x, uv.x + frame.border.x * to_uv.x, uv.x + uv.z - frame.border.z * to_uv.x,
+                             uv.x + uv.z};
+        const float vs[4] = {uv.y, uv.y + frame.border.y * to_uv.y, uv.y + uv.w - frame.border.w * to_uv.y,
+                             uv.y + uv.w};
+        m_out.list.set_state(frame.texture, scissor());
+        const Rgba8 c = to_rgba8(tint());
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+                const Vec2 corners[4] = {to_screen({xs[col], ys[row]}), to_screen({xs[col + 1], ys[row]}),
+                                         to_screen({xs[col + 1], ys[row + 1]}),
+                                         to_screen({xs[col], ys[row + 1]})};
+                // Picture rows run from the top, so v is flipped.
+                const Vec2 uvs[4] = {{us[col], 1 - vs[row]},
+                                     {us[col + 1], 1 - vs[row]},
+                                     {us[col + 1], 1 - vs[row + 1]},
+                                     {us[col], 1 - vs[row + 1]}};
+                m_out.list.add_quad(corners, uvs, c);
+            }
         }
     }
 
@@ -263,8 +303,17 @@ private:
         const int pixel_size = clamp_font_size(int(std::lround(float(l.font_size()) * scale_on_screen)));
         const Vec2 top_left(l.local_min().x, l.local_max().y);
         m_out.list.set_state(m_atlas.texture(), scissor());
-        item.glyphs = add_text(m_out.list, m_atlas, layout, pixel_size, float(l.font_size()) / float(pixel_size),
-                               float(l.font_size()), tint(), [&](Vec2 p) { return to_screen(top_left + p); });
+        TextPaint paint;
+        paint.tint = tint();
+        if (l.gradient()) paint.gradient = TextGradient{l.gradient_top(), l.gradient_bottom()};
+        if (l.effect() == LabelEffect::shadow || l.effect() == LabelEffect::outline) {
+            paint.effect = l.effect() == LabelEffect::shadow ? TextEffect::shadow : TextEffect::outline;
+            paint.effect_colour = l.effect_colour();
+            paint.effect_offset = l.effect_distance();
+        }
+        item.glyphs =
+            add_text(m_out.list, m_atlas, layout, pixel_size, float(l.font_size()) / float(pixel_size),
+                     float(l.font_size()), paint, [&](Vec2 p) { return to_screen(top_left + p); });
     }
 
     UIFrame& m_out;

@@ -3,7 +3,8 @@
 // in the order the event system hits them (panel depth, then widget depth, then hierarchy order;
 // later is drawn on top), turned into a DrawList in screen pixels.
 //
-// Sprites and textures are textured quads (filled sprites show their fill amount); a sprite whose
+// Sprites and textures are textured quads (filled sprites show their fill amount, sliced ones keep
+// their atlas border unstretched, packed sprites show their rectangle of the sheet); a sprite whose
 // atlas has no picture for its name, or a texture widget without a picture, is a rounded rectangle
 // in placeholder_colour(name), so every page is legible without art. Labels are glyph quads from
 // the glyph atlas at the screen's pixel size, coloured by their markup times the widget's colour.

@@ -12,6 +12,8 @@
 #include "engine/text/font.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/test_atlas.h"
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_test_fixture.h"
 
@@ -174,6 +176,68 @@ TEST_F(UIDrawTest, LabelGlyphsLieInTheLabelsRectangleInTheirMarkupColours) {
     const std::size_t glyphs = m_atlas.glyph_count();
     (void)frame();
     EXPECT_EQ(m_atlas.glyph_count(), glyphs);  // nothing new the second time
+}
+
+TEST_F(UIDrawTest, GradientRunsDownEachLineAndAnOutlineGoesUnderTheGlyphs) {
+    UILabel& l = label("count", "500", *root, 40);
+    l.set_gradient(Color{1, 1, 0, 1}, Color{1, 0, 0, 1});  // yellow over red
+    step();
+    const auto& plain = frame().list.vertices();
+    ASSERT_FALSE(plain.empty());
+    // Each glyph's top corners are nearer yellow, its bottom ones nearer red.
+    for (std::size_t q = 0; q + 3 < plain.size(); q += 4) {
+        const DrawVertex &bottom = plain[q], &top = plain[q + 3];
+        EXPECT_GT(top.colour.g, bottom.colour.g);
+        EXPECT_EQ(top.colour.r, 255);
+        EXPECT_EQ(bottom.colour.b, 0);
+    }
+    const std::size_t glyph_vertices = plain.size();
+
+    l.set_effect(LabelEffect::outline, Color{0.1f, 0.1f, 0.3f, 1}, Vec2(2.0f));
+    const UIDrawItem* it = item("count");
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->glyphs, 3u);  // the outline's copies are not glyphs of the text
+    const auto& outlined = frame().list.vertices();
+    ASSERT_EQ(outlined.size(), glyph_vertices * 9);  // eight copies around, then the text
+    for (std::size_t i = 0; i < glyph_vertices * 8; ++i)
+        EXPECT_EQ(outlined[i].colour, (Rgba8{26, 26, 77, 255}));
+    // The copies sit two units (1.5 pixels) off the glyph they outline.
+    EXPECT_NEAR(outlined[0].position.x, outlined[glyph_vertices * 8].position.x - 1.5f, 0.01f);
+
+    l.set_effect(LabelEffect::shadow, Color::black(), Vec2(2.0f));
+    const auto& shadowed = frame().list.vertices();
+    ASSERT_EQ(shadowed.size(), glyph_vertices * 2);
+    EXPECT_NEAR(shadowed[0].position.y, shadowed[glyph_vertices].position.y - 1.5f, 0.01f);  // below
+}
+
+TEST_F(UIDrawTest, ASlicedSpriteKeepsItsBorderAndStretchesItsMiddle) {
+    Image sheet(32, 32, Rgba8{255, 255, 255, 255});
+    testing::install_test_atlas(
+        writable() / "res", "kit", sheet,
+        R"({"sprites": [{"name": "panel", "rect": [0, 0, 32, 32], "border": [8, 8, 8, 8]},
+                                                {"name": "icon", "rect": [0, 16, 16, 16]}]})");
+    auto& s = *hit_sprite("panel", *root, {0, 0}, {400, 200}).get_component<UISprite>();
+    s.set_atlas("kit");
+    s.set_sprite_name("panel");
+    s.set_type(UISpriteType::sliced);
+    step();
+    const auto& v = frame().list.vertices();
+    ASSERT_EQ(v.size(), 9u * 4u);
+    // The bottom-left corner piece is 8 units (6 pixels) square and shows the picture's 8 pixels.
+    EXPECT_NEAR(v[1].position.x - v[0].position.x, 6.0f, 0.01f);
+    EXPECT_NEAR(v[3].position.y - v[0].position.y, 6.0f, 0.01f);
+    EXPECT_FLOAT_EQ(v[1].uv.x - v[0].uv.x, 0.25f);
+    // The middle piece stretches over the rest: 400 - 16 units across.
+    EXPECT_NEAR(v[4 * 4 + 1].position.x - v[4 * 4].position.x, 384 * 0.75f, 0.01f);
+
+    s.set_type(UISpriteType::simple);
+    s.set_sprite_name("icon");
+    const auto& simple = frame().list.vertices();
+    ASSERT_FALSE(simple.empty());
+    for (const DrawVertex& d : simple) {
+        EXPECT_LE(d.uv.x, 0.5f);
+        EXPECT_GE(d.uv.y, 0.5f);  // the lower half of the sheet (rows run from the top)
+    }
 }
 
 TEST_F(UIDrawTest, AFullGlyphAtlasStartsOverForTheFrame) {

@@ -8,6 +8,16 @@
 // The method gets the value the event passes (a button passes the pressed object); a method without
 // an argument is called without it. An empty component name calls every component of the target
 // that has the method.
+//
+// A binding may carry its own parameter instead of the event's value, for a method that takes one:
+// a value written in data, an object, or a described field read when the event fires, so a slider
+// can drive a method with a number, or many buttons one method with their own argument:
+//
+//   {"target": "@", "component": "CamRootControl", "method": "changeCamHeight",
+//    "parameter": {"object": "@panel/slider", "component": "UISlider", "field": "value"}}
+//   {"target": "@", "component": "Pages", "method": "open", "parameter": {"value": "3"}}
+//
+// A value is read as true/false, a whole number, a number, or else as text.
 
 #include <functional>
 #include <string>
@@ -21,10 +31,24 @@ namespace engine {
 
 class SceneObject;
 
+struct UIEventParameter {
+    Ref<SceneObject> object;  // the object itself, or the owner of the field
+    std::string component;    // the field's component type; empty: the first component that has it
+    std::string field;
+    std::string value;  // a value written in data
+
+    static void describe(Fields& f);
+    // Whether data gave anything; without, the event's value goes through.
+    [[nodiscard]] bool given() const { return object || !field.empty() || !value.empty(); }
+    // What the method gets now; none (and an error logged) when the field cannot be read.
+    [[nodiscard]] Value resolve() const;
+};
+
 struct UIEventBinding {
     Ref<SceneObject> target;
     std::string component;
     std::string method;
+    UIEventParameter parameter;
 
     static void describe(Fields& f);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
+#include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
@@ -27,7 +28,11 @@ struct Page : Behaviour {
         m.add("click", &Page::click);
         m.add("submitted", &Page::submitted);
         m.add("plain", &Page::plain);
+        m.add("height", &Page::height);
+        m.add("flag", &Page::flag);
     }
+    void height(float v) { got.push_back("height " + std::to_string(v)); }
+    void flag(bool v) { got.push_back(std::string("flag ") + (v ? "on" : "off")); }
     void click(SceneObject* pressed) { got.push_back("click " + (pressed ? pressed->name() : std::string("null"))); }
     void submitted(std::string text) { got.push_back("submit " + text); }
     void plain() { got.push_back("plain"); }
@@ -253,6 +258,164 @@ TEST_F(UIControls, ScrollViewDragMovesContentUnderAFixedClipRegion) {
     view.reset_position();
     EXPECT_FLOAT_EQ(view_object.transform().local_position().x, 0);
     EXPECT_FLOAT_EQ(clip.clip_offset().x, 0);
+}
+
+TEST_F(UIControls, ButtonShowsItsStateSprites) {
+    SceneObject& b = button("shop", {0, 0});
+    auto& sprite = *b.get_component<UISprite>();
+    sprite.set_sprite_name("bt_shop");
+    auto& button_ = *b.get_component<UIButton>();
+    button_.set_state_sprites("bt_shop", "bt_shop_hover", "bt_shop_down", "bt_shop_off");
+    step();
+    EXPECT_EQ(sprite.sprite_name(), "bt_shop");
+    move_to({0, 0});
+    EXPECT_EQ(button_.state(), UIButtonState::hover);
+    EXPECT_EQ(sprite.sprite_name(), "bt_shop_hover");
+    press_at({0, 0});
+    EXPECT_EQ(sprite.sprite_name(), "bt_shop_down");
+    release_at({0, 0});
+    EXPECT_EQ(sprite.sprite_name(), "bt_shop_hover");
+    move_to({400, 0});
+    EXPECT_EQ(sprite.sprite_name(), "bt_shop");
+    // Its hit area switched off from outside disables it as well.
+    b.get_component<UIBoxCollider>()->set_enabled(false);
+    step();
+    EXPECT_EQ(button_.state(), UIButtonState::disabled);
+    EXPECT_EQ(sprite.sprite_name(), "bt_shop_off");
+    b.get_component<UIBoxCollider>()->set_enabled(true);
+    step();
+    EXPECT_EQ(sprite.sprite_name(), "bt_shop");
+    // Names not given keep the normal sprite.
+    button_.set_state_sprites("bt_shop", "", "", "");
+    button_.set_is_enabled(false);
+    EXPECT_EQ(sprite.sprite_name(), "bt_shop");
+}
+
+TEST_F(UIControls, BarsFillFromTheirDirectionAndAVerticalSliderFollowsThePointerUp) {
+    struct Case {
+        UIFillFrom from;
+        UIFillDirection sprite_direction;
+        bool inverted;
+    };
+    for (const Case c : {Case{UIFillFrom::left_to_right, UIFillDirection::horizontal, false},
+                         Case{UIFillFrom::right_to_left, UIFillDirection::horizontal, true},
+                         Case{UIFillFrom::bottom_to_top, UIFillDirection::vertical, false},
+                         Case{UIFillFrom::top_to_bottom, UIFillDirection::vertical, true}}) {
+        SCOPED_TRACE(int(c.from));
+        SceneObject& o = make_object("bar", root);
+        auto& fill = make_object("fill", &o).add_component<UISprite>();
+        auto& bar = o.add_component<UIProgressBar>();
+        bar.set_foreground(&fill);
+        bar.set_fill_direction(c.from);
+        bar.set_value(0.3f);
+        EXPECT_EQ(fill.fill_direction(), c.sprite_direction);
+        EXPECT_EQ(fill.invert_fill(), c.inverted);
+        EXPECT_FLOAT_EQ(fill.fill_amount(), 0.3f);
+    }
+
+    // A vertical slider of 40 x 200 with a thumb that rides along it.
+    SceneObject& o = hit_sprite("height", *root, {0, 0}, {40, 200});
+    SceneObject& thumb = make_object("thumb", &o);
+    auto& slider = o.add_component<UISlider>();
+    slider.set_fill_direction(UIFillFrom::bottom_to_top);
+    slider.set_thumb(&thumb);
+    press_at({0, 50});
+    EXPECT_FLOAT_EQ(slider.value(), 0.75f);
+    move_to({15, -100});
+    release_at({15, -100});
+    EXPECT_FLOAT_EQ(slider.value(), 0.0f);
+    slider.set_value(0.25f);
+    EXPECT_FLOAT_EQ(thumb.transform().local_position().y, -50);  // a quarter of the way up
+    EXPECT_FLOAT_EQ(thumb.transform().local_position().x, 0);
+    // A plain foreground grows in height.
+    auto& w = make_object("column", &o).add_component<UIWidget>();
+    w.set_height(200);
+    slider.set_foreground(&w);
+    slider.set_value(0.5f);
+    EXPECT_EQ(w.height(), 100);
+}
+
+TEST_F(UIControls, ABindingWithAParameterCallsItsMethodWithIt) {
+    register_ui_components();
+    ComponentRegistry::add<Page>();
+    // A slider whose change drives a method with its value read from the field, and buttons whose
+    // clicks carry values of their own instead of the pressed object.
+    const std::string file = R"({"name": "page", "components": [{"type": "UITestPage"}], "children": [
+        {"name": "slider", "components": [
+            {"type": "UISprite", "width": 200, "height": 40},
+            {"type": "UIBoxCollider", "size": [200, 40, 0]},
+            {"type": "UISlider", "value": 0, "on_change": [{"target": "@page", "component": "UITestPage", "method": "height",
+                "parameter": {"object": "@page/slider", "component": "UISlider", "field": "value"}}]}]},
+        {"name": "on", "position": [0, 200, 0], "components": [
+            {"type": "UISprite", "width": 100, "height": 40},
+            {"type": "UIBoxCollider", "size": [100, 40, 0]},
+            {"type": "UIButton", "on_click": [
+                {"target": "@page", "component": "UITestPage", "method": "flag", "parameter": {"value": "true"}},
+                {"target": "@page", "component": "UITestPage", "method": "height", "parameter": {"value": "1.5"}},
+                {"target": "@page", "component": "UITestPage", "method": "click", "parameter": {"object": "@page/slider"}},
+                {"target": "@page", "component": "UITestPage", "method": "height",
+                 "parameter": {"object": "@page/slider", "field": "no_such"}}]}]}]})";
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    auto prefab = Prefab::from_bytes(bytes, "page", "page.prefab.json");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_TRUE(log().lines().empty());
+    SceneObject& page_object = instantiate(*prefab, root);
+    step();
+    press_at({50, 0});
+    release_at({50, 0});
+    click_at({0, 200});
+    EXPECT_EQ(page_object.get_component<Page>()->got,
+              (Events{"height 0.750000", "flag on", "height 1.500000", "click slider"}));
+    EXPECT_EQ(log().count(LogKind::Error, "no component with field \"no_such\""), 1u);
+}
+
+TEST_F(UIControls, ScrollBarsShowTheContentAndMoveIt) {
+    // A vertical list of ten rows of 100 in a view 300 high: 30% of it shows.
+    SceneObject& view_object = panel("view", 1);
+    auto& clip = *view_object.get_component<UIPanel>();
+    clip.set_clipping(UIClipping::soft_clip);
+    clip.set_clip_region({0, 0, 400, 300});
+    auto& view = view_object.add_component<UIScrollView>();
+    view.set_movement(UIScrollView::Movement::vertical);
+    view.set_restrict_within_panel(true);
+    for (int i = 0; i < 10; ++i) {
+        SceneObject& row =
+            hit_sprite("row" + std::to_string(i), view_object, {0, 100.0f - 100.0f * float(i)}, {380, 100});
+        row.add_component<UIDragScrollView>();
+    }
+    SceneObject& bar_object = hit_sprite("bar", *root, {250, 0}, {20, 300});
+    auto& thumb = make_object("thumb", &bar_object).add_component<UISprite>();
+    auto& bar = bar_object.add_component<UIScrollBar>();
+    bar.set_foreground(&thumb);
+    view.set_scroll_bars(nullptr, &bar);
+    step();
+    EXPECT_NEAR(bar.bar_size(), 0.3f, 1e-4f);
+    EXPECT_FLOAT_EQ(bar.value(), 0.0f);
+    EXPECT_EQ(thumb.height(), 90);
+    EXPECT_FLOAT_EQ(thumb.transform().local_position().y, 105);  // at the top
+
+    // Dragging the list up by 350 of its 700 extra rows moves the bar halfway.
+    press_at({0, 0});
+    move_to({0, 350});
+    release_at({0, 350});
+    EXPECT_NEAR(bar.value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(thumb.transform().local_position().y, 0, 1e-3f);
+
+    // The bar moves the list: its end shows at the bottom of the view.
+    press_at({250, -150});
+    release_at({250, -150});
+    EXPECT_FLOAT_EQ(bar.value(), 1.0f);
+    EXPECT_NEAR(view.content_bounds().min.y, clip.ui_clip_bounds().min.y, 1e-3f);
+
+    // Pulled past its top, the list springs back when the drag ends.
+    bar.set_value(0.0f);
+    press_at({0, 0});
+    move_to({0, -120});
+    release_at({0, -120});
+    EXPECT_GT(view.constraint_offset().y, 10);  // on its way back
+    advance_seconds(2);
+    EXPECT_NEAR(view.constraint_offset().y, 0, 0.2f);
+    EXPECT_NEAR(view.content_bounds().max.y, clip.ui_clip_bounds().max.y, 0.2f);
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ void UILabel::describe(Fields& f) {
     f.add("alignment", &UILabel::m_alignment);
     f.add("spacing_x", &UILabel::m_spacing_x);
     f.add("spacing_y", &UILabel::m_spacing_y);
+    f.add("gradient", &UILabel::m_gradient);
+    f.add("gradient_top", &UILabel::m_gradient_top);
+    f.add("gradient_bottom", &UILabel::m_gradient_bottom);
+    f.add("effect", &UILabel::m_effect);
+    f.add("effect_colour", &UILabel::m_effect_colour);
+    f.add("effect_distance", &UILabel::m_effect_distance);
 }
 
 void UILabel::awake() {
@@ -47,6 +53,18 @@ void UILabel::set_spacing(float x, float y) {
     m_spacing_x = x;
     m_spacing_y = y;
     changed();
+}
+
+void UILabel::set_gradient(Color top, Color bottom) {
+    m_gradient = true;
+    m_gradient_top = top;
+    m_gradient_bottom = bottom;
+}
+
+void UILabel::set_effect(LabelEffect effect, Color colour, Vec2 distance) {
+    m_effect = static_cast<int>(effect);
+    m_effect_colour = colour;
+    m_effect_distance = distance;
 }
 
 void UILabel::on_resized() {

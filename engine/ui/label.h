@@ -5,6 +5,11 @@
 // in height (resize_height). Markup that does not parse shows as plain text. Glyph colours come
 // from the markup over white; the renderer multiplies them by the widget's colour, so colour and
 // alpha changes never lay the text out again.
+//
+// Paint that never changes the layout: a vertical gradient over every line (top colour at the top of
+// the line, bottom colour at its foot, multiplied into the glyph colours, as phone games draw titles
+// and counters), and a shadow or an outline in an effect colour behind the glyphs, which keeps text
+// readable over a busy 3D scene.
 
 #include <string>
 
@@ -12,6 +17,8 @@
 #include "engine/ui/widget.h"
 
 namespace engine {
+
+enum class LabelEffect : int { none = 0, shadow = 1, outline = 2 };
 
 class UILabel final : public UIWidget {
 public:
@@ -28,6 +35,18 @@ public:
     [[nodiscard]] TextAlignment alignment() const { return static_cast<TextAlignment>(m_alignment); }
     void set_alignment(TextAlignment alignment);
     void set_spacing(float x, float y);
+
+    [[nodiscard]] bool gradient() const { return m_gradient; }
+    [[nodiscard]] Color gradient_top() const { return m_gradient_top; }
+    [[nodiscard]] Color gradient_bottom() const { return m_gradient_bottom; }
+    void set_gradient(Color top, Color bottom);
+    void clear_gradient() { m_gradient = false; }
+    // Written in data as its number.
+    [[nodiscard]] LabelEffect effect() const { return static_cast<LabelEffect>(m_effect); }
+    [[nodiscard]] Color effect_colour() const { return m_effect_colour; }
+    // How far the shadow falls (right and down), or how wide the outline is, in UI units.
+    [[nodiscard]] Vec2 effect_distance() const { return m_effect_distance; }
+    void set_effect(LabelEffect effect, Color colour, Vec2 distance = Vec2(1.0f));
 
     // The size the text takes, after layout.
     [[nodiscard]] Vec2 printed_size() const;
@@ -48,6 +67,12 @@ private:
     int m_alignment = 0;
     float m_spacing_x = 0;
     float m_spacing_y = 0;
+    bool m_gradient = false;
+    Color m_gradient_top = Color::white();
+    Color m_gradient_bottom{0.7f, 0.7f, 0.7f, 1.0f};
+    int m_effect = 0;
+    Color m_effect_colour = Color::black();
+    Vec2 m_effect_distance{1.0f};
     mutable TextLayout m_layout;
     mutable bool m_dirty = true;
 };

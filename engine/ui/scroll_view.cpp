@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/scroll_bar.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 
@@ -22,6 +24,126 @@ void move_panel(SceneObject& panel_object, Vec3 new_local_position) {
 void UIScrollView::describe(Fields& f) {
     f.add("movement", &UIScrollView::m_movement);
     f.add("scroll_wheel_factor", &UIScrollView::m_scroll_wheel_factor);
+    f.add("restrict_within_panel", &UIScrollView::m_restrict_within_panel);
+    f.add("horizontal_scroll_bar", &UIScrollView::m_horizontal_bar);
+    f.add("vertical_scroll_bar", &UIScrollView::m_vertical_bar);
+}
+
+void UIScrollView::start() {
+    listen_to_bars();
+}
+
+void UIScrollView::set_scroll_bars(UIScrollBar* horizontal, UIScrollBar* vertical) {
+    m_horizontal_bar = Ref<UIScrollBar>(horizontal);
+    m_vertical_bar = Ref<UIScrollBar>(vertical);
+    listen_to_bars();
+}
+
+void UIScrollView::listen_to_bars() {
+    const Ref<UIScrollView> self(this);
+    // Each bar is hooked once, however often it is linked.
+    if (m_horizontal_bar != m_hooked_horizontal) {
+        if (UIScrollBar* bar = m_horizontal_bar.get()) {
+            bar->change_callbacks.add([self](float v) {
+                if (self) self->scroll_to(v, std::nullopt);
+            });
+        }
+        m_hooked_horizontal = m_horizontal_bar;
+    }
+    if (m_vertical_bar != m_hooked_vertical) {
+        if (UIScrollBar* bar = m_vertical_bar.get()) {
+            bar->change_callbacks.add([self](float v) {
+                if (self) self->scroll_to(std::nullopt, v);
+            });
+        }
+        m_hooked_vertical = m_vertical_bar;
+    }
+}
+
+UIBounds UIScrollView::content_bounds() const {
+    std::optional<UIBounds> b;
+    for (const UIWidget* w : object().get_components_in_children<UIWidget>()) {
+        if (!w->enabled()) continue;
+        const UIBounds wb = w->ui_bounds();
+        if (!b)
+            b = wb;
+        else {
+            b->include(wb.min);
+            b->include(wb.max);
+        }
+    }
+    if (b) return *b;
+    const auto* p = object().get_component<UIPanel>();
+    const Vec2 c = p ? p->ui_clip_bounds().centre() : to_ui_space(object(), Vec3(0.0f));
+    return {c, c};
+}
+
+Vec2 UIScrollView::constraint_offset() const {
+    const auto* p = object().get_component<UIPanel>();
+    if (!p) return Vec2(0.0f);
+    const UIBounds clip = p->ui_clip_bounds(), content = content_bounds();
+    Vec2 move(0.0f);
+    // Horizontal: the left edges meet when the content is narrower, else no gap at either side.
+    if (movement() != Movement::vertical) {
+        if (content.width() <= clip.width() || content.min.x > clip.min.x)
+            move.x = clip.min.x - content.min.x;
+        else if (content.max.x < clip.max.x)
+            move.x = clip.max.x - content.max.x;
+    }
+    // Vertical: the same with the top edges.
+    if (movement() != Movement::horizontal) {
+        if (content.height() <= clip.height() || content.max.y < clip.max.y)
+            move.y = clip.max.y - content.max.y;
+        else if (content.min.y > clip.min.y)
+            move.y = clip.min.y - content.min.y;
+    }
+    return move;
+}
+
+bool UIScrollView::restrict_within_bounds() {
+    const Vec2 move = constraint_offset();
+    if (glm::length(move) < 0.5f) return false;
+    Vec3 local = Vec3(move, 0.0f);
+    if (const Transform* parent = transform().parent()) local = parent->inverse_transform_vector(local);
+    local.z = 0;
+    spring_to(transform().local_position() + local, 13);
+    return true;
+}
+
+void UIScrollView::scroll_to(std::optional<float> x, std::optional<float> y) {
+    const auto* p = object().get_component<UIPanel>();
+    if (!p) return;
+    const UIBounds clip = p->ui_clip_bounds(), content = content_bounds();
+    Vec2 delta(0.0f);
+    if (x && content.width() > clip.width()) {
+        const float want = *x * (content.width() - clip.width());  // of the content left of the view
+        delta.x = (clip.min.x - content.min.x) - want;
+    }
+    if (y && content.height() > clip.height()) {
+        const float want = *y * (content.height() - clip.height());  // of the content above the view
+        delta.y = want - (content.max.y - clip.max.y);
+    }
+    if (auto* spring = object().get_component<UISpringPanel>()) spring->set_enabled(false);
+    move_relative(delta);
+}
+
+void UIScrollView::late_update() {
+    UIScrollBar* h = m_horizontal_bar.get();
+    UIScrollBar* v = m_vertical_bar.get();
+    if (!h && !v) return;
+    const auto* p = object().get_component<UIPanel>();
+    if (!p) return;
+    const UIBounds clip = p->ui_clip_bounds(), content = content_bounds();
+    if (h) {
+        const float extra = content.width() - clip.width();
+        h->show_position(extra > 0 ? (clip.min.x - content.min.x) / extra : 0.0f,
+                         content.width() > 0 ? clip.width() / content.width() : 1.0f);
+    }
+    if (v) {
+        const float extra = content.height() - clip.height();
+        v->show_position(extra > 0 ? (content.max.y - clip.max.y) / extra : 0.0f,
+                         content.height() > 0 ? clip.height() / content.height() : 1.0f);
+    }
 }
 
 void UIScrollView::awake() {
@@ -71,6 +193,7 @@ void UIScrollView::on_ui_drag(Vec2 delta) {
 
 void UIScrollView::on_ui_drag_end() {
     m_dragging = false;
+    if (m_restrict_within_panel) restrict_within_bounds();
     if (m_on_drag_finished) {
         const std::function<void()> handler = m_on_drag_finished;
         handler();

@@ -4,20 +4,28 @@
 // Drags reach it on its own object or through a UIDragScrollView on the content's hit areas. When
 // a drag ends it calls its drag-finished handler; spring_to glides the panel to a position.
 //
+// The content is every active widget below the panel. With restrict_within_panel a drag that ends
+// with the content pulled away from the clip region's edges springs back (a list shorter than its
+// view comes back to the top, or the left). Linked scroll bars (engine/ui/scroll_bar.h) show each
+// frame where the content lies and how much of it is seen, and moving a bar scrolls the content.
+//
 // UISpringPanel does the glide: each frame the panel covers 1 - e^(-strength x dt) of the way left
 // (real time, so it also runs while the game is paused) and snaps once within 0.1 units, then calls
 // its finished callbacks once.
 
 #include <functional>
+#include <optional>
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
 class UIPanel;
+class UIScrollBar;
 
 class UIScrollView final : public Behaviour, public UIEventReceiver {
 public:
@@ -39,7 +47,20 @@ public:
     // Replaces the drag-finished handler.
     void set_on_drag_finished(std::function<void()> handler) { m_on_drag_finished = std::move(handler); }
 
+    // The UI-space bounds of every active widget under the panel (its clip region's centre, empty,
+    // when there is none).
+    [[nodiscard]] UIBounds content_bounds() const;
+    // How far the content lies outside the clip region along the movement's axes: the move that
+    // would bring it back in (zero when it is where it may be).
+    [[nodiscard]] Vec2 constraint_offset() const;
+    // Springs the content back inside the clip region; false when it already is.
+    bool restrict_within_bounds();
+    void set_scroll_bars(UIScrollBar* horizontal, UIScrollBar* vertical);
+    void set_restrict_within_panel(bool on) { m_restrict_within_panel = on; }
+
     void awake() override;
+    void start() override;
+    void late_update() override;
     void on_ui_press(bool pressed) override;
     void on_ui_drag_start() override;
     void on_ui_drag(Vec2 delta) override;
@@ -52,6 +73,14 @@ private:
     Vec3 m_start_position{0.0f};
     Vec2 m_start_clip_offset{0.0f};
     bool m_dragging = false;
+    bool m_restrict_within_panel = false;
+    Ref<UIScrollBar> m_horizontal_bar;
+    Ref<UIScrollBar> m_vertical_bar;
+    Ref<UIScrollBar> m_hooked_horizontal;  // bars whose change callbacks reach this view
+    Ref<UIScrollBar> m_hooked_vertical;
+    // Moves the content to the scroll bars' position (0..1 along each axis).
+    void scroll_to(std::optional<float> x, std::optional<float> y);
+    void listen_to_bars();
     std::function<void()> m_on_drag_finished;
 };
 

@@ -1,11 +1,7 @@
 #include "engine/ui/sprite.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
-#include "engine/files/folders.h"
-#include "engine/files/resources.h"
 #include "engine/files/texture.h"
 
 namespace engine {
@@ -38,28 +34,26 @@ void UISprite::set_fill_amount(float amount) {
 }
 
 std::shared_ptr<Texture> UISprite::load_sprite(const std::string& atlas, const std::string& sprite) {
-    if (atlas.empty() || sprite.empty()) return nullptr;
-    const std::string path = std::string(atlas_folder) + "/" + atlas + "/" + sprite;
-    // Atlases drawn by the content tool live in the build's content root, behind the game's data.
-    for (const auto& root : resource_folders()) {
-        auto file = resolve_inside(root, path + ".png");
-        std::error_code ec;
-        if (file && std::filesystem::is_regular_file(*file, ec)) return Resources::load<Texture>(path);
-    }
-    return nullptr;
+    auto frame = find_sprite_frame(atlas, sprite);
+    return frame ? frame->texture : nullptr;
 }
 
-std::shared_ptr<Texture> UISprite::picture() const {
+const UISpriteFrame* UISprite::frame() const {
     const std::string key = m_atlas + "/" + m_sprite_name;
     if (key != m_cached_key) {
         m_cached_key = key;
-        m_picture = load_sprite(m_atlas, m_sprite_name);
+        m_frame = find_sprite_frame(m_atlas, m_sprite_name);
     }
-    return m_picture;
+    return m_frame ? &*m_frame : nullptr;
+}
+
+std::shared_ptr<Texture> UISprite::picture() const {
+    const UISpriteFrame* f = frame();
+    return f ? f->texture : nullptr;
 }
 
 void UISprite::make_pixel_perfect() {
-    if (auto p = picture()) set_size(p->width(), p->height());
+    if (const UISpriteFrame* f = frame()) set_size(int(f->size.x), int(f->size.y));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
+#include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/table.h"
@@ -35,6 +36,7 @@ void register_ui_components() {
     ComponentRegistry::add<UISlider>();
     ComponentRegistry::add<UIInput>();
     ComponentRegistry::add<UIScrollView>();
+    ComponentRegistry::add<UIScrollBar>();
     ComponentRegistry::add<UIDragScrollView>();
     ComponentRegistry::add<UISpringPanel>();
     ComponentRegistry::add<UIEventListener>();
