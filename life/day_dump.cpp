@@ -5,6 +5,7 @@
 #include "core/game_data.h"
 #include "core/timer.h"
 #include "engine/prefs/pref_store.h"
+#include "life/GameTimeManager.h"
 #include "life/ManagerCtrl.h"
 #include "life/day_keys.h"
 
@@ -28,10 +29,12 @@ std::string text_of(const std::string& key) { return game_data::_instance().get_
 
 std::string describe_day() {
     const ManagerCtrl* manager = ManagerCtrl::_instance.get();
-    std::string out = fmt::format("== day ==\nclock {} game_time {} day {} stage {} mood {}\n",
+    const GameTimeManager* habits = GameTimeManager::_instance.get();
+    std::string out = fmt::format("== day ==\nclock {} game_time {} day {} stage {} mood {} virtual {}\n",
                                   clock_text(timer::run_time_today()), key_text(day_keys::game_time),
                                   key_text(day_keys::days), key_text(day_keys::stage),
-                                  manager ? std::to_string(manager->mood_num) : std::string("-"));
+                                  manager ? std::to_string(manager->mood_num) : std::string("-"),
+                                  habits ? habits->virtuaTime : std::string("-"));
     const schedule* day = manager ? manager->m_schedule.get() : nullptr;
     if (!day) return out + "no day manager with a schedule in the room\n";
     const s_t_task& slot = day->m_now_task;

@@ -60,7 +60,7 @@ if(NOT free_slots EQUAL 2)
   message(FATAL_ERROR "the two free-time slots did not play a free activity (see ${WORK}/day.out)")
 endif()
 # Midnight: the next game day, its banner, and the night's sleep again.
-expect("clock 00:01:01 game_time 3 day 2 stage 4 mood 5")
+expect("clock 00:01:01 game_time 3 day 2 stage 4 mood 5 virtual ")
 expect("] show_nextDay_gui\n")
 expect("DaysOfGameOperation (int) = 2")
 # Nothing of the day was refused or broken on the way.
