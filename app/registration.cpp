@@ -3,6 +3,7 @@
 #include "app/demo_components.h"
 #include "core/core_components.h"
 #include "core/sys.h"
+#include "director/director_components.h"
 #include "editors/FileManager.h"
 #include "editors/editors_components.h"
 #include "engine/anim/anim_components.h"
@@ -70,6 +71,7 @@ void register_game() {
     register_editors_components();
     register_spring_bone_components();
     register_heroine_components();
+    register_director_components();
     register_extras_components();
     register_life_components();
 

@@ -1,0 +1,223 @@
+// The director's life, its script stack and loading, and its per-frame scheduler.
+
+#include "director/director.h"
+
+#include <algorithm>
+
+#include "core/cmessage_center.h"
+#include "core/game_data.h"
+#include "core/sys.h"
+#include "director/director_commands.h"
+#include "director/director_ref.h"
+#include "director/director_script.h"
+#include "engine/device/device.h"
+#include "engine/files/text_asset.h"
+#include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/label.h"
+
+director::director() = default;
+director::~director() = default;
+
+void director::describe(engine::Fields& f) {
+    f.add("m_head_pos", &director::m_head_pos);
+    f.add("m_head_angle", &director::m_head_angle);
+    f.add("m_center_label", &director::m_center_label);
+    f.add("m_film_label", &director::m_film_label);
+    f.add("m_objects", &director::m_objects);
+    f.add("m_units", &director::m_units);
+    f.add("m_textures", &director::m_textures);
+    f.add("m_root", &director::m_root);
+    f.add("m_back", &director::m_back);
+    f.add("m_effect_lable", &director::m_effect_lable);
+    f.add("m_recenter", &director::m_recenter);
+    f.add("m_ui_base", &director::m_ui_base);
+    f.add("m_vr_cams", &director::m_vr_cams);
+}
+
+// ---- life ----
+
+void director::awake() {
+    claim_instance();
+}
+
+void director::on_enable() {
+    engine::Engine::current().time().set_time_scale(1);
+}
+
+void director::start() {
+    cmessage_center::join(this);
+    engine::device().set_never_sleep(true);
+    if (m_effect_lable) {
+        if (auto* label = m_effect_lable->get_component<engine::UILabel>()) label->set_text("");
+    }
+}
+
+void director::on_destroy() {
+    cmessage_center::leave(this);
+    release_instance();
+}
+
+// ---- loading ----
+
+std::shared_ptr<s_director> director::read_script(const std::string& file, const std::string& label) {
+    const auto text = game_data::_instance().GetConfigTextAsset("config/" + file);
+    if (!text) {
+        engine::log_error("导演脚本错误" + file);
+        return nullptr;
+    }
+    auto script = std::make_shared<s_director>();
+    const director_read read = read_director_script(text->text(), label, *script);
+    switch (read.result) {
+        case director_read::outcome::bad_document:
+            engine::log_errorf("导演脚本错误{}: {}; the script is not played", file, read.detail);
+            return nullptr;
+        case director_read::outcome::no_label:
+            engine::log_error("directors错误" + label);
+            return nullptr;
+        case director_read::outcome::ok:
+            break;
+    }
+    for (const std::string& problem : read.problems)
+        engine::log_errorf("director script {},{}: {}", file, label, problem);
+    return script;
+}
+
+void director::apply(std::shared_ptr<s_director> script, bool cnew, bool clear) {
+    if (clear) m_directors.clear();
+    m_wait = 0;
+    s_director* target = current();
+    if (cnew || !target) {
+        m_directors.push_back(std::move(script));
+        return;
+    }
+    // Appended commands join the current script; the last element read decides its kind.
+    target->lists.insert(target->lists.end(), script->lists.begin(), script->lists.end());
+    const auto numbered = static_cast<std::int64_t>(target->time_lists.size());
+    for (auto& timed : script->time_lists) {
+        timed->m_guid += numbered;
+        target->time_lists.push_back(timed);
+    }
+    if (!script->lists.empty() || !script->time_lists.empty()) target->is_time_pos = script->is_time_pos;
+    if (target->is_time_pos) {
+        std::stable_sort(target->time_lists.begin(), target->time_lists.end(),
+                         [](const auto& a, const auto& b) { return MessageCompare(*a, *b) < 0; });
+    }
+}
+
+bool director::play_director(const std::string& file, const std::string& label, bool cnew, bool clear) {
+    auto script = read_script(file, label);
+    if (!script) return false;
+    apply(std::move(script), cnew, clear);
+    return true;
+}
+
+bool director::play_director(const std::string& ref) {
+    if (ref.empty()) return false;
+    const director_ref split = split_director_ref(ref);
+    return play_director(split.file, split.label, true, true);
+}
+
+void director::play_director_trigger(const std::string& name) {
+    const auto found = m_trigger.find(name);
+    if (found == m_trigger.end()) return;
+    const director_ref split = split_trigger_ref(found->second);
+    play_director(split.file, split.label, true, true);
+    m_trigger.clear();
+}
+
+// ---- commands ----
+
+bool director::msg(s_message& command) {
+    return run(command, nullptr);
+}
+
+bool director::run(s_message& command, s_director* script) {
+    command.m_remove = true;
+    if (const director_command found = director_commands().find(command.m_type)) return found(*this, command);
+    if (!script) {
+        engine::log_warningf("director: no command \"{}\"; it is skipped", command.m_type);
+    } else if (std::find(script->unknown_keys.begin(), script->unknown_keys.end(), command.m_type) ==
+               script->unknown_keys.end()) {
+        script->unknown_keys.push_back(command.m_type);
+        engine::log_warningf("director: no command \"{}\"; the script skips it", command.m_type);
+    }
+    return true;
+}
+
+// ---- the frame ----
+
+bool director::idle() const {
+    if (m_learn_pause) return true;
+    const sys* hub = sys::_instance.get();
+    return hub && (hub->m_is_loading || hub->m_pause);
+}
+
+void director::update() {
+    if (idle()) return;
+    const float dt = engine::Engine::current().time().delta();
+    shake(dt);
+    timed_phase(dt);
+    if (m_wait > 0) {
+        m_wait -= dt;
+        return;
+    }
+    step_phase();
+}
+
+void director::shake(float dt) {
+    if (m_shake <= 0) return;
+    const float a = std::max(0.0f, m_shake - 10 * dt);
+    m_shake = a;
+    if (!m_root) return;
+    engine::Transform& root = m_root->transform();
+    const engine::Vec3 was = root.local_position();
+    engine::Random& random = engine::random();
+    if (a > 0) {
+        root.set_local_position({random.range_float(-a, a), random.range_float(-a, a), was.z});
+    } else {
+        root.set_local_position({0, 0, was.z});
+    }
+}
+
+void director::timed_phase(float dt) {
+    std::shared_ptr<s_director> script = m_directors.empty() ? nullptr : m_directors.back();
+    if (!script || !script->is_time_pos || script->time_lists.empty()) return;
+    auto& timed = script->time_lists;
+    std::erase_if(timed, [](const auto& m) { return m->m_remove; });
+    for (auto& m : timed) {
+        if (m->time > 0) m->time -= dt;
+    }
+    if (timed.empty()) {
+        finish_top();
+        if (m_directors.empty()) return;
+        script = m_directors.back();
+        if (!script->is_time_pos) return;
+    }
+    if (script->time_lists.empty()) return;
+    const std::shared_ptr<s_message> first = script->time_lists.front();
+    if (first->time <= 0 && !first->m_remove) run(*first, script.get());
+}
+
+void director::step_phase() {
+    const std::shared_ptr<s_director> script = m_directors.empty() ? nullptr : m_directors.back();
+    if (!script || script->is_time_pos) return;
+    if (script->pos < static_cast<std::int32_t>(script->lists.size())) {
+        // Held by the record's own reference: the command may empty the stack.
+        const std::shared_ptr<s_message> command = script->lists[static_cast<std::size_t>(script->pos)];
+        if (!run(*command, script.get())) return;
+        ++script->pos;
+    }
+    if (script->finished() && !m_directors.empty() && m_directors.back() == script) finish_top();
+}
+
+void director::finish_top() {
+    m_directors.pop_back();
+    // A script whose last command inserted the one just ended has nothing left either: it goes too,
+    // so the script below it goes on instead of the stack standing still.
+    while (!m_directors.empty() && !m_directors.back()->is_time_pos && m_directors.back()->finished())
+        m_directors.pop_back();
+}

@@ -1,0 +1,15 @@
+#include "director/director_components.h"
+
+#include "director/director.h"
+#include "director/director_object.h"
+#include "director/director_test_component.h"
+#include "director/director_trigger.h"
+#include "engine/scene/component_type.h"
+
+void register_director_components() {
+    engine::ComponentRegistry::add<director>();
+    engine::ComponentRegistry::add<director_trigger>();
+    engine::ComponentRegistry::add<director_object>();
+    engine::ComponentRegistry::add<director_objects>();
+    engine::ComponentRegistry::add<director_test>();
+}

@@ -1,0 +1,57 @@
+#include "director/director_ref.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/table_cells.h"
+#include "engine/log.h"
+
+namespace {
+
+director_ref split_at(std::string_view ref, char separator) {
+    const auto first = ref.find(separator);
+    if (first == std::string_view::npos) return {std::string(ref), {}};
+    std::string_view rest = ref.substr(first + 1);
+    return {std::string(ref.substr(0, first)), std::string(rest.substr(0, rest.find(separator)))};
+}
+
+}  // namespace
+
+director_ref split_director_ref(std::string_view ref) {
+    return split_at(ref, ',');
+}
+
+director_ref split_trigger_ref(std::string_view ref) {
+    return split_at(ref, ' ');
+}
+
+std::optional<std::size_t> weighted_pick(const std::vector<std::string>& entries, engine::Random& random) {
+    // Weights are summed rather than expanded into a pool, so a huge weight costs nothing.
+    constexpr int kMaxWeight = 1'000'000;
+    std::vector<int> weights;
+    weights.reserve(entries.size());
+    std::int64_t total = 0;
+    for (const std::string& entry : entries) {
+        const auto first = entry.find(',');
+        const auto second = first == std::string::npos ? first : entry.find(',', first + 1);
+        int weight = 1;
+        if (second != std::string::npos) {
+            const std::string_view text = std::string_view(entry).substr(second + 1);
+            if (const auto given = parse_table_integer<int>(text.substr(0, text.find(','))))
+                weight = std::clamp(*given, 0, kMaxWeight);
+            else
+                engine::log_errorf("director: the weight of \"{}\" is not a whole number; it counts 1",
+                                   entry);
+        }
+        weights.push_back(weight);
+        total += weight;
+    }
+    if (total == 0 || total > std::numeric_limits<int>::max()) return std::nullopt;
+    int draw = random.range_int(0, static_cast<int>(total));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (draw < weights[i]) return i;
+        draw -= weights[i];
+    }
+    return std::nullopt;
+}

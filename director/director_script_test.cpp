@@ -1,0 +1,123 @@
+#include "director/director_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> keys(const std::vector<std::shared_ptr<s_message>>& list) {
+    std::vector<std::string> out;
+    for (const auto& m : list) out.push_back(m->m_type);
+    return out;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(DirectorScript, StepCommandsInDocumentOrderWithTheirArguments) {
+    const char* text = R"(<root>
+      <other><director type="never"/></other>
+      <start>
+        <director type="a" v0="x" v1="y" v3="gap after v1"/>
+        <note>not a command</note>
+        <director type="b" v0="1"><value v="first"/><value v="second"/></director>
+        <director type="c"><value v="only from value"/></director>
+      </start>
+      <start><director type="second label of that name"/></start>
+    </root>)";
+    s_director script;
+    const director_read read = read_director_script(text, "start", script);
+    ASSERT_EQ(read.result, director_read::outcome::ok);
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_FALSE(script.is_time_pos);
+    EXPECT_EQ(keys(script.lists), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(script.lists[0]->m_string, (Strings{"x", "y"}));
+    EXPECT_EQ(script.lists[1]->m_string, (Strings{"1", "first", "second"}));
+    EXPECT_EQ(script.lists[2]->m_string, (Strings{"only from value"}));
+    EXPECT_TRUE(script.time_lists.empty());
+    EXPECT_EQ(script.lists[0]->time, 0.0f);
+    EXPECT_FALSE(script.lists[0]->m_remove);
+}
+
+TEST(DirectorScript, TimedCommandsAreNumberedInDocumentOrderThenSortedByTime) {
+    const char* text = R"(<root><s>
+      <director type="late" time_position="2.5"/>
+      <director type="step"/>
+      <director type="early" time_position="0.5"/>
+      <director type="tie_first" time_position="1"/>
+      <director type="tie_second" time_position="1.0"/>
+    </s></root>)";
+    s_director script;
+    ASSERT_EQ(read_director_script(text, "s", script).result, director_read::outcome::ok);
+    EXPECT_TRUE(script.is_time_pos);  // the last element is timed
+    EXPECT_EQ(keys(script.time_lists), (Strings{"early", "tie_first", "tie_second", "late"}));
+    EXPECT_EQ(script.time_lists[0]->m_guid, 1);
+    EXPECT_EQ(script.time_lists[3]->m_guid, 0);
+    EXPECT_FLOAT_EQ(script.time_lists[3]->time, 2.5f);
+    EXPECT_EQ(keys(script.lists), (Strings{"step"}));
+}
+
+TEST(DirectorScript, TheLastElementDecidesTheKind) {
+    s_director script;
+    ASSERT_EQ(
+        read_director_script(
+            R"(<root><s><director type="t" time_position="1"/><director type="x"/></s></root>)", "s", script)
+            .result,
+        director_read::outcome::ok);
+    EXPECT_FALSE(script.is_time_pos);
+    EXPECT_EQ(script.time_lists.size(), 1u);
+}
+
+TEST(DirectorScript, BadDocumentsAndMissingLabelsReadNothing) {
+    struct Case {
+        const char* text;
+        const char* label;
+        director_read::outcome result;
+    };
+    const Case cases[] = {
+        {"<root><s><director type=\"a\"/></s>", "s", director_read::outcome::bad_document},
+        {"not xml at all", "s", director_read::outcome::bad_document},
+        {"", "s", director_read::outcome::bad_document},
+        {"<story><s><director type=\"a\"/></s></story>", "s", director_read::outcome::bad_document},
+        {"<root><s><director type=\"a\"/></s></root>", "t", director_read::outcome::no_label},
+        {"<root><s><director type=\"a\"/></s></root>", "", director_read::outcome::no_label},
+    };
+    for (const Case& c : cases) {
+        s_director script;
+        const director_read read = read_director_script(c.text, c.label, script);
+        EXPECT_EQ(read.result, c.result) << c.text;
+        EXPECT_TRUE(script.lists.empty() && script.time_lists.empty()) << c.text;
+        if (c.result == director_read::outcome::bad_document) {
+            EXPECT_FALSE(read.detail.empty()) << c.text;
+        }
+    }
+}
+
+TEST(DirectorScript, ElementsWithoutTypeOrWithABadTimeAreLeftOutAndNamed) {
+    const char* text = R"(<root><s>
+      <director v0="no type"/>
+      <director type="t" time_position="soon"/>
+      <director type="kept"><value/></director>
+    </s></root>)";
+    s_director script;
+    const director_read read = read_director_script(text, "s", script);
+    ASSERT_EQ(read.result, director_read::outcome::ok);
+    EXPECT_EQ(keys(script.lists), (Strings{"kept"}));
+    EXPECT_TRUE(script.lists[0]->m_string.empty());
+    ASSERT_EQ(read.problems.size(), 3u);
+    EXPECT_NE(read.problems[1].find("soon"), std::string::npos);
+}
+
+TEST(DirectorScript, MessageCompareOrdersByTimeThenNumber) {
+    s_message a("a"), b("b");
+    a.time = 1;
+    b.time = 2;
+    EXPECT_EQ(MessageCompare(a, b), -1);
+    EXPECT_EQ(MessageCompare(b, a), 1);
+    b.time = 1;
+    a.m_guid = 3;
+    b.m_guid = 4;
+    EXPECT_EQ(MessageCompare(a, b), -1);
+    EXPECT_EQ(MessageCompare(b, a), 1);
+    EXPECT_EQ(MessageCompare(a, a), 0);
+}
+
+}  // namespace
