@@ -23,7 +23,7 @@ class Objects : public DirectorTest {
     }
     void play(const std::string& commands) {
         write_script("objects" + std::to_string(++scripts), "<s>" + commands + "</s>");
-        ASSERT_TRUE(d->play_director("objects" + std::to_string(scripts), "s", true, true));
+        ASSERT_TRUE(d->play_director("objects" + std::to_string(scripts), "s", true, true)) << errors();
     }
     std::shared_ptr<engine::Prefab> cube;
     director* d = nullptr;

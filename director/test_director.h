@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the director's tests: a fresh run with the bus, a listener of what it delivers, the
 // system hub and a started director; scripts are written into the writable folder's "config" bundle,
-// where the director reads them first.
+// which stands in for the game's own (the store opens it once, so it is made before anything asks).
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +17,10 @@ namespace director_testing {
 
 class DirectorTest : public test_hub::HubTest {
   protected:
-    DirectorTest() { register_director_components(); }
+    DirectorTest() {
+        register_director_components();
+        std::filesystem::create_directories(writable() / "config");
+    }
 
     // The hub and the director on objects of their own, started.
     director& make_director() {
@@ -31,7 +34,6 @@ class DirectorTest : public test_hub::HubTest {
     // "config/<file>": a root element holding the labels' XML as given.
     void write_script(const std::string& file, const std::string& labels) {
         const std::filesystem::path folder = writable() / "config";
-        std::filesystem::create_directories(folder);
         const std::string text =
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n" + labels + "\n</root>\n";
         std::ofstream(folder / (file + ".xml"), std::ios::binary) << text;
