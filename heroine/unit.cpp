@@ -155,6 +155,8 @@ void unit::update() {
     if (m_alpha != m_target_alpha) alpha(false);
 }
 
+void unit::late_update() { shoe_adjustment(); }
+
 void unit::on_destroy() { cmessage_center::leave(this); }
 
 // ---- messages ----

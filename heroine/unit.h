@@ -108,6 +108,8 @@ public:
     // The item worn in dress slot 5.
     void ReplaceClothing();
     void ChangeTarotClothing() { change_part("ACC12"); }
+    // Lifts and tips the shoe bones on the animated pose (after all updates, while a clip plays).
+    void shoe_adjustment();
 
     // ---- makeup, eyes and body (unit_looks.cpp) ----
     // Each role's lists, set by the template; set-up copies the current role's into the working ones.
@@ -161,6 +163,7 @@ public:
     void InitUnit();
     void start() override;
     void update() override;
+    void late_update() override;
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& message) override;
 

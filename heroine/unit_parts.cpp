@@ -11,6 +11,7 @@
 #include "core/game_player.h"
 #include "core/table_cells.h"
 #include "core/table_rows.h"
+#include "engine/anim/animation.h"
 #include "engine/log.h"
 #include "engine/physics/cloth.h"
 #include "engine/render/mesh_renderer.h"
@@ -357,5 +358,32 @@ void unit::ReplaceClothing() {
             change_part(item->res);
         else
             engine::logf("{}   {}", slot, id);
+    }
+}
+
+// ---- shoes ----
+
+void unit::shoe_adjustment() {
+    if (m_shoe_add_bones.size() < 5) return;
+    const auto* animation = object().get_component<engine::Animation>();
+    if (!animation || !animation->enabled() || !animation->is_playing()) return;
+    // The clip wrote these bones this frame, so the additions sit on the animated pose.
+    auto turn_z = [](engine::Transform& t, float degrees) {
+        engine::Vec3 angles = t.local_euler_angles();
+        angles.z += degrees;
+        t.set_local_euler_angles(angles);
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        engine::SceneObject* bone = m_shoe_add_bones[i].get();
+        if (!bone) continue;
+        engine::Transform& t = bone->transform();
+        if (i == 0) {
+            t.set_local_position(t.local_position() + engine::Vec3(0, m_shoe_add_height, 0));
+        } else if (i <= 2) {
+            turn_z(t, m_shoe_add_rot0);
+        } else {
+            turn_z(t, m_shoe_add_rot1);
+            t.set_local_scale(t.local_scale() + engine::Vec3(0, 0, m_shoe_add_scale));
+        }
     }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/scene/engine.h"
 #include "heroine/test_heroine.h"
 
@@ -268,6 +270,36 @@ TEST_F(UnitParts, LookupsSeeActiveObjectsOnly) {
     model->m_accept = bones.at("Bip01 Spine1");
     EXPECT_EQ(model->get_bone("accept"), bones.at("Bip01 Spine1"));
     EXPECT_NE(model->get_bone("accept"), &named_accept);
+}
+
+TEST_F(UnitParts, ShoesLiftAndTipTheAnimatedPoseOnlyWhileAClipPlays) {
+    // A clip that holds the pelvis at 0.9 m and the toes straight, every frame.
+    auto clip = std::make_shared<engine::AnimationClip>("stand");
+    clip->add_curve({"Bip01/Bip01 Pelvis", "", "position.y", engine::AnimationCurve::constant(0, 1, 0.9f)});
+    for (const char* toe : {"Bip01/Bip01 Pelvis/Bip01 L Foot/Bip01 L Toe0", "Bip01/Bip01 Pelvis/Bip01 R Foot/Bip01 R Toe0"})
+        clip->add_curve({toe, "", "rotation.z", engine::AnimationCurve::constant(0, 1, 0)});
+    clip->set_wrap_mode(engine::WrapMode::Loop);
+    auto& animation = model->object().add_component<engine::Animation>();
+    animation.add_clip(clip);
+    animation.play("stand");
+    model->change_part("shoes");
+    step(3);
+    engine::Transform& pelvis = bones.at("Bip01 Pelvis")->transform();
+    engine::Transform& toe = bones.at("Bip01 L Toe0")->transform();
+    EXPECT_NEAR(pelvis.local_position().y, 0.91f, 1e-5);  // not piling up frame after frame
+    EXPECT_NEAR(toe.local_euler_angles().z, 5, 1e-3);
+    EXPECT_NEAR(bones.at("Bip01 L Foot")->transform().local_euler_angles().z, 0, 1e-3);  // rot0 is 0
+
+    animation.stop();
+    pelvis.set_local_position({0, 0.9f, 0});
+    step(2);
+    EXPECT_FLOAT_EQ(pelvis.local_position().y, 0.9f);
+
+    // Without all five shoe bones nothing moves.
+    animation.play("stand");
+    model->m_shoe_add_bones.pop_back();
+    step(2);
+    EXPECT_FLOAT_EQ(pelvis.local_position().y, 0.9f);
 }
 
 }  // namespace
