@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 
 #include "core/cmessage_center.h"
+#include "core/game_data.h"
+#include "core/table_rows.h"
 #include "engine/log.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/engine.h"
@@ -74,6 +76,12 @@ std::string add_argument(s_message& m, std::string_view word) {
             if (engine::SceneObject* object = object_named(value)) { m.m_object.emplace_back(object); return {}; }
             return fmt::format("no object \"{}\"", value);
         case 'm': m.m_object.emplace_back(std::make_shared<s_message>(std::string(value))); return {};
+        case 'r':
+            if (auto id = whole_number<int>(value)) {
+                if (auto item = game_data::_instance().get_t_item(*id)) { m.m_object.emplace_back(std::move(item)); return {}; }
+                return fmt::format("no item {}", *id);
+            }
+            return bad();
         default: return fmt::format("unknown argument kind '{}' in \"{}\"", kind, word);
     }
 }

@@ -12,6 +12,7 @@
 //                 hidden or not, as a request carries the page it hid; or an active object by name
 //   m:<key>       a message with that key (empty for an empty message), as the objects of a dialog
 //                 request are the messages its buttons post
+//   r:<item id>   the item table's row of that id, as item use sends it ("post item_part r:1000011")
 //   t:<seconds>   the delay (finite, not negative)
 // Example: post show_tips s:hello i:3 f:0.5 b:true
 //          post show_select_dialog s:提示 s:时间到了 s:确定 m:colse_game i:3 b:true

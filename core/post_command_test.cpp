@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cmessage_center.h"
+#include "core/table_rows.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/scene_object.h"
 #include "engine/testing/engine_test.h"
@@ -44,6 +45,16 @@ TEST_F(PostCommand, ObjectsAreMessagesOrObjectsByPathHiddenOrNot) {
     EXPECT_FALSE(parse_post_command(std::string_view("k o:shop")).message) << "by name, only active objects";
 }
 
+// Item use sends the item's row; the line names it by id.
+TEST_F(PostCommand, ItemRowsAreTakenFromTheItemTableById) {
+    const post_command c = parse_post_command(std::string_view("item_part r:1000011"));
+    ASSERT_TRUE(c.message) << c.error;
+    ASSERT_EQ(c.message->m_object.size(), 1u);
+    const auto item = c.message->m_object[0].row<s_t_item>();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->res, "body34");
+}
+
 TEST_F(PostCommand, RefusesBadWordsWithAReason) {
     struct Case {
         const char* text;
@@ -63,6 +74,8 @@ TEST_F(PostCommand, RefusesBadWordsWithAReason) {
              Case{"k b:yes", "\"b:yes\" is not a valid b: value"},
              Case{"k o:nowhere", "no object \"nowhere\""},
              Case{"k o:room/nowhere", "no object \"room/nowhere\""},
+             Case{"k r:42", "no item 42"},
+             Case{"k r:body34", "\"r:body34\" is not a valid r: value"},
              Case{"k x:1", "unknown argument kind 'x' in \"x:1\""},
              Case{"k hello", "\"hello\" is not <kind>:<value>"},
          }) {
