@@ -353,8 +353,7 @@ Clip make_clip(const Model& model, const std::string& name) {
 
 Model clip_model(const std::string& name) {
     Model model;
-    const int root = model.add_node(name, -1);
-    add_skeleton(model, heroine_bones(), root);
+    add_skeleton(model, heroine_bones(), -1);
     model.clips.push_back(make_clip(model, name));
     return model;
 }

@@ -32,16 +32,17 @@ float bangs_field(vec3 p, float length) {
     return std::max(layer, edge - p.y);
 }
 
-engine::Image hair_picture(vec4 base, vec4 shine) {
+// Grey strands and a ring of shine across the crown; the material's colour gives the hair its colour,
+// so a hair-colour item tints it by setting that colour alone.
+engine::Image hair_picture() {
     const Band band{1.64f, 0.98f, 0.0f};
+    const vec4 base(vec3(0.85f), 1), dark(vec3(0.6f), 1), shine(1);
     return paint(256, 256, [&](vec2 uv) {
         const vec2 ah = band_angle_height(uv, band);
         const float streak = value_noise({ah.x * 40.0f, ah.y * 3.0f});
-        vec4 c = mix_colour(base, base * vec4(vec3(0.7f), 1), streak * 0.7f);
-        // A ring of shine across the crown.
+        vec4 c = mix_colour(base, dark, streak * 0.7f);
         const float ring = std::exp(-std::pow((ah.y - 1.575f - 0.01f * std::sin(ah.x * 3.0f)) / 0.012f, 2.0f));
-        c = mix_colour(c, shine, ring * (0.55f + 0.3f * streak));
-        return c;
+        return mix_colour(c, shine, ring * (0.55f + 0.3f * streak));
     });
 }
 
@@ -55,19 +56,25 @@ void finish(Hair& hair, const std::function<std::vector<std::string>(vec3)>& all
 
 }  // namespace
 
-Hair long_straight_hair() {
-    Hair hair;
-    hair.name = "hair13";
+std::vector<Bone> long_hair_chains() {
+    std::vector<Bone> chains;
     // Three strands of the curtain and a lock either side, four links each.
     for (float x : {-0.07f, 0.0f, 0.07f}) {
         const std::string name = x < 0 ? "hair13_BR" : x > 0 ? "hair13_BL" : "hair13_B";
         auto c = chain(name, "Bip01 Head", {x, 1.47f, -0.12f}, {x * 0.5f, -1, -0.12f}, 0.115f, 4);
-        hair.chains.insert(hair.chains.end(), c.begin(), c.end());
+        chains.insert(chains.end(), c.begin(), c.end());
     }
     for (float s : {1.0f, -1.0f}) {
         auto c = chain(s > 0 ? "hair13_L" : "hair13_R", "Bip01 Head", {s * 0.092f, 1.45f, 0.02f}, {s * 0.1f, -1, 0.12f}, 0.07f, 4);
-        hair.chains.insert(hair.chains.end(), c.begin(), c.end());
+        chains.insert(chains.end(), c.begin(), c.end());
     }
+    return chains;
+}
+
+Hair long_straight_hair() {
+    Hair hair;
+    hair.name = "hair13";
+    hair.chains = long_hair_chains();
     auto field = [](vec3 p) {
         float d = cap_field(p, 0.012f, 1.36f);
         d = smooth_union(d, bangs_field(p, 0.0f), 0.004f);
@@ -102,7 +109,8 @@ Hair long_straight_hair() {
         return {"Bip01 Head", "hair13_BL_1", "hair13_BL_2", "hair13_BL_3", "hair13_B_1", "hair13_B_2", "hair13_B_3",
                 "hair13_BR_1", "hair13_BR_2", "hair13_BR_3"};
     });
-    hair.picture = hair_picture(hex("1d1a24"), hex("6c6a8c"));
+    hair.picture = hair_picture();
+    hair.colour = hex("221f2b");
     return hair;
 }
 
@@ -119,7 +127,8 @@ Hair short_bob_hair() {
     };
     hair.mesh = polygonise(field, {{-0.16f, 1.34f, -0.16f}, {0.16f, 1.65f, 0.15f}}, 0.005f, 3600);
     finish(hair, [](vec3) -> std::vector<std::string> { return {"Bip01 Head"}; });
-    hair.picture = hair_picture(hex("7a4a32"), hex("d8a27a"));
+    hair.picture = hair_picture();
+    hair.colour = hex("8f573b");
     return hair;
 }
 

@@ -13,9 +13,12 @@ struct Hair {
     std::string name;          // object name ("hair13", "hair21")
     MeshData mesh;             // skinned to `bones` (the heroine's bones followed by `chains`)
     std::vector<Bone> chains;  // chain bones under "Bip01 Head"
-    engine::Image picture;
+    engine::Image picture;  // grey: the material's colour is the hair's
+    vec4 colour{1};
 };
 
+// The long hair's chain bones under "Bip01 Head" ("hair13_B_1" .. "hair13_R_4").
+[[nodiscard]] std::vector<Bone> long_hair_chains();
 // 黑长直: long, straight, black.
 [[nodiscard]] Hair long_straight_hair();
 // A short chestnut bob, the second role's.

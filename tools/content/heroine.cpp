@@ -66,7 +66,7 @@ MeshData frame_mesh() {
 
 Model heroine_model() {
     Model model;
-    const int root = model.add_node("girl01", -1);
+    const int root = -1;  // her objects are the file's top nodes
     const Hair long_hair = long_straight_hair();
     const Hair bob = short_bob_hair();
     std::vector<Bone> bones = heroine_bones();
@@ -89,7 +89,7 @@ Model heroine_model() {
 
     // Both built-in hairs are bound to the one skeleton (the bob uses only the head bone).
     for (const Hair* hair : {&long_hair, &bob}) {
-        Material m{hair->name};
+        Material m{hair->name, hair->colour};
         m.picture = model.add_picture(hair->name, hair->picture);
         add_skinned_mesh(model, hair->name, root, hair->mesh, model.add_material(m), skeleton, "Bip01 Head");
     }

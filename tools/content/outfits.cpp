@@ -411,7 +411,7 @@ Model part_model(const std::string& name) {
     const auto found = std::find_if(defs().begin(), defs().end(), [&](const PartDef& d) { return d.info.name == name; });
     if (found == defs().end()) throw std::runtime_error("no part " + name);
     Model model;
-    const int root = model.add_node(name, -1);
+    const int root = -1;  // the part's objects are the file's top nodes
     if (found->skinned) {
         SkinnedPart part = found->skinned();
         std::vector<Bone> bones = heroine_bones();
@@ -436,9 +436,15 @@ Model part_model(const std::string& name) {
                                           return part.pattern(ah.x, ah.y);
                                       }));
         model.meshes.push_back({name, {{std::move(mesh), model.add_material(m)}}});
-        model.nodes[std::size_t(root)].mesh = int(model.meshes.size()) - 1;
+        model.nodes[std::size_t(model.add_node(name, root))].mesh = int(model.meshes.size()) - 1;
     }
     return model;
+}
+
+std::vector<Bone> part_chains(const std::string& name) {
+    for (const auto& d : defs())
+        if (d.info.name == name) return d.skinned ? d.skinned().chains : std::vector<Bone>{};
+    return {};
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/content/model.h"
+#include "tools/content/skeleton.h"
 
 namespace content {
 
@@ -20,5 +21,7 @@ struct PartInfo {
 
 [[nodiscard]] const std::vector<PartInfo>& part_list();
 [[nodiscard]] Model part_model(const std::string& name);
+// A skinned part's chain bones under "Bip01 Pelvis" (skirt panels); none for the others.
+[[nodiscard]] std::vector<Bone> part_chains(const std::string& name);
 
 }  // namespace content

@@ -108,7 +108,7 @@ MeshData disc(vec3 centre, float radius, float height) {
 
 class RoomBuilder {
 public:
-    RoomBuilder() { m_root = m_model.add_node("roomyj", -1); }
+    RoomBuilder() = default;
 
     int material(const std::string& name, vec4 colour, const Painter* pattern = nullptr, int size = 256, bool blend = false) {
         Material m{name, colour};
@@ -141,7 +141,7 @@ public:
 
 private:
     Model m_model;
-    int m_root = -1;
+    int m_root = -1;  // the room's objects are the file's top nodes
     std::map<std::string, int> m_objects;
 };
 
