@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/files/file_io.h"
@@ -13,33 +15,70 @@
 #include "tools/content/match3_pictures.h"
 #include "tools/content/outfits.h"
 #include "tools/content/room.h"
+#include "tools/content/templates.h"
 
 namespace content {
 
 std::vector<OutputFile> content_files() {
     std::vector<OutputFile> files;
-    files.push_back({"streaming/unit/girl01.glb", [] { return write_glb(heroine_model()); }});
-    for (const auto& part : part_list())
-        files.push_back({"streaming/unit/" + part.name + ".glb",
+    files.push_back({"streaming/unit/models/girl01.glb", [] { return write_glb(heroine_model()); }});
+    files.push_back({"streaming/unit/girl01.prefab.json", heroine_template});
+    for (const auto& part : part_list()) {
+        files.push_back({"streaming/unit/models/" + part.name + ".glb",
                          [name = part.name] { return write_glb(part_model(name)); }});
+        files.push_back({"streaming/unit/" + part.name + ".prefab.json",
+                         [name = part.name] { return part_template(name); }});
+    }
     for (const auto& clip : clip_list())
         files.push_back({"streaming/anim/" + clip.name + ".glb",
                          [name = clip.name] { return write_glb(clip_model(name)); }});
-    files.push_back({"resources/room/roomyj.glb", [] { return write_glb(room_model()); }});
+    files.push_back({"resources/room/models/roomyj.glb", [] { return write_glb(room_model()); }});
+    files.push_back({"resources/room/roomyj.prefab.json", room_template});
     for (const auto& [role, style] :
          {std::pair{"girl01", role_one_face()}, std::pair{"girl04", role_two_face()}}) {
         for (const auto& pic : makeup_pictures(style, role))
             files.push_back({std::string("resources/makeup/") + role + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});
     }
-    for (const auto& pic : pupil_pictures())
+    for (const auto& pic : pupil_pictures()) {
         files.push_back({"resources/pupil/" + pic.name + ".png",
                          [image = pic.image] { return engine::encode_png(image); }});
+        files.push_back({"resources/materials/" + pic.name + ".mat.json",
+                         [name = pic.name] { return pupil_material(name); }});
+    }
     for (const auto& pic : match3_pictures())
         files.push_back({"resources/atlases/match3/" + pic.name + ".png",
                          [image = pic.image] { return engine::encode_png(image); }});
     return files;
 }
+
+namespace {
+
+// The list of what the last run made, so files it no longer makes (renamed, moved) are removed and
+// nothing else in the folder is touched.
+constexpr const char* k_made_list = "made.txt";
+
+bool forget_old_files(const std::filesystem::path& out, const std::vector<OutputFile>& files) {
+    std::set<std::string> made;
+    std::string list;
+    for (const auto& f : files) {
+        made.insert(f.path);
+        list += f.path + "\n";
+    }
+    if (const auto old = engine::read_file_bytes(out / k_made_list)) {
+        std::istringstream lines(std::string(old->begin(), old->end()));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || made.count(line) || line.find("..") != std::string::npos) continue;
+            std::error_code ec;
+            std::filesystem::remove(out / line, ec);
+        }
+    }
+    if (engine::write_file_atomic(out / k_made_list, std::vector<std::uint8_t>(list.begin(), list.end()))) return true;
+    std::fprintf(stderr, "roomlife-content: cannot write %s\n", (out / k_made_list).c_str());
+    return false;
+}
+
+}  // namespace
 
 bool write_content(const std::filesystem::path& out) {
     const auto files = content_files();
@@ -64,7 +103,7 @@ bool write_content(const std::filesystem::path& out) {
     std::vector<std::thread> pool;
     for (int t = 0; t < 3; ++t) pool.emplace_back(work);
     for (auto& th : pool) th.join();
-    return ok;
+    return ok && forget_old_files(out, files);
 }
 
 }  // namespace content

@@ -1,8 +1,11 @@
 #pragma once
 // Everything the content tool makes, by the file it goes to under an output folder:
-//   streaming/unit/<model>.glb     the heroine "girl01" and her parts (the "unit" bundle)
+//   streaming/unit/<name>.prefab.json, streaming/unit/models/<name>.glb
+//                                  the heroine "girl01" and her parts (the "unit" bundle): the game's
+//                                  templates and the models they copy
 //   streaming/anim/<clip>.glb      one clip each on the bare skeleton (the "anim" bundle)
-//   resources/room/roomyj.glb      the room
+//   resources/room/roomyj.prefab.json, resources/room/models/roomyj.glb  the room
+//   resources/materials/pupil<nn>.mat.json  the pupil materials
 //   resources/makeup/<role>/*.png  lip gloss, eyebrow and eye-shadow overlays per role head
 //   resources/pupil/*.png          iris pictures of the pupil materials
 //   resources/atlases/match3/*.png the match-3 mini-game's pictures (the atlas "match3")
