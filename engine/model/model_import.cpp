@@ -92,7 +92,8 @@ class ModelReader {
     void build(int node, SceneObject& parent);
     void place(SceneObject& o, const json& node) const;
     void attach_meshes();
-    std::shared_ptr<Mesh> mesh(int mesh, int skin, const std::string& label);
+    std::shared_ptr<Mesh> mesh(int mesh, int skin, const std::string& label,
+                               const std::vector<unsigned>& ai_meshes);
     std::shared_ptr<Material> material(unsigned index);
     std::shared_ptr<Texture> texture(const aiString& path);
     void read_animations(SceneObject& root);
@@ -104,10 +105,12 @@ class ModelReader {
     const aiScene& m_scene;
     std::string m_name;
     std::filesystem::path m_folder;
-    std::vector<SceneObject*> m_nodes;                              // by glTF node index
-    std::vector<int> m_parent;                                      // by glTF node index, -1 for roots
-    std::vector<std::string> m_assimp_names;                        // the name assimp gave each node
-    std::vector<unsigned> m_mesh_offset;                            // first assimp mesh of each glTF mesh
+    std::vector<SceneObject*> m_nodes;        // by glTF node index
+    std::vector<int> m_parent;                // by glTF node index, -1 for roots
+    std::vector<std::string> m_assimp_names;  // the name assimp gave each node
+    // Assimp's meshes of each glTF node, one per primitive of its mesh: assimp numbers them as it walks
+    // the nodes (copying a mesh per skin), so they are read off the node, not counted in file order.
+    std::vector<std::vector<unsigned>> m_primitives;
     std::map<std::pair<int, int>, std::shared_ptr<Mesh>> m_meshes;  // by (mesh, skin)
     std::vector<std::shared_ptr<Material>> m_materials;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
@@ -134,12 +137,10 @@ std::unique_ptr<SceneObject> ModelReader::read() {
             m_parent[c.get<std::size_t>()] = int(i);
     }
     unsigned offset = 0;
-    for (const json& m : m_file.list("meshes")) {
-        m_mesh_offset.push_back(offset);
-        offset += unsigned(m["primitives"].size());
-    }
+    for (const json& m : m_file.list("meshes")) offset += unsigned(m["primitives"].size());
     if (offset != m_scene.mNumMeshes)
         throw Fault(fmt::format("assimp read {} primitives of {}", m_scene.mNumMeshes, offset));
+    m_primitives.assign(nodes.size(), {});
     map_assimp_names();
 
     auto root = SceneObject::create_detached(m_name);
@@ -162,7 +163,9 @@ void ModelReader::map_assimp_names() {
     const std::vector<int> roots = m_file.scene_roots();
     const auto walk = [&](auto&& self, int node, const aiNode* ai) -> void {
         m_assimp_names[std::size_t(node)] = ai->mName.C_Str();
-        const json children = m_file.list("nodes")[std::size_t(node)].value("children", json::array());
+        const json& n = m_file.list("nodes")[std::size_t(node)];
+        m_primitives[std::size_t(node)].assign(ai->mMeshes, ai->mMeshes + ai->mNumMeshes);
+        const json children = n.value("children", json::array());
         for (std::size_t i = 0; i < children.size() && i < ai->mNumChildren; ++i)
             self(self, children[i].get<int>(), ai->mChildren[i]);
     };
@@ -260,7 +263,8 @@ BoneWeight strongest(VertexWeights& v, bool& cut) {
     return out;
 }
 
-std::shared_ptr<Mesh> ModelReader::mesh(int index, int skin, const std::string& label) {
+std::shared_ptr<Mesh> ModelReader::mesh(int index, int skin, const std::string& label,
+                                        const std::vector<unsigned>& ai_meshes) {
     if (auto it = m_meshes.find({index, skin}); it != m_meshes.end()) return it->second;
     const json& primitives = m_file.list("meshes")[std::size_t(index)]["primitives"];
     std::vector<Vec3> positions, normals;
@@ -282,12 +286,13 @@ std::shared_ptr<Mesh> ModelReader::mesh(int index, int skin, const std::string& 
         }
     }
 
-    const unsigned first = m_mesh_offset[std::size_t(index)];
-    const unsigned shapes = m_scene.mMeshes[first]->mNumAnimMeshes;
+    if (ai_meshes.size() != primitives.size())
+        throw Fault(fmt::format("assimp did not read the primitives of {}", label));
+    const unsigned shapes = m_scene.mMeshes[ai_meshes[0]]->mNumAnimMeshes;
     shape_positions.resize(shapes);
     shape_normals.resize(shapes);
     for (unsigned p = 0; p < primitives.size(); ++p) {
-        const aiMesh& am = *m_scene.mMeshes[first + p];
+        const aiMesh& am = *m_scene.mMeshes[ai_meshes[p]];
         if (am.mNumAnimMeshes != shapes)
             throw Fault(fmt::format("the primitives of {} have different morph targets", label));
         const auto base = std::uint32_t(positions.size());
@@ -413,12 +418,11 @@ void ModelReader::attach_meshes() {
         const json& gm = meshes[std::size_t(index)];
         const std::string label = gm.value("name", json()).is_string() ? gm["name"].get<std::string>()
                                                                        : fmt::format("mesh {}", index);
-        auto shared = mesh(index, skin, label);
+        auto shared = mesh(index, skin, label, m_primitives[i]);
 
         std::vector<std::shared_ptr<Material>> materials;
-        for (unsigned p = 0; p < gm["primitives"].size(); ++p)
-            materials.push_back(
-                material(m_scene.mMeshes[m_mesh_offset[std::size_t(index)] + p]->mMaterialIndex));
+        for (const unsigned am : m_primitives[i])
+            materials.push_back(material(m_scene.mMeshes[am]->mMaterialIndex));
         if (skin < 0 && shared->blend_shape_count() == 0) {
             o->add_component<MeshFilter>().set_shared_mesh(shared);
             o->add_component<MeshRenderer>().set_shared_materials(std::move(materials));

@@ -130,6 +130,38 @@ TEST_F(ModelImportTest, TheTemplateHoldsTheTreeBindPosesWeightsShapesAndMaterial
     EXPECT_EQ(to_rgba8(m.get_color("_BackColor")), (Rgba8{255, 0, 0, 255}));
 }
 
+// Assimp numbers its meshes as it walks the node tree, not in the file's mesh order: each node must
+// still get its own mesh and material.
+TEST_F(ModelImportTest, EachNodeGetsItsOwnMeshWhateverOrderTheFileListsThem) {
+    ArmFile arm;
+    const float p[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    const std::uint32_t triangle[] = {0, 1, 2};
+    const std::uint32_t second[] = {0, 1, 2};
+    const int nail = arm.w.add("materials", {{"name", "nail"}});
+    // Listed after the sleeve, on a node that comes before the sleeve's in the tree.
+    arm.w.add("meshes", {{"name", "nail"},
+                         {"primitives", {{{"attributes", {{"POSITION", arm.w.add_floats(std::span(p, 9), "VEC3", true)}}},
+                                          {"indices", arm.w.add_indices(triangle)},
+                                          {"material", nail}}}}});
+    arm.w.add("meshes", {{"name", "pad"},
+                         {"primitives", {{{"attributes", {{"POSITION", arm.w.add_floats(std::span(p + 9, 9), "VEC3", true)}}},
+                                          {"indices", arm.w.add_indices(second)},
+                                          {"material", nail}}}}});
+    const int node = arm.w.add("nodes", {{"name", "nail"}, {"mesh", 1}});
+    const int pad = arm.w.add("nodes", {{"name", "pad"}, {"mesh", 2}});
+    arm.w.doc["nodes"][2]["children"] = {node, pad};
+    auto model = load(arm.w.glb());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(sleeve(model->root()).shared_material()->name(), "sleeve");
+    EXPECT_EQ(sleeve(model->root()).shared_mesh()->vertex_count(), 6);
+    const SceneObject* nail_object = model->root().find("arm_root/upper/lower/nail");
+    ASSERT_NE(nail_object, nullptr);
+    EXPECT_EQ(nail_object->get_component<MeshRenderer>()->shared_material()->name(), "nail");
+    EXPECT_EQ(nail_object->get_component<MeshFilter>()->shared_mesh()->vertices()[1], Vec3(-1, 0, 0));
+    EXPECT_EQ(model->root().find("arm_root/upper/lower/pad")->get_component<MeshFilter>()->shared_mesh()->vertices()[1],
+              Vec3(0, 1, 0));
+}
+
 TEST_F(ModelImportTest, ACopyBendsAndItsBlendShapeMovesAVertexByItsDelta) {
     auto model = load(ArmFile().w.glb());
     ASSERT_TRUE(model);
