@@ -1,0 +1,100 @@
+// The heroine the build makes: her template loads whole through the store's bundle lookup, her unit
+// finds everything it is given, and every part of her catalogue goes on bound to her skeleton.
+
+#include <gtest/gtest.h>
+
+#include "core/game_data.h"
+#include "engine/audio/audio_system.h"
+#include "engine/physics/physics_components.h"
+#include "engine/render/render_components.h"
+#include "engine/scene/instantiate.h"
+#include "heroine/heroine_components.h"
+#include "physics/spring_bone_components.h"
+#include "engine/scene/prefab.h"
+#include "heroine/test_heroine.h"
+
+namespace {
+
+class HeroineContent : public test_heroine::HeroineTest {
+protected:
+    HeroineContent() {
+        engine::register_audio_components();
+        engine::register_render_components();
+        engine::register_physics_components();
+        register_spring_bone_components();
+        register_heroine_components();
+    }
+
+    unit& spawn() {
+        const auto prefab = game_data::_instance().get_asset_res<engine::Prefab>("unit/girl01_prefab/girl01", "unit", "");
+        EXPECT_NE(prefab, nullptr);
+        engine::SceneObject& girl = engine::instantiate(*prefab);
+        girl.set_name("girl01");
+        auto* u = girl.get_component<unit>();
+        EXPECT_NE(u, nullptr);
+        return *u;
+    }
+};
+
+TEST_F(HeroineContent, HerTemplateGivesTheUnitEverythingItLooksFor) {
+    unit& girl = spawn();
+    for (const auto& line : log().lines()) EXPECT_NE(line.kind, engine::LogKind::Error) << line.text;
+    EXPECT_EQ(girl.m_config, "girl01");
+    EXPECT_EQ(girl.m_joint_colliders.size(), 8u);
+    for (const auto& c : girl.m_joint_colliders) EXPECT_TRUE(c);
+    EXPECT_EQ(girl.m_shoe_add_bones.size(), 5u);
+    for (const auto& b : girl.m_shoe_add_bones) EXPECT_TRUE(b);
+    for (const auto* list : {&girl.m_mirel_hairs, &girl.m_varra_hairs, &girl.m_mirel_eyes, &girl.m_effect_objects}) {
+        EXPECT_FALSE(list->empty());
+        for (const auto& o : *list) EXPECT_TRUE(o);
+    }
+    EXPECT_TRUE(girl.m_l_breast_bone);
+    EXPECT_TRUE(girl.m_r_breast_bone);
+    EXPECT_EQ(girl.m_mirel_head->name(), "girl01_head");
+    EXPECT_EQ(girl.m_varra_head->name(), "girl04_head");
+
+    girl.InitUnit();
+    EXPECT_EQ(girl.m_eyebrowMaterials.size(), 3u);
+    EXPECT_EQ(girl.m_eye_materials.size(), 6u);
+    girl.setLipGloss("lip02");
+    girl.set_mei_tong("pupil03");
+    for (const auto& line : log().lines()) EXPECT_FALSE(line.text.starts_with("No F")) << line.text;
+}
+
+TEST_F(HeroineContent, SheWearsHerDefaultOutfitFromHerOwnScript) {
+    unit& girl = spawn();
+    girl.InitUnit();
+    step(2);
+    std::vector<std::string> slots;
+    for (const auto& p : girl.m_parts) slots.push_back(p.type);
+    EXPECT_EQ(slots, (std::vector<std::string>{"body", "xz"}));
+    EXPECT_TRUE(girl.get_bone("hair13")->active_self());
+    EXPECT_FALSE(girl.m_hairs[1]->active_self());
+    // The dress's skirt panels came with their chains, given her colliders.
+    const s_part& dress = girl.m_parts[0];
+    EXPECT_EQ(dress.bones.size(), 8u);
+    const auto* chain = dress.bones[0]->get_component<SmoothJoint>();
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->Centroid.get(), &girl.object());
+    EXPECT_GT(chain->CollList.size(), 8u);
+    EXPECT_FALSE(log().contains("the model has no bone"));
+}
+
+TEST_F(HeroineContent, EveryPartOfHerCatalogueGoesOn) {
+    unit& girl = spawn();
+    girl.InitUnit();
+    step();
+    for (const char* part : {"body00", "body13", "body32", "body34", "body35", "shoes00", "shoes10", "shoes27",
+                             "ACC00", "ACC12", "glass00", "hair21"}) {
+        SCOPED_TRACE(part);
+        log().clear();
+        girl.change_part(part);
+        step();
+        for (const auto& line : log().lines()) EXPECT_EQ(line.kind, engine::LogKind::Info) << line.text;
+    }
+    std::vector<std::string> slots;
+    for (const auto& p : girl.m_parts) slots.push_back(p.type);
+    EXPECT_EQ(slots, (std::vector<std::string>{"body", "xz", "acc", "glass"}));
+}
+
+}  // namespace
