@@ -302,7 +302,7 @@ std::shared_ptr<Mesh> ModelReader::mesh(int index, int skin, const std::string& 
             positions.push_back(finite(mirrored(am.mVertices[v]), "positions"));
             if (am.mNormals) normals.push_back(finite(mirrored(am.mNormals[v]), "normals"));
             const aiVector3D t = am.mTextureCoords[0] ? am.mTextureCoords[0][v] : aiVector3D(0, 0, 0);
-            uv.push_back(Vec2(t.x, 1.0f - t.y));
+            uv.push_back(Vec2(t.x, t.y));  // assimp already counts v from the picture's bottom row
             if (!std::isfinite(t.x) || !std::isfinite(t.y)) throw Fault("non-finite texture coordinates");
             const aiColor4D c = am.mColors[0] ? am.mColors[0][v] : aiColor4D(1, 1, 1, 1);
             colours.push_back(Color{c.r, c.g, c.b, c.a});

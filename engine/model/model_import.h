@@ -23,7 +23,7 @@
 // glTF is right-handed, the engine left-handed: everything is mirrored across x = 0, which keeps +y up,
 // the model facing +z and the picture a viewer sees; since glTF's front faces wind counter-clockwise
 // to that viewer and the engine's clockwise, each triangle's order is reversed. Texture coordinates
-// are flipped to count from the picture's bottom row.
+// count from the picture's bottom row, as assimp's glTF reader gives them (glTF counts from the top).
 //
 // A file that fails the checks of gltf_file.h, that assimp cannot read, or that holds non-finite
 // numbers, out-of-range indices or inconsistent lists loads nothing, with one error line naming the

@@ -131,16 +131,18 @@ TEST_F(ModelImportTest, TheTemplateHoldsTheTreeBindPosesWeightsShapesAndMaterial
 }
 
 // Assimp numbers its meshes as it walks the node tree, not in the file's mesh order: each node must
-// still get its own mesh and material.
+// still get its own mesh, material and texture coordinates.
 TEST_F(ModelImportTest, EachNodeGetsItsOwnMeshWhateverOrderTheFileListsThem) {
     ArmFile arm;
     const float p[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    const float uv[] = {0, 0, 1, 0, 0, 0.25f};  // glTF's v counts down from the picture's top
     const std::uint32_t triangle[] = {0, 1, 2};
     const std::uint32_t second[] = {0, 1, 2};
     const int nail = arm.w.add("materials", {{"name", "nail"}});
     // Listed after the sleeve, on a node that comes before the sleeve's in the tree.
     arm.w.add("meshes", {{"name", "nail"},
-                         {"primitives", {{{"attributes", {{"POSITION", arm.w.add_floats(std::span(p, 9), "VEC3", true)}}},
+                         {"primitives", {{{"attributes", {{"POSITION", arm.w.add_floats(std::span(p, 9), "VEC3", true)},
+                                                          {"TEXCOORD_0", arm.w.add_floats(uv, "VEC2")}}},
                                           {"indices", arm.w.add_indices(triangle)},
                                           {"material", nail}}}}});
     arm.w.add("meshes", {{"name", "pad"},
@@ -158,6 +160,9 @@ TEST_F(ModelImportTest, EachNodeGetsItsOwnMeshWhateverOrderTheFileListsThem) {
     ASSERT_NE(nail_object, nullptr);
     EXPECT_EQ(nail_object->get_component<MeshRenderer>()->shared_material()->name(), "nail");
     EXPECT_EQ(nail_object->get_component<MeshFilter>()->shared_mesh()->vertices()[1], Vec3(-1, 0, 0));
+    // The engine's v counts up from the bottom row: the picture's top row is v = 1.
+    EXPECT_EQ(nail_object->get_component<MeshFilter>()->shared_mesh()->uv()[0], Vec2(0, 1));
+    EXPECT_EQ(nail_object->get_component<MeshFilter>()->shared_mesh()->uv()[2], Vec2(0, 0.75f));
     EXPECT_EQ(model->root().find("arm_root/upper/lower/pad")->get_component<MeshFilter>()->shared_mesh()->vertices()[1],
               Vec3(0, 1, 0));
 }
