@@ -12,6 +12,7 @@
 // Per frame, in this order: read the script when it is not read yet, put on the queued parts, count the
 // flash down, step the fade; after all updates the shoe adjustment.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "engine/scene/ref.h"
 #include "heroine/s_action.h"
 #include "heroine/s_part.h"
+#include "physics/bone_math.h"
 
 namespace engine {
 class Material;
@@ -79,6 +81,12 @@ public:
     float m_shoe_add_rot0 = 0;
     float m_shoe_add_rot1 = 0;
     float m_shoe_add_scale = 0;
+    // What the shoe adjustment added to each shoe bone's pose, so it never piles up.
+    struct shoe_pose {
+        bones::BasicPoseOffset<engine::Vec3> position, scale;
+        bones::PoseOffset rotation;
+    };
+    std::array<shoe_pose, 5> m_shoe_poses;
 
     // Puts on every piece of the script's parts of that name (`level` is not used).
     void change_part(const std::string& name, int level = 0);

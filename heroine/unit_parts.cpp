@@ -367,23 +367,31 @@ void unit::shoe_adjustment() {
     if (m_shoe_add_bones.size() < 5) return;
     const auto* animation = object().get_component<engine::Animation>();
     if (!animation || !animation->enabled() || !animation->is_playing()) return;
-    // The clip wrote these bones this frame, so the additions sit on the animated pose.
-    auto turn_z = [](engine::Transform& t, float degrees) {
-        engine::Vec3 angles = t.local_euler_angles();
+    // The additions go on this frame's pose: the animated one where a clip wrote the bone, else the
+    // pose they were first added to, so a bone no clip moves does not drift frame after frame.
+    auto turn_z = [](engine::Transform& t, bones::PoseOffset& pose, float degrees) {
+        const engine::Quat base = pose.frame_pose(t.local_rotation());
+        engine::Vec3 angles = engine::euler_from_quat(base);
         angles.z += degrees;
         t.set_local_euler_angles(angles);
+        pose.wrote(base, t.local_rotation());
     };
     for (std::size_t i = 0; i < 5; ++i) {
         engine::SceneObject* bone = m_shoe_add_bones[i].get();
         if (!bone) continue;
         engine::Transform& t = bone->transform();
+        shoe_pose& pose = m_shoe_poses[i];
         if (i == 0) {
-            t.set_local_position(t.local_position() + engine::Vec3(0, m_shoe_add_height, 0));
+            const engine::Vec3 base = pose.position.frame_pose(t.local_position());
+            t.set_local_position(base + engine::Vec3(0, m_shoe_add_height, 0));
+            pose.position.wrote(base, t.local_position());
         } else if (i <= 2) {
-            turn_z(t, m_shoe_add_rot0);
+            turn_z(t, pose.rotation, m_shoe_add_rot0);
         } else {
-            turn_z(t, m_shoe_add_rot1);
-            t.set_local_scale(t.local_scale() + engine::Vec3(0, 0, m_shoe_add_scale));
+            turn_z(t, pose.rotation, m_shoe_add_rot1);
+            const engine::Vec3 base = pose.scale.frame_pose(t.local_scale());
+            t.set_local_scale(base + engine::Vec3(0, 0, m_shoe_add_scale));
+            pose.scale.wrote(base, t.local_scale());
         }
     }
 }

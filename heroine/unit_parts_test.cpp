@@ -289,6 +289,10 @@ TEST_F(UnitParts, ShoesLiftAndTipTheAnimatedPoseOnlyWhileAClipPlays) {
     EXPECT_NEAR(pelvis.local_position().y, 0.91f, 1e-5);  // not piling up frame after frame
     EXPECT_NEAR(toe.local_euler_angles().z, 5, 1e-3);
     EXPECT_NEAR(bones.at("Bip01 L Foot")->transform().local_euler_angles().z, 0, 1e-3);  // rot0 is 0
+    // The toes' scale is no clip's: the addition holds instead of growing.
+    model->m_shoe_add_scale = 0.1f;
+    step(3);
+    EXPECT_NEAR(toe.local_scale().z, 1.1f, 1e-5);
 
     animation.stop();
     pelvis.set_local_position({0, 0.9f, 0});

@@ -37,23 +37,23 @@ struct AngleLimits {
 // q with each limited axis clamped around base; q itself when no axis is limited.
 [[nodiscard]] Quat fixing_set(Quat q, Quat base, const AngleLimits& limits);
 
-// The rotation a node had before a component last added its own turn to it. A node that animation
-// or a restore step posed this frame carries a new rotation; one that nothing touched still holds
-// what the component wrote, and then the turn goes on the pose it was first added to instead of
-// piling up frame after frame.
-class PoseOffset {
+// The value (rotation, position, scale) a node had before a component last added its own offset to
+// it. A node that animation or a restore step posed this frame carries a new value; one that nothing
+// touched still holds what the component wrote, and then the offset goes on the pose it was first
+// added to instead of piling up frame after frame.
+template <class V>
+class BasicPoseOffset {
 public:
-    [[nodiscard]] Quat frame_pose(Quat current) const {
-        return m_written && *m_written == current ? m_base : current;
-    }
-    void wrote(Quat base, Quat written) {
+    [[nodiscard]] V frame_pose(V current) const { return m_written && *m_written == current ? m_base : current; }
+    void wrote(V base, V written) {
         m_base = base;
         m_written = written;
     }
 
 private:
-    Quat m_base = engine::quat_identity;
-    std::optional<Quat> m_written;
+    V m_base{};
+    std::optional<V> m_written;
 };
+using PoseOffset = BasicPoseOffset<Quat>;
 
 }  // namespace bones

@@ -226,6 +226,8 @@ std::vector<std::uint8_t> part_template(const std::string& part) {
 
 std::vector<std::uint8_t> room_template() {
     TemplateFile t("roomyj", "room/models/roomyj");
+    // The sun comes in over the camera's shoulder, so she is lit from the front.
+    t.at("Light")["rotation"] = vec(40, 165, 0);
     t.add("Light", {{"type", "Light"}, {"light_type", 1}, {"color", json::array({1, 0.96, 0.9, 1})},
                     {"intensity", 0.9}, {"shadows", 2}});
     t.add("lamp_light", {{"type", "Light"}, {"light_type", 2}, {"color", json::array({1, 0.86, 0.7, 1})},

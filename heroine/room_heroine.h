@@ -1,0 +1,21 @@
+#pragma once
+// room_heroine: brings the heroine into the room when it starts, as the story director and the day
+// manager will: her template from the "unit" bundle through the store (the director's path
+// "unit/girl01_prefab/girl01"), named "girl01", placed at this object, then set up (InitUnit), so she
+// stands dressed in her own default outfit. It makes her once: a heroine already in the scene stays.
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+
+class room_heroine : public engine::Behaviour {
+public:
+    static constexpr const char* component_type_name = "room_heroine";
+    static void describe(engine::Fields& f);
+
+    std::string m_path = "unit/girl01_prefab/girl01";
+    std::string m_name = "girl01";
+
+    void start() override;
+};
