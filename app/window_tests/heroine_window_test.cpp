@@ -1,0 +1,82 @@
+// The heroine in her room in the window, as a player sees her: standing on the rug in her own outfit,
+// then in the summer dress the shop's item use sends her. Runs on a virtual display of its own and
+// skips where Xvfb cannot start.
+
+#include "app/window_tests/game_window_test.h"
+#include "engine/anim/animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "heroine/unit.h"
+
+namespace {
+
+class HeroineWindowTest : public GameWindowTest {
+protected:
+    // The screen rectangle (pixels, top row first) of a renderer's box as the main camera sees it.
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    Box on_screen(const engine::Renderer& r, const engine::Image& shot) {
+        const auto* camera = find("camera_root/Main Camera")->get_component<engine::Camera>();
+        const engine::Bounds b = r.bounds();
+        Box box{shot.width(), shot.height(), 0, 0};
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
+            const engine::Vec3 s = camera->world_to_screen_point(p);
+            box.x0 = std::min(box.x0, int(s.x));
+            box.x1 = std::max(box.x1, int(s.x));
+            box.y0 = std::min(box.y0, shot.height() - 1 - int(s.y));
+            box.y1 = std::max(box.y1, shot.height() - 1 - int(s.y));
+        }
+        box.x0 = std::max(box.x0, 0);
+        box.y0 = std::max(box.y0, 0);
+        box.x1 = std::min(box.x1, shot.width() - 1);
+        box.y1 = std::min(box.y1, shot.height() - 1);
+        return box;
+    }
+    static int pixels_changed(const engine::Image& a, const engine::Image& b, const Box& box) {
+        int changed = 0;
+        for (int y = box.y0; y <= box.y1; ++y)
+            for (int x = box.x0; x <= box.x1; ++x) changed += !engine::testing::near(a.get_pixel(x, y), b.get_pixel(x, y), 24);
+        return changed;
+    }
+    unit* heroine() {
+        unit* girl = unit::heroine();
+        EXPECT_NE(girl, nullptr);
+        return girl;
+    }
+};
+
+TEST_F(HeroineWindowTest, SheStandsInHerRoomInHerOwnOutfitAndChangesIntoTheSummerDress) {
+    open_scene("roomyj");
+    frames(60);
+    unit* girl = heroine();
+    ASSERT_NE(girl, nullptr);
+    ASSERT_EQ(girl->m_parts.size(), 2u);
+    const auto* breathing = girl->object().get_component<engine::Animation>();
+    ASSERT_NE(breathing, nullptr);
+    EXPECT_TRUE(breathing->is_playing("Take 001"));
+    const engine::Image everyday = engine::capture_screen();
+    const auto* dress = girl->m_parts[0].obj->get_component<engine::SkinnedMeshRenderer>();
+    const Box body = on_screen(*dress, everyday);
+    // She is in the middle of the picture and a good part of its height.
+    EXPECT_LT(body.x0, everyday.width() / 2);
+    EXPECT_GT(body.x1, everyday.width() / 2);
+    EXPECT_GT(body.y1 - body.y0, everyday.height() / 4);
+    engine::testing::expect_close_to_reference(everyday, "app/window_tests/heroine_reference.png");
+
+    play("post item_part r:1000011\n", 30);
+    ASSERT_EQ(girl->m_parts.back().type, "body");
+    const engine::Image summer = engine::capture_screen();
+    // The new dress is drawn where the old one was, and down to her ankles.
+    const auto* long_dress = girl->m_parts.back().obj->get_component<engine::SkinnedMeshRenderer>();
+    const Box skirt = on_screen(*long_dress, summer);
+    EXPECT_GT(skirt.y1, body.y1 + 10);
+    const int area = (body.x1 - body.x0 + 1) * (body.y1 - body.y0 + 1);
+    EXPECT_GT(pixels_changed(everyday, summer, body), area / 5);
+    engine::testing::expect_close_to_reference(summer, "app/window_tests/heroine_summer_reference.png");
+}
+
+}  // namespace
