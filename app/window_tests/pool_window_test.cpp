@@ -21,7 +21,7 @@ using PoolWindowTest = GameWindowTest;
 
 TEST_F(PoolWindowTest, IconsTakenIntoAGridShowThereAndLeaveWhenHandedBack) {
     open_scene("roomyj");
-    frames(5);
+    frames(20);  // the heroine has faded in
     const engine::Image before = engine::capture_screen();
     object_pool* pool = object_pool::_instance.get();
     ASSERT_NE(pool, nullptr);
