@@ -3,6 +3,7 @@
 #include "app/demo_components.h"
 #include "core/core_components.h"
 #include "core/sys.h"
+#include "director/director.h"
 #include "director/director_components.h"
 #include "editors/FileManager.h"
 #include "editors/editors_components.h"
@@ -35,8 +36,15 @@ void plug_modules_into_core() {
     sys::set_hair_colour_setter(&unit::tint_heroine_hair);
 }
 
+// The heroine's set-up asks the story director, which sits above her, for her stored outfit.
+void plug_director_into_the_heroine() {
+    unit::set_outfit_dresser([](unit& model) {
+        if (director* d = director::_instance.get()) d->dressOnAllCloth(model);
+    });
+}
+
 // The day reaches the heroine through the narrow interface it asks of her.
-class room_heroine final : public day_heroine {
+class day_heroine_link final : public day_heroine {
 public:
     void InitUnit() override {
         if (unit* girl = unit::heroine()) girl->InitUnit();
@@ -47,7 +55,7 @@ public:
 };
 
 day_heroine* heroine_of_the_room() {
-    static room_heroine link;
+    static day_heroine_link link;
     return unit::heroine() ? &link : nullptr;
 }
 
@@ -77,6 +85,7 @@ void register_game() {
 
     engine::register_ui_script_commands();
     plug_modules_into_core();
+    plug_director_into_the_heroine();
     plug_neighbours_into_the_day();
 }
 

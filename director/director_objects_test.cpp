@@ -7,6 +7,8 @@
 #include "director/test_director.h"
 #include "engine/files/resources.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/scene_queries.h"
+#include "heroine/unit.h"
 
 namespace director_testing {
 namespace {
@@ -173,6 +175,19 @@ TEST_F(Objects, BusKeysPlaceObjectsSwitchCamerasAndKeepThePreview) {
     EXPECT_FALSE(left.active_self());
     EXPECT_TRUE(right.active_self());
     EXPECT_EQ(d->m_dic_DressPreview, (std::map<std::string, std::string>{{"sz_1", "10001"}, {"xw", "2"}}));
+}
+
+// The room brings the heroine in before any script asks for her: add_unit keeps that one.
+TEST_F(Objects, AddingTheHeroinesModelTakesTheHeroineAlreadyInTheRoom) {
+    engine::SceneObject& girl = make_object("girl01");
+    girl.add_component<unit>();
+    play(R"(<director type="add_unit" v0="unit/girl01_prefab/girl01" v1="girl01" v2="1,0,2,90"/>)");
+    step();
+    EXPECT_EQ(d->m_girl.get(), &girl);
+    EXPECT_EQ(engine::find_components<unit>().size(), 1u);
+    EXPECT_TRUE(girl.active_self());
+    EXPECT_EQ(girl.transform().position(), engine::Vec3(1, 0, 2));
+    EXPECT_TRUE(girl.is_dont_destroy_on_load());
 }
 
 }  // namespace

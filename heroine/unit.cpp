@@ -145,6 +145,8 @@ void unit::set_up(bool at_start) {
     off_receive_shadows(object());
     if (small_figure) return;
     apply_skin_tone();
+    // Parts are queued and go on in the next frame.
+    if (s_outfit_dresser) s_outfit_dresser(*this);
 }
 
 void unit::update() {

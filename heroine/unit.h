@@ -177,6 +177,10 @@ public:
 
     // The live heroine ("girl01"), or null.
     [[nodiscard]] static unit* heroine();
+    // Who puts a model's stored outfit and looks on at set-up (the story director, which sits above
+    // the heroine); without one the set-up leaves her in her script's defaults.
+    using outfit_dresser = void (*)(unit& model);
+    static void set_outfit_dresser(outfit_dresser dresser) { s_outfit_dresser = dresser; }
     // The hub's hair-colour plug: tints the live heroine's hair; false when there is none.
     static bool tint_heroine_hair(const std::string& colour);
 
@@ -196,4 +200,5 @@ private:
     [[nodiscard]] pugi::xml_node catalogue();
 
     std::unique_ptr<pugi::xml_document> m_t_unit;  // set once, never cleared
+    static inline outfit_dresser s_outfit_dresser = nullptr;
 };

@@ -177,7 +177,11 @@ TEST_F(UnitTest, TheStartSetsUpOnlyOnceANewGameHasItsStage) {
     }
 }
 
+int g_dressed = 0;  // set-ups that asked for the stored outfit
+
 TEST_F(UnitTest, ABrokenSkinToneDoesNotEndTheSetUp) {
+    unit::set_outfit_dresser([](unit&) { ++g_dressed; });
+    g_dressed = 0;
     for (const char* stored : {"", "pale", "0.8"}) {
         SCOPED_TRACE(stored);
         restart_run();
@@ -195,6 +199,9 @@ TEST_F(UnitTest, ABrokenSkinToneDoesNotEndTheSetUp) {
         EXPECT_FLOAT_EQ(skin.material().get_float("_Tex_Power"), std::string(stored) == "0.8" ? 0.8f : 1.0f);
         EXPECT_EQ(girl.m_gril_face_editor_head.get(), &head);
     }
+    // Each set-up went on to her stored outfit.
+    EXPECT_EQ(g_dressed, 3);
+    unit::set_outfit_dresser(nullptr);
     EXPECT_TRUE(log().contains("stored skin colour \"pale\" is not a number"));
 }
 
