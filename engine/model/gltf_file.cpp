@@ -363,8 +363,24 @@ bool GltfFile::check_accessors(std::string& error) const {
     const auto named = [&](const json& v) { return index_in(v, accessors.size()) >= 0; };
     for (const json& m : list("meshes")) {
         for (const json& p : m["primitives"]) {
-            for (const auto& [_, a] : p["attributes"].items()) {
+            const json& attributes = p["attributes"];
+            for (const auto& [_, a] : attributes.items()) {
                 if (!named(a)) return error = "a primitive names an accessor that is not there", false;
+            }
+            // Every attribute has one element per vertex, and bone joints and weights come in pairs
+            // (assimp reads a weight set without its joints through a null pointer).
+            const json* positions = attributes.contains("POSITION")
+                                        ? &accessors[attributes["POSITION"].get<std::size_t>()]
+                                        : nullptr;
+            for (const auto& [key, a] : attributes.items()) {
+                if (positions && accessors[a.get<std::size_t>()]["count"] != (*positions)["count"])
+                    return error = fmt::format("a primitive's {} has another count than its positions", key),
+                           false;
+                for (const auto& [one, other] :
+                     {std::pair{"JOINTS_", "WEIGHTS_"}, std::pair{"WEIGHTS_", "JOINTS_"}}) {
+                    if (key.starts_with(one) && !attributes.contains(other + key.substr(std::strlen(one))))
+                        return error = fmt::format("a primitive has {} without its {}", key, other), false;
+                }
             }
             if (p.contains("indices") && !named(p["indices"]))
                 return error = "a primitive names indices that are not there", false;

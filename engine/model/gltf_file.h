@@ -5,7 +5,8 @@
 // chunk, JSON nested past 64 levels, a node tree that is not a forest (a node under two parents, a
 // cycle, deeper than 256), indices of nodes, meshes, skins, accessors, buffer views, buffers, samplers
 // or materials that name nothing, accessors whose data lies outside their buffer view or buffer, more
-// than 2^20 elements in one accessor, triangle indices past their vertices, skins of more than 1024
+// than 2^20 elements in one accessor, attributes of another count than the positions, bone joints
+// without their weights or weights without joints, triangle indices past their vertices, skins of more than 1024
 // joints or without inverse bind matrices (assimp 5.2 cannot read those), buffers and images outside
 // the model's folder. Buffers are read here too (the binary chunk, "data:"
 // addresses, files beside the model), so accessors can be read for what the importer takes from the file

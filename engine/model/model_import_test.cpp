@@ -286,6 +286,18 @@ TEST_F(ModelImportTest, BrokenAndHostileFilesLoadNothingAndSayWhyInOneLine) {
          "not a node"},
         {"a skin without bind matrices", [](ArmFile& f) { f.w.doc["skins"][0].erase("inverseBindMatrices"); },
          "no inverse bind"},
+        {"weights without joints",
+         [](ArmFile& f) {
+             json& attributes = f.w.doc["meshes"][0]["primitives"][0]["attributes"];
+             attributes["WEIGHTS_1"] = attributes["WEIGHTS_0"];
+         },
+         "WEIGHTS_1 without its JOINTS_"},
+        {"an attribute of another count",
+         [](ArmFile& f) {
+             const float two[] = {0, 0, 1, 0, 0, 1};
+             f.w.doc["meshes"][0]["primitives"][0]["attributes"]["NORMAL"] = f.w.add_floats(two, "VEC3");
+         },
+         "another count"},
         {"a buffer outside the folder",
          [](ArmFile& f) {
              f.w.doc["buffers"] = {{{"byteLength", 16}, {"uri", "../secret.bin"}}};
