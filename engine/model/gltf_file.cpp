@@ -30,6 +30,14 @@ int index_in(const json& v, std::size_t size) {
     return i >= 0 && std::uint64_t(i) < size ? int(i) : -1;
 }
 
+// A glTF component type from JSON, or 0 for anything that is not one (a huge or fractional number
+// must not reach an int conversion).
+int component_type(const json& v) {
+    if (!v.is_number_integer()) return 0;
+    const auto t = v.get<std::int64_t>();
+    return t >= 5120 && t <= 5126 ? int(t) : 0;
+}
+
 std::size_t component_size(int type) {
     switch (type) {
         case 5120:
@@ -331,7 +339,8 @@ bool GltfFile::check_accessors(std::string& error) const {
     const json& accessors = list("accessors");
     for (std::size_t i = 0; i < accessors.size(); ++i) {
         const json& a = accessors[i];
-        const std::size_t size = a.is_object() ? component_size(a.value("componentType", 0)) : 0;
+        const std::size_t size =
+            a.is_object() ? component_size(component_type(a.value("componentType", json()))) : 0;
         const std::size_t n = a.is_object() ? component_count(a.value("type", json())) : 0;
         const auto count = size && n ? unsigned_or(a, "count", UINT64_MAX) : std::nullopt;
         if (!count || *count == 0 || *count > max_accessor_count) {
@@ -349,11 +358,13 @@ bool GltfFile::check_accessors(std::string& error) const {
             const json indices = s.is_object() ? s.value("indices", json()) : json();
             const json values = s.is_object() ? s.value("values", json()) : json();
             const std::size_t index_size =
-                indices.is_object() ? component_size(indices.value("componentType", 0)) : 0;
+                indices.is_object() ? component_size(component_type(indices.value("componentType", json())))
+                                    : 0;
             if (!sparse || *sparse == 0 || *sparse > *count || !index_size || !values.is_object() ||
-                !fits(indices.value("bufferView", json()), indices.value("byteOffset", 0ull), *sparse,
+                !unsigned_or(indices, "byteOffset", 0) || !unsigned_or(values, "byteOffset", 0) ||
+                !fits(indices.value("bufferView", json()), *unsigned_or(indices, "byteOffset", 0), *sparse,
                       index_size) ||
-                !fits(values.value("bufferView", json()), values.value("byteOffset", 0ull), *sparse,
+                !fits(values.value("bufferView", json()), *unsigned_or(values, "byteOffset", 0), *sparse,
                       size * n)) {
                 return error = fmt::format("accessor {} has sparse data outside its buffer views", i), false;
             }
