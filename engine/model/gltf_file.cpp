@@ -130,7 +130,8 @@ std::optional<GltfFile> GltfFile::read(std::span<const std::uint8_t> bytes,
         if (bytes.size() < 20) return error = "the container is truncated", std::nullopt;
         if (u32(bytes, 4) != 2) return error = "the container is not glTF 2", std::nullopt;
         const std::size_t length = u32(bytes, 8);
-        if (length > bytes.size()) return error = "the container is truncated", std::nullopt;
+        // The header's length covers the header and a JSON chunk's header at least.
+        if (length > bytes.size() || length < 20) return error = "the container is truncated", std::nullopt;
         const std::size_t json_length = u32(bytes, 12);
         if (u32(bytes, 16) != kJsonChunk || json_length > length - 20)
             return error = "the JSON chunk is missing or truncated", std::nullopt;

@@ -326,7 +326,12 @@ TEST_F(ModelImportTest, BrokenAndHostileFilesLoadNothingAndSayWhyInOneLine) {
         EXPECT_TRUE(log().contains(c.says))
             << c.what << ": " << (log().lines().empty() ? "" : log().lines().back().text);
     }
-    // Truncated anywhere, and nested past any sense.
+    // A header that claims no length at all, truncated anywhere, and nested past any sense.
+    std::vector<std::uint8_t> no_length = ArmFile().w.glb();
+    std::fill(no_length.begin() + 8, no_length.begin() + 12, 0);
+    log().clear();
+    EXPECT_EQ(load(no_length), nullptr);
+    EXPECT_TRUE(log().contains("truncated"));
     const std::vector<std::uint8_t> whole = ArmFile().w.glb();
     for (std::size_t cut :
          {std::size_t(0), std::size_t(11), std::size_t(30), whole.size() / 2, whole.size() - 1}) {
