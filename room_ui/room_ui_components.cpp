@@ -1,6 +1,25 @@
 #include "room_ui/room_ui_components.h"
 
 #include "engine/scene/component_type.h"
+#include "room_ui/Androjyro.h"
+#include "room_ui/CamHeightControler.h"
+#include "room_ui/CamRootControl.h"
+#include "room_ui/CameraManager.h"
+#include "room_ui/CharacterCameraCtrl.h"
+#include "room_ui/HoldingPageManager.h"
+#include "room_ui/LableBlinking.h"
+#include "room_ui/LeverUpgradePrompt.h"
+#include "room_ui/PlayDirectorSwitchCamera.h"
+#include "room_ui/PlayEffect_onCamera.h"
+#include "room_ui/RoleSelectPage.h"
+#include "room_ui/SwitchOpenSceneCamera.h"
+#include "room_ui/TrainMainGui.h"
+#include "room_ui/TrainMainPage.h"
+#include "room_ui/cam_control_gui.h"
+#include "room_ui/head_mouse_rotation.h"
+#include "room_ui/main_gui.h"
+#include "room_ui/move_ui.h"
+#include "room_ui/other_language.h"
 #include "room_ui/GameObjectRelated.h"
 #include "room_ui/MaskManager.h"
 #include "room_ui/button_lock.h"
@@ -46,6 +65,27 @@ void register_room_ui_components() {
     ComponentRegistry::add<ui_radar_button>();
     ComponentRegistry::add<ui_show_hide>();
     ComponentRegistry::add<ui_show_hide_effect>();
+    ComponentRegistry::add<Androjyro>();
+    ComponentRegistry::add<CamHeightControler>();
+    ComponentRegistry::add<CamRootControl>();
+    ComponentRegistry::add<CameraManager>();
+    ComponentRegistry::add<CharacterCameraCtrl>();
+    ComponentRegistry::add<HoldingPageManager>();
+    ComponentRegistry::add<LableBlinking>();
+    ComponentRegistry::add<LeverUpgradePrompt>();
+    ComponentRegistry::add<PlayDirectorSwitchCamera>();
+    ComponentRegistry::add<PlayEffect_onCamera>();
+    ComponentRegistry::add<RoleSelectPage>();
+    ComponentRegistry::add<SwitchOpenSceneCamera>();
+    ComponentRegistry::add<TrainMainGui>();
+    ComponentRegistry::add<TrainMainPage>();
+    ComponentRegistry::add<cam_control_gui>();
+    ComponentRegistry::add<head_mouse_rotation>();
+    ComponentRegistry::add<main_gui>();
+    ComponentRegistry::add<move_ui>();
+    ComponentRegistry::add<other_language>();
+    ComponentRegistry::add<RoomCameraCtrl>();
+    ComponentRegistry::add<PlayTimeControl>();
 }
 
 }  // namespace room_ui

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_components.h"
 
 #include "engine/scene/component_type.h"
+#include "engine/ui/anchor.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_listener.h"
@@ -37,6 +38,7 @@ void register_ui_components() {
     ComponentRegistry::add<UIInput>();
     ComponentRegistry::add<UIScrollView>();
     ComponentRegistry::add<UIScrollBar>();
+    ComponentRegistry::add<UIAnchor>();
     ComponentRegistry::add<UIDragScrollView>();
     ComponentRegistry::add<UISpringPanel>();
     ComponentRegistry::add<UIEventListener>();

@@ -6,6 +6,7 @@
 
 #include "engine/files/texture.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/anchor.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/table.h"
@@ -173,6 +174,22 @@ TEST_F(UIWidgets, TextureShowsAPictureMadeInCode) {
     t.make_pixel_perfect();
     EXPECT_EQ(t.width(), 64);
     EXPECT_EQ(t.height(), 32);
+}
+
+TEST_F(UIWidgets, AnchorsKeepTheirCornerWhenTheScreenWidens) {
+    SceneObject& group = make_object("group", root);
+    group.transform().set_local_scale({2, 2, 1});  // a scaled parent still lands its child on the corner
+    SceneObject& corner = make_object("corner", &group);
+    auto& anchor = corner.add_component<UIAnchor>();
+    anchor.set_side(UIAnchorSide::top_right, {-40, -30});
+    EXPECT_NEAR(to_ui_space(corner, Vec3(0.0f)).x, 1280.0f * 960 / 720 / 2 - 40, 1e-3f);
+    EXPECT_NEAR(to_ui_space(corner, Vec3(0.0f)).y, 450, 1e-3f);
+    device().set_screen(960, 720, 160);  // 4:3 is 1280 units wide
+    step();
+    EXPECT_NEAR(to_ui_space(corner, Vec3(0.0f)).x, 600, 1e-3f);
+    anchor.set_side(UIAnchorSide::bottom_left, {10, 10});
+    EXPECT_NEAR(to_ui_space(corner, Vec3(0.0f)).x, -630, 1e-3f);
+    EXPECT_NEAR(to_ui_space(corner, Vec3(0.0f)).y, -470, 1e-3f);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+// The pieces the room screen reaches but does not own: the pages its buttons open (shop, backpack,
+// itinerary, calendar, mood, attributes, gift room, ...), the idle collection and reward bubbles,
+// the photo mode, the design files, the album popup and the display mode. Most live in modules built
+// above the room interface, or are not built yet; each is a plug that the game's wiring
+// (app/registration.cpp) fills once with a getter of the live piece, as the day does with its own
+// neighbours (life/day_neighbours.h). A page that is not plugged in, or that answers no page, makes
+// the button say so with the game's "not open yet" prompt instead of a dead click.
+//
+// Main thread only.
+
+#include <array>
+#include <cstddef>
+
+#include "core/table_rows.h"
+#include "engine/scene/task.h"
+#include "life/day_neighbours.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// The pages a button of the room screen opens with the HUD root as the caller to hide and come back to.
+enum class room_page : std::size_t {
+    shop,          // ShopManager.OpenShopGUI
+    backpack,      // BackpackManager.openShopGUI
+    mystery_shop,  // ShopManager.openMystrcalGUI
+    recharge,      // ShopManager.openRechargeGUI, the diamond top-up
+    gift_room,     // GiftManagerPage.OpenGiftsGUI
+    itinerary,     // strokePage.ShowErrandPage
+    calendar,      // CalendarManager.OpenCalendarPage
+    mood,          // MoodPage.OpenCalendarPage
+    attributes,    // AttributePage.OpenView
+    promo,         // the shop controller's promo page (m_taobao_ctrl); no caller
+    count
+};
+
+class room_pages {
+public:
+    // Opens the page over the caller and returns it, or null when it did not open.
+    using opener = engine::SceneObject* (*)(engine::SceneObject* caller);
+    static void plug(room_page page, opener open) { s_openers[std::size_t(page)] = open; }
+    [[nodiscard]] static bool has(room_page page) { return s_openers[std::size_t(page)] != nullptr; }
+    // The opened page; null (and the "not open yet" prompt) when the page is not there.
+    static engine::SceneObject* open(room_page page, engine::SceneObject* caller);
+    // The prompt a button gives for a page that is not there yet (the language text "label_not_open").
+    static void say_not_open();
+
+private:
+    static inline std::array<opener, std::size_t(room_page::count)> s_openers{};
+};
+
+// The idle collection and the reward bubbles (RandomReward_gui, RandomRewardManager, GoodSuperRandom).
+class room_rewards {
+public:
+    virtual ~room_rewards() = default;
+    // Claims what has accrued (it may offer the three-times ad through TrainMainPage.RequestCollectAds).
+    virtual void ClickCollect() = 0;
+    virtual void SettleCollect(int multiple) = 0;
+    virtual void ResetCollect() = 0;
+    virtual void AddNowCollectNum() = 0;
+    [[nodiscard]] virtual int GetNowCollectDiaNum() = 0;
+    [[nodiscard]] virtual int GetNowCollectFellNum() = 0;
+    // Seconds the accrual has run since the last claim.
+    [[nodiscard]] virtual int GetNowCollectTime() = 0;
+    virtual void HideAllObj() = 0;
+    virtual void ShowAllObj() = 0;
+    // 1 puts the reward bubbles' layer on screen, 0 moves it off.
+    virtual void SetRandomGuiPosition(int on) = 0;
+    // Flies the rewards from the button to their counters.
+    virtual void InstantiateReward(engine::SceneObject& from, int dia, int fell) = 0;
+    virtual void ShowGameReward() = 0;
+    // The super-reward game's panel is up (GoodSuperRandom.m_SuperReward active).
+    [[nodiscard]] virtual bool super_reward_game_shown() const = 0;
+};
+
+// The photo mode (PhotoManager).
+class room_photo_mode {
+public:
+    virtual ~room_photo_mode() = default;
+    virtual void OpenPhotoCam(engine::SceneObject* caller) = 0;
+    virtual void ClosePhotoCam() = 0;
+};
+
+// The design files of the makeup page, for the test build's file menu (TrainMainPage.folderEvent).
+class room_designs {
+public:
+    virtual ~room_designs() = default;
+    virtual void initMakeup() = 0;
+    virtual void openMakeupDialog(engine::SceneObject* caller) = 0;
+    virtual void openFileFolder(int type, engine::SceneObject* caller) = 0;
+    virtual void openImportPanel(int type, engine::SceneObject* caller) = 0;
+    virtual void openSharePanel(int type, engine::SceneObject* caller) = 0;
+};
+
+// The album-unlock popup (AlbumShaer); true when it showed the picture.
+class room_album {
+public:
+    virtual ~room_album() = default;
+    virtual bool ShowAlbumMessage(const s_t_value& picture) = 0;
+};
+
+// The itinerary page's other entry points (strokePage), which scripts reach through the room screen.
+class room_itinerary {
+public:
+    virtual ~room_itinerary() = default;
+    virtual void CloseGuo() = 0;
+    virtual void OpenItemPage(int task) = 0;
+    virtual void CloseItemPage() = 0;
+};
+
+// The display mode (show_mode): the augmented-reality view is on.
+class room_display_mode {
+public:
+    virtual ~room_display_mode() = default;
+    [[nodiscard]] virtual bool m_bIsArMode() const = 0;
+};
+
+struct room_neighbours {
+    static inline day_link<room_rewards> rewards;
+    static inline day_link<room_photo_mode> photo_mode;
+    static inline day_link<room_designs> designs;
+    static inline day_link<room_album> album;
+    static inline day_link<room_itinerary> itinerary;
+    static inline day_link<room_display_mode> display_mode;
+};
