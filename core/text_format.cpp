@@ -1,12 +1,27 @@
 #include "core/text_format.h"
 
+#include <cctype>
+#include <vector>
+
 std::string fill_places(std::string text, std::initializer_list<std::string> values) {
-    std::size_t index = 0;
-    for (const std::string& value : values) {
-        const std::string place = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + value.size())) {
-            text.replace(at, place.size(), value);
+    const std::vector<std::string> by_index(values);
+    std::string out;
+    out.reserve(text.size());
+    // One pass over the text: a value put in is never scanned for places again.
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '{') {
+            std::size_t end = at + 1;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0) ++end;
+            if (end > at + 1 && end < text.size() && text[end] == '}' && end - at - 1 <= 4) {
+                const std::size_t index = std::stoul(text.substr(at + 1, end - at - 1));
+                if (index < by_index.size()) {
+                    out += by_index[index];
+                    at = end + 1;
+                    continue;
+                }
+            }
         }
+        out += text[at++];
     }
-    return text;
+    return out;
 }
