@@ -190,6 +190,8 @@ private:
     // The working list's texture of that name; logged when missing.
     void set_makeup(const std::vector<std::shared_ptr<engine::Texture>>& list, const std::string& name,
                     const char* property);
+    struct bone_index;
+    void add_part_bone(const engine::SceneObject& bone_root, s_part& part, bone_index& bones);
     // The first active object of that name, the root included.
     [[nodiscard]] engine::SceneObject* find_active(std::string_view name) const;
     // The model's active objects, the root included, in hierarchy order.

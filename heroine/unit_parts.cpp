@@ -5,6 +5,7 @@
 // the children hung on the model's bones) and the model's own object takes the skinned mesh, so
 // nothing of a template runs in the scene.
 
+#include <optional>
 #include <unordered_map>
 
 #include "core/game_data.h"
@@ -244,27 +245,57 @@ void unit::change_skin_part(const std::string& type, const std::string& part, co
     m_parts.push_back(std::move(record));
 }
 
-void unit::add_part_bone(const engine::SceneObject& bone_root, s_part& part) {
-    for (const auto& child : bone_root.children()) {
-        if (!find_active(child->name())) {
-            auto prepare = [this](engine::SceneObject& copy) {
-                // Before the copy wakes, so the chains set themselves up with the model's colliders.
-                for (const engine::SceneObject* o : enabled_objects(copy)) {
-                    for (auto* chain : o->get_components<SmoothJointBase>()) {
-                        if (!chain->enabled()) continue;
-                        chain->Centroid = &object();
-                        chain->CollList = joint_collider_list();
-                    }
-                    for (auto* sway : o->get_components<SwayBone>()) {
-                        if (!sway->enabled()) continue;
-                        for (SwayBoneCollider* c : object().get_components_in_children<SwayBoneCollider>())
-                            if (c->enabled()) sway->m_Colliders.emplace_back(c);
-                    }
-                }
-            };
-            part.add_bones(hang_copy(*child, find_active(bone_root.name()), child->name(), prepare));
+// The model's active objects by name (the first in hierarchy order), kept up to date as bone copies
+// join it, and the colliders the copies' chains and sway bones are given.
+struct unit::bone_index {
+    explicit bone_index(unit& model) : model(model) {
+        for (engine::SceneObject* o : model.active_objects()) by_name.try_emplace(o->name(), o);
+    }
+    [[nodiscard]] engine::SceneObject* find(std::string_view name) const {
+        const auto found = by_name.find(name);
+        return found == by_name.end() ? nullptr : found->second;
+    }
+    void add(engine::SceneObject& copy) {
+        for (engine::SceneObject* o : copy.descendants(true)) by_name.try_emplace(o->name(), o);
+        by_name.try_emplace(copy.name(), &copy);
+    }
+    // Before the copy wakes, so its chains set themselves up with the model's colliders.
+    void give_colliders(engine::SceneObject& copy) {
+        for (const engine::SceneObject* o : enabled_objects(copy)) {
+            for (auto* chain : o->get_components<SmoothJointBase>()) {
+                if (!chain->enabled()) continue;
+                if (!joint_colliders) joint_colliders = model.joint_collider_list();
+                chain->Centroid = &model.object();
+                chain->CollList = *joint_colliders;
+            }
+            for (auto* sway : o->get_components<SwayBone>()) {
+                if (!sway->enabled()) continue;
+                for (SwayBoneCollider* c : model.object().get_components_in_children<SwayBoneCollider>())
+                    if (c->enabled()) sway->m_Colliders.emplace_back(c);
+            }
         }
-        add_part_bone(*child, part);
+    }
+
+    unit& model;
+    std::unordered_map<std::string_view, engine::SceneObject*> by_name;
+    std::optional<std::vector<engine::Ref<SmoothColliderClass>>> joint_colliders;
+};
+
+void unit::add_part_bone(const engine::SceneObject& bone_root, s_part& part) {
+    bone_index bones(*this);
+    add_part_bone(bone_root, part, bones);
+}
+
+void unit::add_part_bone(const engine::SceneObject& bone_root, s_part& part, bone_index& bones) {
+    for (const auto& child : bone_root.children()) {
+        if (!bones.find(child->name())) {
+            engine::SceneObject& copy =
+                hang_copy(*child, bones.find(bone_root.name()), child->name(),
+                          [&bones](engine::SceneObject& c) { bones.give_colliders(c); });
+            bones.add(copy);
+            part.add_bones(copy);
+        }
+        add_part_bone(*child, part, bones);
     }
 }
 
@@ -290,8 +321,8 @@ void unit::change_static_part(const std::string& type, const std::string& pack, 
     const auto asset = part_template(pack);
     if (!asset) return;
     engine::SceneObject& copy = engine::instantiate(*asset, bone);
-    if (auto* skin = copy.get_component<engine::SkinnedMeshRenderer>()) skin->receive_shadows = false;
-    if (auto* mesh = copy.get_component<engine::MeshRenderer>()) mesh->receive_shadows = false;
+    // A model's mesh sits on a child of its template's root, so the whole copy is meant.
+    for (auto* renderer : copy.get_components_in_children<engine::Renderer>(true)) renderer->receive_shadows = false;
     copy.transform().set_local_position(engine::Vec3(0.0f));
     copy.transform().set_local_euler_angles(engine::Vec3(0.0f));
     copy.transform().set_local_scale(engine::Vec3(1.0f));
