@@ -97,4 +97,29 @@ TEST_F(HeroineContent, EveryPartOfHerCatalogueGoesOn) {
     EXPECT_EQ(slots, (std::vector<std::string>{"body", "xz", "acc", "glass"}));
 }
 
+TEST_F(HeroineContent, TheSmallFiguresWearWhatTheirScriptsSay) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> slots;
+    };
+    for (const Case& c : {Case{"mm", {"body", "xz"}}, Case{"player_m", {}}}) {
+        SCOPED_TRACE(c.name);
+        log().clear();
+        const auto prefab = game_data::_instance().get_asset_res<engine::Prefab>(std::string("unit/") + c.name, "unit", "");
+        ASSERT_NE(prefab, nullptr);
+        engine::SceneObject& figure = engine::instantiate(*prefab);
+        figure.set_name(c.name);
+        unit* model = figure.get_component<unit>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_LT(figure.transform().local_scale().y, 0.7f);
+        model->InitUnit();
+        step(2);
+        std::vector<std::string> slots;
+        for (const auto& p : model->m_parts) slots.push_back(p.type);
+        EXPECT_EQ(slots, c.slots);
+        EXPECT_FALSE(model->m_actions.empty());
+        for (const auto& line : log().lines()) EXPECT_NE(line.kind, engine::LogKind::Error) << line.text;
+    }
+}
+
 }  // namespace

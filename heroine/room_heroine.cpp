@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "engine/log.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_object.h"
@@ -14,7 +15,8 @@ void room_heroine::describe(engine::Fields& f) {
 }
 
 void room_heroine::start() {
-    if (unit::heroine()) return;
+    // She may be there already: kept by the story director across scene loads, or brought in before.
+    if (engine::SceneObject* there = engine::find_object(m_name); there && there->get_component<unit>()) return;
     const auto prefab = game_data::_instance().get_asset_res<engine::Prefab>(m_path, "unit", "");
     if (!prefab) {
         engine::log_error("room_heroine: no heroine at " + m_path);

@@ -2,7 +2,7 @@
 // room_heroine: brings the heroine into the room when it starts, as the story director and the day
 // manager will: her template from the "unit" bundle through the store (the director's path
 // "unit/girl01_prefab/girl01"), named "girl01", placed at this object, then set up (InitUnit), so she
-// stands dressed in her own default outfit. It makes her once: a heroine already in the scene stays.
+// stands dressed in her own default outfit. It makes her once: a model of that name already there stays.
 
 #include <string>
 

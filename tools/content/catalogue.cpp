@@ -15,6 +15,7 @@
 #include "tools/content/match3_pictures.h"
 #include "tools/content/outfits.h"
 #include "tools/content/room.h"
+#include "tools/content/small_figures.h"
 #include "tools/content/templates.h"
 
 namespace content {
@@ -23,6 +24,9 @@ std::vector<OutputFile> content_files() {
     std::vector<OutputFile> files;
     files.push_back({"streaming/unit/models/girl01.glb", [] { return write_glb(heroine_model()); }});
     files.push_back({"streaming/unit/girl01.prefab.json", heroine_template});
+    files.push_back({"streaming/unit/mm.prefab.json", mm_template});
+    files.push_back({"streaming/unit/models/player_m.glb", [] { return write_glb(player_model()); }});
+    files.push_back({"streaming/unit/player_m.prefab.json", player_template});
     for (const auto& part : part_list()) {
         files.push_back({"streaming/unit/models/" + part.name + ".glb",
                          [name = part.name] { return write_glb(part_model(name)); }});

@@ -132,4 +132,21 @@ Hair short_bob_hair() {
     return hair;
 }
 
+Hair short_boy_hair() {
+    Hair hair;
+    hair.name = "player_m_hair";
+    auto field = [](vec3 p) {
+        // Short all round, a little fuller on top, with a fringe above the brows.
+        float d = cap_field(p, 0.016f, 1.43f);
+        d = smooth_union(d, sd_ellipsoid(p, {0, 1.55f, -0.01f}, {0.1f, 0.07f, 0.11f}), 0.02f);
+        d = smooth_union(d, bangs_field(p, 0.018f), 0.005f);
+        return std::max(d, -(head_field(p) - 0.002f));
+    };
+    hair.mesh = polygonise(field, {{-0.15f, 1.38f, -0.15f}, {0.15f, 1.66f, 0.15f}}, 0.006f, 2400);
+    finish(hair, [](vec3) -> std::vector<std::string> { return {"Bip01 Head"}; });
+    hair.picture = hair_picture();
+    hair.colour = hex("3a2a22");
+    return hair;
+}
+
 }  // namespace content

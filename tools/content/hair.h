@@ -23,5 +23,7 @@ struct Hair {
 [[nodiscard]] Hair long_straight_hair();
 // A short chestnut bob, the second role's.
 [[nodiscard]] Hair short_bob_hair();
+// The player's small figure's short dark-brown cut.
+[[nodiscard]] Hair short_boy_hair();
 
 }  // namespace content

@@ -18,14 +18,6 @@ MeshData body_mesh() {
     return m;
 }
 
-// The head turns with the head bone; only the neck under the jaw bends with the neck.
-void skin_head(MeshData& m, const std::vector<Bone>& bones) {
-    skin_mesh(m, bones, [](vec3 p) -> std::vector<std::string> {
-        if (p.y > 1.375f) return {"Bip01 Head"};
-        return {"Bip01 Head", "Bip01 Neck"};
-    });
-}
-
 // A thin frame around her: the game reads its bounds as her size and hides it.
 MeshData frame_mesh() {
     MeshData m;

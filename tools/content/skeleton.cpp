@@ -186,4 +186,11 @@ int add_plain_mesh(Model& model, const std::string& name, int parent, MeshData m
     return node;
 }
 
+void skin_head(MeshData& m, const std::vector<Bone>& bones) {
+    skin_mesh(m, bones, [](vec3 p) -> std::vector<std::string> {
+        if (p.y > 1.375f) return {"Bip01 Head"};
+        return {"Bip01 Head", "Bip01 Neck"};
+    });
+}
+
 }  // namespace content

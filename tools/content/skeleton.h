@@ -49,6 +49,8 @@ struct Weights {
 // `allowed` gives the bones each point may take (empty: all).
 void skin_mesh(MeshData& mesh, const std::vector<Bone>& bones,
                const std::function<std::vector<std::string>(vec3)>& allowed = nullptr);
+// A head on her skeleton: it turns with the head bone; only the neck under the jaw bends with the neck.
+void skin_head(MeshData& mesh, const std::vector<Bone>& bones);
 
 }  // namespace content
 

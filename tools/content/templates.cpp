@@ -80,6 +80,14 @@ json sparkles(json colour, double rate, double size, double speed, double radius
             {"shape_radius", radius},   {"gravity_modifier", -0.05}, {"blend", 1}};
 }
 
+// What every model's unit is given: its shoe bones.
+json shoe_bones(const TemplateFile& t) {
+    json shoes = json::array();
+    for (const char* b : {"Bip01 Pelvis", "Bip01 L Foot", "Bip01 R Foot", "Bip01 L Toe0", "Bip01 R Toe0"})
+        shoes.push_back(t.ref(bone_path(b)));
+    return shoes;
+}
+
 json textures(const std::string& folder, const char* kind) {
     json out = json::array();
     for (int i = 1; i <= 3; ++i) out.push_back(folder + "/" + kind + "0" + std::to_string(i));
@@ -179,9 +187,7 @@ std::vector<std::uint8_t> heroine_template() {
 
     json joint_colliders = json::array();
     for (const auto& g : groups) joint_colliders.push_back(t.ref(collider_path(g)));
-    json shoes = json::array();
-    for (const char* b : {"Bip01 Pelvis", "Bip01 L Foot", "Bip01 R Foot", "Bip01 L Toe0", "Bip01 R Toe0"})
-        shoes.push_back(t.ref(bone_path(b)));
+    const json shoes = shoe_bones(t);
     const json hairs = {t.ref("hair13"), t.ref("hair21")};
     const json eyes = {t.ref(bone_path("Bip01 L Eye") + "/eye_L"), t.ref(bone_path("Bip01 R Eye") + "/eye_R")};
     json pupils = json::array();
@@ -221,6 +227,31 @@ std::vector<std::uint8_t> part_template(const std::string& part) {
     TemplateFile t(part, "models/" + part);
     // Skirt panels swing on chains; the model gives them her colliders and centre when she puts them on.
     for (const auto& root : chain_roots(part_chains(part))) t.add(bone_path(root), chain(t, root, 0.02, {}, 0.2));
+    return t.bytes();
+}
+
+std::vector<std::uint8_t> player_template() {
+    TemplateFile t("player_m", "models/player_m");
+    t.root()["scale"] = vec(0.62, 0.62, 0.62);
+    t.add("", {{"type", "unit"}, {"m_config", "player_m"}, {"m_shoe_add_bones", shoe_bones(t)}});
+    return t.bytes();
+}
+
+std::vector<std::uint8_t> mm_template() {
+    // Her own model, small, in the clothes of its own script; the bob is its hair in both roles.
+    TemplateFile t("mm", "models/girl01");
+    t.root()["scale"] = vec(0.55, 0.55, 0.55);
+    const json hairs = {t.ref("hair13"), t.ref("hair21")};
+    t.add("", {{"type", "unit"},
+               {"m_config", "mm"},
+               {"m_shoe_add_bones", shoe_bones(t)},
+               {"m_mirel_face", t.ref("girl01_head")},
+               {"m_varra_face", t.ref("girl04_head")},
+               {"m_mirel_head", t.ref("girl01_head")},
+               {"m_varra_head", t.ref("girl04_head")},
+               {"m_mirel_hairs", hairs},
+               {"m_varra_hairs", hairs}});
+    t.at("xuankuang")["active"] = false;
     return t.bytes();
 }
 

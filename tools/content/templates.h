@@ -43,6 +43,9 @@ private:
 [[nodiscard]] std::vector<std::uint8_t> heroine_template();
 [[nodiscard]] std::vector<std::uint8_t> part_template(const std::string& part);
 [[nodiscard]] std::vector<std::uint8_t> room_template();
+// The small figures: the player "player_m" and the heroine's little double "mm".
+[[nodiscard]] std::vector<std::uint8_t> player_template();
+[[nodiscard]] std::vector<std::uint8_t> mm_template();
 // "materials/pupil<nn>": the iris picture on a see-through material, named as the pupil item's value.
 [[nodiscard]] std::vector<std::uint8_t> pupil_material(const std::string& name);
 

@@ -1,5 +1,6 @@
-// The heroine's unit script (data/streaming/unit_config/girl01.xml) against the content the tool makes:
-// every part, clip and sound it names exists, and each mesh entry says how its file is built.
+// The unit scripts (data/streaming/unit_config/) against the content the tool makes: every part, clip
+// and sound each names exists, each mesh entry says how its file is built, and the heroine's catalogue
+// holds every part file.
 
 #include <filesystem>
 #include <set>
@@ -18,10 +19,11 @@ const std::filesystem::path k_data = std::filesystem::path(ROOMLIFE_SOURCE_DIR) 
 
 std::string after_slash(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-class GirlUnitScript : public ::testing::Test {
+class UnitScriptFile : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        const auto result = m_doc.load_file((k_data / "streaming/unit_config/girl01.xml").c_str());
+        const auto file = k_data / "streaming/unit_config" / (std::string(GetParam()) + ".xml");
+        const auto result = m_doc.load_file(file.c_str());
         ASSERT_TRUE(result) << result.description();
         m_root = m_doc.child("unit");
         ASSERT_TRUE(m_root);
@@ -32,7 +34,7 @@ protected:
     std::set<std::string> m_clips;
 };
 
-TEST_F(GirlUnitScript, MeshEntriesMatchTheirFiles) {
+TEST_P(UnitScriptFile, MeshEntriesMatchTheirFiles) {
     const std::set<std::string> built_in_hair = {"hair13", "hair21"};
     std::set<std::string> parts;
     for (auto part : m_root.children("part")) {
@@ -57,16 +59,19 @@ TEST_F(GirlUnitScript, MeshEntriesMatchTheirFiles) {
             }
         }
     }
-    // Every file the tool makes has its entry, and the defaults are among them.
-    for (const auto& p : part_list()) EXPECT_TRUE(parts.count(p.name)) << p.name;
+    // The heroine's catalogue has every file the tool makes; every script's defaults are in its own.
+    if (GetParam() == std::string("girl01"))
+        for (const auto& p : part_list()) EXPECT_TRUE(parts.count(p.name)) << p.name;
     for (auto d : m_root.children("default_part")) EXPECT_TRUE(parts.count(d.attribute("name").value())) << d.attribute("name").value();
 }
 
-TEST_F(GirlUnitScript, ClipsAndSoundsItNamesExist) {
+TEST_P(UnitScriptFile, ClipsAndSoundsItNamesExist) {
+    std::set<std::string> own = {"Take 001"};  // the clip every model of hers carries
     for (auto clip : m_root.children("default_clip")) {
         const std::string path = clip.attribute("name").value();
         EXPECT_EQ(path.rfind("anim/", 0), 0u) << path;
         EXPECT_TRUE(m_clips.count(after_slash(path))) << path;
+        own.insert(after_slash(path));
     }
     for (auto set : m_root.children("actions"))
         for (auto step : set.children("atcion")) {
@@ -74,7 +79,7 @@ TEST_F(GirlUnitScript, ClipsAndSoundsItNamesExist) {
             // Type and time are required of every step; a step without them ends the reading.
             EXPECT_TRUE(step.attribute("time")) << type;
             if (type == "anim") {
-                EXPECT_TRUE(m_clips.count(step.attribute("name").value())) << step.attribute("name").value();
+                EXPECT_TRUE(own.count(step.attribute("name").value())) << step.attribute("name").value();
             }
             if (type == "sound") {
                 const std::string sound = step.attribute("sound").value();
@@ -82,6 +87,8 @@ TEST_F(GirlUnitScript, ClipsAndSoundsItNamesExist) {
             }
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, UnitScriptFile, ::testing::Values("girl01", "mm", "player_m"));
 
 }  // namespace
 }  // namespace content
