@@ -124,6 +124,7 @@ void game_data::apply_settings() {
     m_sdn_url = settings.download_folder_url;
     m_oss_url = settings.content_folder();
     m_AttentionURL = settings.attention_url;
+    m_photo_folder = settings.photo_folder;
 }
 
 engine::SystemLanguage game_data::GetSystemLanguage() const {

@@ -139,6 +139,7 @@ public:
     float m_sale = 1.0f;  // price multiplier; below 1 the shop shows a sale
     std::string m_gonggao;
     std::string m_AttentionURL;
+    std::string m_photo_folder;  // the player's folder for photos; empty: the desktop's pictures folder
     bool m_new_player = true;
     bool m_re_login = false;
     bool m_is_login = false;

@@ -26,6 +26,8 @@ bool is_folder_address(const std::string& url) {
     return engine::url_scheme(url).empty() && url.ends_with('/') && !url.starts_with('/');
 }
 
+bool is_absolute_folder(const std::string& path) { return path.empty() || path.starts_with('/'); }
+
 void read_text(const nlohmann::json& doc, const char* key, std::string& out, const std::string& origin,
                bool (*valid)(const std::string&)) {
     const auto found = doc.find(key);
@@ -62,6 +64,7 @@ void game_settings::apply_json(const std::string& text, const std::string& origi
     read_text(doc, "download_folder_url", download_folder_url, origin, is_web_address);
     read_text(doc, "version_folder_url", version_folder_url, origin, is_folder_address);
     read_text(doc, "attention_url", attention_url, origin, is_web_address);
+    read_text(doc, "photo_folder", photo_folder, origin, is_absolute_folder);
 }
 
 game_settings game_settings::load() {

@@ -23,6 +23,7 @@ struct game_settings {
     std::string download_folder_url;     // https folder of downloads, ending in "/"
     std::string version_folder_url;      // folder of the remote version file and notices, ending in "/"
     std::string attention_url;           // the game's social page
+    std::string photo_folder;            // absolute folder for photos; empty: the desktop's pictures folder
 
     // A settings file larger than this is not read (logged): a few addresses take a few hundred bytes.
     static constexpr std::size_t kMaxFileBytes = 64u << 10;

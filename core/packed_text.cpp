@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::size_t kBlock = 4096;
 // Deflate never grows data by more than a few bytes per 64 KiB block, so no code of a text within
-// the limit needs more gzip bytes than this.
-constexpr std::size_t kMaxPackedBytes = kMaxUnpackedBytes + 4096;
+// a limit needs more gzip bytes than this.
+constexpr std::size_t max_packed_bytes(std::size_t max_unpacked) { return max_unpacked + 4096; }
 
 std::optional<std::string> fail(std::string_view why) {
     engine::log_errorf("packed text: {}", why);
@@ -62,7 +62,7 @@ std::string gzip(std::string_view data) {
     return out;
 }
 
-std::optional<std::string> gunzip(std::string_view bytes) {
+std::optional<std::string> gunzip(std::string_view bytes, std::size_t max_bytes) {
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 16) != Z_OK) return fail("cannot start inflating");
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
@@ -76,8 +76,8 @@ std::optional<std::string> gunzip(std::string_view bytes) {
         zs.avail_out = kBlock;
         const int rc = inflate(&zs, Z_NO_FLUSH);
         const std::size_t got = kBlock - zs.avail_out;
-        if (out.size() + got > kMaxUnpackedBytes) {
-            error = "unpacked text is over " + std::to_string(kMaxUnpackedBytes) + " bytes";
+        if (out.size() + got > max_bytes) {
+            error = "unpacked text is over " + std::to_string(max_bytes) + " bytes";
             break;
         }
         out.append(block, got);
@@ -118,10 +118,12 @@ std::string base64_encode(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
 // Strict standard Base64. Line breaks and spaces (a pasted code may carry them) are skipped; padding
 // may only end the text. EVP_DecodeBlock alone would accept stray padding and count it as zero bytes,
 // so the text is checked first and the padding taken off afterwards.
-std::optional<std::string> base64_decode(std::string_view code) {
+std::optional<std::string> decode_within(std::string_view code, std::size_t max_bytes) {
     std::string clean;
     clean.reserve(code.size());
     for (char c : code)
@@ -131,7 +133,7 @@ std::optional<std::string> base64_decode(std::string_view code) {
     if (pad > 2) return fail("not Base64: bad padding");
     if (!std::all_of(clean.begin(), clean.end() - static_cast<std::ptrdiff_t>(pad), is_base64_letter))
         return fail("not Base64: character outside the alphabet");
-    if (clean.size() / 4 * 3 > kMaxPackedBytes) return fail("code is too long");
+    if (clean.size() / 4 * 3 > max_bytes) return fail("code is too long");
 
     std::string out(clean.size() / 4 * 3, '\0');
     const int len =
@@ -142,12 +144,18 @@ std::optional<std::string> base64_decode(std::string_view code) {
     return out;
 }
 
+}  // namespace
+
+std::optional<std::string> base64_decode(std::string_view code) {
+    return decode_within(code, max_packed_bytes(kMaxUnpackedBytes));
+}
+
 std::string Gzip_data(std::string_view text) { return base64_encode(gzip(text)); }
 
-std::optional<std::string> Dec_date(std::string_view code) {
-    const auto bytes = base64_decode(code);
+std::optional<std::string> Dec_date(std::string_view code, std::size_t max_bytes) {
+    const auto bytes = decode_within(code, max_packed_bytes(max_bytes));
     if (!bytes) return std::nullopt;
-    const auto text = gunzip(*bytes);
+    const auto text = gunzip(*bytes, max_bytes);
     if (!text) return std::nullopt;
     return engine::repair_utf8(*text);
 }

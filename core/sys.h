@@ -226,8 +226,9 @@ public:
 
     // --- Packed text and random strings ---
     [[nodiscard]] static std::string Gzip_data(std::string_view text) { return packed_text::Gzip_data(text); }
-    [[nodiscard]] static std::optional<std::string> Dec_date(std::string_view code) {
-        return packed_text::Dec_date(code);
+    [[nodiscard]] static std::optional<std::string> Dec_date(std::string_view code,
+                                                             std::size_t max_bytes = packed_text::kMaxUnpackedBytes) {
+        return packed_text::Dec_date(code, max_bytes);
     }
     [[nodiscard]] static std::string CreateRandomLetter(int letter) { return random_strings::CreateRandomLetter(letter); }
     [[nodiscard]] static std::string CreateRandomNum(int num) { return random_strings::CreateRandomNum(num); }

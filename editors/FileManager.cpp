@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editors/FileFolder.h"
 #include "editors/length_prefixed.h"
+#include "editors/save_file.h"
 #include "engine/files/folders.h"
 #include "engine/files/writable_folder.h"
 #include "engine/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text_input.h"
 
 namespace fs = std::filesystem;
 
@@ -19,10 +23,12 @@ constexpr std::size_t kMaxIndexBytes = 1u << 20;
 std::string index_name(std::string_view folder) { return std::string(folder) + "/" + kIndexName; }
 
 // Deletes a design of a kind by the name the list holds. Names come from a file on disk, so one that
-// would lead out of its folder is refused (and logged) before the folder check of the whole path.
+// is not a plain file name is refused (and logged) before the folder check of the whole path.
 void delete_design(std::string_view folder, const std::string& name) {
-    const auto design_folder = engine::writable_path(folder);
-    if (!design_folder || !engine::resolve_inside(*design_folder, name)) return;
+    if (!FileManager::is_design_name(name)) {
+        engine::log_errorf("FileManager: \"{}\" is not a design name; nothing is deleted", name);
+        return;
+    }
     (void)engine::remove_writable(std::string(folder) + "/" + name);
 }
 
@@ -43,6 +49,16 @@ bool design_names::remove(const std::string& name) {
 void design_names::clear() {
     m_names.clear();
     m_index.clear();
+}
+
+void FileManager::describe(engine::Fields& f) {
+    f.add("m_save", &FileManager::m_save);
+    f.add("m_folder", &FileManager::m_folder);
+}
+
+bool FileManager::is_design_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name != kIndexName &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 std::string_view FileManager::folder_of(int type) {
@@ -95,7 +111,13 @@ void FileManager::getFileList(const std::string& folder, design_names& set) {
         return;
     }
     const auto names = length_prefixed::read_names(*bytes);
-    for (const std::string& name : names) set.add(name);
+    for (const std::string& name : names) {
+        if (is_design_name(name))
+            set.add(name);
+        else
+            engine::log_errorf("FileManager: {} lists \"{}\", which is not a design name; it is dropped", index.string(),
+                               name);
+    }
     if (length_prefixed::write_names(names).size() != bytes->size()) {
         engine::log_warningf("FileManager: {} is damaged after {} names; the rest is dropped", index.string(),
                              names.size());
@@ -139,3 +161,29 @@ void FileManager::deleteMakeupFile(const std::string& name) { delete_design("mak
 void FileManager::deletePoseFile(const std::string& name) { delete_design("pose", name); }
 
 void FileManager::deleteSingFile(const std::string& name) { delete_design("sing", name); }
+
+void FileManager::loadSingFile(const std::string& name) {
+    m_fileOpened = name;
+    if (save_file* dialog = m_save.get(); dialog && dialog->m_fileName) dialog->m_fileName->set_value(name);
+}
+
+void FileManager::saveSingFile(engine::SceneObject* target) {
+    save_file* dialog = m_save.get();
+    if (!dialog) return;
+    const bool no_name = !dialog->m_fileName || dialog->m_fileName->value().empty();
+    if (m_fileOpened.empty() || no_name)
+        dialog->openSingDialog(target);
+    else
+        (void)dialog->writeSingData("sing/" + m_fileOpened, m_fileOpened);
+}
+
+void FileManager::exitAndSaveSingFile(engine::SceneObject* target) {
+    save_file* dialog = m_save.get();
+    if (!dialog) return;
+    if (m_fileOpened.empty()) {
+        dialog->openSingDialog(target);
+        return;
+    }
+    (void)dialog->writeSingData("sing/" + m_fileOpened, m_fileOpened);
+    if (target) target->set_active(true);
+}

@@ -5,6 +5,9 @@
 // memory is the authority: every change rewrites the index whole (atomically), and an empty list has
 // no index file. A room-scene component and singleton; while it is registered it is also the hub's
 // design list plug, so the example designs the hub seeds are listed here.
+//
+// Names are single file names: an index that lists anything else (read from disk, it may be damaged
+// or planted) has that entry dropped, and no design is read or deleted by such a name.
 
 #include <string>
 #include <string_view>
@@ -14,7 +17,14 @@
 #include "core/scene_singleton.h"
 #include "core/sys.h"
 #include "engine/scene/component.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
+
+namespace engine {
+class SceneObject;
+}
+class FileFolder;
+class save_file;
 
 // Names in insertion order, each held once.
 class design_names {
@@ -35,9 +45,15 @@ private:
 class FileManager : public engine::Behaviour, public scene_singleton<FileManager, singleton_rule::first_stays> {
 public:
     static constexpr const char* component_type_name = "FileManager";
+    static void describe(engine::Fields& f);
     // The folder of a kind; empty for eFileType_NULL and unknown values.
     [[nodiscard]] static std::string_view folder_of(int type);
+    // A name that may be a design's: not empty, no "/" or "\\", not "." or "..", not the index's own
+    // name "file_list".
+    [[nodiscard]] static bool is_design_name(std::string_view name);
 
+    engine::Ref<save_file> m_save;
+    engine::Ref<FileFolder> m_folder;
     std::string m_fileOpened;  // the design last saved or loaded; cleared when it is deleted
     design_names m_SingFileList;
     design_names m_MakeupFileList;
@@ -53,6 +69,12 @@ public:
     static void getFileList(const std::string& folder, design_names& set);
     // The list of a kind; null for any other value.
     [[nodiscard]] design_names* getDictionary(int type);
+
+    // The sing designs (no page opens them yet). Loading makes the name the opened one and puts it
+    // into the save dialog's field; saving writes the opened design, or asks for a name first.
+    void loadSingFile(const std::string& name);
+    void saveSingFile(engine::SceneObject* target);
+    void exitAndSaveSingFile(engine::SceneObject* target);
 
     static void deleteMakeupFile(const std::string& name);
     static void deletePoseFile(const std::string& name);

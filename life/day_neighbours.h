@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "core/neighbour_link.h"
 #include "core/table_rows.h"
 #include "engine/scene/task.h"
 
@@ -90,15 +91,7 @@ public:
 
 // One plug: a getter of the live piece, or none.
 template <class Piece>
-class day_link {
-public:
-    using getter = Piece* (*)();
-    void plug(getter get) { m_get = get; }
-    [[nodiscard]] Piece* get() const { return m_get ? m_get() : nullptr; }
-
-private:
-    getter m_get = nullptr;
-};
+using day_link = neighbour_link<Piece>;
 
 struct day_neighbours {
     static inline day_link<day_heroine> heroine;

@@ -1,6 +1,8 @@
 #include "engine/files/folders.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #include "engine/log.h"
@@ -65,6 +67,28 @@ Folders default_folders() {
 }
 
 const Folders& folders() { return current(); }
+
+std::optional<std::filesystem::path> xdg_pictures_folder() {
+    const std::filesystem::path home = env_path("HOME");
+    std::filesystem::path config = env_path("XDG_CONFIG_HOME");
+    if (config.empty() && !home.empty()) config = home / ".config";
+    if (config.empty()) return std::nullopt;
+    std::ifstream dirs(config / "user-dirs.dirs");
+    std::string line;
+    std::string value;
+    constexpr std::string_view key = "XDG_PICTURES_DIR=";
+    while (std::getline(dirs, line))
+        if (line.starts_with(key)) value = line.substr(key.size());
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    std::filesystem::path folder;
+    if (value.starts_with("$HOME/") && !home.empty())
+        folder = home / value.substr(6);
+    else if (value.starts_with('/'))
+        folder = value;
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return std::nullopt;
+    return folder;
+}
 
 std::vector<std::filesystem::path> resource_folders() {
     const Folders& f = current();

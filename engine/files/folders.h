@@ -26,6 +26,9 @@ struct Folders {
 };
 
 [[nodiscard]] const Folders& folders();
+// The desktop's pictures folder: XDG_PICTURES_DIR of the user's "user-dirs.dirs" (in $XDG_CONFIG_HOME,
+// else ~/.config), "$HOME" expanded, when it names a folder that exists; nothing otherwise.
+[[nodiscard]] std::optional<std::filesystem::path> xdg_pictures_folder();
 void set_folders(Folders folders);
 // The defaults described above, computed from the environment now.
 [[nodiscard]] Folders default_folders();

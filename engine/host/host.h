@@ -30,6 +30,10 @@
 
 namespace engine {
 
+// The host's activity class: its static field "currentActivity" is the running activity, which the
+// game's bridges pass to the host's static helpers (the clipboard, the media scanner, channels).
+inline constexpr const char* kHostActivityClass = "roomlife.host.PlayerActivity";
+
 class HostClass {
 public:
     using Constructor = std::function<void(HostObject& self, const HostArgs& args)>;

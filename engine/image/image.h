@@ -50,7 +50,9 @@ inline constexpr std::int64_t max_png_pixels = 64LL * 1024 * 1024;
 // Any valid PNG as RGBA8; gamma and colour-profile chunks are ignored (pixels as stored).
 // Corrupt, truncated or oversized input logs an error and gives nullopt.
 [[nodiscard]] std::optional<Image> decode_png(std::span<const std::uint8_t> bytes);
-// 8-bit RGBA PNG; an empty image logs an error and gives no bytes.
-[[nodiscard]] std::vector<std::uint8_t> encode_png(const Image& image);
+// 8-bit PNG with the image's alpha, or without any (rgb: photos, which are opaque); an empty image
+// logs an error and gives no bytes.
+enum class PngChannels { rgba, rgb };
+[[nodiscard]] std::vector<std::uint8_t> encode_png(const Image& image, PngChannels channels = PngChannels::rgba);
 
 }  // namespace engine

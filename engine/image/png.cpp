@@ -125,7 +125,7 @@ std::optional<Image> decode_png(std::span<const std::uint8_t> bytes) {
     return std::move(job.image);
 }
 
-std::vector<std::uint8_t> encode_png(const Image& image) {
+std::vector<std::uint8_t> encode_png(const Image& image, PngChannels channels) {
     if (image.empty()) {
         log_error("encode_png: empty image");
         return {};
@@ -135,11 +135,23 @@ std::vector<std::uint8_t> encode_png(const Image& image) {
     desc.version = PNG_IMAGE_VERSION;
     desc.width = png_uint_32(image.width());
     desc.height = png_uint_32(image.height());
-    desc.format = PNG_FORMAT_RGBA;
+    desc.format = channels == PngChannels::rgb ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+
+    // The simplified API writes the layout it is given, so RGB takes the alpha out first.
+    std::vector<std::uint8_t> rgb;
+    if (channels == PngChannels::rgb) {
+        const auto& rgba = image.pixels();
+        rgb.resize(rgba.size() / 4 * 3);
+        for (std::size_t p = 0, q = 0; p < rgba.size(); p += 4, q += 3) {
+            rgb[q] = rgba[p];
+            rgb[q + 1] = rgba[p + 1];
+            rgb[q + 2] = rgba[p + 2];
+        }
+    }
 
     // First pass measures, second writes; the simplified API frees its own state either way.
     png_alloc_size_t size = 0;
-    const void* pixels = image.pixels().data();
+    const void* pixels = channels == PngChannels::rgb ? static_cast<const void*>(rgb.data()) : image.pixels().data();
     if (!png_image_write_to_memory(&desc, nullptr, &size, 0, pixels, 0, nullptr)) {
         log_errorf("encode_png: {}", desc.message);
         return {};

@@ -116,14 +116,25 @@ void SkinnedMeshRenderer::awake() {
 void SkinnedMeshRenderer::copy_state(const SkinnedMeshRenderer& source) {
     Renderer::copy_state(source);
     m_mesh = source.m_mesh;
+    m_own_mesh = false;
     m_weights = source.m_weights;
     ++m_weights_revision;
 }
 
 void SkinnedMeshRenderer::set_shared_mesh(std::shared_ptr<Mesh> mesh) {
     m_mesh = std::move(mesh);
+    m_own_mesh = false;
     m_weights.assign(m_mesh ? std::size_t(m_mesh->blend_shape_count()) : 0, 0.0f);
     ++m_weights_revision;
+}
+
+Mesh& SkinnedMeshRenderer::mesh() {
+    if (!m_own_mesh) {
+        m_mesh = m_mesh ? std::make_shared<Mesh>(*m_mesh) : std::make_shared<Mesh>();
+        m_own_mesh = true;
+        m_weights.resize(std::size_t(m_mesh->blend_shape_count()), 0.0f);
+    }
+    return *m_mesh;
 }
 
 float SkinnedMeshRenderer::get_blend_shape_weight(int index) const {

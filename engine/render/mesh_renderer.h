@@ -95,6 +95,9 @@ public:
     [[nodiscard]] const std::shared_ptr<Mesh>& shared_mesh() const { return m_mesh; }
     void set_shared_mesh(std::shared_ptr<Mesh> mesh);
     [[nodiscard]] std::shared_ptr<const Mesh> drawn_mesh() const override { return m_mesh; }
+    // This renderer's own copy of its mesh, made on first use, for code that moves its vertices (a
+    // face being reshaped); the blend-shape weights stay. Nothing else sees the copy.
+    [[nodiscard]] Mesh& mesh();
 
     // Bone i poses the vertices weighted to i; refs that are empty (or missing past the end) leave
     // those vertices where the renderer is.
@@ -135,6 +138,7 @@ private:
 
     std::string m_mesh_path;
     std::shared_ptr<Mesh> m_mesh;
+    bool m_own_mesh = false;  // m_mesh is this renderer's copy
     std::vector<float> m_weights;
     // Brought up to date when asked for after the weights or the mesh changed.
     mutable std::shared_ptr<BlendedVertices> m_blended;

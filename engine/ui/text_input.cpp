@@ -1,5 +1,6 @@
 #include "engine/ui/text_input.h"
 
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/utf8.h"
@@ -86,8 +87,17 @@ void UIInput::on_disable() {
 
 void UIInput::update() {
     if (!is_selected()) return;
-    const std::string& typed = input().typed_text();
+    const InputState& in = input();
+    if (in.key_down("v") && (in.key("left ctrl") || in.key("right ctrl"))) paste();
+    const std::string& typed = in.typed_text();
     if (!typed.empty()) type(typed);
+}
+
+void UIInput::paste() {
+    // Pasted text is one value: a line break in it must not submit the field.
+    std::string text = device().clipboard();
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+    type(text);
 }
 
 void UIInput::type(const std::string& typed) {

@@ -2,7 +2,8 @@
 // UIInput: a text field. A press on its object focuses it (it becomes the selected object); while
 // focused it takes the text typed each frame from the input state: "\b" removes the last
 // character, "\n" or "\r" submits, other control characters are dropped. Its label shows the value,
-// or the default text while the value is empty and the field has no focus. Changes call on_change,
+// or the default text while the value is empty and the field has no focus. Control and V pastes the
+// clipboard's text (its line breaks and other control characters left out). Changes call on_change,
 // a submit calls on_submit (bindings get the value as text); current() is the field that fired.
 
 #include <string>
@@ -49,6 +50,7 @@ public:
 
 private:
     void type(const std::string& typed);
+    void paste();
     void show();
     void fire(const UIBindings& bindings, const UICallbacks<const std::string&>& callbacks);
 
