@@ -111,13 +111,7 @@ void FileManager::getFileList(const std::string& folder, design_names& set) {
         return;
     }
     const auto names = length_prefixed::read_names(*bytes);
-    for (const std::string& name : names) {
-        if (is_design_name(name))
-            set.add(name);
-        else
-            engine::log_errorf("FileManager: {} lists \"{}\", which is not a design name; it is dropped", index.string(),
-                               name);
-    }
+    for (const std::string& name : names) set.add(name);
     if (length_prefixed::write_names(names).size() != bytes->size()) {
         engine::log_warningf("FileManager: {} is damaged after {} names; the rest is dropped", index.string(),
                              names.size());

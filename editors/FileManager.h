@@ -6,8 +6,8 @@
 // no index file. A room-scene component and singleton; while it is registered it is also the hub's
 // design list plug, so the example designs the hub seeds are listed here.
 //
-// Names are single file names: an index that lists anything else (read from disk, it may be damaged
-// or planted) has that entry dropped, and no design is read or deleted by such a name.
+// Names are single file names: an index read from disk may be damaged or planted, so every name is
+// checked again before a design is read or deleted by it.
 
 #include <string>
 #include <string_view>
