@@ -36,12 +36,8 @@ void plug_modules_into_core() {
     sys::set_hair_colour_setter(&unit::tint_heroine_hair);
 }
 
-// The heroine's set-up asks the story director, which sits above her, for her stored outfit.
-void plug_director_into_the_heroine() {
-    unit::set_outfit_dresser([](unit& model) {
-        if (director* d = director::_instance.get()) d->dressOnAllCloth(model);
-    });
-}
+// Units reach the story director, which sits above them: its registry and the stored outfit at set-up.
+void plug_director_into_the_heroine() { unit::set_director_link(director::unit_link()); }
 
 // The day reaches the heroine through the narrow interface it asks of her.
 class day_heroine_link final : public day_heroine {

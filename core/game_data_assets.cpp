@@ -82,8 +82,10 @@ std::shared_ptr<Asset> game_data::get_asset_res(const std::string& name, const s
         if (found == m_assets.end()) {
             found = m_assets.emplace(asset, open_read_only_bundle(asset)).first;
         }
-        if (found->second) {
-            if (auto loaded = found->second->load<Asset>(split_asset_path(name).second)) return loaded;
+        // Not being in the bundle is no fault: templates fall back to the built-in resources.
+        const std::string file = split_asset_path(name).second;
+        if (found->second && found->second->contains(file)) {
+            if (auto loaded = found->second->load<Asset>(file)) return loaded;
         }
     }
     if constexpr (std::is_same_v<Asset, engine::Prefab>) {

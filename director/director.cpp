@@ -16,8 +16,10 @@
 #include "engine/math/random.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
+#include "heroine/unit.h"
 
 director::director() = default;
 director::~director() = default;
@@ -50,6 +52,9 @@ void director::on_enable() {
 
 void director::start() {
     cmessage_center::join(this);
+    // Units that started before the director did are in the scene already.
+    const unit_director_link link = unit_link();
+    for (unit* model : engine::find_components<unit>()) link.enter(*model);
     engine::device().set_never_sleep(true);
     if (m_effect_lable) {
         if (auto* label = m_effect_lable->get_component<engine::UILabel>()) label->set_text("");

@@ -36,6 +36,7 @@ class SceneObject;
 class Texture;
 }  // namespace engine
 class unit;
+struct unit_director_link;
 
 class director : public engine::Behaviour,
                  public IMessage,
@@ -97,6 +98,10 @@ class director : public engine::Behaviour,
     bool msg(s_message& command);
 
     // ---- registries ----
+    // How units reach the director (heroine/unit.h): a unit enters the registry when it starts, unless
+    // it is there, and leaves it when destroyed; its set-up asks for the saved look. The game's wiring
+    // installs it.
+    [[nodiscard]] static unit_director_link unit_link();
     [[nodiscard]] engine::SceneObject* get_unit(std::string_view name) const;
     // The unit component of get_unit, or null.
     [[nodiscard]] unit* get_unit_component(std::string_view name) const;

@@ -53,6 +53,29 @@ void director::add_unit(engine::SceneObject& object) {
     m_units.emplace_back(&object);
 }
 
+namespace {
+
+bool registered(const object_list& list, const engine::SceneObject& object) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == &object; });
+}
+
+}  // namespace
+
+unit_director_link director::unit_link() {
+    unit_director_link link;
+    link.enter = [](unit& model) {
+        director* stage = _instance.get();
+        if (stage && !registered(stage->m_units, model.object())) stage->add_unit(model.object());
+    };
+    link.leave = [](unit& model) {
+        if (director* stage = _instance.get()) stage->remove_unit(model.object());
+    };
+    link.dress = [](unit& model) {
+        if (director* stage = _instance.get()) stage->dressOnAllCloth(model);
+    };
+    return link;
+}
+
 void director::remove_unit(engine::SceneObject& object) {
     destroy_entry(m_units, object);
 }

@@ -1,5 +1,5 @@
-// Unit commands: making characters, showing them, dressing them and linking them. A command whose
-// unit is not registered does nothing.
+// Unit commands: making characters, showing, moving, turning and dressing them, their clips and action
+// sets. A command whose unit is not registered does nothing.
 
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
 #include "heroine/unit.h"
 
 namespace {
@@ -44,6 +45,7 @@ engine::SceneObject* heroine_model(director& d) {
     if (auto* model = girl->get_component<unit>()) {
         model->clear_default_parts();
         model->clear_bone_object();
+        model->m_sample_height = false;
     }
     return girl;
 }
@@ -126,6 +128,115 @@ bool unit_link(director& d, s_message& m) {
     return true;
 }
 
+bool unit_action(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const std::string* name = args.text(1);
+    if (model && name) model->action(*name);
+    return true;
+}
+
+// unit_anim and unit_anim_queued: #1 clip, #2 fade seconds, #3 speed.
+bool play_clip(director& d, s_message& m, int mode) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const std::string* clip = args.text(1);
+    const auto fade = args.number(2);
+    const auto speed = args.number(3);
+    if (model && clip && fade && speed) model->play_anim(*clip, *speed, *fade, mode);
+    return true;
+}
+
+bool unit_anim(director& d, s_message& m) {
+    return play_clip(d, m, 2);
+}
+
+bool unit_anim_queued(director& d, s_message& m) {
+    return play_clip(d, m, 0);
+}
+
+bool unit_random_anim(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const std::string* clip = args.text(1);
+    if (model && clip) model->add_rand_anim(*clip);
+    return true;
+}
+
+bool add_anim_clip(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const std::string* path = args.text(1);
+    if (model && path) model->add_anim_clip(*path);
+    return true;
+}
+
+// A tween of the local position; the walk-up points start from where it ends.
+bool unit_moveto(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const auto seconds = args.number(1);
+    const auto to = args.vector(2);
+    if (!model || !seconds || !to) return true;
+    engine::TweenPosition::begin(model->object(), *seconds, *to);
+    model->m_start_pos = *to;
+    return true;
+}
+
+bool unit_pos(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const auto to = args.vector(1);
+    if (model && to) model->m_target_pos = *to;
+    return true;
+}
+
+bool unit_angle(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const auto yaw = args.number(1);
+    if (model && yaw) model->m_target_angle = engine::quat_from_euler({0, *yaw, 0});
+    return true;
+}
+
+bool unit_angle_v3(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const auto angles = args.vector(1);
+    if (model && angles) model->m_target_angle = engine::quat_from_euler(*angles);
+    return true;
+}
+
+// #0 walks up to #1 and keeps it as its one target.
+bool unit_target_ex(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const std::string* other_name = args.text(1);
+    unit* other = other_name ? d.get_unit_component(*other_name) : nullptr;
+    if (!model || !other) return true;
+    model->target_unit(other->transform().position(), other->get_bound().z);
+    model->m_target_unit = {engine::Ref<engine::Transform>(&other->transform())};
+    return true;
+}
+
+bool unit_lookat(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const auto weight = args.number(1);
+    if (!model || !weight) return true;
+    model->m_lookat_weight = *weight;
+    if (!args.has(2)) return true;
+    const auto at = args.vector(2);
+    if (engine::SceneObject* target = engine::find_object("girl_target"); target && at)
+        target->transform().set_position(*at);
+    return true;
+}
+
+bool sample_height(director& d, s_message& m) {
+    if (unit* model = unit_arg(d, director_args(m))) model->m_sample_height = true;
+    return true;
+}
+
 bool girl01PlayStandby(director& d, s_message&) {
     engine::log("out");
     d.girl01PlayStandby();
@@ -143,6 +254,18 @@ void director::girl01PlayStandby() {
 void add_unit_commands(director_command_table& table) {
     table.add("add_unit", &add_unit);
     table.add("show_unit", &show_unit);
+    table.add("unit_action", &unit_action);
+    table.add("unit_anim", &unit_anim);
+    table.add("unit_anim_queued", &unit_anim_queued);
+    table.add("unit_random_anim", &unit_random_anim);
+    table.add("add_anim_clip", &add_anim_clip);
+    table.add("unit_moveto", &unit_moveto);
+    table.add("unit_pos", &unit_pos);
+    table.add("unit_angle", &unit_angle);
+    table.add("unit_angle_v3", &unit_angle_v3);
+    table.add("unit_target_ex", &unit_target_ex);
+    table.add("unit_lookat", &unit_lookat);
+    table.add("sample_height", &sample_height);
     table.add("hide_unit", &hide_unit);
     table.add("add_part", &add_part);
     table.add("remove_part_type", &remove_part_type);

@@ -9,9 +9,9 @@
 #include "engine/files/text_asset.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/render/trail_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
 #include "physics/SwayBone.h"
@@ -48,6 +48,8 @@ void unit::describe(engine::Fields& f) {
     f.add("m_l_breast_bone", &unit::m_l_breast_bone);
     f.add("m_r_breast_bone", &unit::m_r_breast_bone);
     f.add("m_while", &unit::m_while);
+    f.add("m_root_bone", &unit::m_root_bone);
+    f.add("m_sample_height", &unit::m_sample_height);
 }
 
 void unit::describe_methods(engine::Methods& m) { m.add("InitUnit", &unit::InitUnit); }
@@ -115,7 +117,17 @@ pugi::xml_node unit::catalogue() {
 
 // ---- life ----
 
+namespace {
+
+unit_director_link g_director;
+
+}  // namespace
+
+void unit::set_director_link(unit_director_link link) { g_director = link; }
+
 void unit::start() {
+    // Every model is one of the director's units, also before a new game is set up.
+    if (g_director.enter) g_director.enter(*this);
     // A new game is set up by the day manager (InitUnit) once its stage exists.
     if (!engine::prefs().has_key(game_player::kNewGameStageKey)) return;
     set_up(true);
@@ -128,38 +140,46 @@ void unit::set_up(bool at_start) {
     const bool small_figure = at_start && object().name() == "player_m";
     if (!small_figure) choose_role();
     cmessage_center::join(this);
+    m_terrain_layer = engine::name_to_layer("terrain");
 
     m_alpha = 0;
     m_target_alpha = 1;
     alpha(false);
+    // From here the model stays where it is until someone gives it new targets.
+    m_start_pos = transform().local_position();
     m_base_scale = transform().local_scale().y;
+    m_target_pos = transform().position();
+    m_target_angle = transform().rotation();
 
     if (engine::SceneObject* frame = object().find_child("xuankuang")) frame->set_active(false);
-    for (const auto& effect : m_effect_objects) {
-        if (!effect) continue;
-        if (auto* trail = effect->get_component<engine::TrailRenderer>())
-            trail->emitting = false;
-        else
-            effect->set_active(false);
-    }
+    stop_effects();
     off_receive_shadows(object());
     if (small_figure) return;
     apply_skin_tone();
     // Parts are queued and go on in the next frame.
-    if (s_outfit_dresser) s_outfit_dresser(*this);
+    if (g_director.dress) g_director.dress(*this);
 }
 
 void unit::update() {
+    move();
+    add_default_clips();
+    ease_lookat_weight();
     load_xml();
     load_default_parts();
     white();
     // The fade steps until it is done, so she and what she puts on meanwhile end fully shown.
     if (m_alpha != m_target_alpha) alpha(false);
+    action_update();
+    update_rand_anim();
+    if (m_sample_height) sample_height();
 }
 
 void unit::late_update() { shoe_adjustment(); }
 
-void unit::on_destroy() { cmessage_center::leave(this); }
+void unit::on_destroy() {
+    cmessage_center::leave(this);
+    if (g_director.leave) g_director.leave(*this);
+}
 
 // ---- messages ----
 

@@ -9,8 +9,10 @@
 // of them. Object lookups on the model see its active objects only, the root included, and names
 // compare exactly.
 //
-// Per frame, in this order: read the script when it is not read yet, put on the queued parts, count the
-// flash down, step the fade; after all updates the shoe adjustment.
+// Per frame, in this order: glide and turn, add the listed clips, ease the look-at head weight, read the
+// script when it is not read yet, put on the queued parts, count the flash down, step the fade, run
+// the action steps, mix in random idle clips, keep to the ground; after all updates the shoe
+// adjustment.
 
 #include <array>
 #include <memory>
@@ -41,6 +43,16 @@ class Transform;
 }  // namespace engine
 class SmoothColliderClass;
 class SwayBone;
+class unit;
+
+// The story director as units reach it: it keeps every unit in its registry from the unit's start to
+// its destruction, and puts the player's saved look on at the set-up. Installed once by the game's
+// wiring; without it a unit lives on its own.
+struct unit_director_link {
+    void (*enter)(unit& model) = nullptr;
+    void (*leave)(unit& model) = nullptr;
+    void (*dress)(unit& model) = nullptr;
+};
 
 class unit : public engine::Behaviour, public IMessage {
 public:
@@ -119,6 +131,49 @@ public:
     // Lifts and tips the shoe bones on the animated pose (after all updates, while a clip plays).
     void shoe_adjustment();
 
+    // ---- actions, clips and movement (unit_actions.cpp) ----
+    std::string m_play_anim;  // the base clip last started by play_anim
+    float m_play_speed = 1;
+    std::vector<std::string> m_random_anims;  // idle clips mixed in at random; one may stand twice
+    float m_rand_anim_time = 5;               // seconds to the next idle clip
+    std::string m_action_name = "ready";      // the last requested action; it stays after the set ends
+    int m_action_set = -1;                    // index in m_actions of the running set; -1 when none runs
+    int m_action_pos = 0;                     // next step of the running set
+    float m_action_time = 0;                  // the running set's clock
+    std::vector<engine::Ref<engine::Transform>> m_target_unit;  // targets for the next stepped set
+    engine::Vec3 m_start_pos{0.0f};     // local position at set-up: where walk-up points start from
+    engine::Vec3 m_target_pos{0.0f};    // world position the model glides to
+    engine::Quat m_target_angle{0, 0, 0, 0};  // world rotation it turns to; the zero quaternion: none
+    bool m_sample_height = false;  // keep to the ground
+    engine::Ref<engine::SceneObject> m_root_bone;
+    int m_terrain_layer = -1;
+    float m_lookat_weight = 1;  // wanted look-at head weight (the solver gets 0.9 of it)
+
+    // Adds the default clip of the "anim" bundle's template `res` under its short name (the text
+    // after the last "/"), unless the model has a clip of that name.
+    void add_anim_clip(const std::string& res);
+    // Cross-fades to a clip over `fade` seconds (at least 0.25) at `speed`: mode 2 now, mode 0 once
+    // the clips playing now complete. It becomes the base clip and ends the random idle clips.
+    void play_anim(const std::string& name, float speed, float fade, int mode);
+    void add_rand_anim(const std::string& anim);
+    // Starts an action set of that name (a weighted pick among the sets so named) unless it is the
+    // name asked for last; the fire time of its last step, 0 when nothing started.
+    float action(const std::string& name);
+    [[nodiscard]] bool has_atcion(const std::string& name) const;
+    // A stepped set turns to its next target; false when none is left (it skips to its end steps).
+    bool step_target();
+    // Glides toward the point short of `target` by half the two models' depths.
+    void target_unit(engine::Vec3 target, float bound);
+    // Faces the point at once, turning about the vertical axis.
+    void lookat(engine::Vec3 pos);
+    // The size of the selection frame's renderer bounds; (2, 2, 2) without one.
+    [[nodiscard]] engine::Vec3 get_bound() const;
+    // Puts the model on the terrain, or on what a ray down on the layer "terrain" hits (else 0).
+    void sample_height();
+
+    // The director's link (unit.h's unit_director_link); its functions may be left empty.
+    static void set_director_link(unit_director_link link);
+
     // ---- makeup, eyes and body (unit_looks.cpp) ----
     // Each role's lists, set by the template; set-up copies the current role's into the working ones.
     // Textures and materials are given by resource path and found by their own names.
@@ -177,15 +232,21 @@ public:
 
     // The live heroine ("girl01"), or null.
     [[nodiscard]] static unit* heroine();
-    // Who puts a model's stored outfit and looks on at set-up (the story director, which sits above
-    // the heroine); without one the set-up leaves her in her script's defaults.
-    using outfit_dresser = void (*)(unit& model);
-    static void set_outfit_dresser(outfit_dresser dresser) { s_outfit_dresser = dresser; }
     // The hub's hair-colour plug: tints the live heroine's hair; false when there is none.
     static bool tint_heroine_hair(const std::string& colour);
 
 private:
     void set_up(bool at_start);
+    // The per-frame players of unit_actions.cpp.
+    void move();
+    void add_default_clips();
+    void ease_lookat_weight();
+    void action_update();
+    void update_rand_anim();
+    void run_step(const s_action& step);
+    // Effect objects stop: trails stop emitting, the others are hidden.
+    void stop_effects();
+    [[nodiscard]] const s_action_set* running_set() const;
     void choose_role();
     // The working list's texture of that name; logged when missing.
     void set_makeup(const std::vector<std::shared_ptr<engine::Texture>>& list, const std::string& name,
@@ -202,5 +263,4 @@ private:
     [[nodiscard]] pugi::xml_node catalogue();
 
     std::unique_ptr<pugi::xml_document> m_t_unit;  // set once, never cleared
-    static inline outfit_dresser s_outfit_dresser = nullptr;
 };

@@ -180,7 +180,7 @@ TEST_F(UnitTest, TheStartSetsUpOnlyOnceANewGameHasItsStage) {
 int g_dressed = 0;  // set-ups that asked for the stored outfit
 
 TEST_F(UnitTest, ABrokenSkinToneDoesNotEndTheSetUp) {
-    unit::set_outfit_dresser([](unit&) { ++g_dressed; });
+    unit::set_director_link({.dress = [](unit&) { ++g_dressed; }});
     g_dressed = 0;
     for (const char* stored : {"", "pale", "0.8"}) {
         SCOPED_TRACE(stored);
@@ -201,7 +201,7 @@ TEST_F(UnitTest, ABrokenSkinToneDoesNotEndTheSetUp) {
     }
     // Each set-up went on to her stored outfit.
     EXPECT_EQ(g_dressed, 3);
-    unit::set_outfit_dresser(nullptr);
+    unit::set_director_link({});
     EXPECT_TRUE(log().contains("stored skin colour \"pale\" is not a number"));
 }
 
