@@ -66,9 +66,13 @@ bool add_unit(director& d, s_message& m) {
     }
     model->transform().set_position({(*place)[0], (*place)[1], (*place)[2]});
     model->transform().set_local_euler_angles({0, (*place)[3], 0});
-    if (*name == "girl01") {
-        if (auto* heroine = model->get_component<unit>()) d.dress_new_heroine(*heroine);
-    }
+    auto* placed = model->get_component<unit>();
+    if (!placed) return true;
+    // She stays where she is put: a kept heroine would glide back to her last targets.
+    placed->m_start_pos = model->transform().local_position();
+    placed->m_target_pos = model->transform().position();
+    placed->m_target_angle = model->transform().rotation();
+    if (*name == "girl01") d.dress_new_heroine(*placed);
     return true;
 }
 
