@@ -130,6 +130,11 @@ FaceStyle role_two_face() {
     return {"girl04_head", 0.19f, 0.0172f, hex("3b2418"), hex("7a4a30"), hex("ff9a80", 0.28f)};
 }
 
+FaceLandmarks face_landmarks(const FaceStyle& style) {
+    return {k_eye_angle, k_eye_y,   style.eye_width,  style.eye_height, 0.22f, 0.64f, brow_y(0.5f),
+            k_mouth_y,   k_mouth_rest.w / mouth_radius(), 1.436f};
+}
+
 const std::vector<std::string>& face_shape_names() {
     static const std::vector<std::string> names = {"MouthOpen", "mouth_a",   "mouth_o",  "mouth_e",    "mouth_i",
                                                    "mouth_smile", "mouth_sad", "blink",   "blink_L",    "blink_R",

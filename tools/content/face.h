@@ -23,6 +23,16 @@ struct FaceStyle {
 [[nodiscard]] FaceStyle role_one_face();
 [[nodiscard]] FaceStyle role_two_face();
 
+// Where the painted features of a face sit, as angles around the head (radians, positive to her left)
+// and heights (metres): what the face-shape control points are placed by.
+struct FaceLandmarks {
+    float eye_angle, eye_y, eye_half_width, eye_half_height;  // centre of her left eye, half sizes
+    float brow_inner_angle, brow_outer_angle, brow_y;         // her left brow's ends, its height
+    float mouth_y, mouth_half_angle;                          // the mouth line and its corners
+    float nose_y;                                             // the nose tip
+};
+[[nodiscard]] FaceLandmarks face_landmarks(const FaceStyle& style);
+
 // Blend-shape names of the head, in mesh order.
 [[nodiscard]] const std::vector<std::string>& face_shape_names();
 
