@@ -9,6 +9,7 @@
 #include "editors/editRoles_gui.h"
 #include "editors/edit_face.h"
 #include "editors/folder_popList.h"
+#include "editors/heroine_face.h"
 #include "editors/lr_tool.h"
 #include "editors/save_file.h"
 #include "engine/scene/component_type.h"
@@ -24,6 +25,7 @@ void register_editors_components() {
     ComponentRegistry::add<lr_tool>();
     ComponentRegistry::add<edit_face>();
     ComponentRegistry::add<editExpression>();
+    ComponentRegistry::add<face_editor_mount>();
     ComponentRegistry::add<editRoles_gui>();
     ComponentRegistry::add<MakeupPage>();
     ComponentRegistry::add<PhotoManager>();
