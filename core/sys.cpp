@@ -183,7 +183,8 @@ bool sys::is_show(const engine::SceneObject* object) {
 bool sys::get_mouse_button(int index) {
     const engine::InputState& in = engine::input();
     if (index >= 0 && in.touch_count() >= static_cast<std::size_t>(index) + 1) return true;
-    return engine::device().platform() == engine::Platform::WindowsEditor && in.mouse_button(0);
+    // On a desktop the mouse is the player's finger, whichever phone build the game behaves as.
+    return in.mouse_button(0);
 }
 
 engine::Vec2 sys::get_mouse_position(int index) {

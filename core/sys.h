@@ -170,7 +170,9 @@ public:
     static void remove_child(engine::SceneObject* object, std::string_view name);
     // The object and every ancestor active themselves.
     [[nodiscard]] static bool is_show(const engine::SceneObject* object);
+    // Pointer `index` is held: that many touches are down, or the primary mouse button.
     [[nodiscard]] static bool get_mouse_button(int index);
+    // Touch `index` (the last one down when fewer are), else the mouse.
     [[nodiscard]] static engine::Vec2 get_mouse_position(int index);
     void look_at_show(int step);
     void set_select_time(float time) { m_select_time = time; }

@@ -1,10 +1,15 @@
 #include "heroine/heroine_components.h"
 
 #include "engine/scene/component_type.h"
+#include "heroine/head_look.h"
+#include "heroine/pointer_look.h"
 #include "heroine/room_heroine.h"
 #include "heroine/unit.h"
 
 void register_heroine_components() {
     engine::ComponentRegistry::add<room_heroine>();
     engine::ComponentRegistry::add<unit>();
+    engine::ComponentRegistry::add<head_look>();
+    engine::ComponentRegistry::add<LookAt>();
+    engine::ComponentRegistry::add<eye_mode>();
 }
