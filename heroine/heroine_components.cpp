@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "heroine/head_look.h"
+#include "heroine/look_at.h"
 #include "heroine/pointer_look.h"
 #include "heroine/room_heroine.h"
 #include "heroine/unit.h"
@@ -10,6 +11,7 @@ void register_heroine_components() {
     engine::ComponentRegistry::add<room_heroine>();
     engine::ComponentRegistry::add<unit>();
     engine::ComponentRegistry::add<head_look>();
+    engine::ComponentRegistry::add<look_at>();
     engine::ComponentRegistry::add<LookAt>();
     engine::ComponentRegistry::add<eye_mode>();
 }
