@@ -33,9 +33,13 @@ void head_look::describe(engine::Fields& f) {
     f.add("m_type", &head_look::m_type);
 }
 
-void head_look::start() { cmessage_center::join(this); }
+void head_look::start() {
+    cmessage_center::join(this);
+}
 
-void head_look::on_destroy() { cmessage_center::leave(this); }
+void head_look::on_destroy() {
+    cmessage_center::leave(this);
+}
 
 void head_look::late_update() {
     if (m_type == 1)
@@ -52,7 +56,8 @@ void head_look::eye_1() {
     lead.set_local_euler_angles({-head.z, -head.x, 0});
     // Only about a fifth of the counter-turn: the eyes lag the head rather than stay fixed.
     const engine::Quat full = lead.local_rotation();
-    lead.set_local_rotation(engine::normalize(engine::Quat(full.w, full.x * 0.2f, full.y * 0.2f, full.z * 0.2f)));
+    lead.set_local_rotation(
+        engine::normalize(engine::Quat(full.w, full.x * 0.2f, full.y * 0.2f, full.z * 0.2f)));
     const engine::Quat world = lead.rotation();
     for (std::size_t i = 1; i < m_eyes.size(); ++i)
         if (m_eyes[i]) m_eyes[i]->transform().set_rotation(world);
@@ -84,7 +89,8 @@ void head_look::head_angles() {
     else
         m_head_angle_t = std::max(m_head_angle_t - step, 0.0f);
     if (m_head_look)
-        m_out_q = m_head_look->transform().local_rotation() * engine::quat_from_euler({0, -90, m_add_head_x - 90});
+        m_out_q =
+            m_head_look->transform().local_rotation() * engine::quat_from_euler({0, -90, m_add_head_x - 90});
 }
 
 void head_look::message(const std::shared_ptr<s_message>& m) {

@@ -21,14 +21,14 @@ class SceneObject;
 }
 
 class head_look : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "head_look";
     static void describe(engine::Fields& f);
 
     engine::Ref<engine::SceneObject> m_head_root;
     engine::Ref<engine::SceneObject> m_head_bone;
     std::vector<engine::Ref<engine::SceneObject>> m_eyes;  // the first leads
-    engine::Ref<engine::SceneObject> m_eye_look;          // the eyes' orientation in types 2 and 3
+    engine::Ref<engine::SceneObject> m_eye_look;           // the eyes' orientation in types 2 and 3
     // The head-turn settings: the limits of the target direction and how the head-turn weight grows.
     engine::Ref<engine::SceneObject> m_head_look;
     float m_max_head_x = 30;
@@ -51,7 +51,7 @@ public:
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& m) override;
 
-private:
+  private:
     void eye_1();
     void eye_2();
     void head_angles();

@@ -5,15 +5,17 @@
 #include "core/test_hub.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "heroine/heroine_components.h"
 #include "heroine/head_look.h"
+#include "heroine/heroine_components.h"
 
 namespace {
 
-bool same_rotation(engine::Quat a, engine::Quat b) { return engine::angle(a, b) < 0.05f; }
+bool same_rotation(engine::Quat a, engine::Quat b) {
+    return engine::angle(a, b) < 0.05f;
+}
 
 class HeadLookTest : public test_hub::HubTest {
-protected:
+  protected:
     HeadLookTest() {
         register_heroine_components();
         engine::SceneObject& girl = make_object("girl01");
@@ -46,7 +48,8 @@ TEST_F(HeadLookTest, TypeOneTurnsTheLeadingEyeAFifthAgainstTheHead) {
     head->transform().set_local_euler_angles({10, 0, 20});
     step();
     const engine::Quat full = engine::quat_from_euler({-20, -10, 0});
-    const engine::Quat fifth = engine::normalize(engine::Quat(full.w, full.x * 0.2f, full.y * 0.2f, full.z * 0.2f));
+    const engine::Quat fifth =
+        engine::normalize(engine::Quat(full.w, full.x * 0.2f, full.y * 0.2f, full.z * 0.2f));
     EXPECT_TRUE(same_rotation(left->transform().local_rotation(), fifth));
     EXPECT_TRUE(same_rotation(right->transform().rotation(), left->transform().rotation()));
 }
@@ -58,8 +61,8 @@ TEST_F(HeadLookTest, EyesFollowTheLookTargetOnlyWithinTheCone) {
         bool follows;
     };
     const Case cases[] = {
-        {2, {0, 15, 0}, true},   {2, {0, -15, 0}, true},  {3, {12, 0, 0}, true},   {2, {0, 20, 0}, false},
-        {2, {0, -20, 0}, false}, {3, {20, 0, 0}, false},  {0, {0, 10, 0}, false},  {4, {0, 10, 0}, false},
+        {2, {0, 15, 0}, true},   {2, {0, -15, 0}, true}, {3, {12, 0, 0}, true},  {2, {0, 20, 0}, false},
+        {2, {0, -20, 0}, false}, {3, {20, 0, 0}, false}, {0, {0, 10, 0}, false}, {4, {0, 10, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.target.x << "," << c.target.y);
@@ -70,7 +73,8 @@ TEST_F(HeadLookTest, EyesFollowTheLookTargetOnlyWithinTheCone) {
         step();
         const engine::Quat expected = c.follows ? look->transform().rotation() : before;
         for (auto* eye : {left, right}) {
-            const engine::Quat got = c.follows ? eye->transform().rotation() : eye->transform().local_rotation();
+            const engine::Quat got =
+                c.follows ? eye->transform().rotation() : eye->transform().local_rotation();
             EXPECT_TRUE(same_rotation(got, expected));
         }
     }

@@ -66,8 +66,10 @@ void look_at::update() {
         m_mouse_start_pos = at;
         m_add_pos.z = 0;
     }
-    m_add_pos.y = std::clamp(m_add_pos.y + (at.x - m_mouse_start_pos.x) * kDegreesPerPixel, -m_cam_angle, m_cam_angle);
-    m_add_pos.x = std::clamp(m_add_pos.x + (m_mouse_start_pos.y - at.y) * kDegreesPerPixel, -m_cam_angle, m_cam_angle);
+    m_add_pos.y =
+        std::clamp(m_add_pos.y + (at.x - m_mouse_start_pos.x) * kDegreesPerPixel, -m_cam_angle, m_cam_angle);
+    m_add_pos.x =
+        std::clamp(m_add_pos.x + (m_mouse_start_pos.y - at.y) * kDegreesPerPixel, -m_cam_angle, m_cam_angle);
     cam.set_local_euler_angles(m_add_pos + m_base_angle);
     m_mouse_down = true;
     m_mouse_start_pos = at;

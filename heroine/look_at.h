@@ -17,13 +17,13 @@ class SceneObject;
 }
 
 class look_at : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "look_at";
     static void describe(engine::Fields& f);
 
-    engine::Vec3 m_pos{0.0f};     // where her look target goes
-    bool m_lookat = true;         // she looks at it
-    bool m_mouse_position = true; // dragging tilts the camera
+    engine::Vec3 m_pos{0.0f};      // where her look target goes
+    bool m_lookat = true;          // she looks at it
+    bool m_mouse_position = true;  // dragging tilts the camera
     engine::Ref<engine::SceneObject> m_target;
 
     // The tilt now, degrees about the camera's x and y axes.
@@ -32,7 +32,7 @@ public:
     void on_enable() override;
     void update() override;
 
-private:
+  private:
     // The heroine's part of the enable steps; false while she is not in the scene.
     bool reach_heroine();
 

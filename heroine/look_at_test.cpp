@@ -13,7 +13,7 @@
 namespace {
 
 class LookAtTest : public test_heroine::HeroineTest {
-protected:
+  protected:
     LookAtTest() { register_heroine_components(); }
 
     // The rig with its camera child resting at (2, 180, 0).

@@ -8,7 +8,9 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
 
-void LookAt::start() { maincam = engine::Camera::main(); }
+void LookAt::start() {
+    maincam = engine::Camera::main();
+}
 
 void LookAt::update() {
     if (!maincam) return;

@@ -16,7 +16,7 @@ class SceneObject;
 }  // namespace engine
 
 class LookAt : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "LookAt";
     static void describe(engine::Fields&) {}
 
@@ -27,7 +27,7 @@ public:
 };
 
 class eye_mode : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "eye_mode";
     static void describe(engine::Fields& f);
 

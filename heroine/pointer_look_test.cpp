@@ -15,7 +15,7 @@
 namespace {
 
 class PointerLookTest : public test_heroine::HeroineTest {
-protected:
+  protected:
     PointerLookTest() { register_heroine_components(); }
     void press(engine::Vec2 at) {
         engine::input().queue_mouse_move(at);
@@ -43,7 +43,8 @@ TEST_F(PointerLookTest, TheMarkerGoesWhereThePointerRayMeetsTheScene) {
     eyes.m_point = &marker;
     step();
 
-    const engine::Vec2 centre(engine::device().screen_width() / 2.0f, engine::device().screen_height() / 2.0f);
+    const engine::Vec2 centre(engine::device().screen_width() / 2.0f,
+                              engine::device().screen_height() / 2.0f);
     engine::input().queue_mouse_move(centre);
     step();
     EXPECT_EQ(marker.transform().local_position(), engine::Vec3(0));  // not held: stays

@@ -50,6 +50,8 @@ void unit::describe(engine::Fields& f) {
     f.add("m_while", &unit::m_while);
     f.add("m_root_bone", &unit::m_root_bone);
     f.add("m_sample_height", &unit::m_sample_height);
+    f.add("m_show_name", &unit::m_show_name);
+    f.add("m_mini_hp_pro", &unit::m_mini_hp_pro);
 }
 
 void unit::describe_methods(engine::Methods& m) { m.add("InitUnit", &unit::InitUnit); }
@@ -179,6 +181,11 @@ void unit::late_update() { shoe_adjustment(); }
 void unit::on_destroy() {
     cmessage_center::leave(this);
     if (g_director.leave) g_director.leave(*this);
+    // Labels live outside the model, so they would stay behind.
+    for (engine::Ref<engine::SceneObject>* label : {&m_show_name, &m_mini_hp_pro})
+        if (*label) engine::destroy(label->get());
+    for (const auto& line : m_attack_line)
+        if (line) engine::destroy(line.get());
 }
 
 // ---- messages ----
@@ -186,7 +193,11 @@ void unit::on_destroy() {
 void unit::message(const std::shared_ptr<s_message>& m) {
     const std::string& key = m->m_type;
     const bool active = object().active_in_hierarchy();
-    if (key == "item_part") {
+    if (key == "action") {
+        action(m->string_at(0));
+    } else if (key == "update_skin_color") {
+        m_bIsUpdateSkin = m->string_at(0);
+    } else if (key == "item_part") {
         if (!active) return;
         if (const auto item = m->object_at(0).row<s_t_item>())
             change_part(item->res);
@@ -199,6 +210,7 @@ void unit::message(const std::shared_ptr<s_message>& m) {
     } else if (key == "remove_part") {
         remove_part_name(m->string_at(0));
     }
+    // "set_skin_color" is known and changes nothing.
 }
 
 // ---- the heroine ----

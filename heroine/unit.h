@@ -170,6 +170,16 @@ public:
     [[nodiscard]] engine::Vec3 get_bound() const;
     // Puts the model on the terrain, or on what a ray down on the layer "terrain" hits (else 0).
     void sample_height();
+    // Removes the clip named by the last segment of `res`, when the model holds it.
+    void RemoveAnimlip(const std::string& res);
+    // Walks up to one of m_target_unit's models: the only one, else the last standing in front of her
+    // (world x within -1..1); with none in front, toward the first one's line ahead of her.
+    void target();
+    [[nodiscard]] bool is_move() const;  // away from m_start_pos
+    [[nodiscard]] bool is_self() const { return true; }
+    void stop() {}
+    [[nodiscard]] static float unit_dis(engine::Vec3 pos_0, engine::Vec3 pos_1);
+    engine::Ref<engine::SceneObject> m_spell_target;  // the model `target` walked up to
 
     // The director's link (unit.h's unit_director_link); its functions may be left empty.
     static void set_director_link(unit_director_link link);
@@ -222,6 +232,12 @@ public:
     void apply_skin_tone();
 
     // ---- life and messages (unit.cpp) ----
+    // Labels over the model, set by the scene; they go with it.
+    engine::Ref<engine::SceneObject> m_show_name;
+    engine::Ref<engine::SceneObject> m_mini_hp_pro;
+    std::vector<engine::Ref<engine::SceneObject>> m_attack_line;
+    std::string m_bIsUpdateSkin;  // the last "update_skin_color" text; kept, nothing reads it
+
     // The set-up the day manager gives the heroine when the game starts.
     void InitUnit();
     void start() override;

@@ -62,6 +62,12 @@ void unit::add_anim_clip(const std::string& res) {
     if (!clips->has(clip->name())) clips->add_clip(clip);
 }
 
+void unit::RemoveAnimlip(const std::string& res) {
+    auto* clips = object().get_component<engine::Animation>();
+    const std::string name = res.substr(res.rfind('/') + 1);
+    if (clips && clips->has(name)) clips->remove_clip(name);
+}
+
 void unit::add_default_clips() {
     if (m_default_clips.empty()) return;
     for (const std::string& res : std::exchange(m_default_clips, {})) add_anim_clip(res);
@@ -282,6 +288,37 @@ void unit::move() {
 void unit::target_unit(engine::Vec3 target, float bound) {
     const engine::Vec3 d = target - m_start_pos;
     m_target_pos = m_start_pos + engine::normalize(d) * (glm::length(d) - (get_bound().z + bound) / 2) * 0.8f;
+}
+
+void unit::target() {
+    if (m_target_unit.empty()) return;
+    const engine::Transform* chosen = m_target_unit.size() == 1 ? m_target_unit.front().get() : nullptr;
+    if (m_target_unit.size() > 1) {
+        for (const auto& t : m_target_unit)
+            if (t && t->position().x > -1 && t->position().x < 1) chosen = t.get();
+        if (!chosen) {
+            if (const engine::Transform* first = m_target_unit.front().get()) {
+                const engine::Vec3 at = first->position();
+                target_unit({0, at.y, at.z}, 2);
+            }
+            return;
+        }
+    }
+    const unit* other = chosen ? chosen->object().get_component<unit>() : nullptr;
+    if (!other) {
+        engine::log("unit: the target carries no unit");
+        return;
+    }
+    m_spell_target = &chosen->object();
+    target_unit(chosen->position(), other->get_bound().z);
+}
+
+bool unit::is_move() const {
+    return glm::length(transform().local_position() - m_start_pos) > 1e-5f;
+}
+
+float unit::unit_dis(engine::Vec3 pos_0, engine::Vec3 pos_1) {
+    return glm::length(pos_1 - pos_0);
 }
 
 void unit::lookat(engine::Vec3 pos) {

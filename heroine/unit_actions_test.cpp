@@ -5,6 +5,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/look_at_ik.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/terrain.h"
 #include "engine/scene/layers.h"
 #include "heroine/test_heroine.h"
 
@@ -218,6 +219,63 @@ TEST_F(UnitActions, TheLookAtHeadWeightEasesTowardNineTenthsOfTheWish) {
     EXPECT_NEAR(solver.head_weight, 0.09f, 1e-4);
     advance_seconds(60, 0.1f);
     EXPECT_NEAR(solver.head_weight, 0.9f, 1e-3);
+}
+
+TEST_F(UnitActions, AQueuedClipWaitsForThePlayingOneToComplete) {
+    girl->play_anim("a", 1, 0.25f, 2);
+    step(1, 0.5f);
+    girl->play_anim("b", 1, 0.25f, 0);  // "a" loops each second: "b" starts near its cycle's end
+    step(1, 0.25f);
+    EXPECT_EQ(weight_of("b"), 0.0f);
+    EXPECT_NEAR(weight_of("a"), 1.0f, 1e-3);
+    advance_seconds(0.75, 0.05f);
+    EXPECT_GT(weight_of("b"), 0.0f);
+    EXPECT_EQ(girl->m_play_anim, "b");
+}
+
+TEST_F(UnitActions, SheStandsOnATerrainUnderHerRootBone) {
+    std::string why;
+    auto data = engine::TerrainData::create(2, {10, 2, 10}, {0.25f, 0.25f, 0.25f, 0.25f}, why);
+    ASSERT_TRUE(data) << why;
+    engine::SceneObject& ground = make_object("terrain");
+    ground.transform().set_position({-5, 0.1f, -5});
+    ground.add_component<engine::Terrain>().set_data(data);
+    girl->m_root_bone = bones.at("Bip01 Pelvis");
+    girl->InitUnit();
+    girl->m_sample_height = true;
+    girl->m_target_pos = {1, 4, 1};
+    step();
+    EXPECT_NEAR(girl->transform().position().y, 0.6f, 1e-4);  // 0.1 + a quarter of 2
+}
+
+TEST_F(UnitActions, TargetWalksUpToTheModelInFrontOfHer) {
+    struct Case {
+        std::vector<float> xs;  // the targets' world x, all 6 ahead on z
+        int chosen;             // -1: none in front, so the line ahead of the first
+    };
+    const Case cases[] = {{{4}, 0}, {{0.5f, -3, 0.9f, 3}, 2}, {{-3, 3}, -1}};
+    for (const Case& c : cases) {
+        std::vector<unit*> models;
+        girl->m_target_unit.clear();
+        girl->m_spell_target = nullptr;
+        for (std::size_t i = 0; i < c.xs.size(); ++i) {
+            engine::SceneObject& o = make_object("target" + std::to_string(i));
+            o.transform().set_position({c.xs[i], 0, 6});
+            models.push_back(&o.add_component<unit>());
+            girl->m_target_unit.emplace_back(&o.transform());
+        }
+        girl->m_start_pos = {0, 0, 0};
+        girl->target();
+        const engine::Vec3 to =
+            c.chosen < 0 ? engine::Vec3(0, 0, 6) : models[std::size_t(c.chosen)]->transform().position();
+        // Both bounds are the default 2 deep: 0.8 of the distance less 2.
+        const engine::Vec3 expected = engine::normalize(to) * (glm::length(to) - 2) * 0.8f;
+        EXPECT_NEAR(glm::length(girl->m_target_pos - expected), 0, 1e-4) << c.chosen;
+        EXPECT_EQ(girl->m_spell_target.get(),
+                  c.chosen < 0 ? nullptr : &models[std::size_t(c.chosen)]->object());
+        for (unit* m : models) engine::destroy(&m->object());
+        step();
+    }
 }
 
 }  // namespace

@@ -217,4 +217,35 @@ TEST_F(UnitTest, TheHubsHairColourReachesTheHeroine) {
     }
 }
 
+int g_left = 0;  // models that left the director's registry
+
+TEST_F(UnitTest, SheAnswersActionsUntilDestroyedAndTakesHerLabelsWithHer) {
+    unit::set_director_link({.leave = [](unit&) { ++g_left; }});
+    g_left = 0;
+    unit& girl = make_model();
+    girl.InitUnit();
+    girl.m_show_name = &make_object("name_label");
+    girl.m_mini_hp_pro = &make_object("hp_label");
+    girl.m_attack_line = {&make_object("line")};
+    step();
+
+    auto action = std::make_shared<s_message>("action");
+    action->m_string = {"idle"};
+    auto skin = std::make_shared<s_message>("update_skin_color");
+    skin->m_string = {"0.7"};
+    cmessage_center::post(action);
+    cmessage_center::post(skin);
+    cmessage_center::post(std::make_shared<s_message>("set_skin_color"));
+    step(2);
+    EXPECT_EQ(girl.m_action_name, "idle");
+    EXPECT_EQ(girl.m_bIsUpdateSkin, "0.7");
+
+    engine::destroy(&girl.object());
+    step();
+    EXPECT_EQ(g_left, 1);
+    for (const char* label : {"name_label", "hp_label", "line"})
+        EXPECT_EQ(engine::find_object(label), nullptr);
+    unit::set_director_link({});
+}
+
 }  // namespace
