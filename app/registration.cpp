@@ -5,6 +5,7 @@
 #include "core/sys.h"
 #include "director/director.h"
 #include "director/director_components.h"
+#include "director/director_neighbours.h"
 #include "editors/FileManager.h"
 #include "editors/editors_components.h"
 #include "engine/anim/anim_components.h"
@@ -18,9 +19,12 @@
 #include "extras/extras_components.h"
 #include "heroine/heroine_components.h"
 #include "heroine/unit.h"
+#include "life/ManagerCtrl.h"
 #include "life/day_neighbours.h"
 #include "life/life_components.h"
 #include "physics/spring_bone_components.h"
+#include "room_ui/MaskManager.h"
+#include "room_ui/TrainMainPage.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_ui_components.h"
 
@@ -38,6 +42,36 @@ void plug_modules_into_core() {
 
 // Units reach the story director, which sits above them: its registry and the stored outfit at set-up.
 void plug_director_into_the_heroine() { unit::set_director_link(director::unit_link()); }
+
+// The room pieces story commands call; each call is skipped while its piece is not in the room.
+class story_room_link final : public story_room {
+public:
+    void maskOut() override {
+        if (MaskManager* mask = MaskManager::_instance.get()) mask->maskOut();
+    }
+    void maskIn() override {
+        if (MaskManager* mask = MaskManager::_instance.get()) mask->maskIn();
+    }
+    // The reward layer and the dance page are not in the room yet.
+    void AddSuperReward(engine::Vec3) override {}
+    void OnClickSuperGood() override {}
+    void danceEnd() override {}
+    void StartTimeUpdate() override {
+        if (ManagerCtrl* day = ManagerCtrl::_instance.get()) day->StartTimeUpdate();
+    }
+    void ShowjumpGui() override {
+        if (TrainMainPage* room = TrainMainPage::_instance.get()) room->ShowjumpGui();
+    }
+    void InstantiateReward(engine::SceneObject&, int, int) override {}
+    void FeelGetTips(engine::SceneObject&, int) override {}
+};
+
+void plug_room_into_the_director() {
+    director_neighbours::room.plug([]() -> story_room* {
+        static story_room_link link;
+        return &link;
+    });
+}
 
 // The day reaches the heroine through the narrow interface it asks of her.
 class day_heroine_link final : public day_heroine {
@@ -82,6 +116,7 @@ void register_game() {
     engine::register_ui_script_commands();
     plug_modules_into_core();
     plug_director_into_the_heroine();
+    plug_room_into_the_director();
     plug_neighbours_into_the_day();
 }
 

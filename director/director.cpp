@@ -38,6 +38,8 @@ void director::describe(engine::Fields& f) {
     f.add("m_recenter", &director::m_recenter);
     f.add("m_ui_base", &director::m_ui_base);
     f.add("m_vr_cams", &director::m_vr_cams);
+    f.add("m_main_light", &director::m_main_light);
+    f.add("m_select_y_n", &director::m_select_y_n);
 }
 
 // ---- life ----
@@ -165,6 +167,7 @@ void director::update() {
     if (idle()) return;
     const float dt = engine::Engine::current().time().delta();
     shake(dt);
+    fade_music(dt);
     timed_phase(dt);
     if (m_wait > 0) {
         m_wait -= dt;

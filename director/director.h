@@ -33,6 +33,8 @@
 
 namespace engine {
 class SceneObject;
+class AudioClip;
+class AudioSource;
 class Texture;
 }  // namespace engine
 class unit;
@@ -61,6 +63,8 @@ class director : public engine::Behaviour,
     engine::Ref<engine::SceneObject> m_recenter;
     engine::Ref<engine::SceneObject> m_ui_base;  // the interface root set_uibase_angle turns
     std::vector<engine::Ref<engine::SceneObject>> m_vr_cams;
+    engine::Ref<engine::SceneObject> m_main_light;  // carries the light lightColor colours
+    engine::Ref<engine::SceneObject> m_select_y_n;  // the head-gesture yes/no chooser
 
     // ---- state ----
     std::vector<engine::Ref<engine::SceneObject>> m_temp_objects;  // made by script commands
@@ -74,6 +78,11 @@ class director : public engine::Behaviour,
     std::map<std::string, std::string> m_once_director;  // references played by once_director
     bool m_learn_pause = false;                          // set by lines that wait for the player
     engine::Ref<engine::SceneObject> m_girl;             // the heroine add_unit made; outlives scenes
+    // Script music: one looping source on the director, faded out before its clip switches.
+    std::string m_mus_name;  // the clip to start once the running one has faded out
+    float m_mus_volume = 1;  // the fade-in's target
+    bool m_stop_mus = false;  // fading out toward a switch
+    engine::Ref<engine::AudioSource> m_play_mus;
 
     // ---- scripts ----
     // The current script: the top of the stack, or null when the stack is empty.
@@ -142,6 +151,24 @@ class director : public engine::Behaviour,
     // The heroine "girl01" plays "girl01_stand01" at once.
     void girl01PlayStandby();
 
+    // ---- sounds and script music (director_sounds.cpp) ----
+    // Nothing for an empty or missing clip or with sound off. `length` 0 or less: the clip's length
+    // plus a second. A loop of 1 loops.
+    void play_sound(const std::string& clip, int loop, float length);
+    // As play_sound on a child object of its own, so such sounds overlap.
+    void play_soundCoexist(const std::string& clip, int loop, float length);
+    // "static_sound_<name>" at the scene root, registered until stop_static_sound removes it.
+    void play_static_sound(const std::string& clip, const std::string& name, int loop);
+    void stop_static_sound(const std::string& name);
+    void play_sound_3d(const std::string& clip, engine::Vec3 at);
+    // A fully spatial source on the unit's or object's scene object.
+    void add_unit_sound(const std::string& unit_name, const std::string& clip, int loop, float length);
+    void add_object_sound(const std::string& object_name, const std::string& clip, int loop, float length);
+    // The running music fades out and the clip fades in to the volume; it always loops.
+    void play_mus(const std::string& name, bool loop);
+    void play_mus_volume(const std::string& name, float volume, bool loop);
+    void stopMusic();
+
     // ---- life ----
     void awake() override;
     void on_enable() override;
@@ -153,6 +180,9 @@ class director : public engine::Behaviour,
   private:
     [[nodiscard]] bool idle() const;
     void shake(float dt);
+    void fade_music(float dt);
+    void attach_sound(engine::SceneObject& on, const std::shared_ptr<engine::AudioClip>& clip, int loop, float length,
+                      float spatial);
     void timed_phase(float dt);
     void step_phase();
     // Takes the finished top off the stack, and every script below it that has nothing left either.

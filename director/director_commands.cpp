@@ -18,6 +18,9 @@ const director_command_table& director_commands() {
         add_flow_commands(made);
         add_unit_commands(made);
         add_object_commands(made);
+        add_sound_commands(made);
+        add_screen_commands(made);
+        add_forwarded_commands(made);
         return made;
     }();
     return table;

@@ -1,6 +1,7 @@
 #pragma once
 // The command set of director::msg, by key. Each family adds its commands in its own file
-// (director_flow.cpp, director_units.cpp, director_objects.cpp); the table is made once, from every
+// (director_flow.cpp, director_units.cpp, director_objects.cpp, director_sounds.cpp,
+// director_screen.cpp, director_forwarded.cpp); the table is made once, from every
 // family, the first time a command runs.
 //
 // A command returns false only when it has started or inserted a script itself (the frame's work
@@ -35,3 +36,6 @@ class director_command_table {
 void add_flow_commands(director_command_table& table);
 void add_unit_commands(director_command_table& table);
 void add_object_commands(director_command_table& table);
+void add_sound_commands(director_command_table& table);
+void add_screen_commands(director_command_table& table);
+void add_forwarded_commands(director_command_table& table);
