@@ -27,6 +27,7 @@
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_ui_components.h"
+#include "shop/shop_components.h"
 
 namespace app {
 
@@ -110,6 +111,7 @@ void register_game() {
     register_spring_bone_components();
     register_heroine_components();
     register_director_components();
+    register_shop_components();
     register_extras_components();
     register_life_components();
 

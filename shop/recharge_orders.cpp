@@ -1,0 +1,132 @@
+#include "shop/recharge_orders.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include <fmt/format.h>
+#include <openssl/rand.h>
+
+#include "core/Loading.h"
+#include "core/cmessage_center.h"
+#include "core/game_data.h"
+#include "core/game_player.h"
+#include "core/room_links.h"
+#include "core/sys.h"
+#include "core/timer.h"
+#include "engine/log.h"
+#include "engine/scene/run_local.h"
+
+namespace {
+
+// The pack whose credit shows no reminder.
+constexpr int kSilentPack = 80000;
+
+std::string random_hex(std::size_t bytes) {
+    std::string raw(bytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes)) != 1) {
+        // Unique is what matters most; the counter below still tells orders apart.
+        engine::log_error("recharge_orders: no random bytes for an order id");
+    }
+    std::string hex;
+    for (unsigned char c : raw) hex += fmt::format("{:02x}", c);
+    return hex;
+}
+
+std::string new_order_id() {
+    static std::uint64_t counter = 0;
+    const engine::DateTime t = timer::dtnow();
+    return fmt::format("RL{:04}{:02}{:02}{:02}{:02}{:02}{}{:x}", t.year, t.month, t.day, t.hour, t.minute, t.second,
+                       random_hex(16), ++counter);
+}
+
+// The diamonds of a pack's "value_0", or nothing when it is no whole number of at least 0.
+std::optional<int> pack_diamonds(const std::string& text) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 0) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+recharge_orders& recharge_orders::_instance() {
+    static engine::RunLocal<recharge_orders> book;
+    return book.get();
+}
+
+std::string recharge_orders::open(int item_id, std::string path) {
+    const auto row = game_data::_instance().get_t_item(item_id);
+    if (!row || row->type != 8 || row->type_ex != 1) {
+        engine::log_warningf("recharge_orders: {} asked for an order of item {}, which is no diamond pack", path,
+                             item_id);
+        return {};
+    }
+    std::string id;
+    do id = new_order_id();
+    while (m_pending.contains(id));
+    engine::logf("recharge_orders: order {} for pack {} by {}", id, item_id, path);
+    m_pending.emplace(id, order{id, item_id, std::move(path)});
+    return id;
+}
+
+const recharge_orders::order* recharge_orders::find(std::string_view id) const {
+    const auto found = m_pending.find(id);
+    return found == m_pending.end() ? nullptr : &found->second;
+}
+
+bool recharge_orders::abandon(std::string_view id) {
+    const auto found = m_pending.find(id);
+    if (found == m_pending.end()) return false;
+    engine::logf("recharge_orders: order {} given up", id);
+    m_pending.erase(found);
+    return true;
+}
+
+bool recharge_orders::post_credit(std::string_view id) const {
+    const order* o = find(id);
+    if (!o) {
+        engine::log_warningf("recharge_orders: no pending order {} to credit", id);
+        return false;
+    }
+    auto m = std::make_shared<s_message>("recharge2");
+    m->m_ints.push_back(o->item_id);
+    m->m_string.emplace_back(o->id);
+    cmessage_center::post(std::move(m));
+    return true;
+}
+
+bool recharge_orders::recharge2(const s_message& message) {
+    if (message.m_ints.empty() || message.m_string.empty()) {
+        engine::log_warning("recharge2 without an order of the payment paths is refused");
+        return false;
+    }
+    const int item_id = message.m_ints[0];
+    const std::string& id = message.m_string[0];
+    const auto found = m_pending.find(id);
+    if (found == m_pending.end()) {
+        engine::log_warningf("recharge2 of item {} for order {}, which is not pending, is refused", item_id, id);
+        return false;
+    }
+    if (found->second.item_id != item_id) {
+        engine::log_warningf("recharge2 of item {} for order {} of pack {} is refused", item_id, id,
+                             found->second.item_id);
+        return false;
+    }
+    m_pending.erase(found);  // settled, whatever the pack turns out to pay
+
+    const auto row = game_data::_instance().get_t_item(item_id);
+    const auto diamonds = row ? pack_diamonds(row->value_0) : std::nullopt;
+    if (!diamonds) {
+        engine::log_errorf("recharge2: pack {} of order {} has no diamonds to credit", item_id, id);
+        return false;
+    }
+    game_player::_instance().add_dia(*diamonds);
+    engine::logf("recharge2: order {} credited {} diamonds", id, *diamonds);
+    if (item_id != kSilentPack) {
+        sys::prompt_dialog_box(game_data::_instance().get_t_language("remind_10").value_or(""));
+    }
+    room_links::UpdateDia();
+    if (Loading::_instance) Loading::_instance->hideGui();
+    room_links::shop_UpdateDia();
+    return true;
+}

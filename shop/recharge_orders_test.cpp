@@ -1,0 +1,104 @@
+#include "shop/recharge_orders.h"
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_data.h"
+#include "core/game_player.h"
+#include "core/room_links.h"
+#include "core/test_hub.h"
+#include "engine/prefs/pref_store.h"
+#include "shop/RechargeCredit.h"
+
+namespace {
+
+int g_room_refreshes = 0;
+
+class RechargeOrdersTest : public test_hub::HubTest {
+protected:
+    RechargeOrdersTest() {
+        make_object("shop").add_component<RechargeCredit>();
+        room_links::set_room_diamonds([] { return ++g_room_refreshes, true; });
+        g_room_refreshes = 0;
+        player().set_dia(100);
+        step();
+    }
+    ~RechargeOrdersTest() override { room_links::set_room_diamonds(nullptr); }
+
+    static game_player& player() { return game_player::_instance(); }
+    static recharge_orders& book() { return recharge_orders::_instance(); }
+    static int saved_diamonds() {
+        return nlohmann::json::parse(engine::prefs().get_string(game_player::kSaveKey)).at("m_dia").get<int>();
+    }
+    static int prompts(const std::vector<std::shared_ptr<s_message>>& heard) {
+        int n = 0;
+        for (const auto& m : heard) n += m->m_type == "prompt_dialog_box";
+        return n;
+    }
+};
+
+TEST_F(RechargeOrdersTest, APendingOrderIsCreditedOnceAndSaved) {
+    const std::string id = book().open(80001, "alipay");
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(book().post_credit(id));
+    const auto heard = delivered();  // the credit
+    EXPECT_EQ(player().get_dia(), 160);
+    EXPECT_EQ(saved_diamonds(), 160);
+    EXPECT_EQ(book().find(id), nullptr);
+    EXPECT_EQ(g_room_refreshes, 1);
+    EXPECT_EQ(prompts(delivered()), 1);  // "remind_10", once
+
+    // The same answer again (a repeated callback, a replayed message) finds the order settled.
+    EXPECT_FALSE(book().post_credit(id));
+    auto again = std::make_shared<s_message>("recharge2");
+    again->m_ints = {80001};
+    again->m_string = {id};
+    cmessage_center::post(again);
+    (void)delivered();
+    EXPECT_EQ(player().get_dia(), 160);
+    EXPECT_TRUE(log().contains("not pending, is refused"));
+}
+
+TEST_F(RechargeOrdersTest, ARecharge2WithoutItsPendingOrderCreditsNothing) {
+    const std::string pending = book().open(80001, "alipay");
+    const std::string abandoned = book().open(80001, "ios");
+    ASSERT_TRUE(book().abandon(abandoned));
+    struct Case {
+        const char* what;
+        std::vector<int> ints;
+        std::vector<std::string> strings;
+    };
+    const Case cases[] = {
+        {"a script's bare item id", {80001}, {}},
+        {"an order nobody opened", {80001}, {"RL20240305070809deadbeef"}},
+        {"another pack than the order's", {80002}, {pending}},
+        {"an abandoned order", {80001}, {abandoned}},
+        {"nothing at all", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = std::make_shared<s_message>("recharge2");
+        m->m_ints = c.ints;
+        m->m_string = c.strings;
+        const std::size_t refusals = log().count("refused");
+        cmessage_center::post(m);
+        (void)delivered();
+        EXPECT_EQ(player().get_dia(), 100);
+        EXPECT_EQ(log().count("refused"), refusals + 1);
+    }
+    EXPECT_NE(book().find(pending), nullptr);  // still waiting for its own answer
+    EXPECT_EQ(g_room_refreshes, 0);
+}
+
+TEST_F(RechargeOrdersTest, OrdersAreOpenedForDiamondPacksOnlyWithUniqueIds) {
+    EXPECT_TRUE(book().open(80002, "alipay").empty());    // the coin exchange is paid in diamonds
+    EXPECT_TRUE(book().open(1000009, "alipay").empty());  // a dress
+    EXPECT_TRUE(book().open(424242, "alipay").empty());   // no such item
+    std::set<std::string> ids;
+    for (int i = 0; i < 200; ++i) ids.insert(book().open(80001, "alipay"));
+    EXPECT_EQ(ids.size(), 200u);
+    EXPECT_EQ(book().pending(), 200u);
+}
+
+}  // namespace
