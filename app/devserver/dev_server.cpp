@@ -88,6 +88,7 @@ DevServer::DevServer() : m_server(std::make_unique<httplib::Server>()) {
     });
     add_content();
     add_accounts();
+    add_signing();
 }
 
 DevServer::~DevServer() { stop(); }
@@ -132,6 +133,17 @@ std::optional<std::string> DevServer::saved_data(const std::string& user_name) c
     const auto found = m_saves.find(user_name);
     if (found == m_saves.end()) return std::nullopt;
     return found->second;
+}
+
+void DevServer::set_signing_key(order_signer key) {
+    std::lock_guard lock(m_mutex);
+    m_signer = std::move(key);
+}
+
+order_signer DevServer::signing_key() {
+    std::lock_guard lock(m_mutex);
+    if (!m_signer) m_signer = order_signer::generate();
+    return *m_signer;
 }
 
 int DevServer::requests() const {
@@ -219,6 +231,24 @@ void DevServer::add_accounts() {
     });
     post("/saveuser_modify_data", kMaxFormBytes, [](const httplib::Params& fields, httplib::Response& res) {
         reply_json(res, {{"result", fields.contains("param") ? "0" : "-3"}});
+    });
+}
+
+void DevServer::add_signing() {
+    // The order information of a purchase, as the payment bridge wrote it; the reply is that text with
+    // its signature. Anything that is not an order is refused unsigned.
+    m_server->Post("/sign", [this](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
+        const auto body = read_body(reader, order_text::kMaxTextBytes);
+        if (!body) {
+            res.status = 413;
+            return;
+        }
+        if (!order_text::read_order_info(*body)) {
+            res.status = 400;
+            res.set_content("not an order", "text/plain; charset=utf-8");
+            return;
+        }
+        res.set_content(signing_key().sign(*body), "text/plain; charset=utf-8");
     });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A local stand-in for the game's servers, for tests and for trying the start-up by hand: the content
 // folder (version manifests by language, the advert and QR pictures, the notices) under "/oss/", and
-// the account server (registration, sign-in, save and data update) at the paths the game uses. It
+// the account server (registration, sign-in, save and data update) at the paths the game uses, and
+// the order-signing endpoint "/sign", which signs the order information of a money purchase with an
+// RSA key of its own (made on first use, or given; order_signature.h). It
 // listens on 127.0.0.1 only and keeps accounts and saves in memory. Every body has a limit that fits
 // the game's largest save, clients have a second between packets, and enough workers serve that slow
 // clients cannot stop it; stop() returns within about a second.
@@ -14,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "services/order_signature.h"
 
 namespace httplib {
 class Server;
@@ -54,6 +58,10 @@ public:
     void set_manifest(std::string xml);
     [[nodiscard]] std::string default_manifest() const;
 
+    // The key "/sign" signs with: the one given, else one made on first use (which takes a moment).
+    void set_signing_key(order_signer key);
+    [[nodiscard]] order_signer signing_key();
+
     // What the account server holds, for tests.
     [[nodiscard]] std::optional<std::string> saved_data(const std::string& user_name) const;
     [[nodiscard]] int requests() const;
@@ -61,6 +69,7 @@ public:
 private:
     void add_content();
     void add_accounts();
+    void add_signing();
 
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
@@ -70,6 +79,7 @@ private:
     std::map<std::string, std::string> m_passwords;  // account name to password
     std::map<std::string, std::string> m_saves;      // account name to save document
     int m_requests = 0;
+    std::optional<order_signer> m_signer;
 };
 
 }  // namespace devserver

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_player.h"
+#include "services/order_signature.h"
 
 namespace {
 
@@ -98,6 +99,23 @@ TEST_F(DevServerTest, BodiesPastTheirLimitsAreRefused) {
     auto notice = client().Get("/oss/gonggao.txt");
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->status, 200);
+}
+
+// "/sign" signs an order's information with its key, and signs nothing else.
+TEST_F(DevServerTest, SigningAnswersAnOrderWithItsSignatureAndRefusesOtherBodies) {
+    const std::string info = order_text::make_order_info({"RL1", "Dovreth6元钻石充值", "game_Mirel_android", "6"},
+                                                         "2024-03-05 07:08:09");
+    auto signed_order = client().Post("/sign", info, "text/plain; charset=utf-8");
+    ASSERT_TRUE(signed_order);
+    EXPECT_EQ(signed_order->status, 200);
+    EXPECT_EQ(checked_signed_order(signed_order->body, info, server.signing_key().public_key()), signed_order->body);
+
+    auto other = client().Post("/sign", "amount=1000000", "text/plain");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->status, 400);
+    auto large = client().Post("/sign", std::string(order_text::kMaxTextBytes + 1, 'a'), "text/plain");
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->status, 413);
 }
 
 // Thirty clients that send their request a byte at a time keep no one else waiting, and the server
