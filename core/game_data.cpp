@@ -119,6 +119,14 @@ void game_data::apply_settings() {
     m_server_load_url = settings.account_url("/load");
     m_server_new_url = settings.account_url("/regsiter");
     m_server_code_url = settings.account_url("/code");
+    m_sign_url = settings.account_url("/sign");
+    m_sign_public_key = settings.order_signing_public_key;
+    m_analytics_key_taptap = settings.analytics_key_taptap;
+    m_analytics_key = settings.analytics_key;
+    m_appsflyer_dev_key = settings.attribution_dev_key;
+    m_rating_url = settings.store_page_url;
+    m_package_id = settings.package_id;
+    m_rating_url_taptap = settings.store_page_url_taptap;
     m_KeyCodeUrl = settings.gift_code_url();
     m_reg_url = settings.registration_url();
     m_sdn_url = settings.download_folder_url;

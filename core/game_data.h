@@ -148,6 +148,15 @@ public:
     std::string m_server_load_url;
     std::string m_server_new_url;
     std::string m_server_code_url;
+    // The payment and analytics settings of the build (game_settings.h).
+    std::string m_sign_url;  // the order-signing endpoint "/sign" on the account server's host
+    std::string m_sign_public_key;
+    std::string m_analytics_key_taptap;
+    std::string m_analytics_key;
+    std::string m_appsflyer_dev_key;
+    std::string m_rating_url;  // the app's store page, "{0}" standing for the package id
+    std::string m_package_id;
+    std::string m_rating_url_taptap;
     std::string m_taobao_image;
     std::string m_taobao_url1;
     std::string m_taobao_url2;

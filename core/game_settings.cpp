@@ -1,5 +1,8 @@
 #include "core/game_settings.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/files/folders.h"
@@ -39,6 +42,34 @@ void read_text(const nlohmann::json& doc, const char* key, std::string& out, con
     out = found->get<std::string>();
 }
 
+bool is_hex_key(const std::string& key) {
+    return key.empty() || (key.size() == 32 && key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos);
+}
+
+bool is_developer_key(const std::string& key) {
+    return key.empty() ||
+           (key.size() == 22 && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c); }));
+}
+
+bool is_base64_text(const std::string& text) {
+    return text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=") ==
+           std::string::npos;
+}
+
+bool is_package_id(const std::string& id) {
+    return id.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") == std::string::npos;
+}
+
+// A key that only the build's own file may set.
+void read_build_text(const nlohmann::json& doc, const char* key, std::string& out, const std::string& origin,
+                     game_settings::source from, bool (*valid)(const std::string&)) {
+    if (from == game_settings::source::player && doc.contains(key)) {
+        engine::log_warningf("settings {}: \"{}\" belongs to the build; ignored", origin, key);
+        return;
+    }
+    read_text(doc, key, out, origin, valid);
+}
+
 }  // namespace
 
 void game_settings::apply_json(const std::string& text, const std::string& origin, source from) {
@@ -65,6 +96,14 @@ void game_settings::apply_json(const std::string& text, const std::string& origi
     read_text(doc, "version_folder_url", version_folder_url, origin, is_folder_address);
     read_text(doc, "attention_url", attention_url, origin, is_web_address);
     read_text(doc, "photo_folder", photo_folder, origin, is_absolute_folder);
+    read_build_text(doc, "analytics_key_taptap", analytics_key_taptap, origin, from, is_hex_key);
+    read_build_text(doc, "analytics_key", analytics_key, origin, from, is_hex_key);
+    read_build_text(doc, "attribution_dev_key", attribution_dev_key, origin, from, is_developer_key);
+    read_build_text(doc, "package_id", package_id, origin, from, is_package_id);
+    // The signer's key goes with the signer's address, which the player's file may change.
+    read_text(doc, "order_signing_public_key", order_signing_public_key, origin, is_base64_text);
+    read_text(doc, "store_page_url", store_page_url, origin, is_web_address);
+    read_text(doc, "store_page_url_taptap", store_page_url_taptap, origin, is_web_address);
 }
 
 game_settings game_settings::load() {

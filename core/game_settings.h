@@ -24,6 +24,19 @@ struct game_settings {
     std::string version_folder_url;      // folder of the remote version file and notices, ending in "/"
     std::string attention_url;           // the game's social page
     std::string photo_folder;            // absolute folder for photos; empty: the desktop's pictures folder
+    // The game-analytics application keys (32 hex digits) of channel 5 and of the other channels, and
+    // the install-attribution developer key (22 letters and digits): the build's, like the channel.
+    std::string analytics_key_taptap;
+    std::string analytics_key;
+    std::string attribution_dev_key;
+    // Base64 of the DER public key that checks the signing server's signed orders ("/sign" on the
+    // account server's host); empty: no money purchase can be checked, so none is made.
+    std::string order_signing_public_key;
+    // The store pages the rating prompt opens: the app's page ("{0}" is replaced by package_id) and
+    // the channel-5 store's review page; empty: none.
+    std::string store_page_url;
+    std::string store_page_url_taptap;
+    std::string package_id;
 
     // A settings file larger than this is not read (logged): a few addresses take a few hundred bytes.
     static constexpr std::size_t kMaxFileBytes = 64u << 10;

@@ -1,6 +1,11 @@
 #include "engine/files/writable_folder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/files/folders.h"
 #include "engine/log.h"
@@ -14,6 +19,28 @@ std::optional<std::filesystem::path> writable_path(std::string_view name) {
 bool write_writable_file(std::string_view name, std::span<const std::uint8_t> bytes) {
     const auto path = writable_path(name);
     return path && write_file_atomic(*path, bytes);
+}
+
+bool append_writable_file(std::string_view name, std::span<const std::uint8_t> bytes) {
+    const auto path = writable_path(name);
+    if (!path) return false;
+    const int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        log_errorf("cannot open {} to append: {}", path->string(), std::strerror(errno));
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            log_errorf("cannot append to {}: {}", path->string(), std::strerror(errno));
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0;
 }
 
 bool make_writable_folder(std::string_view name) {

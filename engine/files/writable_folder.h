@@ -18,6 +18,9 @@ namespace engine {
 
 // Replaces the file atomically (write_file_atomic); its folder must exist.
 bool write_writable_file(std::string_view name, std::span<const std::uint8_t> bytes);
+// Adds the bytes at the end of the file, made (owner-only) when missing; its folder must exist. A
+// link at the name itself is refused too, so an appended journal cannot feed another file.
+bool append_writable_file(std::string_view name, std::span<const std::uint8_t> bytes);
 // Makes the folder and the folders above it that are missing.
 bool make_writable_folder(std::string_view name);
 // Removes a file, or a folder with everything in it; a name that is not there is no failure.
