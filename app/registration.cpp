@@ -27,6 +27,7 @@
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_ui_components.h"
+#include "services/services_components.h"
 #include "shop/shop_components.h"
 
 namespace app {
@@ -112,6 +113,7 @@ void register_game() {
     register_heroine_components();
     register_director_components();
     register_shop_components();
+    register_services_components();
     register_extras_components();
     register_life_components();
 

@@ -1,0 +1,31 @@
+#include "services/services_components.h"
+
+#include "engine/scene/component_type.h"
+#include "services/AllAdsControl.h"
+#include "services/AppRating.h"
+#include "services/Appsflyer_management.h"
+#include "services/InitTalkingData.h"
+#include "services/IsShowNativeAd.h"
+#include "services/OrvixAdsHelper.h"
+#include "services/SupportAds.h"
+#include "services/standins/HostVideoPanel.h"
+#include "services/standins/standin_settings.h"
+#include "services/standins/standins.h"
+
+void register_services_components() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::add<InitTalkingData>();
+    ComponentRegistry::add<Appsflyer_management>();
+    ComponentRegistry::add<AppRating>();
+    ComponentRegistry::add<IsShowNativeAd>();
+    ComponentRegistry::add<OrvixAdsHelper>();
+    ComponentRegistry::add<SupportAds>();
+    ComponentRegistry::add<GoogleADS>();
+    ComponentRegistry::add<FacebookCtrl>();
+    ComponentRegistry::add<FacebookInterstitialAd>();
+    ComponentRegistry::add<FacebookRewardedVideoAd>();
+    ComponentRegistry::add<AllAdsControl>();
+    ComponentRegistry::add<HostVideoPanel>();
+    standins::register_host_standins();
+    standins::register_standin_command();
+}
