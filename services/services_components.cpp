@@ -2,12 +2,19 @@
 
 #include "engine/scene/component_type.h"
 #include "services/AllAdsControl.h"
+#include "services/AndroidChannelCenter.h"
 #include "services/AppRating.h"
 #include "services/Appsflyer_management.h"
+#include "services/DangLeSDKCenter.h"
 #include "services/InitTalkingData.h"
 #include "services/IsShowNativeAd.h"
 #include "services/OrvixAdsHelper.h"
 #include "services/SupportAds.h"
+#include "services/WuKongSDKCenter.h"
+#include "services/YijieAPaymentHelper.h"
+#include "services/recharge_ios.h"
+#include "services/recharge_velkor.h"
+#include "services/standins/HostPaymentPanel.h"
 #include "services/standins/HostVideoPanel.h"
 #include "services/standins/standin_settings.h"
 #include "services/standins/standins.h"
@@ -25,7 +32,14 @@ void register_services_components() {
     ComponentRegistry::add<FacebookInterstitialAd>();
     ComponentRegistry::add<FacebookRewardedVideoAd>();
     ComponentRegistry::add<AllAdsControl>();
+    ComponentRegistry::add<recharge_velkor>();
+    ComponentRegistry::add<recharge_ios>();
+    ComponentRegistry::add<WuKongSDKCenter>();
+    ComponentRegistry::add<YijieAPaymentHelper>();
+    ComponentRegistry::add<DangLeSDKCenter>();
+    ComponentRegistry::add<AndroidChannelCenter>();
     ComponentRegistry::add<HostVideoPanel>();
+    ComponentRegistry::add<HostPaymentPanel>();
     standins::register_host_standins();
     standins::register_standin_command();
 }
