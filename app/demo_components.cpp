@@ -1,5 +1,6 @@
 #include "app/demo_components.h"
 
+#include "app/offers_demo.h"
 #include "app/playground_demo.h"
 #include "app/figure_demo.h"
 #include "app/springs_demo.h"
@@ -44,6 +45,7 @@ void register_demo_components() {
     engine::ComponentRegistry::add<Greeter>();
     engine::ComponentRegistry::add<SpringsBall>();
     engine::ComponentRegistry::add<ClockWatch>();
+    engine::ComponentRegistry::add<OffersBoard>();
     register_playground_components();
     register_figure_components();
 }

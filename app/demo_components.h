@@ -36,7 +36,7 @@ public:
     static void describe_methods(engine::Methods& m);
 };
 
-// These and the springs scene's ball (app/springs_demo.h).
+// These, the springs scene's ball (app/springs_demo.h) and the offers board (app/offers_demo.h).
 void register_demo_components();
 
 }  // namespace demo

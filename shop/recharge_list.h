@@ -1,0 +1,34 @@
+#pragma once
+// recharge_list: the page of diamond packs (the table's type-8 items of sub-type 1, in the shop's
+// order), each a card with its diamonds and price; choosing one tops up (top_up.h). The page shows
+// the diamond balance while it is open and its "close" button hides it again.
+
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/methods.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class SceneObject;
+class UIGrid;
+class UILabel;
+}  // namespace engine
+
+class recharge_list : public engine::Behaviour {
+public:
+    static constexpr const char* component_type_name = "recharge_list";
+    static void describe(engine::Fields& f);
+    static void describe_methods(engine::Methods& m);
+
+    engine::Ref<engine::SceneObject> m_gui;  // the page, shown while open
+    engine::Ref<engine::UIGrid> m_grid;      // the cards
+    engine::Ref<engine::UILabel> m_balance;
+
+    void open();
+    // The page's buttons by name ("close"), and the cards by their item id.
+    void click(engine::SceneObject* button);
+    void update() override;
+
+private:
+    void list_packs();
+};

@@ -1,0 +1,25 @@
+#include "shop/top_up.h"
+
+#include "core/Loading.h"
+#include "core/cmessage_center.h"
+#include "core/game_data.h"
+#include "core/sys.h"
+#include "core/table_rows.h"
+#include "engine/log.h"
+
+void top_up(const std::shared_ptr<s_t_item>& row) {
+    if (!row) return;
+    if (Loading::_instance) Loading::_instance->showGui();
+    game_data& data = game_data::_instance();
+    if (data.m_distribution_channel == channel_android_universal && data.m_androidZhifu == 1) {
+        engine::log("m_item");
+        auto m = std::make_shared<s_message>("recharge_androidZhifu");
+        m->m_ints.push_back(row->id);
+        m->m_object.emplace_back(row);
+        cmessage_center::post(std::move(m));
+        return;
+    }
+    const bool alipay_off = data.m_distribution_channel == channel_android_universal && data.m_androidZhifu == 0;
+    sys::prompt_dialog_box(data.get_t_language(alipay_off ? "zfb_notice01" : "remind_16").value_or(""));
+    if (Loading::_instance) Loading::_instance->hideGui();
+}
