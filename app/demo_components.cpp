@@ -1,8 +1,8 @@
 #include "app/demo_components.h"
 
+#include "app/figure_demo.h"
 #include "app/offers_demo.h"
 #include "app/playground_demo.h"
-#include "app/figure_demo.h"
 #include "app/springs_demo.h"
 
 #include "engine/clock.h"

@@ -23,14 +23,18 @@ void OffersBoard::describe(engine::Fields& f) {
     f.add("m_pile_diamonds", &OffersBoard::m_pile_diamonds);
 }
 
-void OffersBoard::describe_methods(engine::Methods& m) { m.add("offer", &OffersBoard::offer); }
+void OffersBoard::describe_methods(engine::Methods& m) {
+    m.add("offer", &OffersBoard::offer);
+}
 
 void OffersBoard::start() {
     cmessage_center::join(this);
     cmessage_center::post("InstantiateAds");  // as the day manager's start-up does
 }
 
-void OffersBoard::on_destroy() { cmessage_center::leave(this); }
+void OffersBoard::on_destroy() {
+    cmessage_center::leave(this);
+}
 
 void OffersBoard::offer(engine::SceneObject* button) {
     if (button) cmessage_center::post(button->name());

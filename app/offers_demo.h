@@ -21,17 +21,17 @@ class UISprite;
 namespace demo {
 
 class OffersBoard : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "DemoOffersBoard";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
     engine::Ref<engine::UILabel> m_diamonds;
     engine::Ref<engine::UILabel> m_affection;
-    engine::Ref<engine::UILabel> m_daily;      // what the daily ad gives, or its cool-down
+    engine::Ref<engine::UILabel> m_daily;  // what the daily ad gives, or its cool-down
     engine::Ref<engine::UIButton> m_daily_button;
     engine::Ref<engine::UISprite> m_daily_face;
-    engine::Ref<engine::UILabel> m_pile;       // the idle collection waiting
+    engine::Ref<engine::UILabel> m_pile;  // the idle collection waiting
     int m_pile_diamonds = 12;
 
     // An offer's button: posts its name as the bus key.

@@ -43,12 +43,13 @@ void read_text(const nlohmann::json& doc, const char* key, std::string& out, con
 }
 
 bool is_hex_key(const std::string& key) {
-    return key.empty() || (key.size() == 32 && key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos);
+    return key.empty() ||
+           (key.size() == 32 && key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos);
 }
 
 bool is_developer_key(const std::string& key) {
-    return key.empty() ||
-           (key.size() == 22 && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c); }));
+    return key.empty() || (key.size() == 22 && std::all_of(key.begin(), key.end(),
+                                                           [](unsigned char c) { return std::isalnum(c); }));
 }
 
 bool is_base64_text(const std::string& text) {
@@ -57,7 +58,8 @@ bool is_base64_text(const std::string& text) {
 }
 
 bool is_package_id(const std::string& id) {
-    return id.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") == std::string::npos;
+    return id.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") ==
+           std::string::npos;
 }
 
 // A key that only the build's own file may set.

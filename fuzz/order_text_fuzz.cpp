@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto answer = read_payer_answer(text)) {
         const auto again = read_payer_answer(make_payer_answer(*answer));
-        if (!again || again->result != answer->result || again->out_trade_no != answer->out_trade_no) __builtin_trap();
+        if (!again || again->result != answer->result || again->out_trade_no != answer->out_trade_no)
+            __builtin_trap();
     }
     if (const auto split = split_signed_order(text)) {
         if (!split_signed_order(make_signed_order(split->info, split->signature))) __builtin_trap();

@@ -17,9 +17,13 @@
 
 namespace {
 
-std::string language(const std::string& key) { return game_data::_instance().get_t_language(key).value_or(""); }
+std::string language(const std::string& key) {
+    return game_data::_instance().get_t_language(key).value_or("");
+}
 
-void prompt(const std::string& key) { sys::prompt_dialog_box(language(key)); }
+void prompt(const std::string& key) {
+    sys::prompt_dialog_box(language(key));
+}
 
 void hide_busy_overlay() {
     if (Loading::_instance) Loading::_instance->hideGui();
@@ -58,9 +62,13 @@ void AllAdsControl::start() {
 }
 
 // The tasks stop with the component; InstantiateAds starts the cool-down again.
-void AllAdsControl::on_disable() { m_retry = m_wait_time = 0; }
+void AllAdsControl::on_disable() {
+    m_retry = m_wait_time = 0;
+}
 
-void AllAdsControl::on_destroy() { cmessage_center::leave(this); }
+void AllAdsControl::on_destroy() {
+    cmessage_center::leave(this);
+}
 
 void AllAdsControl::message(const std::shared_ptr<s_message>& message) {
     const e_distribution_channel channel = game_data::_instance().m_distribution_channel;
@@ -73,7 +81,8 @@ void AllAdsControl::message(const std::shared_ptr<s_message>& message) {
         engine::log("-------InstantiateAds-----------");
     } else if (key == "PlayerCollectAds") {
         if (channel == channel_android_wandoujia) return;
-        if (play(bound(&AllAdsControl::OnOfflineRewardAdComplete), bound(&AllAdsControl::OnRewardedVideoAdDidFail))) {
+        if (play(bound(&AllAdsControl::OnOfflineRewardAdComplete),
+                 bound(&AllAdsControl::OnRewardedVideoAdDidFail))) {
             return;
         }
         prompt("facebook_23");
@@ -113,7 +122,8 @@ std::string AllAdsControl::Weights(const candidates& providers, engine::Random& 
 std::string AllAdsControl::isAdvertAvailable() {
     const game_data& data = game_data::_instance();
     candidates ready;
-    if (m_OrvixAds && m_OrvixAds->isVideoReady(OrvixAdsHelper::kPlacement)) ready.emplace_back("Orvix", data.m_ads_orvix);
+    if (m_OrvixAds && m_OrvixAds->isVideoReady(OrvixAdsHelper::kPlacement))
+        ready.emplace_back("Orvix", data.m_ads_orvix);
     if (m_SupportAds && m_SupportAds->isAdvertAvailable()) ready.emplace_back("Support", data.m_ads_toutiao);
     return Weights(ready, engine::random());
 }
@@ -159,7 +169,8 @@ engine::Task AllAdsControl::retry(waiting w) {
         waited += delay;
         if (w.attempt()) co_return;
         if (waited >= kRetryBudget) {
-            engine::log_warningf("AllAdsControl: no rewarded video became ready in {} s; the request ends", waited);
+            engine::log_warningf("AllAdsControl: no rewarded video became ready in {} s; the request ends",
+                                 waited);
             co_return;
         }
     }
@@ -167,7 +178,9 @@ engine::Task AllAdsControl::retry(waiting w) {
 
 // --- The daily ad ---
 
-std::string AllAdsControl::GetDataTime() { return daily_ad_state::GetDataTime(); }
+std::string AllAdsControl::GetDataTime() {
+    return daily_ad_state::GetDataTime();
+}
 
 void AllAdsControl::PlayRewardedVideoAd() {
     if (daily_ad_state::is_today()) {
@@ -177,7 +190,8 @@ void AllAdsControl::PlayRewardedVideoAd() {
         daily_ad_state::start_today();
     }
     Is_DidPlay = true;
-    if (play(bound(&AllAdsControl::OnRewardedVideoAdComplete), bound(&AllAdsControl::OnRewardedVideoAdDidFail))) {
+    if (play(bound(&AllAdsControl::OnRewardedVideoAdComplete),
+             bound(&AllAdsControl::OnRewardedVideoAdDidFail))) {
         return;
     }
     engine::log("-------ORVIXADS_Loading-----------");
@@ -192,13 +206,15 @@ void AllAdsControl::PlayRewardedVideoAd() {
 }
 
 void AllAdsControl::ShowRewardedVideo() {
-    if (!play(bound(&AllAdsControl::OnRewardedVideoAdComplete), bound(&AllAdsControl::OnRewardedVideoAdDidFail))) {
+    if (!play(bound(&AllAdsControl::OnRewardedVideoAdComplete),
+              bound(&AllAdsControl::OnRewardedVideoAdDidFail))) {
         engine::log("-------ORVIXADS_Loading-----------");
     }
 }
 
 void AllAdsControl::ShowOfflineReward() {
-    (void)play(bound(&AllAdsControl::OnOfflineRewardAdComplete), bound(&AllAdsControl::OnRewardedVideoAdDidFail));
+    (void)play(bound(&AllAdsControl::OnOfflineRewardAdComplete),
+               bound(&AllAdsControl::OnRewardedVideoAdDidFail));
 }
 
 void AllAdsControl::OnRewardedVideoAdComplete() {
@@ -220,9 +236,13 @@ void AllAdsControl::OnRewardedVideoAdDidFailWithError() {
     OnRewardedVideoAdClose();
 }
 
-void AllAdsControl::OnRewardedVideoAdDidLoad() { Is_DidLoad = true; }
+void AllAdsControl::OnRewardedVideoAdDidLoad() {
+    Is_DidLoad = true;
+}
 
-void AllAdsControl::OnRewardedVideoAdDidSucceed() { Is_Succeed = true; }
+void AllAdsControl::OnRewardedVideoAdDidSucceed() {
+    Is_Succeed = true;
+}
 
 void AllAdsControl::OnRewardedVideoAdClose() {
     engine::log("用户关闭了奖励广告");
@@ -231,11 +251,13 @@ void AllAdsControl::OnRewardedVideoAdClose() {
         Is_Succeed = false;
         game_player::_instance().add_dia(AddDiaNum);
         std::string text = language("ads_notices01");
-        if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(AddDiaNum));
+        if (const auto at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, std::to_string(AddDiaNum));
         sys::prompt_dialog_box(text);
         PlayRewardedVideoAdWaitTime();
         refresh_diamond_labels();
-        game_analytics::custom_event("RewardedAd_OrvixAds", {{"RewardedAdNum_OrvixAds", std::to_string(PlayRewardedNum)}});
+        game_analytics::custom_event("RewardedAd_OrvixAds",
+                                     {{"RewardedAdNum_OrvixAds", std::to_string(PlayRewardedNum)}});
     } else {
         prompt("facebook_06");
     }
@@ -288,7 +310,9 @@ void AllAdsControl::AdsIsReady(std::function<void()> handleFinished) {
     if (play(handleFinished, bound(&AllAdsControl::OnRewardedVideoAdDidFail))) return;
     prompt("facebook_23");  // once: the retries below are silent
     wait_for_provider(
-        [this, handleFinished] { return play(handleFinished, bound(&AllAdsControl::OnRewardedVideoAdDidFail)); },
+        [this, handleFinished] {
+            return play(handleFinished, bound(&AllAdsControl::OnRewardedVideoAdDidFail));
+        },
         60.0f);
 }
 

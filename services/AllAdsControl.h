@@ -31,7 +31,7 @@ class OrvixAdsHelper;
 class SupportAds;
 
 class AllAdsControl : public engine::Behaviour, public IMessage, public IRewardedVideo {
-public:
+  public:
     static constexpr const char* component_type_name = "AllAdsControl";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -94,7 +94,7 @@ public:
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& message) override;
 
-private:
+  private:
     // A request waiting for a provider.
     struct waiting {
         std::function<bool()> attempt;  // true once a provider took it

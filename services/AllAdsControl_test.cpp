@@ -24,14 +24,15 @@ TEST(AdsWeights, ADrawPassesTheRunningTotalSoAWeightOfZeroNeverWinsAgainstAPosit
         {{{"Orvix", 100}, {"Support", 0}}, {{"Orvix", 10000}}},
         {{{"Orvix", 1}, {"Support", 1}}, {{"Orvix", 5000}, {"Support", 5000}}},
         {{{"Orvix", 0}, {"Support", 0}}, {{"Orvix", 10000}}},  // weights not set: the first
-        {{{"Support", 0}}, {{"Support", 10000}}},               // the only one ready, whatever its weight
+        {{{"Support", 0}}, {{"Support", 10000}}},              // the only one ready, whatever its weight
         {{}, {{"", 10000}}},
     };
     engine::Random random(2024);
     for (const Case& c : cases) {
         std::map<std::string, int> wins;
         for (int i = 0; i < 10000; ++i) ++wins[AllAdsControl::Weights(c.providers, random)];
-        SCOPED_TRACE(c.providers.empty() ? "none" : c.providers[0].first + std::to_string(c.providers[0].second));
+        SCOPED_TRACE(c.providers.empty() ? "none"
+                                         : c.providers[0].first + std::to_string(c.providers[0].second));
         EXPECT_EQ(wins.size(), c.expected.size());
         for (const auto& [name, n] : c.expected) EXPECT_NEAR(wins[name], n, 300) << name;
     }
@@ -178,13 +179,15 @@ TEST_F(AdsTest, OverlappingRequestsEachGetTheirOwnResult) {
     make_ads(true, false);
     int first_done = 0, first_failed = 0, second_done = 0, second_failed = 0;
     OrvixAdsHelper& orvix = *OrvixAdsHelper::_instance;
-    orvix.ShowAd(OrvixAdsHelper::kPlacement, [&] { ++first_done; }, [&] { ++first_failed; }, [&] { ++first_failed; });
+    orvix.ShowAd(
+        OrvixAdsHelper::kPlacement, [&] { ++first_done; }, [&] { ++first_failed; }, [&] { ++first_failed; });
     step();
     ASSERT_TRUE(standins::host_screen_showing());
     // The second comes while the first plays, when no other video is ready: it shows nothing, and the
     // first one's answer still goes to the first.
-    orvix.ShowAd(OrvixAdsHelper::kPlacement, [&] { ++second_done; }, [&] { ++second_failed; },
-                 [&] { ++second_failed; });
+    orvix.ShowAd(
+        OrvixAdsHelper::kPlacement, [&] { ++second_done; }, [&] { ++second_failed; },
+        [&] { ++second_failed; });
     watch();
     EXPECT_EQ(first_done, 1);
     EXPECT_EQ(first_failed, 0);
@@ -196,7 +199,7 @@ TEST_F(AdsTest, OverlappingRequestsEachGetTheirOwnResult) {
     standins::current_settings() = {ad_outcome::completed, kVideo};
     player().set_dia(0);
     make_ads(true, true);
-    request("FacebookAds");  // Orvix (weights not set)
+    request("FacebookAds");      // Orvix (weights not set)
     request("PlaySuperReward");  // Support: Orvix shows a video
     EXPECT_TRUE(standins::host_screen_showing());
     watch();
@@ -219,7 +222,7 @@ TEST_F(AdsTest, TheMatchThreeContinueHearsItsOwnCallbacksAndTheDailyRewardIsRepo
     standins::current_settings().ads = ad_outcome::failed;
     video.PlayRewardedVideoAd([&] { ++complete; }, [&] { ++fail; });
     step(3);
-    EXPECT_EQ(fail, 1);  // a video that could not be shown still answers the caller
+    EXPECT_EQ(fail, 1);                // a video that could not be shown still answers the caller
     EXPECT_EQ(player().get_dia(), 0);  // neither pays
 
     standins::current_settings().ads = ad_outcome::completed;

@@ -12,7 +12,7 @@ class ChannelSDKBase;
 
 class AndroidChannelCenter : public engine::Behaviour,
                              public scene_singleton<AndroidChannelCenter, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "AndroidChannelCenter";
 
     engine::Ref<ChannelSDKBase> _sdkCenter;  // nothing sets it

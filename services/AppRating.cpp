@@ -15,7 +15,9 @@ void AppRating::describe(engine::Fields& f) {
     f.add("url", &AppRating::url);
 }
 
-void AppRating::describe_methods(engine::Methods& m) { m.add("OnClick", &AppRating::OnClick); }
+void AppRating::describe_methods(engine::Methods& m) {
+    m.add("OnClick", &AppRating::OnClick);
+}
 
 void AppRating::start() {
     game_data& data = game_data::_instance();

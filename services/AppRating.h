@@ -14,7 +14,7 @@ class SceneObject;
 }
 
 class AppRating : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "AppRating";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);

@@ -10,7 +10,9 @@ namespace {
 void track(const std::string& name, engine::HostValue::List values) {
     engine::host().call_static(host_classes::kAttribution, "trackRichEvent", {name, std::move(values)});
 }
-engine::HostValue pair(const char* key, const std::string& value) { return engine::HostValue::List{key, value}; }
+engine::HostValue pair(const char* key, const std::string& value) {
+    return engine::HostValue::List{key, value};
+}
 }  // namespace
 
 void Appsflyer_management::describe(engine::Fields& f) {

@@ -9,7 +9,7 @@
 #include "engine/scene/fields.h"
 
 class Appsflyer_management : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "Appsflyer_management";
     static void describe(engine::Fields& f);
 

@@ -79,8 +79,8 @@ void ChannelSDKBase::Pay(const std::string& /*APP_ORDER_ID*/, const std::string&
         engine::log_warningf("{}: product {} cannot be bought", channel_name(), PRODUCT_ID);
         return;
     }
-    call_activity("Pay", {APP_NAME, m_order, APP_USER_ID, APP_USER_NAME, PRODUCT_ID, PRODUCT_NAME, MONEY_AMOUNT,
-                          NOTIFY_URL});
+    call_activity("Pay", {APP_NAME, m_order, APP_USER_ID, APP_USER_NAME, PRODUCT_ID, PRODUCT_NAME,
+                          MONEY_AMOUNT, NOTIFY_URL});
     if (Loading::_instance) Loading::_instance->showGui();
 }
 
@@ -90,7 +90,8 @@ void ChannelSDKBase::PayResult(const std::string& Result) {
         const auto item = product_of(PRODUCT_ID);
         if (!item) return;
         if (m_order.empty()) {
-            engine::log_warningf("{}: a \"SUCCESS\" with no payment under way credits nothing", channel_name());
+            engine::log_warningf("{}: a \"SUCCESS\" with no payment under way credits nothing",
+                                 channel_name());
             return;
         }
         engine::logf("{}", *item);

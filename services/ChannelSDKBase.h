@@ -18,7 +18,7 @@
 #include "engine/scene/methods.h"
 
 class ChannelSDKBase : public engine::Behaviour {
-public:
+  public:
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
@@ -27,16 +27,16 @@ public:
     std::string APP_USER_ID;    // the payer: the analytics device id, from the first Pay
     std::string APP_USER_NAME;  // its first 8 characters
     std::string NOTIFY_URL;
-    std::string PRODUCT_ID;     // the item of the payment under way, as decimal text
+    std::string PRODUCT_ID;  // the item of the payment under way, as decimal text
 
     virtual void PlatformLoginGame();
     virtual void LoginGame();
-    virtual void Pay(const std::string& APP_ORDER_ID, const std::string& PRODUCT_ID, const std::string& PRODUCT_NAME,
-                     const std::string& MONEY_AMOUNT);
+    virtual void Pay(const std::string& APP_ORDER_ID, const std::string& PRODUCT_ID,
+                     const std::string& PRODUCT_NAME, const std::string& MONEY_AMOUNT);
     virtual void PayResult(const std::string& Result);
     virtual void PlatformLoginGameSuccess(const std::string& Result);
 
-protected:
+  protected:
     // The channel's name in the order book's log.
     [[nodiscard]] virtual const char* channel_name() const = 0;
     // After a credited "SUCCESS".
@@ -47,7 +47,7 @@ protected:
     // Takes the activity's handle when it is not there yet; false when the host has none.
     bool handles();
 
-private:
+  private:
     engine::HostValue call_activity(const char* method, engine::HostArgs args = {});
     void give_up_order();
 

@@ -12,7 +12,7 @@ namespace {
 using payment_test::PaymentTest;
 
 class ChannelPaymentTest : public PaymentTest {
-protected:
+  protected:
     template <class Bridge>
     Bridge& make_bridge() {
         Bridge& b = make_object("ChannelSDK").add_component<Bridge>();

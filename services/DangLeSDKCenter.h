@@ -6,11 +6,11 @@
 #include "services/ChannelSDKBase.h"
 
 class DangLeSDKCenter : public ChannelSDKBase {
-public:
+  public:
     static constexpr const char* component_type_name = "DangLeSDKCenter";
 
     std::string result_name = "ChannelSDK";  // the object the host answers; the host knows it already
 
-protected:
+  protected:
     [[nodiscard]] const char* channel_name() const override { return "DangLe"; }
 };

@@ -8,7 +8,9 @@
 #include "engine/scene/scene_object.h"
 #include "services/game_analytics.h"
 
-void InitTalkingData::describe(engine::Fields& f) { f.add("chnnel", &InitTalkingData::chnnel); }
+void InitTalkingData::describe(engine::Fields& f) {
+    f.add("chnnel", &InitTalkingData::chnnel);
+}
 
 InitTalkingData::ids& InitTalkingData::run_ids() {
     static engine::RunLocal<ids> values;
@@ -25,28 +27,29 @@ void InitTalkingData::start() {
     if (!is_instance()) return;
     game_data& data = game_data::_instance();
     switch (data.m_distribution_channel) {
-    case channel_android_universal:
-        chnnel = "Taptap";
-        break;
-    case channel_ios_chinese:
-        chnnel = "IOSChinese";
-        break;
-    case channel_android_wuKong:
-        chnnel = "WuKong";
-        break;
-    case channel_android_dangle:
-        chnnel = "DangLe";
-        break;
-    default:
-        chnnel = "GooglePlay";
-        break;
+        case channel_android_universal:
+            chnnel = "Taptap";
+            break;
+        case channel_ios_chinese:
+            chnnel = "IOSChinese";
+            break;
+        case channel_android_wuKong:
+            chnnel = "WuKong";
+            break;
+        case channel_android_dangle:
+            chnnel = "DangLe";
+            break;
+        default:
+            chnnel = "GooglePlay";
+            break;
     }
     if (data.m_distribution_channel != channel_ios_chinese) {
-        const std::string& key =
-            data.m_distribution_channel == channel_android_universal ? data.m_analytics_key_taptap : data.m_analytics_key;
+        const std::string& key = data.m_distribution_channel == channel_android_universal
+                                     ? data.m_analytics_key_taptap
+                                     : data.m_analytics_key;
         if (key.empty()) {
-            engine::log_warningf("InitTalkingData: no analytics key is set for channel {}; tracking is not started",
-                                 chnnel);
+            engine::log_warningf(
+                "InitTalkingData: no analytics key is set for channel {}; tracking is not started", chnnel);
         } else {
             game_analytics::start_tracking(key, chnnel);
             m_tracking = true;

@@ -14,7 +14,7 @@
 
 class InitTalkingData : public engine::Behaviour,
                         public scene_singleton<InitTalkingData, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "InitTalkingData";
     static void describe(engine::Fields& f);
 
@@ -37,6 +37,6 @@ public:
     void on_application_pause(bool paused) override;
     void on_destroy() override;
 
-private:
+  private:
     bool m_tracking = false;  // this copy started tracking, so it ends it
 };

@@ -7,7 +7,7 @@
 namespace {
 
 class InitTalkingDataTest : public services_test::ServicesTest {
-protected:
+  protected:
     InitTalkingDataTest() {
         game_data& data = game_data::_instance();
         data.m_analytics_key_taptap = "5c0e9a7d41b24f6e8a3d2c1b0f9e8d7c";

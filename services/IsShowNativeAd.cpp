@@ -3,9 +3,13 @@
 #include "core/cmessage_center.h"
 #include "engine/log.h"
 
-void IsShowNativeAd::start() { cmessage_center::join(this); }
+void IsShowNativeAd::start() {
+    cmessage_center::join(this);
+}
 
-void IsShowNativeAd::on_destroy() { cmessage_center::leave(this); }
+void IsShowNativeAd::on_destroy() {
+    cmessage_center::leave(this);
+}
 
 void IsShowNativeAd::on_enable() {
     engine::logf("IsShowNativeAd: {} shown", name());

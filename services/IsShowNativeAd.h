@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 
 class IsShowNativeAd : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "IsShowNativeAd";
 
     void start() override;

@@ -6,7 +6,6 @@
 #include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/engine.h"
 #include "services/host_classes.h"
 
 namespace {
@@ -21,7 +20,9 @@ engine::HostValue network(const char* method, engine::HostArgs args = {}) {
     return engine::host().call_static(host_classes::kAdsService, method, args);
 }
 
-bool network_initialised() { return network("isInitialized").as_bool(); }
+bool network_initialised() {
+    return network("isInitialized").as_bool();
+}
 
 void run(const std::function<void()>& fn) {
     if (fn) fn();
@@ -50,7 +51,9 @@ void OrvixAdsHelper::awake() {
     engine::dont_destroy_on_load(object().parent() ? *object().parent() : object());
 }
 
-void OrvixAdsHelper::on_destroy() { (void)release_instance(); }
+void OrvixAdsHelper::on_destroy() {
+    (void)release_instance();
+}
 
 void OrvixAdsHelper::Init() {
     engine::log("Running precheck for Orvix Ads initialization...");
@@ -59,11 +62,13 @@ void OrvixAdsHelper::Init() {
         return;
     }
     if (androidGameID.empty()) {
-        engine::log_error("The game ID value is not set. A valid game ID is required to initialize Orvix Ads.");
+        engine::log_error(
+            "The game ID value is not set. A valid game ID is required to initialize Orvix Ads.");
         return;
     }
     if (enableTestMode && !kDevelopmentBuild) {
-        engine::log_warning("Development Build must be enabled in Build Settings to enable test mode for Orvix Ads.");
+        engine::log_warning(
+            "Development Build must be enabled in Build Settings to enable test mode for Orvix Ads.");
     }
     const bool test_mode = kDevelopmentBuild && enableTestMode;
     engine::logf("Precheck done. Initializing Orvix Ads for game ID {} with test mode {}...", androidGameID,
@@ -77,7 +82,9 @@ engine::Task OrvixAdsHelper::report_initialised(double started) {
     engine::logf("Orvix Ads was initialized in {:.1f} seconds.", engine::time().time() - started);
 }
 
-bool OrvixAdsHelper::isVideoReady(const std::string& adID) const { return network("isReady", {adID}).as_bool(); }
+bool OrvixAdsHelper::isVideoReady(const std::string& adID) const {
+    return network("isReady", {adID}).as_bool();
+}
 
 void OrvixAdsHelper::ShowAd(const std::string& zoneID, std::function<void()> handleFinished,
                             std::function<void()> handleSkipped, std::function<void()> handleFailed,
@@ -105,24 +112,25 @@ void OrvixAdsHelper::showFullAD() {
 void OrvixAdsHelper::HandleShowResult(int request, ShowResult result) {
     const auto found = m_requests.find(request);
     if (found == m_requests.end()) {
-        engine::log_warningf("Orvix Ads: a result for request {}, which has had its answer, is ignored", request);
+        engine::log_warningf("Orvix Ads: a result for request {}, which has had its answer, is ignored",
+                             request);
         return;
     }
     const handlers h = std::move(found->second);
     m_requests.erase(found);
     switch (result) {
-    case ShowResult::Failed:
-        engine::log_error("The ad failed to be shown.");
-        run(h.failed);
-        break;
-    case ShowResult::Skipped:
-        engine::log_warning("The ad was skipped before reaching the end.");
-        run(h.skipped);
-        break;
-    case ShowResult::Finished:
-        engine::log("The ad was successfully shown.");
-        run(h.finished);
-        break;
+        case ShowResult::Failed:
+            engine::log_error("The ad failed to be shown.");
+            run(h.failed);
+            break;
+        case ShowResult::Skipped:
+            engine::log_warning("The ad was skipped before reaching the end.");
+            run(h.skipped);
+            break;
+        case ShowResult::Finished:
+            engine::log("The ad was successfully shown.");
+            run(h.finished);
+            break;
     }
     run(h.on_continue);
 }

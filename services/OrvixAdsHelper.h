@@ -20,8 +20,9 @@
 #include "engine/scene/methods.h"
 #include "engine/scene/task.h"
 
-class OrvixAdsHelper : public engine::Behaviour, public scene_singleton<OrvixAdsHelper, singleton_rule::first_stays> {
-public:
+class OrvixAdsHelper : public engine::Behaviour,
+                       public scene_singleton<OrvixAdsHelper, singleton_rule::first_stays> {
+  public:
     static constexpr const char* component_type_name = "OrvixAdsHelper";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -31,10 +32,11 @@ public:
 
     enum class ShowResult { Failed, Skipped, Finished };
 
-    std::string iosGameID;      // the iOS build's ID at the ad network; not read here
-    std::string androidGameID;  // the ID the network is initialised with
+    std::string iosGameID;        // the iOS build's ID at the ad network; not read here
+    std::string androidGameID;    // the ID the network is initialised with
     bool enableTestMode = false;  // test ads, in a development build only
-    bool showInfoLogs = false, showDebugLogs = false, showWarningLogs = true, showErrorLogs = true;  // not consulted
+    bool showInfoLogs = false, showDebugLogs = false, showWarningLogs = true,
+         showErrorLogs = true;  // not consulted
 
     void Init();
     // An empty zone is the network's default placement. A zone that is not ready shows nothing and
@@ -52,7 +54,7 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     struct handlers {
         std::function<void()> finished, skipped, failed, on_continue;
     };

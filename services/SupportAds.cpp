@@ -34,7 +34,9 @@ void SupportAds::awake() {
     if (claim_instance()) engine::dont_destroy_on_load(object());
 }
 
-void SupportAds::on_destroy() { (void)release_instance(); }
+void SupportAds::on_destroy() {
+    (void)release_instance();
+}
 
 void SupportAds::start() {
     if (!is_instance()) return;
@@ -89,7 +91,9 @@ void SupportAds::OnAdPlayComplete() {
     LoadAd();
 }
 
-void SupportAds::OnRewardVerify(const std::string& /*message*/) { engine::log("广告播放完毕 获得消息"); }
+void SupportAds::OnRewardVerify(const std::string& /*message*/) {
+    engine::log("广告播放完毕 获得消息");
+}
 
 void SupportAds::OnPlayFail() {
     IsCanPlay = false;

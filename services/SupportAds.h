@@ -21,7 +21,7 @@
 #include "engine/scene/methods.h"
 
 class SupportAds : public engine::Behaviour, public scene_singleton<SupportAds, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "SupportAds";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -29,7 +29,7 @@ public:
     engine::HostObjectPtr _jc;  // the library's entry class, made when the component starts
     std::string appID;          // the application and placement ids at the library (scene data)
     std::string AdsID;
-    bool IsCanPlay = false;     // a video is loaded
+    bool IsCanPlay = false;  // a video is loaded
 
     [[nodiscard]] bool isAdvertAvailable() const { return IsCanPlay && !m_playing; }
     void PlayAds(std::function<void()> handleFinished, std::function<void()> handleFailed);
@@ -50,7 +50,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     struct request {
         std::function<void()> finished, failed;
     };
@@ -60,7 +60,7 @@ private:
 // Placeholder ad components that take part in no flow of the game. GoogleADS removes its own object
 // as soon as it is made; the three Facebook components have no behaviour.
 class GoogleADS : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "GoogleADS";
     bool isFinished = false;
     [[nodiscard]] bool isAdvertAvailable() const { return false; }

@@ -15,12 +15,19 @@ engine::HostValue WapsOrvixSDK::call(const char* method, engine::HostArgs args) 
 }
 
 void WapsOrvixSDK::pay(const std::string& orderId, const std::string& userId, float price,
-                       const std::string& goodsName, const std::string& goodsDesc, const std::string& notifyUrl) {
+                       const std::string& goodsName, const std::string& goodsDesc,
+                       const std::string& notifyUrl) {
     call("payOrder", {orderId, userId, price, goodsName, goodsDesc, notifyUrl});
 }
 
-std::string WapsOrvixSDK::getUserID() { return call("getUserid").as_string(); }
+std::string WapsOrvixSDK::getUserID() {
+    return call("getUserid").as_string();
+}
 
-std::string WapsOrvixSDK::getSDKVersion() { return call("getSDKVersion").as_string(); }
+std::string WapsOrvixSDK::getSDKVersion() {
+    return call("getSDKVersion").as_string();
+}
 
-void WapsOrvixSDK::quit() { call("quit"); }
+void WapsOrvixSDK::quit() {
+    call("quit");
+}

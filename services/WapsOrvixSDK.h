@@ -7,15 +7,15 @@
 #include "engine/host/host_value.h"
 
 class WapsOrvixSDK {
-public:
+  public:
     static void init();
-    static void pay(const std::string& orderId, const std::string& userId, float price, const std::string& goodsName,
-                    const std::string& goodsDesc, const std::string& notifyUrl);
+    static void pay(const std::string& orderId, const std::string& userId, float price,
+                    const std::string& goodsName, const std::string& goodsDesc, const std::string& notifyUrl);
     [[nodiscard]] static std::string getUserID();
     [[nodiscard]] static std::string getSDKVersion();
     static void quit();
 
-private:
+  private:
     static engine::HostValue call(const char* method, engine::HostArgs args = {});
     static inline engine::HostObjectPtr mJo;  // the host's current activity, once init has run
 };

@@ -6,14 +6,14 @@
 #include "services/ChannelSDKBase.h"
 
 class WuKongSDKCenter : public ChannelSDKBase {
-public:
+  public:
     static constexpr const char* component_type_name = "WuKongSDKCenter";
 
     bool isLogin = false;
 
     void awake() override;
 
-protected:
+  protected:
     [[nodiscard]] const char* channel_name() const override { return "WuKong"; }
     void on_paid() override;
     void on_login_failed() override { isLogin = false; }

@@ -24,7 +24,7 @@ namespace ads_test {
 inline int g_bubbles = 0;  // ad bubbles the room was asked for
 
 class AdsTest : public services_test::ServicesTest {
-protected:
+  protected:
     static constexpr float kVideo = 0.4f;
 
     AdsTest() {
@@ -73,7 +73,9 @@ protected:
         }
         return texts;
     }
-    static std::string text(const std::string& key) { return game_data::_instance().get_t_language(key).value_or(key); }
+    static std::string text(const std::string& key) {
+        return game_data::_instance().get_t_language(key).value_or(key);
+    }
     int heard(const std::string& key) {
         int n = 0;
         for (const auto& m : m_heard->messages) n += m->m_type == key;

@@ -26,7 +26,9 @@ std::string GetDataTime() {
     return fmt::format("{:04}{:02}{:02}", t.year, t.month, t.day);
 }
 
-bool has_date() { return engine::prefs().has_key(kDateKey); }
+bool has_date() {
+    return engine::prefs().has_key(kDateKey);
+}
 
 bool is_today() {
     if (!has_date()) return false;
@@ -46,10 +48,18 @@ void start_today() {
     set_count(0);
 }
 
-int count() { return engine::prefs().get_int(kCountKey, 0); }
-void set_count(int n) { engine::prefs().set_int(kCountKey, n); }
-int cooldown() { return engine::prefs().get_int(kCooldownKey, 0); }
-void set_cooldown(int seconds) { engine::prefs().set_int(kCooldownKey, seconds); }
+int count() {
+    return engine::prefs().get_int(kCountKey, 0);
+}
+void set_count(int n) {
+    engine::prefs().set_int(kCountKey, n);
+}
+int cooldown() {
+    return engine::prefs().get_int(kCooldownKey, 0);
+}
+void set_cooldown(int seconds) {
+    engine::prefs().set_int(kCooldownKey, seconds);
+}
 
 std::uint64_t stamp() {
     const std::string text = engine::prefs().get_string(kStampKey);
@@ -58,7 +68,9 @@ std::uint64_t stamp() {
     return ec == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-void set_stamp_now() { engine::prefs().set_string(kStampKey, std::to_string(timer::now())); }
+void set_stamp_now() {
+    engine::prefs().set_string(kStampKey, std::to_string(timer::now()));
+}
 
 bool tick_cooldown() {
     const std::uint64_t now = timer::now();

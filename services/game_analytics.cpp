@@ -11,11 +11,17 @@ engine::HostValue call(const char* method, engine::HostArgs args = {}) {
 }
 }  // namespace
 
-void start_tracking(const std::string& app_key, const std::string& channel) { call("onStart", {app_key, channel}); }
+void start_tracking(const std::string& app_key, const std::string& channel) {
+    call("onStart", {app_key, channel});
+}
 
-void end_tracking() { call("onEnd"); }
+void end_tracking() {
+    call("onEnd");
+}
 
-std::string device_id() { return call("getDeviceId").as_string(); }
+std::string device_id() {
+    return call("getDeviceId").as_string();
+}
 
 engine::HostObjectPtr set_account(const std::string& account_id) {
     return call("setAccount", {account_id}).as_object();
@@ -29,9 +35,13 @@ void set_level(const engine::HostObjectPtr& account, int level) {
     if (account) account->call("setLevel", {level});
 }
 
-void virtual_currency_reward(double amount, const std::string& reason) { call("onReward", {amount, reason}); }
+void virtual_currency_reward(double amount, const std::string& reason) {
+    call("onReward", {amount, reason});
+}
 
-void charge_success(const std::string& order_id) { call("onChargeSuccess", {order_id}); }
+void charge_success(const std::string& order_id) {
+    call("onChargeSuccess", {order_id});
+}
 
 void custom_event(const std::string& name, const parameters& values) {
     engine::HostValue::List pairs;

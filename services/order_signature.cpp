@@ -54,7 +54,8 @@ std::optional<order_signer> order_signer::from_pem(std::string_view pem) {
 
 std::string order_signer::private_key_pem() const {
     bio_ptr bio(BIO_new(BIO_s_mem()));
-    if (!bio || PEM_write_bio_PrivateKey(bio.get(), m_key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) return {};
+    if (!bio || PEM_write_bio_PrivateKey(bio.get(), m_key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
+        return {};
     char* data = nullptr;
     const long n = BIO_get_mem_data(bio.get(), &data);
     return std::string(data, static_cast<std::size_t>(n));
@@ -96,8 +97,9 @@ bool signature_valid(std::string_view public_key, std::string_view data, std::st
     }
     md_ctx_ptr ctx(EVP_MD_CTX_new());
     return ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.data()), signature.size(),
-                            reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
+           EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.data()),
+                            signature.size(), reinterpret_cast<const unsigned char*>(data.data()),
+                            data.size()) == 1;
 }
 
 std::optional<std::string> checked_signed_order(std::string_view reply, std::string_view sent_info,
@@ -110,6 +112,7 @@ std::optional<std::string> checked_signed_order(std::string_view reply, std::str
     const auto split = order_text::split_signed_order(reply);
     if (!split) return fail("it is no signed order");
     if (split->info != sent_info) return fail("it signs another order than the one sent");
-    if (!signature_valid(public_key, split->info, split->signature)) return fail("the signature is not valid");
+    if (!signature_valid(public_key, split->info, split->signature))
+        return fail("the signature is not valid");
     return std::string(reply);
 }

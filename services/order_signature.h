@@ -14,7 +14,7 @@
 struct evp_pkey_st;  // OpenSSL's EVP_PKEY
 
 class order_signer {
-public:
+  public:
     // A fresh key; nothing (logged) when the library cannot make one.
     [[nodiscard]] static std::optional<order_signer> generate();
     // A key from its PEM text; nothing (logged) for anything else.
@@ -26,7 +26,7 @@ public:
     // The signed order: the information followed by its signature.
     [[nodiscard]] std::string sign(std::string_view order_info) const;
 
-private:
+  private:
     // Takes the key over.
     explicit order_signer(evp_pkey_st* key);
     std::shared_ptr<evp_pkey_st> m_key;
@@ -34,10 +34,12 @@ private:
 
 // Whether `signature` is the signer's signature of `data` under the Base64 public key; false (logged
 // once per call) for a key that cannot be read.
-[[nodiscard]] bool signature_valid(std::string_view public_key, std::string_view data, std::string_view signature);
+[[nodiscard]] bool signature_valid(std::string_view public_key, std::string_view data,
+                                   std::string_view signature);
 
 // The game's check of the signing server's reply: it must be the order information the game sent
 // (so the same order id, pack subject and amount) followed by a valid signature under the public
 // key. The reply when it is; nothing, with the reason logged (never the reply itself), when not.
-[[nodiscard]] std::optional<std::string> checked_signed_order(std::string_view reply, std::string_view sent_info,
+[[nodiscard]] std::optional<std::string> checked_signed_order(std::string_view reply,
+                                                              std::string_view sent_info,
                                                               std::string_view public_key);

@@ -33,13 +33,13 @@ TEST(OrderText, TextsOfAnotherFormReadAsNothing) {
     const std::string biz = R"({"out_trade_no":"x","subject":"s","body":"b","total_amount":"6"})";
     for (const std::string& text : {
              std::string(),
-             std::string("sign_type=RSA2"),                                   // no order
-             form_text({{"biz_content", biz}, {"sign_type", "RSA"}}),         // another signature kind
-             form_text({{"biz_content", "[1]"}, {"sign_type", "RSA2"}}),      // no JSON object
+             std::string("sign_type=RSA2"),                               // no order
+             form_text({{"biz_content", biz}, {"sign_type", "RSA"}}),     // another signature kind
+             form_text({{"biz_content", "[1]"}, {"sign_type", "RSA2"}}),  // no JSON object
              form_text({{"biz_content", R"({"out_trade_no":"x"})"}, {"sign_type", "RSA2"}}),
              form_text({{"biz_content", biz}, {"sign_type", "RSA2"}}) + "&sign_type=RSA2",  // a name twice
-             std::string("biz_content=%7&sign_type=RSA2"),                    // a broken escape
-             std::string("biz_content&sign_type=RSA2"),                       // a field without a value
+             std::string("biz_content=%7&sign_type=RSA2"),                                  // a broken escape
+             std::string("biz_content&sign_type=RSA2"),  // a field without a value
              std::string(kMaxTextBytes + 1, 'a'),
          }) {
         EXPECT_FALSE(read_order_info(text)) << text;

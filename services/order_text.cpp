@@ -16,8 +16,8 @@ constexpr std::string_view kSignField = "&sign=";
 constexpr const char* kHex = "0123456789ABCDEF";
 
 bool is_unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 std::string escape(std::string_view text) {
@@ -150,7 +150,7 @@ std::optional<signed_order> split_signed_order(std::string_view reply) {
 std::string make_payer_answer(const payer_answer& answer) {
     const char* status = answer.result == payer_result::paid        ? "9000"
                          : answer.result == payer_result::cancelled ? "6001"
-                                                                     : "4000";
+                                                                    : "4000";
     return form_text({{"result_status", status}, {"out_trade_no", answer.out_trade_no}});
 }
 

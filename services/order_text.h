@@ -40,7 +40,8 @@ struct order_info {
 [[nodiscard]] std::string form_text(const std::vector<std::pair<std::string, std::string>>& fields);
 // The fields of a form text, or nothing for a text that is no such form (empty, a field without
 // "=", a bad escape, a name twice, over the size limit).
-[[nodiscard]] std::optional<std::vector<std::pair<std::string, std::string>>> read_form(std::string_view text);
+[[nodiscard]] std::optional<std::vector<std::pair<std::string, std::string>>> read_form(
+    std::string_view text);
 
 // The bridge's order information for an order, at a time stamp.
 [[nodiscard]] std::string make_order_info(const order_info& order, std::string_view timestamp);

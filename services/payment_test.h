@@ -22,7 +22,7 @@ inline const order_signer& server_key() {
 }
 
 class PaymentTest : public ads_test::AdsTest {
-protected:
+  protected:
     PaymentTest() {
         setenv("no_proxy", "127.0.0.1", 1);
         server.set_signing_key(server_key());

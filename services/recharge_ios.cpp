@@ -21,11 +21,17 @@ void recharge_ios::describe_methods(engine::Methods& m) {
     m.add("recharge_iphone_cancel", &recharge_ios::recharge_iphone_cancel);
 }
 
-void recharge_ios::awake() { (void)claim_instance(); }
+void recharge_ios::awake() {
+    (void)claim_instance();
+}
 
-void recharge_ios::start() { set_enabled(false); }  // no work of its own each frame
+void recharge_ios::start() {
+    set_enabled(false);
+}  // no work of its own each frame
 
-void recharge_ios::on_destroy() { (void)release_instance(); }
+void recharge_ios::on_destroy() {
+    (void)release_instance();
+}
 
 void recharge_ios::StartPay(const s_t_item& _item) {
     if (!m_order.empty()) (void)recharge_orders::_instance().abandon(m_order);

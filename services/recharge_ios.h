@@ -13,8 +13,9 @@
 
 struct s_t_item;
 
-class recharge_ios : public engine::Behaviour, public scene_singleton<recharge_ios, singleton_rule::first_stays> {
-public:
+class recharge_ios : public engine::Behaviour,
+                     public scene_singleton<recharge_ios, singleton_rule::first_stays> {
+  public:
     static constexpr const char* component_type_name = "recharge_ios";
     static void describe_methods(engine::Methods& m);
 
@@ -28,7 +29,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     // Whether the store's answer is for the purchase under way (and, with `paid`, says it was paid).
     [[nodiscard]] bool names_this_purchase(const std::string& s, bool paid) const;
     std::string m_order;

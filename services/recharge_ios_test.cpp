@@ -14,7 +14,9 @@ TEST_F(PaymentTest, TheStoresDoneCreditsItsOrderOnceAndACancelCreditsNothing) {
     ASSERT_TRUE(run_until([&] { return player().get_dia() == 160; }));
     const std::string done = [] {
         for (const auto& c : engine::host().calls()) {
-            if (c.method == "purchase") return order_text::make_payer_answer({order_text::payer_result::paid, c.args.at(1).as_string()});
+            if (c.method == "purchase")
+                return order_text::make_payer_answer(
+                    {order_text::payer_result::paid, c.args.at(1).as_string()});
         }
         return std::string();
     }();

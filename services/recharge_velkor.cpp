@@ -48,7 +48,9 @@ void recharge_velkor::awake() {
     if (m_url.empty()) m_url = game_data::_instance().m_sign_url;
 }
 
-void recharge_velkor::start() { cmessage_center::join(this); }
+void recharge_velkor::start() {
+    cmessage_center::join(this);
+}
 
 void recharge_velkor::on_destroy() {
     cmessage_center::leave(this);
@@ -85,7 +87,8 @@ void recharge_velkor::start_purchase(int item_id) {
     show_busy(true);
 }
 
-void recharge_velkor::do_aliinfo_(const std::string& body, const std::string& subject, const std::string& price) {
+void recharge_velkor::do_aliinfo_(const std::string& body, const std::string& subject,
+                                  const std::string& price) {
     // The order id goes with them, so that the information names the order the game opened.
     bridge("do_aliinfo", {body, subject, price, m_order});
     engine::log("Call do_aliinfo ");
@@ -103,9 +106,10 @@ void recharge_velkor::recharge_alipay_info(const std::string& s) {
         return;
     }
     const auto order = order_text::read_order_info(s);
-    if (!order || order->out_trade_no != m_order || order->subject != m_subject || order->total_amount != m_price ||
-        order->body != kBody) {
-        engine::log_errorf("recharge_velkor: the bridge's order information is not that of order {}", m_order);
+    if (!order || order->out_trade_no != m_order || order->subject != m_subject ||
+        order->total_amount != m_price || order->body != kBody) {
+        engine::log_errorf("recharge_velkor: the bridge's order information is not that of order {}",
+                           m_order);
         fail_purchase();
         return;
     }
@@ -147,7 +151,8 @@ void recharge_velkor::recharge_alipay_done(const std::string& s) {
     if (m_order.empty()) {
         engine::log_warning("recharge_velkor: a payment result with no purchase under way credits nothing");
     } else if (!names_this_purchase(s)) {
-        engine::log_warningf("recharge_velkor: a payment result that is not order {}'s credits nothing", m_order);
+        engine::log_warningf("recharge_velkor: a payment result that is not order {}'s credits nothing",
+                             m_order);
         return;  // the purchase under way waits for its own answer
     } else if (answer->result != order_text::payer_result::paid) {
         fail_purchase();

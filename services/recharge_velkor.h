@@ -21,13 +21,13 @@
 class recharge_velkor : public engine::Behaviour,
                         public IMessage,
                         public scene_singleton<recharge_velkor, singleton_rule::last_wins> {
-public:
+  public:
     static constexpr const char* component_type_name = "recharge_velkor";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-    std::string m_url;       // the signing endpoint; the settings' when the scene gives none
-    int m_recharge_id = 0;   // the pack of the purchase under way; 0 when none
+    std::string m_url;      // the signing endpoint; the settings' when the scene gives none
+    int m_recharge_id = 0;  // the pack of the purchase under way; 0 when none
 
     // Calls of the Alipay bridge.
     void do_aliinfo_(const std::string& body, const std::string& subject, const std::string& price);
@@ -44,7 +44,7 @@ public:
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& message) override;
 
-private:
+  private:
     void start_purchase(int item_id);
     // The purchase ends without payment: "remind_11", the overlay hidden, the order given up.
     void fail_purchase();

@@ -9,7 +9,7 @@ namespace {
 using payment_test::PaymentTest;
 
 class RechargeVelkorTest : public PaymentTest {
-protected:
+  protected:
     RechargeVelkorTest() {
         recharge = &make_object("Recharge").add_component<recharge_velkor>();
         step();
@@ -48,7 +48,8 @@ TEST_F(RechargeVelkorTest, APackIsBoughtWithASignedOrderAndCreditedOnceAndSaved)
     const auto order =
         order_text::read_order_info(order_text::split_signed_order(last_answer_of("do_alipay"))->info);
     ASSERT_TRUE(order);
-    recharge->recharge_alipay_done(order_text::make_payer_answer({order_text::payer_result::paid, order->out_trade_no}));
+    recharge->recharge_alipay_done(
+        order_text::make_payer_answer({order_text::payer_result::paid, order->out_trade_no}));
     step(3);
     EXPECT_EQ(player().get_dia(), 160);
 }
@@ -62,7 +63,8 @@ TEST_F(RechargeVelkorTest, ASignatureTheSettingsDoNotTrustOrAnOrderNotSentCredit
         {"a key the settings do not trust",
          [] { game_data::_instance().m_sign_public_key = order_signer::generate()->public_key(); }},
         {"no key in the settings", [] { game_data::_instance().m_sign_public_key.clear(); }},
-        {"a signer on another machine over plain http", [this] { recharge->m_url = "http://signer.example.test/sign"; }},
+        {"a signer on another machine over plain http",
+         [this] { recharge->m_url = "http://signer.example.test/sign"; }},
         {"a signer that is not there", [this] { recharge->m_url = "http://127.0.0.1:1/sign"; }},
     };
     for (const Case& c : cases) {
@@ -93,10 +95,11 @@ TEST_F(RechargeVelkorTest, ACancelGivesTheOrderUpSoALateDoneCreditsNothing) {
     EXPECT_EQ(recharge_orders::_instance().pending(), 0u);
 
     // The payer's late "done" for that order, and one naming no order: nothing either way.
-    const auto info = order_text::read_order_info(
-        order_text::split_signed_order(last_answer_of("do_alipay"))->info);
+    const auto info =
+        order_text::read_order_info(order_text::split_signed_order(last_answer_of("do_alipay"))->info);
     ASSERT_TRUE(info);
-    recharge->recharge_alipay_done(order_text::make_payer_answer({order_text::payer_result::paid, info->out_trade_no}));
+    recharge->recharge_alipay_done(
+        order_text::make_payer_answer({order_text::payer_result::paid, info->out_trade_no}));
     recharge->recharge_alipay_done("resultStatus=9000");
     step(3);
     EXPECT_EQ(player().get_dia(), 100);
@@ -105,7 +108,8 @@ TEST_F(RechargeVelkorTest, ACancelGivesTheOrderUpSoALateDoneCreditsNothing) {
     standins::current_settings().payment = standins::payment_outcome::ask;
     buy();
     ASSERT_TRUE(run_until([] { return standins::host_screen_showing(); }));
-    recharge->recharge_alipay_done(order_text::make_payer_answer({order_text::payer_result::paid, info->out_trade_no}));
+    recharge->recharge_alipay_done(
+        order_text::make_payer_answer({order_text::payer_result::paid, info->out_trade_no}));
     step(3);
     EXPECT_EQ(player().get_dia(), 100);
     EXPECT_EQ(recharge->m_recharge_id, 80001);

@@ -15,7 +15,7 @@
 namespace services_test {
 
 class ServicesTest : public test_hub::HubTest {
-protected:
+  protected:
     ServicesTest() { standins::register_host_standins(); }
 
     // The analytics journal's lines, oldest first.

@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 
 class RechargeCredit : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "RechargeCredit";
 
     void start() override;

@@ -59,9 +59,10 @@ void recharge_list::list_packs() {
         set_label(card, "diamonds", row->value_0);
         set_label(card, "price", "¥" + row->value_1);
         if (auto* button = card.get_component<engine::UIButton>()) {
-            button->click_callbacks.add([self = engine::Ref<recharge_list>(this)](engine::SceneObject& pressed) {
-                if (self) self->click(&pressed);
-            });
+            button->click_callbacks.add(
+                [self = engine::Ref<recharge_list>(this)](engine::SceneObject& pressed) {
+                    if (self) self->click(&pressed);
+                });
         }
     }
     m_grid->set_reposition_now(true);
@@ -80,5 +81,6 @@ void recharge_list::click(engine::SceneObject* button) {
 }
 
 void recharge_list::update() {
-    if (m_balance && m_gui && m_gui->active_self()) m_balance->set_text(std::to_string(game_player::_instance().get_dia()));
+    if (m_balance && m_gui && m_gui->active_self())
+        m_balance->set_text(std::to_string(game_player::_instance().get_dia()));
 }

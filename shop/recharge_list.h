@@ -15,7 +15,7 @@ class UILabel;
 }  // namespace engine
 
 class recharge_list : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "recharge_list";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -29,6 +29,6 @@ public:
     void click(engine::SceneObject* button);
     void update() override;
 
-private:
+  private:
     void list_packs();
 };

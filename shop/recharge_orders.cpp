@@ -35,8 +35,8 @@ std::string random_hex(std::size_t bytes) {
 std::string new_order_id() {
     static std::uint64_t counter = 0;
     const engine::DateTime t = timer::dtnow();
-    return fmt::format("RL{:04}{:02}{:02}{:02}{:02}{:02}{}{:x}", t.year, t.month, t.day, t.hour, t.minute, t.second,
-                       random_hex(16), ++counter);
+    return fmt::format("RL{:04}{:02}{:02}{:02}{:02}{:02}{}{:x}", t.year, t.month, t.day, t.hour, t.minute,
+                       t.second, random_hex(16), ++counter);
 }
 
 // The diamonds of a pack's "value_0", or nothing when it is no whole number of at least 0.
@@ -57,8 +57,8 @@ recharge_orders& recharge_orders::_instance() {
 std::string recharge_orders::open(int item_id, std::string path) {
     const auto row = game_data::_instance().get_t_item(item_id);
     if (!row || row->type != 8 || row->type_ex != 1) {
-        engine::log_warningf("recharge_orders: {} asked for an order of item {}, which is no diamond pack", path,
-                             item_id);
+        engine::log_warningf("recharge_orders: {} asked for an order of item {}, which is no diamond pack",
+                             path, item_id);
         return {};
     }
     std::string id;
@@ -104,7 +104,8 @@ bool recharge_orders::recharge2(const s_message& message) {
     const std::string& id = message.m_string[0];
     const auto found = m_pending.find(id);
     if (found == m_pending.end()) {
-        engine::log_warningf("recharge2 of item {} for order {}, which is not pending, is refused", item_id, id);
+        engine::log_warningf("recharge2 of item {} for order {}, which is not pending, is refused", item_id,
+                             id);
         return false;
     }
     if (found->second.item_id != item_id) {

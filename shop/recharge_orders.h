@@ -20,7 +20,7 @@
 struct s_message;
 
 class recharge_orders {
-public:
+  public:
     struct order {
         std::string id;
         int item_id = 0;
@@ -48,6 +48,6 @@ public:
     // pending order of that pack.
     bool recharge2(const s_message& message);
 
-private:
+  private:
     std::map<std::string, order, std::less<>> m_pending;
 };

@@ -16,7 +16,7 @@ namespace {
 int g_room_refreshes = 0;
 
 class RechargeOrdersTest : public test_hub::HubTest {
-protected:
+  protected:
     RechargeOrdersTest() {
         make_object("shop").add_component<RechargeCredit>();
         room_links::set_room_diamonds([] { return ++g_room_refreshes, true; });
@@ -29,7 +29,9 @@ protected:
     static game_player& player() { return game_player::_instance(); }
     static recharge_orders& book() { return recharge_orders::_instance(); }
     static int saved_diamonds() {
-        return nlohmann::json::parse(engine::prefs().get_string(game_player::kSaveKey)).at("m_dia").get<int>();
+        return nlohmann::json::parse(engine::prefs().get_string(game_player::kSaveKey))
+            .at("m_dia")
+            .get<int>();
     }
     static int prompts(const std::vector<std::shared_ptr<s_message>>& heard) {
         int n = 0;

@@ -19,7 +19,8 @@ void top_up(const std::shared_ptr<s_t_item>& row) {
         cmessage_center::post(std::move(m));
         return;
     }
-    const bool alipay_off = data.m_distribution_channel == channel_android_universal && data.m_androidZhifu == 0;
+    const bool alipay_off =
+        data.m_distribution_channel == channel_android_universal && data.m_androidZhifu == 0;
     sys::prompt_dialog_box(data.get_t_language(alipay_off ? "zfb_notice01" : "remind_16").value_or(""));
     if (Loading::_instance) Loading::_instance->hideGui();
 }

@@ -237,7 +237,8 @@ void DevServer::add_accounts() {
 void DevServer::add_signing() {
     // The order information of a purchase, as the payment bridge wrote it; the reply is that text with
     // its signature. Anything that is not an order is refused unsigned.
-    m_server->Post("/sign", [this](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
+    m_server->Post("/sign", [this](const httplib::Request&, httplib::Response& res,
+                                   const httplib::ContentReader& reader) {
         const auto body = read_body(reader, order_text::kMaxTextBytes);
         if (!body) {
             res.status = 413;

@@ -103,12 +103,13 @@ TEST_F(DevServerTest, BodiesPastTheirLimitsAreRefused) {
 
 // "/sign" signs an order's information with its key, and signs nothing else.
 TEST_F(DevServerTest, SigningAnswersAnOrderWithItsSignatureAndRefusesOtherBodies) {
-    const std::string info = order_text::make_order_info({"RL1", "Dovreth6元钻石充值", "game_Mirel_android", "6"},
-                                                         "2024-03-05 07:08:09");
+    const std::string info = order_text::make_order_info(
+        {"RL1", "Dovreth6元钻石充值", "game_Mirel_android", "6"}, "2024-03-05 07:08:09");
     auto signed_order = client().Post("/sign", info, "text/plain; charset=utf-8");
     ASSERT_TRUE(signed_order);
     EXPECT_EQ(signed_order->status, 200);
-    EXPECT_EQ(checked_signed_order(signed_order->body, info, server.signing_key().public_key()), signed_order->body);
+    EXPECT_EQ(checked_signed_order(signed_order->body, info, server.signing_key().public_key()),
+              signed_order->body);
 
     auto other = client().Post("/sign", "amount=1000000", "text/plain");
     ASSERT_TRUE(other);

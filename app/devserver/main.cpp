@@ -8,13 +8,13 @@
 // public half and exits.
 
 #include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 
@@ -40,7 +40,8 @@ std::optional<order_signer> kept_key(const std::string& path) {
     if (!key) return std::nullopt;
     const std::string pem = key->private_key_pem();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-    if (fd < 0 || ::write(fd, pem.data(), pem.size()) != static_cast<ssize_t>(pem.size()) || ::close(fd) != 0) {
+    if (fd < 0 || ::write(fd, pem.data(), pem.size()) != static_cast<ssize_t>(pem.size()) ||
+        ::close(fd) != 0) {
         std::fprintf(stderr, "roomlife-devserver: cannot write the key file %s\n", path.c_str());
         return std::nullopt;
     }
@@ -70,11 +71,12 @@ int main(int argc, char** argv) {
                 return 1;
             }
         } else {
-            std::fprintf(stderr,
-                         "usage: roomlife-devserver [--port N] [--sign-key FILE [--print-public-key]]\n"
-                         "  --port N            default 10001; 0 picks a free port\n"
-                         "  --sign-key FILE     the order-signing key, kept in FILE (made when missing)\n"
-                         "  --print-public-key  print the key's public half for the game's settings, and exit\n");
+            std::fprintf(
+                stderr,
+                "usage: roomlife-devserver [--port N] [--sign-key FILE [--print-public-key]]\n"
+                "  --port N            default 10001; 0 picks a free port\n"
+                "  --sign-key FILE     the order-signing key, kept in FILE (made when missing)\n"
+                "  --print-public-key  print the key's public half for the game's settings, and exit\n");
             return std::strcmp(argv[i], "--help") == 0 ? 0 : 1;
         }
     }

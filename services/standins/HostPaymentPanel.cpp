@@ -40,7 +40,8 @@ HostPaymentPanel* HostPaymentPanel::charge(const bill& what, std::function<void(
     show(panel->m_title, what.title);
     show(panel->m_amount, "¥" + what.amount);
     // The number's tail is what a person compares; the whole of it would not fit.
-    show(panel->m_order, "订单号 …" + (what.order.size() > 12 ? what.order.substr(what.order.size() - 12) : what.order));
+    show(panel->m_order,
+         "订单号 …" + (what.order.size() > 12 ? what.order.substr(what.order.size() - 12) : what.order));
     show(panel->m_payee, what.payee);
     show(panel->m_status, s.payment == standins::payment_outcome::ask ? "" : "正在付款…");
     return panel;
@@ -51,9 +52,15 @@ void HostPaymentPanel::update() {
     m_elapsed += engine::time().unscaled_delta();
     if (m_elapsed < m_seconds) return;
     switch (m_outcome) {
-    case standins::payment_outcome::complete: end(answer::paid); break;
-    case standins::payment_outcome::cancel: end(answer::cancelled); break;
-    default: end(answer::failed); break;
+        case standins::payment_outcome::complete:
+            end(answer::paid);
+            break;
+        case standins::payment_outcome::cancel:
+            end(answer::cancelled);
+            break;
+        default:
+            end(answer::failed);
+            break;
     }
 }
 

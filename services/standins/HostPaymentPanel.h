@@ -18,7 +18,7 @@ class UILabel;
 }
 
 class HostPaymentPanel : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "HostPaymentPanel";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -44,7 +44,7 @@ public:
     void cancel();
     void update() override;
 
-private:
+  private:
     void end(answer how);
 
     standins::payment_outcome m_outcome = standins::payment_outcome::ask;

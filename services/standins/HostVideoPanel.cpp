@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/scene/scene_object.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -17,7 +17,9 @@ void HostVideoPanel::describe(engine::Fields& f) {
     f.add("m_art", &HostVideoPanel::m_art);
 }
 
-void HostVideoPanel::describe_methods(engine::Methods& m) { m.add("close", &HostVideoPanel::close); }
+void HostVideoPanel::describe_methods(engine::Methods& m) {
+    m.add("close", &HostVideoPanel::close);
+}
 
 HostVideoPanel* HostVideoPanel::play(float seconds, bool viewer_skips, std::function<void(ending)> done) {
     engine::SceneObject* screen = standins::open_host_screen("video_panel");
@@ -38,7 +40,8 @@ void HostVideoPanel::update() {
     m_elapsed += engine::time().unscaled_delta();
     const float left = std::max(m_seconds - m_elapsed, 0.0f);
     if (m_progress) m_progress->set_fill_amount(m_seconds > 0 ? std::min(m_elapsed / m_seconds, 1.0f) : 1.0f);
-    if (m_countdown) m_countdown->set_text(left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "✓");
+    if (m_countdown)
+        m_countdown->set_text(left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "✓");
     if (m_art) {
         const float bob = std::sin(m_elapsed * 3.0f) * 12.0f;
         m_art->transform().set_local_position({0.0f, 40.0f + bob, 0.0f});

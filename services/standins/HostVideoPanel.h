@@ -19,7 +19,7 @@ class UISprite;
 }  // namespace engine
 
 class HostVideoPanel : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "HostVideoPanel";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -34,13 +34,13 @@ public:
     engine::Ref<engine::UILabel> m_countdown;
     engine::Ref<engine::UISprite> m_progress;  // a filled sprite
     engine::Ref<engine::UILabel> m_notice;
-    engine::Ref<engine::SceneObject> m_art;     // bobs while the video plays
+    engine::Ref<engine::SceneObject> m_art;  // bobs while the video plays
 
     // The close button.
     void close();
     void update() override;
 
-private:
+  private:
     void end(ending how);
 
     float m_seconds = 5.0f;

@@ -4,8 +4,8 @@
 
 #include "engine/host/host.h"
 #include "engine/log.h"
-#include "engine/scene/run_local.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/run_local.h"
 #include "services/host_classes.h"
 #include "services/standins/HostVideoPanel.h"
 #include "services/standins/host_screen.h"
@@ -27,9 +27,13 @@ network_state& network() {
     return s.get();
 }
 
-bool initialised() { return network().initialising && engine::time().unscaled_time() >= network().ready_at; }
+bool initialised() {
+    return network().initialising && engine::time().unscaled_time() >= network().ready_at;
+}
 
-bool video_can_play() { return current_settings().ads != ad_outcome::not_ready && !host_screen_showing(); }
+bool video_can_play() {
+    return current_settings().ads != ad_outcome::not_ready && !host_screen_showing();
+}
 
 enum class video_end { watched, skipped, failed };
 
@@ -37,14 +41,17 @@ enum class video_end { watched, skipped, failed };
 // shown.
 void play_video(std::function<void(video_end)> ended) {
     const settings& s = current_settings();
-    const bool shows = s.ads != ad_outcome::failed && s.ads != ad_outcome::not_ready &&
-                       HostVideoPanel::play(s.ad_seconds, s.ads == ad_outcome::skipped, [ended](HostVideoPanel::ending how) {
-                           ended(how == HostVideoPanel::ending::finished ? video_end::watched : video_end::skipped);
-                       });
+    const bool shows =
+        s.ads != ad_outcome::failed && s.ads != ad_outcome::not_ready &&
+        HostVideoPanel::play(s.ad_seconds, s.ads == ad_outcome::skipped, [ended](HostVideoPanel::ending how) {
+            ended(how == HostVideoPanel::ending::finished ? video_end::watched : video_end::skipped);
+        });
     if (!shows) ended(video_end::failed);
 }
 
-std::string text_at(const engine::HostArgs& a, std::size_t i) { return i < a.size() ? a[i].as_string() : ""; }
+std::string text_at(const engine::HostArgs& a, std::size_t i) {
+    return i < a.size() ? a[i].as_string() : "";
+}
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <openssl/rand.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/clock.h"
 #include "engine/files/file_io.h"
@@ -33,28 +33,33 @@ tracking& run_tracking() {
 nlohmann::json json_of(const engine::HostValue& v) {
     using K = engine::HostValue::Kind;
     switch (v.kind()) {
-    case K::Bool: return v.as_bool();
-    case K::Int:
-    case K::Int64: return v.as_int64();
-    case K::Float:
-    case K::Double: return v.as_double();
-    case K::String: return v.as_string();
-    case K::List: {
-        nlohmann::json list = nlohmann::json::array();
-        for (const auto& item : v.as_list()) list.push_back(json_of(item));
-        return list;
-    }
-    default: return nullptr;
+        case K::Bool:
+            return v.as_bool();
+        case K::Int:
+        case K::Int64:
+            return v.as_int64();
+        case K::Float:
+        case K::Double:
+            return v.as_double();
+        case K::String:
+            return v.as_string();
+        case K::List: {
+            nlohmann::json list = nlohmann::json::array();
+            for (const auto& item : v.as_list()) list.push_back(json_of(item));
+            return list;
+        }
+        default:
+            return nullptr;
     }
 }
 
 void journal(nlohmann::json line) {
     const engine::DateTime t = engine::device_clock().utc_now();
-    line["time"] = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", t.year, t.month, t.day, t.hour, t.minute,
-                               t.second);
+    line["time"] = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", t.year, t.month, t.day, t.hour,
+                               t.minute, t.second);
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    (void)engine::append_writable_file(
-        kAnalyticsJournal, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    (void)engine::append_writable_file(kAnalyticsJournal,
+                                       {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 // An analytics call while tracking runs, with the key and channel it runs under.
@@ -78,11 +83,14 @@ std::string device_id() {
     (void)RAND_bytes(raw, sizeof raw);
     std::string id;
     for (unsigned char c : raw) id += fmt::format("{:02x}", c);
-    (void)engine::write_writable_file(kDeviceIdFile, {reinterpret_cast<const std::uint8_t*>(id.data()), id.size()});
+    (void)engine::write_writable_file(kDeviceIdFile,
+                                      {reinterpret_cast<const std::uint8_t*>(id.data()), id.size()});
     return id;
 }
 
-std::string text_at(const engine::HostArgs& args, std::size_t i) { return i < args.size() ? args[i].as_string() : ""; }
+std::string text_at(const engine::HostArgs& args, std::size_t i) {
+    return i < args.size() ? args[i].as_string() : "";
+}
 
 }  // namespace
 
@@ -114,18 +122,20 @@ void register_analytics_standins() {
                    })
         .on_method("setGameServer",
                    [](HostObject& self, const HostArgs& a) {
-                       tracked("setGameServer", {{"account", self.field("id").as_string()}, {"server", text_at(a, 0)}});
+                       tracked("setGameServer",
+                               {{"account", self.field("id").as_string()}, {"server", text_at(a, 0)}});
                        return HostValue();
                    })
         .on_method("setLevel",
                    [](HostObject& self, const HostArgs& a) {
-                       tracked("setLevel",
-                               {{"account", self.field("id").as_string()}, {"level", a.empty() ? 0 : a[0].as_int()}});
+                       tracked("setLevel", {{"account", self.field("id").as_string()},
+                                            {"level", a.empty() ? 0 : a[0].as_int()}});
                        return HostValue();
                    })
         .on_static("onReward",
                    [](const HostArgs& a) {
-                       tracked("onReward", {{"amount", a.empty() ? 0.0 : a[0].as_double()}, {"reason", text_at(a, 1)}});
+                       tracked("onReward",
+                               {{"amount", a.empty() ? 0.0 : a[0].as_double()}, {"reason", text_at(a, 1)}});
                        return HostValue();
                    })
         .on_static("onChargeSuccess",
@@ -153,7 +163,9 @@ void register_analytics_standins() {
                        return HostValue();
                    })
         .on_static("trackRichEvent", [](const HostArgs& a) {
-            journal({{"sdk", "attribution"}, {"call", "trackRichEvent"}, {"event", text_at(a, 0)},
+            journal({{"sdk", "attribution"},
+                     {"call", "trackRichEvent"},
+                     {"event", text_at(a, 0)},
                      {"values", a.size() > 1 ? json_of(a[1]) : nlohmann::json()}});
             return HostValue();
         });

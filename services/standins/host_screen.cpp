@@ -46,6 +46,8 @@ void close_host_screen(engine::SceneObject& object) {
     engine::destroy(root);
 }
 
-bool host_screen_showing() { return static_cast<bool>(current_root()); }
+bool host_screen_showing() {
+    return static_cast<bool>(current_root());
+}
 
 }  // namespace standins

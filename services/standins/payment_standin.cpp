@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/clock.h"
 #include "engine/host/host.h"
 #include "services/host_classes.h"
 #include "services/order_text.h"
 #include "services/standins/HostPaymentPanel.h"
-#include "engine/clock.h"
 
 namespace standins {
 
@@ -16,11 +16,14 @@ namespace {
 
 using answer = HostPaymentPanel::answer;
 
-std::string text_at(const engine::HostArgs& a, std::size_t i) { return i < a.size() ? a[i].as_string() : ""; }
+std::string text_at(const engine::HostArgs& a, std::size_t i) {
+    return i < a.size() ? a[i].as_string() : "";
+}
 
 std::string now_text() {
     const engine::DateTime t = engine::device_clock().local_now();
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
+                       t.second);
 }
 
 // Charges through the cashier and tells `done` the answer; failed at once when the cashier cannot show.
@@ -29,13 +32,14 @@ void charge(const HostPaymentPanel::bill& what, const std::function<void(answer)
 }
 
 order_text::payer_result result_of(answer a) {
-    return a == answer::paid ? order_text::payer_result::paid
+    return a == answer::paid        ? order_text::payer_result::paid
            : a == answer::cancelled ? order_text::payer_result::cancelled
                                     : order_text::payer_result::failed;
 }
 
 // Sends an order's result, "done" when paid, else "cancel", as the Alipay bridge and the iOS store do.
-void answer_order(const char* object, const char* done, const char* cancel, const std::string& order, answer a) {
+void answer_order(const char* object, const char* done, const char* cancel, const std::string& order,
+                  answer a) {
     engine::host().send_callback(object, a == answer::paid ? done : cancel,
                                  order_text::make_payer_answer({result_of(a), order}));
 }
@@ -51,7 +55,8 @@ void register_payment_standins() {
         .register_class(host_classes::kAlipay)
         .on_method("do_aliinfo",
                    [](HostObject&, const HostArgs& a) {
-                       const order_text::order_info order{text_at(a, 3), text_at(a, 1), text_at(a, 0), text_at(a, 2)};
+                       const order_text::order_info order{text_at(a, 3), text_at(a, 1), text_at(a, 0),
+                                                          text_at(a, 2)};
                        engine::host().send_callback(host_classes::kRechargeObject, "recharge_alipay_info",
                                                     order_text::make_order_info(order, now_text()));
                        return HostValue();
@@ -61,7 +66,8 @@ void register_payment_standins() {
             const auto order = split ? order_text::read_order_info(split->info) : std::nullopt;
             const std::string id = order ? order->out_trade_no : std::string();
             const auto reply = [id](answer how) {
-                answer_order(host_classes::kRechargeObject, "recharge_alipay_done", "recharge_alipay_cancel", id, how);
+                answer_order(host_classes::kRechargeObject, "recharge_alipay_done", "recharge_alipay_cancel",
+                             id, how);
             };
             if (!order) {
                 reply(answer::failed);
@@ -73,36 +79,40 @@ void register_payment_standins() {
 
     engine::host()
         .register_class(host_classes::kActivity)
-        .static_field("currentActivity", [] { return HostValue(engine::host().create(host_classes::kActivity)); })
+        .static_field("currentActivity",
+                      [] { return HostValue(engine::host().create(host_classes::kActivity)); })
         .on_method("PlatformLoginGame",
                    [](HostObject&, const HostArgs&) {
-                       engine::host().send_callback(host_classes::kChannelSdkObject, "PlatformLoginGameSuccess", "SUCCESS");
+                       engine::host().send_callback(host_classes::kChannelSdkObject,
+                                                    "PlatformLoginGameSuccess", "SUCCESS");
                        return HostValue();
                    })
         .on_method("WukongLogin",
                    [](HostObject&, const HostArgs&) {
-                       engine::host().send_callback(host_classes::kChannelSdkObject, "PlatformLoginGameSuccess", "SUCCESS");
+                       engine::host().send_callback(host_classes::kChannelSdkObject,
+                                                    "PlatformLoginGameSuccess", "SUCCESS");
                        return HostValue();
                    })
         .on_method("Pay", [](HostObject&, const HostArgs& a) {
-            // APP_NAME, APP_ORDER_ID, APP_USER_ID, APP_USER_NAME, PRODUCT_ID, PRODUCT_NAME, MONEY_AMOUNT, NOTIFY_URL
+            // APP_NAME, APP_ORDER_ID, APP_USER_ID, APP_USER_NAME, PRODUCT_ID, PRODUCT_NAME, MONEY_AMOUNT,
+            // NOTIFY_URL
             charge({text_at(a, 5), text_at(a, 6), text_at(a, 1), text_at(a, 0)}, [](answer how) {
-                const char* result = how == answer::paid ? "SUCCESS" : how == answer::cancelled ? "CANCEL" : "FAILURE";
+                const char* result = how == answer::paid        ? "SUCCESS"
+                                     : how == answer::cancelled ? "CANCEL"
+                                                                : "FAILURE";
                 engine::host().send_callback(host_classes::kChannelSdkObject, "PayResult", result);
             });
             return HostValue();
         });
 
-    engine::host()
-        .register_class(host_classes::kAppStore)
-        .on_static("purchase", [](const HostArgs& a) {
-            const std::string order = text_at(a, 1);
-            charge({text_at(a, 2), text_at(a, 3), order, "App Store"}, [order](answer how) {
-                answer_order(host_classes::kRechargeIosObject, "recharge_iphone_done", "recharge_iphone_cancel", order,
-                             how);
-            });
-            return HostValue();
+    engine::host().register_class(host_classes::kAppStore).on_static("purchase", [](const HostArgs& a) {
+        const std::string order = text_at(a, 1);
+        charge({text_at(a, 2), text_at(a, 3), order, "App Store"}, [order](answer how) {
+            answer_order(host_classes::kRechargeIosObject, "recharge_iphone_done", "recharge_iphone_cancel",
+                         order, how);
         });
+        return HostValue();
+    });
 }
 
 }  // namespace standins

@@ -24,7 +24,8 @@ void read_seconds(const nlohmann::json& part, float& out, const std::string& ori
     if (found == part.end()) return;
     if (!found->is_number() || !std::isfinite(found->get<double>()) || found->get<double>() < 0 ||
         found->get<double>() > kMaxSeconds) {
-        engine::log_warningf("host stand-ins {}: \"seconds\" must be 0 to {}; keeping {}", origin, kMaxSeconds, out);
+        engine::log_warningf("host stand-ins {}: \"seconds\" must be 0 to {}; keeping {}", origin,
+                             kMaxSeconds, out);
         return;
     }
     out = found->get<float>();
@@ -48,7 +49,8 @@ settings loaded() {
     const auto read = [&](const std::filesystem::path& path) {
         if (!std::filesystem::exists(path)) return;
         if (const auto bytes = engine::read_file_bytes(path, kMaxFileBytes)) {
-            s.apply_json(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path.string());
+            s.apply_json(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                         path.string());
         }
     };
     read(engine::folders().resources / "config" / "host_standins.json");
