@@ -1,6 +1,8 @@
 #include "heroine/heroine_components.h"
 
 #include "engine/scene/component_type.h"
+#include "heroine/expression.h"
+#include "heroine/face.h"
 #include "heroine/head_look.h"
 #include "heroine/look_at.h"
 #include "heroine/pointer_look.h"
@@ -14,4 +16,6 @@ void register_heroine_components() {
     engine::ComponentRegistry::add<look_at>();
     engine::ComponentRegistry::add<LookAt>();
     engine::ComponentRegistry::add<eye_mode>();
+    engine::ComponentRegistry::add<face>();
+    engine::ComponentRegistry::add<expression>();
 }

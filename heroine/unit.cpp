@@ -45,6 +45,8 @@ void unit::describe(engine::Fields& f) {
     f.add("m_varra_head", &unit::m_varra_head);
     f.add("m_mirel_face_editor_head", &unit::m_mirel_face_editor_head);
     f.add("m_varra_face_editor_head", &unit::m_varra_face_editor_head);
+    f.add("m_mirel_face_editor_obj", &unit::m_mirel_face_editor_obj);
+    f.add("m_varra_face_editor_obj", &unit::m_varra_face_editor_obj);
     f.add("m_l_breast_bone", &unit::m_l_breast_bone);
     f.add("m_r_breast_bone", &unit::m_r_breast_bone);
     f.add("m_while", &unit::m_while);

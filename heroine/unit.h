@@ -43,6 +43,7 @@ class Transform;
 }  // namespace engine
 class SmoothColliderClass;
 class SwayBone;
+class face;
 class unit;
 
 // The story director as units reach it: it keeps every unit in its registry from the unit's start to
@@ -195,6 +196,10 @@ public:
     engine::Ref<engine::SceneObject> m_mirel_head, m_varra_head;
     engine::Ref<engine::SceneObject> m_mirel_face_editor_head, m_varra_face_editor_head;
     engine::Ref<engine::SceneObject> m_mirel_face, m_varra_face;
+    // Each role's face-editor object, which carries her face component; set-up takes the role's.
+    engine::Ref<engine::SceneObject> m_mirel_face_editor_obj, m_varra_face_editor_obj;
+    // The role's face: story commands, items and pages reach speech, expressions and voice through it.
+    engine::Ref<face> m_girl_face;
     std::vector<engine::Ref<engine::SceneObject>> m_mirel_hairs, m_varra_hairs;
 
     std::vector<std::shared_ptr<engine::Texture>> m_eyebrowMaterials;

@@ -5,8 +5,8 @@
 
 #include "core/game_data.h"
 #include "core/game_player.h"
-#include "core/table_rows.h"
 #include "core/table_cells.h"
+#include "core/table_rows.h"
 #include "engine/files/resources.h"
 #include "engine/files/texture.h"
 #include "engine/log.h"
@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "heroine/face.h"
 #include "heroine/unit.h"
 #include "physics/SwayBone.h"
 
@@ -67,6 +68,8 @@ void unit::choose_role() {
     m_eyes = mirel ? m_mirel_eyes : m_varra_eyes;
     m_girl01head = mirel ? m_mirel_head : m_varra_head;
     m_gril_face_editor_head = mirel ? m_mirel_face_editor_head : m_varra_face_editor_head;
+    engine::SceneObject* editor = (mirel ? m_mirel_face_editor_obj : m_varra_face_editor_obj).get();
+    m_girl_face = editor ? editor->get_component<face>() : nullptr;
 }
 
 // ---- makeup and pupils ----

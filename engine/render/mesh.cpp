@@ -85,6 +85,14 @@ bool Mesh::set_vertices(std::vector<Vec3> vertices) {
     return true;
 }
 
+bool Mesh::swap_vertices(std::vector<Vec3>& vertices) {
+    if (vertices.size() != m_vertices.size()) return false;
+    m_bounds = Bounds::around(vertices);
+    m_vertices.swap(vertices);
+    changed();
+    return true;
+}
+
 bool Mesh::set_colors(std::vector<Color> colors) {
     if (!colors.empty() && colors.size() != m_vertices.size()) return false;
     m_colors = std::move(colors);

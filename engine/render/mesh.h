@@ -95,6 +95,8 @@ public:
     // New positions for the same vertices (an editable copy being morphed); bounds follow.
     // False, and nothing changes, for another count.
     bool set_vertices(std::vector<Vec3> vertices);
+    // The same, handing the old positions back in `vertices`, so a morph reuses its buffers.
+    bool swap_vertices(std::vector<Vec3>& vertices);
     // Each setter below refuses (false, nothing changes) data of the wrong length or out of range.
     bool set_colors(std::vector<Color> colors);
     // Sub-meshes must lie inside the index list and start at multiples of 3.

@@ -195,8 +195,9 @@ std::vector<std::uint8_t> heroine_template() {
     t.add("", {{"type", "unit"},
                {"m_config", "girl01"},
                {"m_joint_colliders", joint_colliders},
-               {"m_effect_objects", {t.ref(bone_path("Bip01 Head") + "/fx_heart"), t.ref("fx_sparkle"),
-                                     t.ref(bone_path("Bip01 R Hand") + "/fx_trail")}},
+               {"m_effect_objects",
+                {t.ref(bone_path("Bip01 Head") + "/fx_heart"), t.ref("fx_sparkle"),
+                 t.ref(bone_path("Bip01 R Hand") + "/fx_trail")}},
                {"m_shoe_add_bones", shoes},
                {"m_mirel_face", t.ref("girl01_head")},
                {"m_varra_face", t.ref("girl04_head")},
@@ -204,6 +205,8 @@ std::vector<std::uint8_t> heroine_template() {
                {"m_varra_head", t.ref("girl04_head")},
                {"m_mirel_face_editor_head", t.ref("girl01_head")},
                {"m_varra_face_editor_head", t.ref("girl04_head")},
+               {"m_mirel_face_editor_obj", t.ref("girl01_head")},
+               {"m_varra_face_editor_obj", t.ref("girl04_head")},
                {"m_mirel_hairs", hairs},
                {"m_varra_hairs", hairs},
                {"m_mirel_eyes", eyes},
@@ -218,6 +221,15 @@ std::vector<std::uint8_t> heroine_template() {
                {"m_varra_eye_materials", pupils},
                {"m_l_breast_bone", t.ref(bone_path("Bip01 L Breast"), "SwayBone")},
                {"m_r_breast_bone", t.ref(bone_path("Bip01 R Breast"), "SwayBone")}});
+    // Each role's head carries her face: its blend shapes, the jaw, the irises that glance about and
+    // the voice object her lines play on.
+    for (const char* head : {"girl01_head", "girl04_head"})
+        t.add(head, {{"type", "face"},
+                     {"m_face", t.ref(head)},
+                     {"m_tooth", t.ref(bone_path("Bip01 Tooth"))},
+                     {"m_eyes", eyes},
+                     {"m_xml", "unit_config/girl01_face"},
+                     {"m_broadcast", t.ref(bone_path("Bip01 Head") + "/voice")}});
     // The face reads her voice from the source on her own object.
     t.add("", {{"type", "AudioSource"}, {"play_on_awake", false}, {"spatial_blend", 0}});
     return t.bytes();
