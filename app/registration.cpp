@@ -6,7 +6,12 @@
 #include "director/director.h"
 #include "director/director_components.h"
 #include "director/director_neighbours.h"
+#include "editors/FileFolder.h"
 #include "editors/FileManager.h"
+#include "editors/MakeupPage.h"
+#include "editors/PhotoManager.h"
+#include "editors/ShareManager.h"
+#include "editors/save_file.h"
 #include "editors/editors_components.h"
 #include "engine/anim/anim_components.h"
 #include "engine/audio/audio_system.h"
@@ -26,6 +31,7 @@
 #include "room_ui/MaskManager.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/object_pool.h"
+#include "room_ui/room_neighbours.h"
 #include "room_ui/room_ui_components.h"
 #include "services/services_components.h"
 #include "shop/shop_components.h"
@@ -94,6 +100,47 @@ day_heroine* heroine_of_the_room() {
 // Where the day reaches pieces of the room it does not own; the ones not plugged in are not built yet.
 void plug_neighbours_into_the_day() { day_neighbours::heroine.plug(&heroine_of_the_room); }
 
+// The room screen reaches the photo mode and the makeup page's design files through these.
+class room_photo_mode_link final : public room_photo_mode {
+public:
+    void OpenPhotoCam(engine::SceneObject* caller) override {
+        if (PhotoManager* photo = PhotoManager::_instance.get()) photo->OpenPhotoCam(caller);
+    }
+    void ClosePhotoCam() override {
+        if (PhotoManager* photo = PhotoManager::_instance.get()) photo->ClosePhotoCam();
+    }
+};
+
+class room_designs_link final : public room_designs {
+public:
+    void initMakeup() override {
+        if (MakeupPage* page = MakeupPage::_instance.get()) page->initMakeup();
+    }
+    void openMakeupDialog(engine::SceneObject* caller) override {
+        if (save_file* dialog = save_file::_instance.get()) dialog->openMakeupDialog(caller);
+    }
+    void openFileFolder(int type, engine::SceneObject* caller) override {
+        if (FileFolder* folder = FileFolder::_instance.get()) folder->openFileFolder(type, caller);
+    }
+    void openImportPanel(int type, engine::SceneObject* caller) override {
+        if (ShareManager* share = ShareManager::_instance.get()) share->openImportPanel(type, caller);
+    }
+    void openSharePanel(int type, engine::SceneObject* caller) override {
+        if (ShareManager* share = ShareManager::_instance.get()) share->openSharePanel(type, caller);
+    }
+};
+
+void plug_editors_into_the_room() {
+    room_neighbours::photo_mode.plug([]() -> room_photo_mode* {
+        static room_photo_mode_link link;
+        return PhotoManager::_instance.get() ? &link : nullptr;
+    });
+    room_neighbours::designs.plug([]() -> room_designs* {
+        static room_designs_link link;
+        return save_file::_instance.get() ? &link : nullptr;
+    });
+}
+
 }  // namespace
 
 // One call per module that has component types; a module adds its line with its first type.
@@ -122,6 +169,7 @@ void register_game() {
     plug_director_into_the_heroine();
     plug_room_into_the_director();
     plug_neighbours_into_the_day();
+    plug_editors_into_the_room();
 }
 
 }  // namespace app

@@ -25,6 +25,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/box_collider.h"
 #include "heroine/unit.h"
+#include "room_ui/CamRootControl.h"
 #include "room_ui/select_dialog_box.h"
 
 namespace {
@@ -52,7 +53,7 @@ void leave_view_mode() {
 }
 
 void makeup_close_up() {
-    if (editors_room_camera* camera = editors_neighbours::room_camera.get())
+    if (CamRootControl* camera = CamRootControl::_instance.get())
         camera->MoveCamForMakeup();
     else
         engine::log("makeup page: no room camera rig for the close-up");

@@ -5,6 +5,8 @@
 #include "core/sys.h"
 #include "editors/MakeupPage.h"
 #include "editors/editors_neighbours.h"
+#include "room_ui/CharacterCameraCtrl.h"
+#include "room_ui/TrainMainPage.h"
 #include "editors/photo_file.h"
 #include "engine/device/device.h"
 #include "engine/files/texture.h"
@@ -141,7 +143,8 @@ void PhotoManager::click(engine::SceneObject* button) {
 }
 
 engine::Camera* PhotoManager::photo_camera() const {
-    if (engine::Camera* rig = editors_neighbours::photo_camera.get()) return rig;
+    if (CharacterCameraCtrl* rig = CharacterCameraCtrl::_instance.get(); rig && rig->m_PhotoCamera)
+        return rig->m_PhotoCamera.get();
     return engine::Camera::main();
 }
 
@@ -273,7 +276,8 @@ void photo_page::openShopGUI(engine::SceneObject* caller) {
 }
 
 void photo_page::closeShopGUI() {
-    if (!m_callTarget.get()) m_callTarget.remember(editors_neighbours::room_screen.get());
+    if (!m_callTarget.get())
+        if (TrainMainPage* room = TrainMainPage::_instance.get()) m_callTarget.remember(room->m_gui.get());
     // Shown again, and still remembered for the next time the shop closes.
     m_callTarget.show();
 }

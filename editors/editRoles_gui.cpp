@@ -8,7 +8,6 @@
 #include "core/game_player.h"
 #include "core/sys.h"
 #include "editors/edit_face.h"
-#include "editors/editors_neighbours.h"
 #include "editors/heroine_face.h"
 #include "engine/log.h"
 #include "engine/scene/instantiate.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "room_ui/CamRootControl.h"
 
 namespace {
 
@@ -172,6 +172,6 @@ void editRoles_gui::click(engine::SceneObject* button) {
     object().set_active(false);
     m_callTarget.show_and_forget();
     sys::remove_child(m_root.get());
-    if (editors_room_camera* camera = editors_neighbours::room_camera.get()) camera->resetCam();
+    if (CamRootControl* camera = CamRootControl::_instance.get()) camera->resetCam();
     editors_ui::click_any_button();
 }

@@ -1,14 +1,11 @@
 #pragma once
-// The pieces of the room the look editors reach but that are not built in this game yet: the shop
-// with its wardrobe, makeup strip and ad offer, the room camera rig with its makeup close-up, and the
-// camera rig that owns the photo camera (CharacterCameraCtrl; the room's main camera until then). The
-// game's wiring (app/registration.cpp) plugs in a getter of the live piece once the piece exists;
-// until then the editors log that it is missing and go on.
+// The piece of the room the look editors reach but that is not built in this game yet: the shop with
+// its wardrobe, makeup strip and ad offer. The game's wiring (app/registration.cpp) plugs in a getter
+// of the live shop once it exists; until then the editors log that it is missing and go on.
 
 #include "core/neighbour_link.h"
 
 namespace engine {
-class Camera;
 class SceneObject;
 }
 
@@ -25,18 +22,6 @@ public:
     virtual void open_pose_shop() = 0;
 };
 
-// CamRootControl: the room camera's presets.
-class editors_room_camera {
-public:
-    virtual ~editors_room_camera() = default;
-    virtual void MoveCamForMakeup() = 0;
-    virtual void resetCam() = 0;
-};
-
 struct editors_neighbours {
     static inline neighbour_link<editors_shop> shop;
-    static inline neighbour_link<editors_room_camera> room_camera;
-    static inline neighbour_link<engine::Camera> photo_camera;
-    // The room screen's main view (TrainMainPage.m_gui).
-    static inline neighbour_link<engine::SceneObject> room_screen;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/files/file_io.h"
 #include "tools/content/clips.h"
+#include "tools/content/editor_pictures.h"
 #include "tools/content/face.h"
 #include "tools/content/glb_writer.h"
 #include "tools/content/heroine.h"
@@ -50,6 +51,9 @@ std::vector<OutputFile> content_files() {
         files.push_back({"resources/materials/" + pic.name + ".mat.json",
                          [name = pic.name] { return pupil_material(name); }});
     }
+    for (const auto& pic : editor_pictures())
+        files.push_back({"resources/atlases/common/" + pic.name + ".png",
+                         [image = pic.image] { return engine::encode_png(image); }});
     for (const auto& pic : match3_pictures())
         files.push_back({"resources/atlases/match3/" + pic.name + ".png",
                          [image = pic.image] { return engine::encode_png(image); }});

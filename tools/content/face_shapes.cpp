@@ -128,14 +128,19 @@ const std::map<std::string, Feature>& features() {
     return all;
 }
 
+// The features above are written at a scale a designer reads easily; a slider's end goes this much
+// further, so a change shows at the editor's close-up.
+constexpr float kReach = 2.5f;
+
 std::vector<FaceControl> controls_of(const std::vector<std::string>& keys) {
     std::vector<FaceControl> out;
     for (const auto& key : keys) {
         FaceControl control{key, {}};
         for (const Pull& pull : features().at(key).pulls) {
-            control.moves.push_back({pull.point, pull.by, -pull.by});
+            const vec3 by = pull.by * kReach;
+            control.moves.push_back({pull.point, by, -by});
             if (paired(pull.point)) {
-                const vec3 mirrored(-pull.by.x, pull.by.y, pull.by.z);
+                const vec3 mirrored(-by.x, by.y, by.z);
                 control.moves.push_back({twin(pull.point), mirrored, -mirrored});
             }
         }
