@@ -21,8 +21,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_commands.h"
 #include "engine/ui/ui_components.h"
+#include "extras/SkyboxManager.h"
 #include "extras/extras_components.h"
 #include "heroine/heroine_components.h"
+#include "heroine/DressUpBehavior.h"
 #include "heroine/unit.h"
 #include "life/ManagerCtrl.h"
 #include "life/day_neighbours.h"
@@ -46,6 +48,22 @@ void plug_modules_into_core() {
     sys::set_design_list_adder(&FileManager::add_to_live_lists);
     sys::set_pool_return(&object_pool::take_back);
     sys::set_hair_colour_setter(&unit::tint_heroine_hair);
+    sys::set_look_setter([](sys::heroine_look look, const std::string& value) {
+        unit* girl = unit::heroine();
+        if (!girl) return false;
+        switch (look) {
+        case sys::heroine_look::lip_gloss: girl->setLipGloss(value); break;
+        case sys::heroine_look::eyebrow: girl->setEyeBrow(value); break;
+        case sys::heroine_look::eye_shadow: girl->setEyeShadow(value); break;
+        case sys::heroine_look::pupils: girl->set_mei_tong(value); break;
+        }
+        return true;
+    });
+    sys::set_backdrop_changer([](const std::string& name) {
+        SkyboxManager* backdrops = SkyboxManager::_instance.get();
+        if (backdrops) backdrops->changeBox(name);
+        return backdrops != nullptr;
+    });
 }
 
 // Units reach the story director, which sits above them: its registry and the stored outfit at set-up.
@@ -97,8 +115,23 @@ day_heroine* heroine_of_the_room() {
     return unit::heroine() ? &link : nullptr;
 }
 
+class day_outfit_link final : public day_outfit {
+public:
+    void Change(int schedule_type) override { DressUpBehavior::_instance->Change(schedule_type); }
+    void ChangeDress(int slot) override { DressUpBehavior::_instance->ChangeDress(slot); }
+    void ChangeDress() override { DressUpBehavior::_instance->ChangeDress(); }
+};
+
+day_outfit* outfit_choice_of_the_room() {
+    static day_outfit_link link;
+    return DressUpBehavior::_instance ? &link : nullptr;
+}
+
 // Where the day reaches pieces of the room it does not own; the ones not plugged in are not built yet.
-void plug_neighbours_into_the_day() { day_neighbours::heroine.plug(&heroine_of_the_room); }
+void plug_neighbours_into_the_day() {
+    day_neighbours::heroine.plug(&heroine_of_the_room);
+    day_neighbours::outfit.plug(&outfit_choice_of_the_room);
+}
 
 // The room screen reaches the photo mode and the makeup page's design files through these.
 class room_photo_mode_link final : public room_photo_mode {

@@ -46,6 +46,7 @@ class TweenVolume;
 class TweenWidth;
 class UIWidget;
 }  // namespace engine
+struct s_t_item;
 
 // Kinds of saved design, as the design file lists number them.
 enum eFileType : int { eFileType_NULL = 0, eFileType_MAKEUP = 1, eFileType_SING = 2, eFileType_POSE = 3 };
@@ -78,6 +79,16 @@ public:
     // Sets the heroine's hair colour from an item's colour text; false when no heroine is there.
     using hair_colour_setter = bool (*)(const std::string& colour);
     static void set_hair_colour_setter(hair_colour_setter setter);
+    // Puts a makeup texture or pupil material on the heroine "girl01"; false when she is not there.
+    enum class heroine_look { lip_gloss, eyebrow, eye_shadow, pupils };
+    using look_setter = bool (*)(heroine_look look, const std::string& value);
+    static void set_look_setter(look_setter setter);
+    // Starts the dance show of a script reference; false when no dance page is there.
+    using dance_player = bool (*)(const std::string& reference);
+    static void set_dance_player(dance_player player);
+    // Shows the backdrop of that name; false when no backdrop manager is there.
+    using backdrop_changer = bool (*)(const std::string& name);
+    static void set_backdrop_changer(backdrop_changer changer);
 
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -236,6 +247,21 @@ public:
     [[nodiscard]] static std::string CreateRandomNum(int num) { return random_strings::CreateRandomNum(num); }
     [[nodiscard]] static std::string CreateRandom(int Letter, int num) { return random_strings::CreateRandom(Letter, num); }
 
+    // --- Item use and wearing (sys_items.cpp): the shop, the backpack and the editors use an owned
+    // item through here. The dress slot records are written at once; the heroine and the scripts
+    // act on the messages posted, in a later frame. ---
+    // The dress slot of an item type: the type, except that the second heroine's makeup (34 to 37)
+    // shares the slots 15 to 18.
+    [[nodiscard]] static int dress_slot(int type);
+    static void use_item(const std::shared_ptr<s_t_item>& item, bool try_on, bool isShowPrepare);
+    // Types 1, 2, 3, 5, 6 and 10 only (type 2 wears in slot 1): records the slot unless trying on,
+    // then sends the part to the heroine.
+    static void change_clothing(const std::shared_ptr<s_t_item>& item, bool try_on);
+    // The ids worn in the slots 1, 3, 5 and 6, leaving out empty slots.
+    [[nodiscard]] static std::vector<int> get_girl_cloths();
+    // Asks whether she should wear the item; yes posts "Lever_Upgrade_Prompt" with the row.
+    static void PayItem(const std::shared_ptr<s_t_item>& m_item, bool try_on);
+
     // --- Bus (sys_messages.cpp) ---
     // Keys the hub answers that other files post.
     static constexpr const char* kUploadAgainKey = "update_data_again";  // the record's upload failed
@@ -272,4 +298,7 @@ private:
     static design_list_adder s_design_list_adder;
     static pool_return s_pool_return;
     static hair_colour_setter s_hair_colour_setter;
+    static look_setter s_look_setter;
+    static dance_player s_dance_player;
+    static backdrop_changer s_backdrop_changer;
 };

@@ -1,6 +1,7 @@
 #include "heroine/heroine_components.h"
 
 #include "engine/scene/component_type.h"
+#include "heroine/DressUpBehavior.h"
 #include "heroine/expression.h"
 #include "heroine/face.h"
 #include "heroine/head_look.h"
@@ -10,6 +11,7 @@
 #include "heroine/unit.h"
 
 void register_heroine_components() {
+    engine::ComponentRegistry::add<DressUpBehavior>();
     engine::ComponentRegistry::add<room_heroine>();
     engine::ComponentRegistry::add<unit>();
     engine::ComponentRegistry::add<head_look>();
