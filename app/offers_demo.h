@@ -33,10 +33,13 @@ class OffersBoard : public engine::Behaviour, public IMessage {
     engine::Ref<engine::UISprite> m_daily_face;
     engine::Ref<engine::UILabel> m_pile;  // the idle collection waiting
     int m_pile_diamonds = 12;
+    // The scene opens without the loader, so the board gives the version manifest's Alipay switch.
+    int m_alipay = 1;
 
     // An offer's button: posts its name as the bus key.
     void offer(engine::SceneObject* button);
 
+    void awake() override;
     void start() override;
     void update() override;
     void on_destroy() override;

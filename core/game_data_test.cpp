@@ -180,6 +180,7 @@ TEST_F(GameDataTest, SettingsBuildTheEndpointsAndThePlayersFileOverridesThem) {
     write_text(writable() / "settings.json", R"json({
         "distribution_channel": 3,
         "account_server_host": "game.example.test",
+        "account_server_port": 4567,
         "gift_code_host": "evil.test/steal?",
         "registration_host": "",
         "version_folder_url": "https://cdn.example.test/roomlife/",
@@ -188,7 +189,8 @@ TEST_F(GameDataTest, SettingsBuildTheEndpointsAndThePlayersFileOverridesThem) {
     engine::LogCapture log;
     game_data store;
     EXPECT_EQ(store.m_distribution_channel, channel_android_universal);  // not the player's to set
-    EXPECT_EQ(store.m_server_save_url, "https://game.example.test:10001/save");
+    EXPECT_EQ(store.m_server_save_url, "https://game.example.test:4567/save");
+    EXPECT_EQ(store.m_sign_url, "https://game.example.test:4567/sign");
     EXPECT_EQ(store.m_KeyCodeUrl, "http://127.0.0.1:10002/libao");
     EXPECT_EQ(store.m_reg_url, "");  // no host, no address
     EXPECT_EQ(store.get_oss_url(), "https://cdn.example.test/roomlife/");
@@ -204,6 +206,12 @@ TEST_F(GameDataTest, TheChannelBelongsToTheBuildAndFoldersStayInside) {
     EXPECT_EQ(ours.distribution_channel, 6);
     EXPECT_EQ(log.count(engine::LogKind::Warning, "belongs to the build"), 1u);
     EXPECT_EQ(game_settings::from(R"({"distribution_channel": 3})", std::nullopt).distribution_channel, 5);
+    for (const char* port : {"0", "65536", "\"80\"", "8.5"}) {
+        SCOPED_TRACE(port);
+        const game_settings s =
+            game_settings::from(std::nullopt, std::string(R"({"account_server_port": )") + port + "}");
+        EXPECT_EQ(s.account_url("/sign"), "http://127.0.0.1:10001/sign");
+    }
 
     const struct {
         const char* folder;

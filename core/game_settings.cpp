@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -92,6 +93,15 @@ void game_settings::apply_json(const std::string& text, const std::string& origi
         }
     }
     read_text(doc, "account_server_host", account_server_host, origin, is_valid_host);
+    if (const auto port = doc.find("account_server_port"); port != doc.end()) {
+        if (port->is_number_integer() && port->get<std::int64_t>() >= 1 &&
+            port->get<std::int64_t>() <= 65535) {
+            account_server_port = port->get<int>();
+        } else {
+            engine::log_warningf("settings {}: \"account_server_port\" is not a port; keeping {}", origin,
+                                 account_server_port);
+        }
+    }
     read_text(doc, "gift_code_host", gift_code_host, origin, is_valid_host);
     read_text(doc, "registration_host", registration_host, origin, is_valid_host);
     read_text(doc, "download_folder_url", download_folder_url, origin, is_web_address);
@@ -141,7 +151,7 @@ std::string http_address(const std::string& host, int port, std::string_view pat
 std::string game_settings::account_url(std::string_view path) const {
     if (account_server_host.empty()) return {};
     const char* scheme = engine::is_loopback_host(account_server_host) ? "http://" : "https://";
-    return scheme + account_server_host + ":" + std::to_string(kAccountPort) + std::string(path);
+    return scheme + account_server_host + ":" + std::to_string(account_server_port) + std::string(path);
 }
 
 std::string game_settings::gift_code_url() const {
