@@ -183,6 +183,8 @@ void select_dialog_box::openSelectDialogBox(const std::string& title, const std:
     set_label(m_douBtNo.get(), "Label", noLabel);
     add_callback(m_douBtYes, std::move(yesCallback));
     add_callback(m_douBtNo, std::move(noCallback));
+    set_active(m_single, false);
+    set_active(m_double, true);
     set_active(m_gui, true);
     set_active(m_common_root, false);
 }
@@ -197,6 +199,8 @@ void select_dialog_box::openSelectDialogBox(const std::string& title, const std:
     if (m_des) m_des->set_text(content);
     set_label(m_sinBtYes.get(), "Label", yesLabel);
     add_callback(m_sinBtYes, std::move(yesCallback));
+    set_active(m_single, true);
+    set_active(m_double, false);
     set_active(m_gui, true);
     set_active(m_common_root, false);
 }

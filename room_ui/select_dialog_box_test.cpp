@@ -208,12 +208,17 @@ TEST_F(SelectDialog, DirectFormsRunTheirCallbacksAndHideTheCommonRoot) {
     EXPECT_TRUE(shown(kGui));
     EXPECT_FALSE(shown("ui_root/common"));
     EXPECT_EQ(text("ui_root/select_dialog/gui/double/no/Label"), "保留");
+    // The two buttons show, not the single one a scene may leave showing.
+    EXPECT_TRUE(shown("ui_root/select_dialog/gui/double"));
+    EXPECT_FALSE(shown("ui_root/select_dialog/gui/single"));
     press("ui_root/select_dialog/gui/double/no");
     EXPECT_EQ(calls, std::vector<std::string>{"no"});
 
     // Opening again replaces the callbacks instead of adding to them.
     dialog->openSelectDialogBox("t", "c", "好", [&] { calls.push_back("single"); });
     dialog->openSelectDialogBox("t", "c", "好", [&] { calls.push_back("single again"); });
+    EXPECT_TRUE(shown("ui_root/select_dialog/gui/single"));
+    EXPECT_FALSE(shown("ui_root/select_dialog/gui/double"));
     press("ui_root/select_dialog/gui/single/ok");
     EXPECT_EQ(calls, (std::vector<std::string>{"no", "single again"}));
     press("ui_root/select_dialog/gui/close");

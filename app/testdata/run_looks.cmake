@@ -1,0 +1,78 @@
+# The look editors as a player drives them, headless in the dress-up scene: one profile shapes her
+# face, saves the look (replacing it once), deletes a design in the folder and shares the code; a fresh
+# profile imports that code, after a damaged copy of it is refused, and gets her face but not the
+# pupils it never bought.
+# -DROOMLIFE=<binary> -DSCRIPT=<the first profile's script> -DWORK=<scratch folder>
+set(SCENE App_Main3)
+include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
+expect_status(0)
+expect_no_faults()
+expect("des [UILabel] text=\"pink exists already. Replace it?\"" "${out}" "the overwrite question")
+expect("Label [UILabel] text=\"Saved\"" "${out}" "the save prompt")
+expect("name [UILabel] text=\"pink\"" "${out}" "the design folder")
+string(FIND "${out}" "name [UILabel] text=\"spare\"" listed_spare REVERSE)
+string(FIND "${out}" "== prefs ==" prefs_at)
+if(NOT listed_spare EQUAL -1)
+  message(FATAL_ERROR "the deleted design is still listed\n${out}")
+endif()
+if(EXISTS ${WORK}/writable/makeup/spare OR NOT EXISTS ${WORK}/writable/makeup/pink)
+  message(FATAL_ERROR "the design files are not what the folder shows")
+endif()
+expect("Makeup code copied to the clipboard" "${out}" "the share prompt")
+expect("editRoles8 (float) = 0.8" "${out}" "the face shape")
+string(REGEX MATCH "code \\[UISprite UIBoxCollider UIInput\\] sprite=common/white value=\"([A-Za-z0-9+/=]+)\"" found "${out}")
+set(code "${CMAKE_MATCH_1}")
+if(code STREQUAL "")
+  message(FATAL_ERROR "the share panel shows no code\n${out}")
+endif()
+
+# One letter changed in the middle: the digest no longer matches.
+string(LENGTH "${code}" length)
+math(EXPR middle "${length} / 2")
+string(SUBSTRING "${code}" 0 ${middle} head)
+math(EXPR rest "${middle} + 1")
+string(SUBSTRING "${code}" ${rest} -1 tail)
+string(SUBSTRING "${code}" ${middle} 1 letter)
+if(letter STREQUAL "A")
+  set(damaged "${head}B${tail}")
+else()
+  set(damaged "${head}A${tail}")
+endif()
+
+file(WRITE ${WORK}/import.script "wait 1.5
+click ui_root/makeup/gui/right/bt_folder
+wait 0.3
+click ui_root/makeup/gui/right/bt_folder/import
+wait 0.3
+type ui_root/share/import/code ${damaged}
+click ui_root/share/import/load
+wait 0.3
+dump ui
+click ui_root/share/import/close
+wait 0.3
+click ui_root/makeup/gui/right/bt_folder
+wait 0.3
+click ui_root/makeup/gui/right/bt_folder/import
+wait 0.3
+type ui_root/share/import/code ${code}
+click ui_root/share/import/load
+wait 0.3
+dump ui
+dump prefs
+")
+file(REMOVE_RECURSE ${WORK}/fresh)
+execute_process(
+  COMMAND ${ROOMLIFE} --headless --scene ${SCENE} --writable ${WORK}/fresh --clock "2026-03-14 07:59:58" --script ${WORK}/import.script
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+expect_status(0)
+string(FIND "${out}" "== ui ==" second_dump REVERSE)
+string(SUBSTRING "${out}" 0 ${second_dump} refused)
+string(SUBSTRING "${out}" ${second_dump} -1 imported)
+expect("This code is damaged and cannot be read" "${refused}" "the damaged code's prompt")
+expect("import [UIPanel]" "${refused}" "the import panel kept open")
+expect("Items you do not own were left out" "${imported}" "the import's prompt")
+expect("editRoles8 (float) = 0.8181819" "${imported}" "the imported face shape")
+string(FIND "${imported}" "sz_18 (int) = 180004" worn)
+if(NOT worn EQUAL -1)
+  message(FATAL_ERROR "pupils the player never bought were put on\n${imported}")
+endif()
