@@ -1,0 +1,102 @@
+// The look editors in the window, as a player sees them: the makeup page over the heroine, the face
+// editor whose slider reshapes her face at once, and the photo button whose PNG shows what the screen
+// shows. Runs on a virtual display of its own and skips where Xvfb cannot start.
+
+#include <filesystem>
+
+#include "app/window_tests/game_window_test.h"
+#include "core/game_data.h"
+#include "engine/device/device.h"
+#include "engine/files/file_io.h"
+#include "engine/image/image.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/sprite.h"
+
+namespace {
+
+class LooksWindowTest : public GameWindowTest {
+protected:
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        open_scene("App_Main3");
+        frames(60);
+        game_data::_instance().m_photo_folder = (writable() / "photos").string();
+    }
+    // Pixels unlike between two shots inside the middle of the screen, where her face is.
+    static int face_pixels_changed(const engine::Image& a, const engine::Image& b) {
+        int changed = 0;
+        for (int y = a.height() / 3; y < a.height() * 5 / 6; ++y)
+            for (int x = a.width() / 3; x < a.width() * 2 / 3; ++x)
+                changed += !engine::testing::near(a.get_pixel(x, y), b.get_pixel(x, y), 24);
+        return changed;
+    }
+};
+
+TEST_F(LooksWindowTest, TheFaceEditorsSliderReshapesHerFaceAtOnce) {
+    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/looks_makeup_reference.png");
+    play("click ui_root/makeup/gui/right/bt_cosmetic\nwait 0.3\nclick ui_root/edit_roles/select/yj\n", 40);
+    const engine::Image before = engine::capture_screen();
+    engine::testing::expect_close_to_reference(before, "app/window_tests/looks_face_editor_reference.png");
+
+    // Eye size and eye height to their tops, through the sliders as a player drags them.
+    for (const char* id : {"8", "10"}) {
+        engine::SceneObject* slider = find(std::string("ui_root/edit_roles/row/") + id + "/slider");
+        ASSERT_NE(slider, nullptr);
+        const auto* bar = slider->get_component<engine::UISlider>();
+        const engine::UIBounds box = slider->get_component<engine::UISprite>()->ui_bounds();
+        click_at_ui({(box.min.x + box.max.x) / 2, box.max.y - 4});
+        EXPECT_GT(bar->value(), 0.9f) << id;
+    }
+    frames(3);
+    const engine::Image after = engine::capture_screen();
+    EXPECT_GT(face_pixels_changed(before, after), 300);
+    engine::testing::expect_close_to_reference(after, "app/window_tests/looks_face_reshaped_reference.png");
+}
+
+TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
+    play("click ui_root/makeup/corner/bt_hideAndShow\n", 60);
+    const engine::Image screen = engine::capture_screen();
+    play("click ui_root/photo/bar/bt_cam\n", 10);
+    ASSERT_NE(find("ui_root/photo/preview"), nullptr);
+    play("click ui_root/photo/preview/bt_seve\n", 1);
+    const auto folder = writable() / "photos";
+    std::filesystem::path photo;
+    for (int i = 0; i < 300 && photo.empty(); ++i) {
+        frames(1);
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec))
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) photo = entry.path();
+    }
+    ASSERT_FALSE(photo.empty());
+    frames(5);
+    EXPECT_EQ(photo.filename().string().rfind("Girl_2026-", 0), 0u) << photo;
+    const auto bytes = engine::read_file_bytes(photo);
+    ASSERT_TRUE(bytes);
+    const auto picture = engine::decode_png(*bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->height(), 2048);
+    EXPECT_EQ(picture->width(), int(2048.0 * engine::device().screen_width() / engine::device().screen_height()));
+
+    // The photo is the screen without its buttons: sampled over the room and the heroine above the
+    // photo bar, its colours are the screen's.
+    int alike = 0, samples = 0, unlike_corner = 0;
+    const engine::Rgba8 corner = picture->get_pixel(0, 0);
+    for (int gy = 1; gy < 12; ++gy) {
+        for (int gx = 2; gx < 14; ++gx) {
+            const float u = float(gx) / 16, v = float(gy) / 16;
+            const auto on_screen = screen.get_pixel(int(u * float(screen.width())), int(v * float(screen.height())));
+            const auto in_photo = picture->get_pixel(int(u * float(picture->width())), int(v * float(picture->height())));
+            alike += engine::testing::near(on_screen, in_photo, 40);
+            unlike_corner += !engine::testing::near(corner, in_photo, 24);
+            ++samples;
+        }
+    }
+    EXPECT_GT(alike, samples * 8 / 10);
+    EXPECT_GT(unlike_corner, samples / 4);  // not one flat colour
+    EXPECT_NE(find("ui_root/photo/bar"), nullptr);  // back to the photo buttons
+}
+
+}  // namespace
