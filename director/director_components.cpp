@@ -4,6 +4,8 @@
 #include "director/director_object.h"
 #include "director/director_test_component.h"
 #include "director/director_trigger.h"
+#include "director/speak_gui_ex.h"
+#include "director/speak_show_gui.h"
 #include "engine/scene/component_type.h"
 
 void register_director_components() {
@@ -12,4 +14,6 @@ void register_director_components() {
     engine::ComponentRegistry::add<director_object>();
     engine::ComponentRegistry::add<director_objects>();
     engine::ComponentRegistry::add<director_test>();
+    engine::ComponentRegistry::add<speak_gui_ex>();
+    engine::ComponentRegistry::add<speak_show_gui>();
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "heroine/face.h"
 #include "heroine/unit.h"
 
 namespace {
@@ -236,6 +237,23 @@ bool unit_lookat(director& d, s_message& m) {
     return true;
 }
 
+bool unit_speak(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const std::string* text = args.text(1);
+    if (model && text && model->m_girl_face) model->m_girl_face->set_speak_text(*text);
+    return true;
+}
+
+// The face's speaking switch: on below 1.
+bool unit_lock_speak(director& d, s_message& m) {
+    const director_args args(m);
+    unit* model = unit_arg(d, args);
+    const auto lock = args.integer(1);
+    if (model && lock && model->m_girl_face) model->m_girl_face->m_speak = *lock < 1;
+    return true;
+}
+
 bool sample_height(director& d, s_message& m) {
     if (unit* model = unit_arg(d, director_args(m))) model->m_sample_height = true;
     return true;
@@ -270,6 +288,8 @@ void add_unit_commands(director_command_table& table) {
     table.add("unit_target_ex", &unit_target_ex);
     table.add("unit_lookat", &unit_lookat);
     table.add("sample_height", &sample_height);
+    table.add("unit_speak", &unit_speak);
+    table.add("unit_lock_speak", &unit_lock_speak);
     table.add("hide_unit", &hide_unit);
     table.add("add_part", &add_part);
     table.add("remove_part_type", &remove_part_type);
