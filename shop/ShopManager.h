@@ -1,0 +1,94 @@
+#pragma once
+// ShopManager: the room scene's shop controller, a scene singleton (the first stays). It owns the shop
+// pages (the category select page, the shop grid page, the purchase dialog), builds the booth lists
+// the pages show as tabs, opens and closes the pages for the room screen, and performs the purchases:
+// the one confirmed in the purchase dialog, the coin purchase "buy_item" and the wear-it request.
+//
+// Every purchase takes the price the card shows, in the currency it shows (shop_catalogue.h), before
+// the item is added; a short balance shows the shortage dialog and changes nothing. Payment, item and
+// save document are one preference transaction, so a kill keeps all of them or none.
+//
+// Diamonds bought with money are credited by the order book ("recharge2", recharge_orders.h), not
+// here. Bus keys (while the controller's object is active unless said): "buy_item" [objects: row],
+// "show_recharge_gui" (always), "Init_Select_type", "Open_Shop_type" [card number], "Close_Shop",
+// "Lever_Upgrade_Prompt" [objects: row] (always).
+
+#include <memory>
+#include <string>
+
+#include "core/IMessage.h"
+#include "core/scene_singleton.h"
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/methods.h"
+#include "engine/scene/ref.h"
+#include "shop/sBoothTypes.h"
+
+namespace engine {
+class SceneObject;
+}
+class buy_dialog_box;
+class shop_gui;
+class recharge_list;
+struct s_t_item;
+
+class ShopManager : public engine::Behaviour,
+                    public IMessage,
+                    public scene_singleton<ShopManager, singleton_rule::first_stays> {
+public:
+    static constexpr const char* component_type_name = "ShopManager";
+    static void describe(engine::Fields& f);
+    static void describe_methods(engine::Methods& m);
+
+    // Held counts every start sets.
+    static constexpr int kFreeFoods[] = {2000001, 2100001};
+    static constexpr int kFreeFoodCount = 50;
+
+    engine::Ref<buy_dialog_box> m_buyDialog;
+    engine::Ref<shop_gui> m_shop;
+    engine::Ref<recharge_list> m_recharge;  // the diamond packs page
+    engine::Ref<engine::SceneObject> m_callTarget;
+    engine::Ref<engine::SceneObject> m_selectPage;  // children "select", "booth_res", "theme/dia/Label"
+    booth_list m_shopTypes, m_ApparelTypes, m_SundriesTypes, m_makeupTypes, m_FoodTypes, SelectTypesList;
+    eShopType m_openType = eShopType::NULL_;
+    int m_shopType = 1;
+    int m_makeUpType = 16;
+
+    void awake() override;
+    void start() override;
+    void on_destroy() override;
+    void message(const std::shared_ptr<s_message>& message) override;
+
+    // --- Pages ---
+    engine::SceneObject* OpenShopGUI(engine::SceneObject* callTarget);
+    void openDressGUI(engine::SceneObject* callTarget);
+    void openRechargeGUI(engine::SceneObject* callTarget);
+    void OpenShopSelect(const booth_list& list);
+    // A select-page card, by its object name.
+    void select(engine::SceneObject* card);
+    void closeShopGUI();
+    // The shop's own buttons, by name: "close".
+    void click(engine::SceneObject* button);
+
+    // --- Purchases ---
+    void OpenBuyDialog(const std::shared_ptr<s_t_item>& row, engine::SceneObject* caller);
+    void Primaryclothing(engine::SceneObject* caller);
+    // The purchase the dialog confirms; true when it was paid and added.
+    bool buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, engine::SceneObject* caller);
+    // The answer to the wear-it dialog.
+    void PayItem(const std::shared_ptr<s_t_item>& row, bool tryOn);
+    void setUsedItemIndex(int type, int index);
+    [[nodiscard]] int getUsedItemIndex(int type) const;
+    void setStartType(int type);
+    [[nodiscard]] int getBoothIndex(int type) const;
+
+private:
+    // Takes the shown price; false (with the shortage dialog) when the balance is short.
+    bool pay(const s_t_item& row, engine::SceneObject* caller);
+    void buy_with_coins(const std::shared_ptr<s_t_item>& row);
+    void build_lists();
+    // Opens the booth of a select-page card number (0 apparel, 1 food, 2 sundries, 3 and 8 recharge).
+    void select_card(const std::string& number);
+    void show_select_page_balance();
+    void close_pages();
+};

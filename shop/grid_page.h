@@ -1,0 +1,26 @@
+#pragma once
+// What the shop's grid pages share: the screen they lay out for, putting a layout on the grid root
+// and the drag area, the cards' entrance, and the page sound after a listing.
+
+#include <optional>
+#include <string>
+
+#include "engine/math/math.h"
+
+namespace engine {
+class Behaviour;
+class SceneObject;
+}  // namespace engine
+struct grid_layout;
+
+// The hub's interface width, or the width of a 16:9 screen without a hub.
+[[nodiscard]] float view_width();
+// UIManager's screen-ratio code, 0 without one.
+[[nodiscard]] int screen_ratio();
+void apply_layout(const grid_layout& layout, engine::SceneObject* root, engine::SceneObject* drag_area);
+// Slides in from 100 units above while fading in, over 0.6 s after the delay.
+void card_entrance(engine::SceneObject& card, engine::Vec3 place, float delay);
+// "sound/Others/Page Jump-1" 0.2 s later, then unused assets released; a task of the page.
+void play_page_sound(engine::Behaviour& page);
+// A tab's or card's name read as a number.
+[[nodiscard]] std::optional<int> type_of_name(const std::string& name);

@@ -1,0 +1,131 @@
+// The item card: its state, price and currency from the row and the holdings, and what a click does.
+
+#include <gtest/gtest.h>
+
+#include "core/game_data.h"
+#include "core/game_player.h"
+#include "core/table_rows.h"
+#include "core/test_hub.h"
+#include "engine/files/resources.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/label.h"
+#include "shop/pack_res.h"
+#include "shop/shop_components.h"
+
+namespace {
+
+using test_hub::HubTest;
+
+class Card : public HubTest {
+protected:
+    Card() {
+        engine::register_ui_components();
+        register_shop_components();
+        (void)game_player::_instance();  // a new game wipes the preferences first
+    }
+    pack_res& make_card(const char* name = "ui/shop_card") {
+        log().clear();
+        const auto prefab = engine::Resources::load<engine::Prefab>(name);
+        EXPECT_NE(prefab, nullptr);
+        EXPECT_EQ(log().count(engine::LogKind::Error), 0u);
+        engine::SceneObject& card = engine::instantiate(*prefab, &make_object("grid"));
+        return *card.get_component<pack_res>();
+    }
+    static bool shown(const engine::Ref<engine::SceneObject>& o) { return o && o->active_self(); }
+    static std::string text_of(engine::SceneObject* o) { return o->get_component<engine::UILabel>()->text(); }
+    static game_player& player() { return game_player::_instance(); }
+};
+
+TEST_F(Card, StatesPricesAndCurrenciesFromTheRowAndTheHoldings) {
+    engine::prefs().set_int("AutonomyItemPart1", 1000009);
+    player().set_item_num(600000, 0);
+    player().set_item_num(1000011, 0);
+    player().set_item_num(200001, 3);
+    game_data::_instance().m_sale = 0.5f;
+    struct Case {
+        int id;
+        bool locked, in_use;
+        const char* cost;  // the buy button's price, "" when it is hidden
+        bool coins;
+    };
+    const Case cases[] = {
+        {1000009, false, true, "", false},     // owned from the start and chosen: in use
+        {10007, false, false, "", false},      // owned from the start: usable
+        {1000011, true, false, "120", false},  // a diamond price is not on sale
+        {600000, true, false, "50", true},     // coins, at half price
+        {200001, true, false, "25", true},     // food is always for sale, held or not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        pack_res& card = make_card();
+        EXPECT_EQ(card.init(c.id, 0), c.in_use);
+        EXPECT_EQ(card.m_lock, c.locked);
+        EXPECT_EQ(shown(card.m_UsedBt), c.in_use);
+        EXPECT_EQ(shown(card.m_BuyBt), c.locked);
+        EXPECT_EQ(shown(card.m_UseBt), !c.locked && !c.in_use);
+        if (c.locked) {
+            EXPECT_EQ(card.m_cost->text(), c.cost);
+            EXPECT_EQ(card.m_BuyBt->find("icon/coin")->active_self(), c.coins);
+            EXPECT_EQ(card.m_BuyBt->find("icon/dia")->active_self(), !c.coins);
+        }
+    }
+    // A whole type marked obtained.
+    player().set_value_int("czlb_6", 1, true);
+    pack_res& shoes = make_card();
+    shoes.init(600000, 0);
+    EXPECT_FALSE(shoes.m_lock);
+}
+
+TEST_F(Card, ChoosingAnotherOfATypeTurnsTheFirstBackToUsable) {
+    engine::prefs().set_int("AutonomyItemPart15", 150001);
+    player().set_item_num(150001, 1);
+    player().set_item_num(150002, 1);
+    pack_res& first = make_card();
+    pack_res& second = make_card();
+    EXPECT_TRUE(first.init(150001, 0));
+    EXPECT_FALSE(second.init(150002, 1));
+    second.packSelected();
+    EXPECT_TRUE(shown(first.m_UseBt));
+    EXPECT_FALSE(shown(first.m_UsedBt));
+    EXPECT_TRUE(shown(second.m_UsedBt));
+    EXPECT_EQ(pack_res::g_packChoosed[15].get(), &second);
+}
+
+TEST_F(Card, ABackpackCardCountsCleaningUsesInFives) {
+    struct Case {
+        int uses;
+        const char* count;
+        int bar;
+        const char* percent;
+    };
+    for (const Case& c : {Case{7, "2", 52, "40%"}, Case{10, "2", 132, "100%"}}) {
+        player().set_item_num(240001, c.uses);
+        pack_res& card = make_card("ui/shop_card_wide");
+        card.initBackpack(game_data::_instance().get_t_item(240001), 0);
+        EXPECT_EQ(card.m_itemNum->text(), c.count);
+        engine::SceneObject* schedule = card.object().find("schedule");
+        EXPECT_TRUE(schedule->active_self());
+        EXPECT_EQ(schedule->find("schedule")->get_component<engine::UIWidget>()->width(), c.bar);
+        EXPECT_EQ(text_of(schedule->find("Label")), c.percent);
+    }
+}
+
+TEST_F(Card, TheCoinExchangeTakesDiamondsOnlyWhenThereAreEnough) {
+    player().set_dia(5);
+    const int gold = player().get_gold();
+    pack_res& card = make_card();
+    card.init(80002, 0);
+    card.click();
+    EXPECT_EQ(player().get_dia(), 5);
+    EXPECT_EQ(player().get_gold(), gold);
+    player().set_dia(25);
+    card.click();
+    EXPECT_EQ(player().get_dia(), 15);
+    EXPECT_EQ(player().get_gold(), gold + 1000);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "shop/shop_layout.h"
+
+#include <algorithm>
+
+namespace {
+
+bool narrow(int ratio) { return ratio == 199 || ratio == 1959; }
+
+// Columns of width `card` with at least `gap` between, in r; at least one.
+void columns_of(grid_layout& g, int r, int card, int gap, int base) {
+    g.columns = std::max(r / card, 1);
+    g.pitch = (r - gap * g.columns) / g.columns + base;
+}
+
+void drag_area(grid_layout& g, float w, int r, int height) {
+    g.drag_x = 110 - w / 2;
+    g.drag_width = r;
+    g.drag_height = height;
+    g.collider_size = {float(r), float(height)};
+}
+
+}  // namespace
+
+grid_layout plain_layout(float w, int ratio) {
+    grid_layout g;
+    if (ratio == 189) {
+        g.root_x = 175 - w / 2;
+        g.clip_x = w / 2;
+        g.rect = {0, -387.12f, w, 804.24f};
+    } else if (narrow(ratio)) {
+        g.root_x = 163 - w / 2;
+        g.clip_x = 0.45f * w;
+        g.rect = {0, -382.12f, w, 804.24f};
+    } else {
+        g.root_x = 192 - w / 2;
+        g.clip_x = w / 2;
+        g.rect = {-50, -382.12f, w, 804.24f};
+    }
+    const int r = int(w - 150);
+    drag_area(g, w, r, 835);
+    columns_of(g, r, 143, 140, 138);
+    return g;
+}
+
+grid_layout multi_layout(float w, int ratio) {
+    grid_layout g;
+    g.rect = {0, -387.12f, w, 804.24f};
+    int r = 0;
+    if (ratio == 189) {
+        g.root_x = -(w - 28) / 2;
+        g.clip_x = (w - 28) / 2;
+        g.drag_x = -(w - 20) / 2;
+        r = int(w - 20);
+    } else if (narrow(ratio)) {
+        g.root_x = -(w - 6) / 2;
+        g.clip_x = 0.45f * w;
+        g.moves_drag_area = false;
+        r = int(w);
+        g.rect = {0, -375.12f, w + 70, 804.24f};
+    } else {
+        g.root_x = 34 - w / 2;
+        g.clip_x = (w - 34) / 2;
+        g.drag_x = -(w - 20) / 2;
+        r = int(w - 50);
+    }
+    g.drag_width = r;
+    g.drag_height = 835;
+    g.collider_size = {w, 835};
+    columns_of(g, r, 145, 143, 145);
+    return g;
+}
+
+grid_layout apparel_layout(float w, int ratio) {
+    grid_layout g;
+    g.clip_x = 0.45f * w;
+    g.rect = {0, -382.12f, w, 804.24f};
+    if (ratio == 189) {
+        g.root_x = 175 - w / 2;
+        g.row_pitch = 175;
+    } else if (narrow(ratio)) {
+        g.root_x = 172 - w / 2;
+        g.item_scale = ratio == 199 ? 0.9f : 0.85f;
+        g.row_pitch = ratio == 199 ? 160 : 155;
+    } else {
+        g.root_x = 205 - w / 2;
+        g.clip_x = w / 2;
+        g.rect = {-50, -382.12f, w + 20, 804.24f};
+        g.row_pitch = 180;
+    }
+    const int r = int(w - 160);
+    drag_area(g, w, r, 765);
+    columns_of(g, r, 300, 300, 300);
+    return g;
+}
+
+grid_layout backpack_layout(float w, int ratio) {
+    grid_layout g;
+    g.clip_x = 0.45f * w;
+    if (ratio == 189) {
+        g.root_x = 170 - w / 2;
+        g.rect = {0, -417.12f, w, 834.24f};
+        g.item_scale = 0.95f;
+        g.row_pitch = 170;
+    } else if (narrow(ratio)) {
+        g.root_x = 162 - w / 2;
+        g.rect = {0, -382.12f, w, 804.24f};
+        g.item_scale = ratio == 199 ? 0.88f : 0.82f;
+        g.row_pitch = ratio == 199 ? 160 : 145;
+    } else {
+        g.root_x = 190 - w / 2;
+        g.clip_x = w / 2;
+        g.rect = {-50, -417.12f, w + 20, 834.24f};
+        g.row_pitch = 180;
+    }
+    const int r = int(w - 160);
+    drag_area(g, w, r, 765);
+    columns_of(g, r, 300, 300, 300);
+    return g;
+}
+
+std::vector<engine::Vec3> grid_positions(const grid_layout& layout, std::size_t count) {
+    std::vector<engine::Vec3> places;
+    for (int row = 0; places.size() < count; ++row)
+        for (int column = 0; column < layout.columns; ++column)
+            places.emplace_back(float(layout.pitch * column), -float(row) * layout.row_pitch, 0.0f);
+    return places;
+}
