@@ -187,8 +187,7 @@ bool MakeupPage::loadMakeupData(const std::string& code) {
         // A code is someone else's text: it may name any row, and items the player never bought.
         if (!makeup_design::takes_type(slot, item->type) ||
             (game_player::_instance().get_item_num(std::to_string(id)) < 1 && !is_free_look(id))) {
-            engine::log_warningf("makeup design: {} {} is not a {} the player has; it is left out", id, item->type,
-                                 slot.key);
+            engine::logf("makeup design: {} {} is not a {} the player has; it is left out", id, item->type, slot.key);
             skipped = true;
             continue;
         }

@@ -1,7 +1,7 @@
 # The look editors as a player drives them, headless in the dress-up scene: one profile shapes her
-# face, saves the look (replacing it once), deletes a design in the folder and shares the code; a fresh
-# profile imports that code, after a damaged copy of it is refused, and gets her face but not the
-# pupils it never bought.
+# face, saves the look (replacing it once), deletes a design in the folder, loads the other and shares
+# its code; a fresh profile imports that code, after a damaged copy of it is refused, and gets her face
+# but not the pupils it never bought.
 # -DROOMLIFE=<binary> -DSCRIPT=<the first profile's script> -DWORK=<scratch folder>
 set(SCENE App_Main3)
 include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
@@ -18,6 +18,9 @@ endif()
 if(EXISTS ${WORK}/writable/makeup/spare OR NOT EXISTS ${WORK}/writable/makeup/pink)
   message(FATAL_ERROR "the design files are not what the folder shows")
 endif()
+expect("des [UILabel] text=\"Load this design?  pink\"" "${out}" "the load question")
+# Her pupils were put on by hand, not bought: the load leaves them out and says so.
+expect("Label [UILabel] text=\"Items you do not own were left out\"" "${out}" "the load prompt")
 expect("Makeup code copied to the clipboard" "${out}" "the share prompt")
 expect("editRoles8 (float) = 0.8" "${out}" "the face shape")
 string(REGEX MATCH "code \\[UISprite UIBoxCollider UIInput\\] sprite=common/white value=\"([A-Za-z0-9+/=]+)\"" found "${out}")
