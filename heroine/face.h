@@ -94,6 +94,9 @@ class face : public engine::Behaviour, public IMessage {
     std::vector<std::shared_ptr<s_face_set>> m_speak_dsts;  // the spoken line's syllables
     std::size_t m_speak_next = 0;  // the syllable of the line playing now; the line is over at the end
     std::shared_ptr<s_face_set> m_speak_end_expression;  // what the line leaves when it is over
+    // The expression the line found or last put on; once someone else changes it the line leaves
+    // expressions alone.
+    std::shared_ptr<s_face_set> m_line_expression;
     float m_max_hight = 0;
     bool m_add_speak = false;
     int m_blink_state = 1;
@@ -120,6 +123,7 @@ class face : public engine::Behaviour, public IMessage {
     void speak2(float dt);
     void speak(float dt);
     void advance_line(float dt);
+    void line_expression(std::shared_ptr<s_face_set> next);
     void eye_random(float dt);
     void blend();
     [[nodiscard]] engine::SceneObject& voice_object();

@@ -30,6 +30,7 @@ void face::set_speak_text(const std::string& text) {
     m_speak_dsts.clear();
     m_speak_next = 0;
     m_speak_end_expression = nullptr;
+    m_line_expression = m_expression_dst;
     const speak_text line = parse_speak_text(text, m_face_types);
 
     std::vector<std::shared_ptr<s_face_set>> expressions;
@@ -56,11 +57,14 @@ void face::set_speak_text(const std::string& text) {
         return;
     }
     m_speak_end_expression = line.last_expression ? expressions[*line.last_expression] : nullptr;
-    if (!m_speak_dsts.empty()) m_speak_dst = m_speak_dsts.front();
+    if (m_speak_dsts.empty()) return;
+    m_speak_dst = m_speak_dsts.front();
+    if (!m_speak_dst->m_users.empty()) line_expression(m_speak_dst->m_users.front());
 }
 
 // Each syllable of the line is current for its wait and its length, then the next takes over and brings
-// its expression; when the line is over the expression it left takes over.
+// its expression; when the line is over the expression it left takes over (the tail's smile). An
+// expression the story sets meanwhile wins over the line's.
 void face::advance_line(float dt) {
     if (m_speak_next >= m_speak_dsts.size()) return;
     s_face_set& now = *m_speak_dsts[m_speak_next];
@@ -72,11 +76,16 @@ void face::advance_line(float dt) {
     if (now.m_lenght > 0) return;
     if (++m_speak_next < m_speak_dsts.size()) {
         m_speak_dst = m_speak_dsts[m_speak_next];
-        const auto& users = m_speak_dst->m_users;
-        if (!users.empty() && users.front() != m_expression_dst) m_expression_dst = users.front();
+        if (!m_speak_dst->m_users.empty()) line_expression(m_speak_dst->m_users.front());
     } else if (m_speak_end_expression) {
-        m_expression_dst = std::move(m_speak_end_expression);
+        line_expression(std::move(m_speak_end_expression));
     }
+}
+
+void face::line_expression(std::shared_ptr<s_face_set> next) {
+    if (m_expression_dst != m_line_expression || next == m_expression_dst) return;
+    m_expression_dst = next;
+    m_line_expression = std::move(next);
 }
 
 // ---- the mouth from the voice ----

@@ -420,3 +420,51 @@ TEST_F(FaceTest, TheHeroineFindsHerRolesFace) {
 }
 
 }  // namespace
+
+TEST_F(FaceTest, TheMouthFollowsARealVoice) {
+    face& f = make_face();
+    f.m_blink_enabled = false;
+    const auto clip = engine::Resources::load<engine::AudioClip>("sound/voice/girl01_happy");
+    ASSERT_TRUE(clip);
+    // Loudness of the clip over [from, to) seconds.
+    const auto rms = [&](double from, double to) {
+        const auto a = std::size_t(std::max(0.0, from) * clip->sample_rate());
+        const auto b = std::min(clip->frames(), std::size_t(std::max(0.0, to) * clip->sample_rate()));
+        double sum = 0;
+        for (std::size_t k = a; k < b; ++k) sum += double(clip->sample(k, 0)) * clip->sample(k, 0);
+        return b > a ? std::sqrt(sum / double(b - a)) : 0.0;
+    };
+    const float length = f.girlBroadcast("sound/voice/girl01_happy");
+    ASSERT_GT(length, 2.0f);
+    double loud_sum = 0;
+    int loud = 0, quiet = 0;
+    for (int n = 0; n * kStep < length; ++n) {
+        const double at = f.m_source->time();
+        steps(1);
+        if (rms(at - 0.05, at + 0.05) > 0.1) {
+            loud_sum += weight(open);
+            ++loud;
+        }
+        // A pause of 0.2 s closes her mouth.
+        if (at > 0.2 && rms(at - 0.2, at) < 0.003) {
+            EXPECT_LT(weight(open), 8) << at;
+            ++quiet;
+        }
+    }
+    ASSERT_GT(loud, 20);
+    ASSERT_GT(quiet, 0);
+    EXPECT_GT(loud_sum / loud, 15);
+}
+
+TEST_F(FaceTest, AnExpressionSetDuringALineOutlastsIt) {
+    face& f = make_face();
+    f.set_speak_text("$girl01_smile02 ni hao");
+    ASSERT_TRUE(f.m_expression_dst);  // the first syllable brings the line's expression at once
+    EXPECT_FLOAT_EQ(f.m_expression_dst->get_weight(smile), 40);
+    steps(5);
+    f.set_expression("girl01_smile02");
+    const auto story = f.m_expression_dst;
+    steps(40);
+    EXPECT_EQ(f.m_speak_next, f.m_speak_dsts.size());
+    EXPECT_EQ(f.m_expression_dst, story);
+}
