@@ -34,6 +34,7 @@
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_neighbours.h"
+#include "room_ui/room_screen_link.h"
 #include "room_ui/room_ui_components.h"
 #include "services/services_components.h"
 #include "shop/shop_components.h"
@@ -131,6 +132,7 @@ day_outfit* outfit_choice_of_the_room() {
 void plug_neighbours_into_the_day() {
     day_neighbours::heroine.plug(&heroine_of_the_room);
     day_neighbours::outfit.plug(&outfit_choice_of_the_room);
+    day_neighbours::room_screen.plug(&room_screen_of_the_room);
 }
 
 // The room screen reaches the photo mode and the makeup page's design files through these.

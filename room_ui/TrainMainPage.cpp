@@ -268,12 +268,14 @@ void TrainMainPage::HideHelpGUI() {
 }
 
 void TrainMainPage::ShowSwitchCamera(engine::SceneObject* button) {
-    if (isHideSwitchCamera) {
-        isHideSwitchCamera = false;
-        set_trigger(button, "Show");
+    isHideSwitchCamera = !isHideSwitchCamera;
+    const char* trigger = isHideSwitchCamera ? "Hide" : "Show";
+    // A button without an animator folds its camera list, the child "fold", out and in itself.
+    engine::SceneObject* fold = button ? button->find("fold") : nullptr;
+    if (fold && !button->get_component<engine::Animator>()) {
+        fold->set_active(!isHideSwitchCamera);
     } else {
-        isHideSwitchCamera = true;
-        set_trigger(button, "Hide");
+        set_trigger(button, trigger);
     }
 }
 

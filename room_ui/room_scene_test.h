@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_test_fixture.h"
+#include "extras/extras_components.h"
 #include "room_ui/room_ui_components.h"
 
 namespace room_ui::testing {
@@ -39,6 +40,7 @@ protected:
         engine::register_tween_components();
         register_core_components();
         register_room_ui_components();
+        register_extras_components();  // the mini-game panel the room carries hides itself
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
         ASSERT_TRUE(engine::load_scene("roomyj"));
         step();  // the scene change

@@ -2,7 +2,6 @@
 // new game day. Runs on a virtual display of its own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
-#include "core/game_player.h"
 #include "core/timer.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
@@ -19,11 +18,8 @@ using DayWindowTest = GameWindowTest;
 TEST_F(DayWindowTest, ANewGameDayShowsItsBannerAtMidnight) {
     clock().set_local(engine::DateTime::make(2026, 3, 14, 23, 59, 55));
     engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
-    (void)game_player::_instance();  // made first: a new record wipes the store
+    returning_player();
     engine::PrefStore& store = engine::prefs();
-    store.set_int("isCertification", 1);
-    store.set_string("CertificationCode", "******19900405****");
-    store.set_int(day_keys::stage, 4);
     store.set_int(day_keys::game_time, 86395);
     store.set_string(day_keys::world_time, std::to_string(timer::now()));
     store.set_int(day_keys::days, 6);

@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "app/registration.h"
+#include "core/game_player.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "life/day_keys.h"
 #include "engine/backends/sdl/window_test_fixture.h"
 #include "engine/runner/input_script.h"
 #include "engine/scene/scene_loader.h"
@@ -19,6 +24,22 @@ protected:
     void SetUp() override {
         app::register_game();
         WindowTest::SetUp();
+    }
+    // A player who has played before and holds an adult's real-name record: the room opens on its
+    // screen, with neither the heroine choice nor the minors' notice. `adult` false: a minor's record.
+    static void returning_player(bool adult = true) {
+        (void)game_player::_instance();  // made first: a new record wipes the store
+        engine::PrefStore& store = engine::prefs();
+        if (adult) {
+            store.set_int("isCertification", 1);
+            store.set_string("CertificationCode", "******19900405****");
+        }
+        store.set_int(day_keys::stage, 4);
+    }
+    // A first start's heroine choice put aside, for tests of the room as it stands before any day runs.
+    void set_aside_heroine_choice() {
+        frames(1);
+        if (engine::SceneObject* choice = engine::find_object("ui_root/role_select(Clone)")) engine::destroy(choice);
     }
     void play(const std::string& lines, int frame_count) {
         const auto file = writable() / "test.script";

@@ -51,6 +51,7 @@ protected:
 
 TEST_F(HeroineWindowTest, SheStandsInHerRoomInHerOwnOutfitAndChangesIntoTheSummerDress) {
     open_scene("roomyj");
+    set_aside_heroine_choice();
     frames(60);
     unit* girl = heroine();
     ASSERT_NE(girl, nullptr);

@@ -21,6 +21,7 @@ using PoolWindowTest = GameWindowTest;
 
 TEST_F(PoolWindowTest, IconsTakenIntoAGridShowThereAndLeaveWhenHandedBack) {
     open_scene("roomyj");
+    set_aside_heroine_choice();
     frames(20);  // the heroine has faded in
     const engine::Image before = engine::capture_screen();
     object_pool* pool = object_pool::_instance.get();

@@ -13,6 +13,7 @@ namespace {
 using RoomWindowTest = GameWindowTest;
 
 TEST_F(RoomWindowTest, ADialogShowsWhereItsLayoutPutsItWithItsTexts) {
+    returning_player();
     open_scene("roomyj");
     play("wait 0.2\npost show_select_dialog s:提示 s:正文 s:确定 m:\nwait 0.6\n", 50);
     const engine::Image shot = engine::capture_screen();
@@ -35,6 +36,7 @@ TEST_F(RoomWindowTest, ADialogShowsWhereItsLayoutPutsItWithItsTexts) {
 }
 
 TEST_F(RoomWindowTest, ClickingTheDialogsButtonThroughTheWindowClosesIt) {
+    returning_player();
     open_scene("roomyj");
     play("wait 0.2\npost show_select_dialog s:提示 s:正文 s:确定 m:\nwait 0.6\n", 50);
     engine::SceneObject* ok = find("ui_root/select_dialog/gui/single/ok");
@@ -50,6 +52,7 @@ TEST_F(RoomWindowTest, ClickingTheDialogsButtonThroughTheWindowClosesIt) {
 TEST_F(RoomWindowTest, AtTenAtNightTheQuitDialogStaysUntilTheGameQuits) {
     clock().set_local(engine::DateTime::make(2026, 3, 11, 21, 59, 50));  // a Wednesday
     engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
+    returning_player(false);
     open_scene("roomyj");
     frames(2);
     advance_seconds(33, 0.5f);  // to the check's first step, past 22:00

@@ -14,6 +14,7 @@
 #include "tools/content/glb_writer.h"
 #include "tools/content/heroine.h"
 #include "tools/content/match3_pictures.h"
+#include "tools/content/room_pictures.h"
 #include "tools/content/outfits.h"
 #include "tools/content/room.h"
 #include "tools/content/small_figures.h"
@@ -51,12 +52,12 @@ std::vector<OutputFile> content_files() {
         files.push_back({"resources/materials/" + pic.name + ".mat.json",
                          [name = pic.name] { return pupil_material(name); }});
     }
-    for (const auto& pic : editor_pictures())
-        files.push_back({"resources/atlases/common/" + pic.name + ".png",
-                         [image = pic.image] { return engine::encode_png(image); }});
-    for (const auto& pic : match3_pictures())
-        files.push_back({"resources/atlases/match3/" + pic.name + ".png",
-                         [image = pic.image] { return engine::encode_png(image); }});
+    for (const auto& [atlas, pictures] : {std::pair{"common", editor_pictures()}, std::pair{"match3", match3_pictures()},
+                                          std::pair{"room", room_pictures()}}) {
+        for (const auto& pic : pictures)
+            files.push_back({std::string("resources/atlases/") + atlas + "/" + pic.name + ".png",
+                             [image = pic.image] { return engine::encode_png(image); }});
+    }
     return files;
 }
 

@@ -4,107 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "tools/content/shapes.h"
+
 namespace content {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
-
-// Signed distance in picture units (0..1 across), negative inside.
-using Sdf = std::function<float(vec2)>;
-
-float circle(vec2 p, vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
-
-float rounded_box(vec2 p, vec2 c, vec2 half, float r) {
-    const vec2 q = glm::abs(p - c) - half + vec2(r);
-    return glm::length(glm::max(q, vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-// A regular polygon of n corners around c, the first corner at angle `turn` (radians, 0 = right).
-float polygon(vec2 p, vec2 c, float r, int n, float turn) {
-    const vec2 q = p - c;
-    const float sector = 2 * kPi / float(n);
-    const float a = std::atan2(q.y, q.x) - turn - sector / 2;
-    const float nearest = std::floor(a / sector + 0.5f) * sector;
-    return std::cos(a - nearest) * glm::length(q) - r * std::cos(kPi / float(n));
-}
-
-// A convex outline given clockwise in picture space (y down): the largest distance beyond an edge.
-float convex(vec2 p, const std::vector<vec2>& points) {
-    float d = -1e9f;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const vec2 a = points[i], b = points[(i + 1) % points.size()];
-        const vec2 e = glm::normalize(b - a);
-        d = std::max(d, glm::dot(p - a, vec2(e.y, -e.x)));
-    }
-    return d;
-}
-
-float smooth_min(float a, float b, float k) {
-    const float h = std::clamp(0.5f + 0.5f * (b - a) / k, 0.0f, 1.0f);
-    return glm::mix(b, a, h) - k * h * (1 - h);
-}
-
-float star_shape(vec2 p, vec2 c, float outer, float inner, int points) {
-    const vec2 q = p - c;
-    const float a = std::atan2(q.y, q.x) + kPi / 2;
-    const float sector = 2 * kPi / float(points);
-    const float f =
-        std::fabs(std::fmod(a + 100 * sector, sector) / sector - 0.5f) * 2;  // 1 at a point, 0 between
-    const float r = glm::mix(inner, outer, std::pow(f, 1.6f));
-    return (glm::length(q) - r) * 0.6f;
-}
-
-float heart(vec2 p, vec2 c, float size) {
-    const vec2 q = (p - c) / size;
-    const float lobes = std::min(circle(q, {-0.5f, -0.25f}, 0.55f), circle(q, {0.5f, -0.25f}, 0.55f));
-    const float tip = convex(q, {{-1.0f, 0.05f}, {1.0f, 0.05f}, {0.0f, 1.05f}});
-    return smooth_min(lobes, tip, 0.12f) * size;
-}
-
-vec2 gradient(const Sdf& sdf, vec2 p) {
-    constexpr float h = 0.002f;
-    const vec2 g(sdf(p + vec2(h, 0)) - sdf(p - vec2(h, 0)), sdf(p + vec2(0, h)) - sdf(p - vec2(0, h)));
-    const float l = glm::length(g);
-    return l > 1e-6f ? g / l : vec2(0);
-}
-
-// Light comes from the top left; an outward edge facing it is bright.
-const vec2 kLight = glm::normalize(vec2(-0.6f, -0.8f));
-
-vec4 drop_shadow(const Sdf& sdf, vec2 uv, float strength = 0.35f) {
-    return vec4(0, 0, 0, strength * coverage(sdf(uv - vec2(0.018f, 0.03f)), 0.06f));
-}
-
-// A cut gem: a bevelled rim lit from the top left, a face that darkens downwards with soft facets,
-// a highlight, a dark outline and a drop shadow.
-vec4 gem(const Sdf& sdf, vec2 uv, vec4 base) {
-    const float d = sdf(uv);
-    const vec4 shadow = drop_shadow(sdf, uv);
-    if (d > 0.02f) return shadow;
-    const float depth = -d;
-    const vec2 n = gradient(sdf, uv);
-    vec4 c;
-    if (depth < 0.085f) {
-        const float lit = glm::dot(n, kLight);
-        c = mix_colour(base * vec4(vec3(0.55f), 1), mix_colour(base, vec4(1), 0.55f), 0.5f + 0.5f * lit);
-    } else {
-        c = mix_colour(mix_colour(base, vec4(1), 0.3f), base * vec4(vec3(0.7f), 1), uv.y * 1.1f - 0.05f);
-        const vec2 q = uv - vec2(0.5f);
-        const float facet = std::floor((std::atan2(q.y, q.x) + kPi) / (2 * kPi) * 8);
-        c = mix_colour(c, c * vec4(vec3(facet == 1 || facet == 4 || facet == 6 ? 1.12f : 0.94f), 1), 0.8f);
-        // A soft line between rim and face.
-        c = mix_colour(c, mix_colour(base, vec4(1), 0.6f),
-                       coverage(std::fabs(depth - 0.088f) - 0.004f, 0.01f) * 0.5f);
-    }
-    c = over(vec4(1, 1, 1, 0.6f * coverage(ellipse_distance(uv, {0.37f, 0.3f}, {0.13f, 0.07f}), 0.05f)), c);
-    c = over(vec4(1, 1, 1, 0.9f * coverage(ellipse_distance(uv, {0.31f, 0.28f}, {0.035f, 0.03f}), 0.02f)), c);
-    c = mix_colour(c, base * vec4(vec3(0.35f), 1), coverage(depth - 0.012f, 0.01f));
-    c.a = coverage(d, 0.012f);
-    return over(c, shadow);
-}
 
 struct GemKind {
     const char* name;
@@ -268,22 +172,6 @@ vec4 star_row(vec2 uv, int lit) {
     return vec4(0);
 }
 
-vec4 round_button(vec2 uv, vec4 colour) {
-    const Sdf s = [](vec2 p) { return circle(p, vec2(0.5f), 0.44f); };
-    return gem(s, uv, colour);
-}
-
-// White strokes over a round icon: a segment with a width, in picture space.
-float stroke(vec2 p, vec2 a, vec2 b, float width) {
-    const vec2 e = b - a;
-    const float t = std::clamp(glm::dot(p - a, e) / glm::dot(e, e), 0.0f, 1.0f);
-    return glm::length(p - (a + e * t)) - width;
-}
-
-vec4 with_mark(vec4 c, float d, vec4 colour = vec4(1)) {
-    return over(vec4(vec3(colour), coverage(d, 0.015f)), c);
-}
-
 float arrows(vec2 p, bool horizontal) {
     const vec2 q = horizontal ? p : vec2(p.y, p.x);
     float d = stroke(q, {0.28f, 0.5f}, {0.72f, 0.5f}, 0.035f);
@@ -365,41 +253,6 @@ vec4 node(vec2 uv, const char* colour, bool glow) {
         c = over(c, vec4(1, 0.9f, 0.5f, 0.7f * std::exp(-std::pow((r - 0.46f) / 0.05f, 2.0f))));
     }
     return c;
-}
-
-// A panel's face: warm white, a rose border, a soft shadow.
-vec4 panel(vec2 uv, vec2 size_px, const char* face, const char* border) {
-    const float aspect = size_px.x / size_px.y;
-    const vec2 p(uv.x * aspect, uv.y);
-    const Sdf shape = [=](vec2 q) {
-        return rounded_box(q, {aspect / 2, 0.5f}, {aspect / 2 - 0.04f, 0.46f}, 0.09f);
-    };
-    const float d = shape(p);
-    const vec4 shadow(0, 0, 0, 0.35f * coverage(shape(p - vec2(0.0f, 0.02f)), 0.05f));
-    vec4 c = mix_colour(hex(face), hex(face) * vec4(vec3(0.94f), 1), uv.y);
-    c = mix_colour(c, hex(border), 1 - coverage(d + 0.018f, 0.008f));
-    c.a = coverage(d, 0.008f);
-    return over(c, shadow);
-}
-
-// A pill button with a gloss on its upper half.
-vec4 button(vec2 uv, vec2 size_px, const char* colour) {
-    const float aspect = size_px.x / size_px.y;
-    const vec2 p(uv.x * aspect, uv.y);
-    const Sdf shape = [=](vec2 q) {
-        return rounded_box(q, {aspect / 2, 0.5f}, {aspect / 2 - 0.06f, 0.38f}, 0.38f);
-    };
-    const float d = shape(p);
-    const vec4 shadow(0, 0, 0, 0.3f * coverage(shape(p - vec2(0.0f, 0.06f)), 0.06f));
-    const vec4 base = hex(colour);
-    vec4 c = mix_colour(mix_colour(base, vec4(1), 0.15f), base * vec4(vec3(0.82f), 1), uv.y);
-    c = over(vec4(1, 1, 1,
-                  0.28f * coverage(rounded_box(p, {aspect / 2, 0.32f}, {aspect / 2 - 0.14f, 0.12f}, 0.12f),
-                                   0.04f)),
-             c);
-    c = mix_colour(c, base * vec4(vec3(0.6f), 1), coverage(-d - 0.025f, 0.015f));
-    c.a = coverage(d, 0.015f);
-    return over(c, shadow);
 }
 
 vec4 backdrop(vec2 uv) {
@@ -516,34 +369,6 @@ std::vector<NamedPicture> match3_pictures() {
     });
     add(out, "backdrop", 427, 240, backdrop);
     return out;
-}
-
-engine::Image match3_contact_sheet() {
-    constexpr int kCell = 140, kColumns = 10;
-    const auto pictures = match3_pictures();
-    const int rows = (int(pictures.size()) + kColumns - 1) / kColumns;
-    engine::Image sheet = paint(kCell * kColumns, kCell * rows, [&](vec2 uv) {
-        const int x = int(uv.x * kColumns * kCell) / 14, y = int(uv.y * float(rows * kCell)) / 14;
-        return (x + y) % 2 ? hex("3a3550") : hex("4a4565");
-    });
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const engine::Image& p = pictures[i].image;
-        const float scale = std::min(1.0f, float(kCell - 8) / float(std::max(p.width(), p.height())));
-        const int ox = int(i % kColumns) * kCell + 4, oy = int(i / kColumns) * kCell + 4;
-        for (int y = 0; y < int(float(p.height()) * scale); ++y) {
-            for (int x = 0; x < int(float(p.width()) * scale); ++x) {
-                const engine::Rgba8 top = p.get_pixel(int(float(x) / scale), int(float(y) / scale));
-                const engine::Rgba8 under = sheet.get_pixel(ox + x, oy + y);
-                const float a = float(top.a) / 255.0f;
-                auto mix = [a](std::uint8_t t, std::uint8_t b) {
-                    return std::uint8_t(std::lround(float(t) * a + float(b) * (1 - a)));
-                };
-                sheet.set_pixel(ox + x, oy + y,
-                                {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 255});
-            }
-        }
-    }
-    return sheet;
 }
 
 }  // namespace content

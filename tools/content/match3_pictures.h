@@ -13,7 +13,4 @@ namespace content {
 
 [[nodiscard]] std::vector<NamedPicture> match3_pictures();
 
-// Every picture on one sheet over a checkered ground, for a person to look at.
-[[nodiscard]] engine::Image match3_contact_sheet();
-
 }  // namespace content

@@ -58,4 +58,31 @@ float value_noise(vec2 p) {
     return glm::mix(glm::mix(a, b, u.x), glm::mix(c, d, u.x), u.y);
 }
 
+engine::Image contact_sheet(const std::vector<NamedPicture>& pictures) {
+    constexpr int kCell = 140, kColumns = 10;
+    const int rows = (int(pictures.size()) + kColumns - 1) / kColumns;
+    engine::Image sheet = paint(kCell * kColumns, kCell * rows, [&](vec2 uv) {
+        const int x = int(uv.x * kColumns * kCell) / 14, y = int(uv.y * float(rows * kCell)) / 14;
+        return (x + y) % 2 ? hex("3a3550") : hex("4a4565");
+    });
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const engine::Image& p = pictures[i].image;
+        const float scale = std::min(1.0f, float(kCell - 8) / float(std::max(p.width(), p.height())));
+        const int ox = int(i % kColumns) * kCell + 4, oy = int(i / kColumns) * kCell + 4;
+        for (int y = 0; y < int(float(p.height()) * scale); ++y) {
+            for (int x = 0; x < int(float(p.width()) * scale); ++x) {
+                const engine::Rgba8 top = p.get_pixel(int(float(x) / scale), int(float(y) / scale));
+                const engine::Rgba8 under = sheet.get_pixel(ox + x, oy + y);
+                const float a = float(top.a) / 255.0f;
+                auto mix = [a](std::uint8_t t, std::uint8_t b) {
+                    return std::uint8_t(std::lround(float(t) * a + float(b) * (1 - a)));
+                };
+                sheet.set_pixel(ox + x, oy + y,
+                                {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 255});
+            }
+        }
+    }
+    return sheet;
+}
+
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/image/image.h"
 #include "tools/content/model.h"
@@ -33,5 +34,8 @@ using Painter = std::function<vec4(vec2 uv)>;
 // Small repeatable noise in 0..1.
 [[nodiscard]] float hash_noise(vec2 p);
 [[nodiscard]] float value_noise(vec2 p);
+
+// Every picture on one sheet over a checkered ground, for a person to look at.
+[[nodiscard]] engine::Image contact_sheet(const std::vector<NamedPicture>& pictures);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "tools/content/previews.h"
 
 #include "tools/content/match3_pictures.h"
+#include "tools/content/room_pictures.h"
 
 #include <cstdio>
 
@@ -34,7 +35,8 @@ bool write_previews(const std::filesystem::path& folder) {
             ok = false;
         }
     };
-    save("match3_atlas", match3_contact_sheet());
+    save("match3_atlas", contact_sheet(match3_pictures()));
+    save("room_atlas", contact_sheet(room_pictures()));
     const Model girl = heroine_model();
     const std::vector<Model> outfit = {part_model("body33"), part_model("shoes28")};
 

@@ -1,0 +1,106 @@
+// The room screen in the window, as a player meets it: the heroine choice on a first start, then the
+// screen's counters and buttons over the heroine in her room; dragging over the room turns the camera
+// and the wheel brings it nearer. Runs on a virtual display of its own and skips where Xvfb cannot start.
+
+#include "app/window_tests/game_window_test.h"
+#include "engine/device/device.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_root.h"
+
+namespace {
+
+class RoomScreenWindowTest : public GameWindowTest {
+protected:
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        clock().set_local(engine::DateTime::make(2026, 3, 14, 9, 30, 0));
+        engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
+    }
+    void expect_text(const engine::Image& shot, const char* path) {
+        SCOPED_TRACE(path);
+        engine::SceneObject* o = find(path);
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->active_in_hierarchy());
+        engine::testing::expect_text_pixels(shot, *o->get_component<engine::UILabel>());
+    }
+    void wheel(float clicks) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = SDL_GetWindowID(m_window->sdl_window());
+        e.wheel.preciseY = clicks;
+        e.wheel.y = int(clicks);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+};
+
+TEST_F(RoomScreenWindowTest, AFirstStartChoosesTheHeroineAndThenShowsTheRoomScreen) {
+    (void)game_player::_instance();  // made first: a new record wipes the store
+    engine::prefs().set_int("isCertification", 1);
+    engine::prefs().set_string("CertificationCode", "******19900405****");
+    open_scene("roomyj");
+    frames(40);
+    const engine::Image choice = engine::capture_screen();
+    for (const char* path : {"ui_root/role_select(Clone)/title", "ui_root/role_select(Clone)/Mirel/name",
+                             "ui_root/role_select(Clone)/varra/name"}) {
+        expect_text(choice, path);
+    }
+    engine::testing::expect_close_to_reference(choice, "app/window_tests/room_choice_reference.png");
+
+    engine::SceneObject* mirel = find("ui_root/role_select(Clone)/Mirel");
+    ASSERT_NE(mirel, nullptr);
+    click_at_ui(engine::to_ui_space(*mirel, engine::Vec3(0.0f)));
+    frames(100);  // the day starts, and a second later the room screen shows
+    EXPECT_EQ(engine::find_object("ui_root/role_select(Clone)"), nullptr);
+    ASSERT_TRUE(find("ui_root/room_screen/gui")->active_self());
+    EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(), "500");
+    const engine::Image screen = engine::capture_screen();
+    for (const char* path : {"ui_root/room_screen/gui/TopRight/dia/num", "ui_root/room_screen/gui/TopLeft/gril_name",
+                             "ui_root/room_screen/gui/Right/bt_shop/caption",
+                             "ui_root/room_screen/gui/BottomRight/bt_ment/caption"}) {
+        expect_text(screen, path);
+    }
+    engine::testing::expect_close_to_reference(screen, "app/window_tests/room_screen_reference.png");
+}
+
+TEST_F(RoomScreenWindowTest, DraggingOverTheRoomTurnsTheCameraAndTheWheelBringsItNearer) {
+    returning_player();
+    open_scene("roomyj");
+    frames(100);
+    engine::SceneObject* rig = find("camera_root");
+    engine::SceneObject* holder = find("camera_root/Main Camera");
+    ASSERT_NE(rig, nullptr);
+    const float yaw = rig->transform().local_euler_angles().y;
+
+    // A drag across her to the right, where no button lies.
+    const engine::Vec2 from = engine::UIRoot::ui_to_screen({0, 150}), to = engine::UIRoot::ui_to_screen({200, 150});
+    push_mouse(SDL_MOUSEMOTION, from);
+    push_mouse(SDL_MOUSEBUTTONDOWN, from);
+    frames(2);
+    for (int i = 1; i <= 10; ++i) {
+        push_mouse(SDL_MOUSEMOTION, from + (to - from) * (float(i) / 10));
+        frames(1);
+    }
+    push_mouse(SDL_MOUSEBUTTONUP, to);
+    frames(2);
+    const float turned = rig->transform().local_euler_angles().y - yaw;
+    EXPECT_NEAR(turned, (to.x - from.x) * 0.2f, 1.0f) << "0.2 degrees a pixel";
+
+    const float far = holder->transform().local_position().z;
+    for (int i = 0; i < 10; ++i) {
+        wheel(1);
+        frames(1);
+    }
+    const float nearer = holder->transform().local_position().z;
+    EXPECT_LT(nearer, far);
+    for (int i = 0; i < 20; ++i) {  // a tenth of a metre a frame
+        wheel(1);
+        frames(1);
+    }
+    EXPECT_FLOAT_EQ(holder->transform().local_position().z, 0.5f) << "no nearer than half a metre";
+}
+
+}  // namespace
