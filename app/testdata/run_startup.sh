@@ -71,11 +71,9 @@ expect own_content out 'Texture [UITexture UIBoxCollider UIButton] visible'
 expect own_content err "GameLoad: admitted; the room scene may open"
 reject own_content err "no version manifest"
 reject own_content err "no content folder"
-# The first start in the room: the heroine choice, then the room screen with a new player's diamonds.
+# The first start in the room: the heroine choice, and her tutorial once she is chosen.
 expect own_content out 'Mirel [UISprite UIBoxCollider UIButton] sprite=match3/panel visible'
 expect own_content err "RoleSelectPage: Mirel is the heroine"
-expect own_content out 'num [UILabel] text="500" visible'
-expect own_content out 'bt_shop [UISprite UIBoxCollider UIButton] sprite=room/bt_shop visible'
 
 # A minor at night: accepted, refused, still in the loader scene.
 run minor_at_night '{}' --clock "2026-03-11 23:00:00" --language ChineseSimplified --script "$src/app/testdata/startup_minor_at_night.script"

@@ -1,5 +1,5 @@
-// The room screen in the window, as a player meets it: the heroine choice on a first start, then the
-// screen's counters and buttons over the heroine in her room; dragging over the room turns the camera
+// The room screen in the window, as a player meets it: the heroine choice on a first start, and the
+// screen's counters and buttons over the heroine in her room on the next; dragging over the room turns the camera
 // and the wheel brings it nearer. Runs on a virtual display of its own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
@@ -37,10 +37,7 @@ protected:
     }
 };
 
-TEST_F(RoomScreenWindowTest, AFirstStartChoosesTheHeroineAndThenShowsTheRoomScreen) {
-    (void)game_player::_instance();  // made first: a new record wipes the store
-    engine::prefs().set_int("isCertification", 1);
-    engine::prefs().set_string("CertificationCode", "******19900405****");
+TEST_F(RoomScreenWindowTest, AFirstStartShowsTheHeroineChoiceAndAChoiceSeedsHerLook) {
     open_scene("roomyj");
     frames(40);
     const engine::Image choice = engine::capture_screen();
@@ -50,11 +47,19 @@ TEST_F(RoomScreenWindowTest, AFirstStartChoosesTheHeroineAndThenShowsTheRoomScre
     }
     engine::testing::expect_close_to_reference(choice, "app/window_tests/room_choice_reference.png");
 
-    engine::SceneObject* mirel = find("ui_root/role_select(Clone)/Mirel");
-    ASSERT_NE(mirel, nullptr);
-    click_at_ui(engine::to_ui_space(*mirel, engine::Vec3(0.0f)));
-    frames(100);  // the day starts, and a second later the room screen shows
+    engine::SceneObject* varra = find("ui_root/role_select(Clone)/varra");
+    ASSERT_NE(varra, nullptr);
+    click_at_ui(engine::to_ui_space(*varra, engine::Vec3(0.0f)));
+    frames(5);
     EXPECT_EQ(engine::find_object("ui_root/role_select(Clone)"), nullptr);
+    EXPECT_EQ(game_player::_instance().role_name, "Varra");
+    EXPECT_EQ(engine::prefs().get_int("sz_18"), 9000019);
+}
+
+TEST_F(RoomScreenWindowTest, AReturningPlayerSeesTheRoomScreenOverHerRoom) {
+    returning_player();
+    open_scene("roomyj");
+    frames(100);  // a second after the day starts, the room screen shows
     ASSERT_TRUE(find("ui_root/room_screen/gui")->active_self());
     EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(), "500");
     const engine::Image screen = engine::capture_screen();
