@@ -24,6 +24,14 @@ void fade_out() {
     if (MaskManager* mask = MaskManager::_instance.get()) mask->maskOut();
 }
 
+// The switch runs on the hub, which stays up: the panel folds away or hides with the room screen while
+// the screen is black, and a switch stopped half-way would leave it black.
+void run(engine::Behaviour* fallback, engine::Task task) {
+    engine::Behaviour* runner = sys::_instance.get();
+    if (!runner) runner = fallback;
+    if (runner) (void)runner->start_task(std::move(task));
+}
+
 }  // namespace
 
 void SwitchOpenSceneCamera::describe_methods(engine::Methods& m) {
@@ -37,16 +45,17 @@ void SwitchOpenSceneCamera::click(engine::SceneObject* button) {
     sys* hub = sys::_instance.get();
     if (hub) hub->m_pause = false;
     ManagerCtrl* day_manager = ManagerCtrl::_instance.get();
+    const engine::Ref<SwitchOpenSceneCamera> self(this);
     if (button->name() == "MainCamera") {
         if (day_manager) day_manager->StartTimeUpdate();
         if (page) page->ShowjumpGui();
         // The room camera comes back behind the fade, as the scene camera came.
         fade_in();
-        (void)start_task(sys::DelayFunc(kCover, [this] {
+        run(this, sys::DelayFunc(kCover, [self] {
             for (PlayDirectorSwitchCamera* set : engine::find_components<PlayDirectorSwitchCamera>()) {
                 set->back_to_room_camera();
             }
-            (void)start_task(sys::DelayFunc(kUncover, fade_out));
+            run(self.get(), sys::DelayFunc(kUncover, fade_out));
         }));
         return;
     }
@@ -56,11 +65,11 @@ void SwitchOpenSceneCamera::click(engine::SceneObject* button) {
     }
     fade_in();
     const std::string name = button->name();
-    (void)start_task(sys::DelayFunc(kCover, [this, name] {
+    run(this, sys::DelayFunc(kCover, [self, name] {
         auto m = std::make_shared<s_message>("Switching_Scene_Camera");
         m->m_string = {name};
         cmessage_center::post(std::move(m));
         if (TrainMainPage* room = TrainMainPage::_instance.get()) room->hidejumpGui();
-        (void)start_task(sys::DelayFunc(kUncover, fade_out));
+        run(self.get(), sys::DelayFunc(kUncover, fade_out));
     }));
 }

@@ -1,0 +1,230 @@
+// The room screen as the room scene carries it: the clock, every button's page or prompt, the level
+// bar across a level and its prompt once, the task countdown and the collection ad's single payment.
+
+#include <gtest/gtest.h>
+
+#include "core/game_player.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/progress_bar.h"
+#include "life/ManagerCtrl.h"
+#include "room_ui/HoldingPageManager.h"
+#include "room_ui/TrainMainPage.h"
+#include "room_ui/main_gui.h"
+#include "room_ui/room_keys.h"
+#include "room_ui/room_neighbours.h"
+#include "room_ui/room_scene_test.h"
+
+namespace room_ui::testing {
+namespace {
+
+constexpr const char* kHud = "ui_root/room_screen/gui";
+constexpr const char* kNotice = "ui_root/prompt/speak_text/Label";
+
+// The pages of later modules, each answered by a page object of its own that records its caller.
+struct stand_in_pages {
+    static inline engine::SceneObject* caller = nullptr;
+    static inline engine::SceneObject* page = nullptr;
+    static engine::SceneObject* open(engine::SceneObject* from) {
+        caller = from;
+        if (from) from->set_active(false);
+        return page;
+    }
+};
+
+struct stand_in_rewards : room_rewards {
+    int dia = 0, fell = 0, seconds = 0;
+    std::vector<int> settled;
+    int resets = 0;
+    void ClickCollect() override {}
+    void SettleCollect(int multiple) override { settled.push_back(multiple); }
+    void ResetCollect() override { ++resets; }
+    void AddNowCollectNum() override {}
+    int GetNowCollectDiaNum() override { return dia; }
+    int GetNowCollectFellNum() override { return fell; }
+    int GetNowCollectTime() override { return seconds; }
+    void HideAllObj() override {}
+    void ShowAllObj() override {}
+    void SetRandomGuiPosition(int) override {}
+    void InstantiateReward(engine::SceneObject&, int, int) override {}
+    void ShowGameReward() override {}
+    bool super_reward_game_shown() const override { return false; }
+};
+stand_in_rewards* g_rewards = nullptr;
+
+class RoomScreen : public RoomSceneTest {
+protected:
+    void SetUp() override {
+        RoomSceneTest::SetUp();
+        page = TrainMainPage::_instance.get();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(main_gui::_instance.get(), nullptr);
+        main_gui::_instance->isShow = false;  // the minors' notice has its own test
+        main_gui::_instance->OpenMainVive();
+        step();
+    }
+    void TearDown() override {
+        for (std::size_t p = 0; p < std::size_t(room_page::count); ++p) room_pages::plug(room_page(p), nullptr);
+        room_neighbours::rewards.plug(nullptr);
+        g_rewards = nullptr;
+        RoomSceneTest::TearDown();
+    }
+    void click(std::string_view path) {
+        engine::SceneObject* button = find_any(std::string(kHud) + "/" + std::string(path));
+        ASSERT_NE(button, nullptr) << path;
+        page->click(button);
+        step();
+    }
+    void show_hud() {
+        page->m_gui->set_active(true);
+        page->m_OpenGui = {};
+    }
+    TrainMainPage* page = nullptr;
+};
+
+TEST_F(RoomScreen, TheClockShowsHoursAndMinutesAndTurnsItsHands) {
+    struct clock_case {
+        int seconds;
+        const char* text;
+        float hour_angle, minute_angle;
+    };
+    for (const clock_case& c : {clock_case{0, "00:00", 0, 0}, clock_case{47100, "13:05", -30, -30},
+                                clock_case{86399, "23:59", -330, -354}}) {
+        SCOPED_TRACE(c.text);
+        page->updateShowTime(c.seconds);
+        EXPECT_EQ(text(std::string(kHud) + "/TopRight/bt_Time/time"), c.text);
+        const auto angle = [&](const char* hand) {
+            return find_any(std::string(kHud) + "/TopRight/bt_Time/face/" + hand)->transform().local_euler_angles().z;
+        };
+        EXPECT_NEAR(std::remainder(angle("hour") - c.hour_angle, 360.0f), 0, 0.01f);
+        EXPECT_NEAR(std::remainder(angle("minute") - c.minute_angle, 360.0f), 0, 0.01f);
+    }
+}
+
+TEST_F(RoomScreen, EveryPageButtonOpensItsPageOverTheScreenOrSaysItIsNotOpenYet) {
+    struct button_case {
+        const char* path;
+        room_page page;
+        bool remembered;  // the page becomes m_OpenGui
+    };
+    const button_case cases[] = {
+        {"Right/bt_shop", room_page::shop, true},          {"Right/bt_lockers", room_page::backpack, true},
+        {"Right/bt_mystrcal", room_page::mystery_shop, true}, {"TopRight/dia/bt_masonry", room_page::recharge, false},
+        {"TopRight/bt_Time", room_page::itinerary, true},  {"TopRight/bt_calendar", room_page::calendar, true},
+        {"TopLeft/bt_mood", room_page::mood, false},       {"BottomRight/bt_status", room_page::attributes, false},
+    };
+    engine::SceneObject& stand_in = make_object("stand_in_page");
+    stand_in_pages::page = &stand_in;
+    for (const button_case& c : cases) {
+        SCOPED_TRACE(c.path);
+        show_hud();
+        click(c.path);
+        EXPECT_EQ(text(kNotice), "这里还没有开放，敬请期待。") << "not there yet: the prompt says so";
+        EXPECT_TRUE(page->m_gui->active_self());
+
+        room_pages::plug(c.page, &stand_in_pages::open);
+        stand_in_pages::caller = nullptr;
+        click(c.path);
+        EXPECT_EQ(stand_in_pages::caller, page->m_gui.get()) << "opened with the screen as its caller";
+        EXPECT_FALSE(page->m_gui->active_self());
+        EXPECT_EQ(page->m_OpenGui.get() == &stand_in, c.remembered);
+        room_pages::plug(c.page, nullptr);
+    }
+}
+
+TEST_F(RoomScreen, TheCollectionButtonsOpenTheirPopupAndCloseBackToTheScreen) {
+    HoldingPageManager* holder = HoldingPageManager::_instance.get();
+    ASSERT_NE(holder, nullptr);
+    struct popup_case {
+        const char* button;
+        engine::SceneObject* popup;
+    };
+    for (const popup_case& c : {popup_case{"Top/bt_errand", holder->memories_gui.get()},
+                                popup_case{"menu/memories_gui", holder->memories_gui.get()},
+                                popup_case{"menu/album_gui", holder->album_gui.get()},
+                                popup_case{"menu/gift_gui", holder->gift_gui.get()},
+                                popup_case{"menu/showroom_gui", holder->showroom_gui.get()}}) {
+        SCOPED_TRACE(c.button);
+        show_hud();
+        click(c.button);
+        ASSERT_NE(c.popup, nullptr);
+        EXPECT_TRUE(c.popup->active_self());
+        EXPECT_EQ(page->m_OpenGui.get(), c.popup);
+        EXPECT_FALSE(page->m_gui->active_self());
+        EXPECT_TRUE(page->covered());
+        press(std::string("ui_root/room_screen/holdings/") + c.popup->name() + "/close");
+        EXPECT_FALSE(c.popup->active_self());
+        EXPECT_TRUE(page->m_gui->active_self());
+    }
+}
+
+TEST_F(RoomScreen, TheLevelBarFillsAcrossALevelAndEachLevelPromptsOnceAcrossRestarts) {
+    game_player& player = game_player::_instance();
+    const std::string bar = std::string(kHud) + "/TopLeft/feel/BG/";
+    auto fill = [&] { return find_any(bar + "bg_schedule")->get_component<engine::UIProgressBar>()->value(); };
+    player.SetGoodFeelingValue(50);
+    page->UpdateDia();
+    EXPECT_EQ(page->GetNowLever(), 1);
+    EXPECT_EQ(text(bar + "experience"), "50 / 100 (50%)");
+    EXPECT_FLOAT_EQ(fill(), 0.5f);
+
+    player.SetGoodFeelingValue(100);  // exactly the second level's start
+    page->UpdateDia();
+    step();
+    EXPECT_EQ(page->GetNowLever(), 2);
+    EXPECT_EQ(text(bar + "lever"), "2");
+    EXPECT_EQ(text(bar + "experience"), "0 / 200 (0%)");
+    EXPECT_FLOAT_EQ(fill(), 0.0f);
+    EXPECT_EQ(engine::prefs().get_int(room_keys::prompted_level), 2);
+    EXPECT_TRUE(shown("ui_root/room_screen/level_prompt/gui")) << "level 2 brings an item";
+    EXPECT_EQ(text("ui_root/room_screen/level_prompt/gui/grid/230001/des").empty(), false);
+
+    // The room again, as after a restart: the same level prompts no more.
+    ASSERT_TRUE(engine::load_scene("roomyj"));
+    step(2);
+    page = TrainMainPage::_instance.get();
+    ASSERT_NE(page, nullptr);
+    page->UpdateDia();
+    step();
+    EXPECT_EQ(page->GetNowLever(), 2);
+    EXPECT_FALSE(shown("ui_root/room_screen/level_prompt/gui"));
+}
+
+// The task's end is stored in seconds of the day: the countdown runs to it, not to 3600 times it.
+TEST_F(RoomScreen, TheTaskCountdownRunsToTheEndOfTheTask) {
+    ManagerCtrl& day = make_object("ManagerCtrl").add_component<ManagerCtrl>();
+    step();
+    day.m_now_task.m_end_time = 36000;  // 10:00
+    day.StartGame();  // normal play
+    page->m_JumpTime->set_active(true);
+    page->JumpNodeShowTime(32400 - 61);  // 08:58:59
+    step();
+    const std::string cells = std::string(kHud) + "/jump_time/bg_time/";
+    EXPECT_EQ(text(cells + "Hours") + ":" + text(cells + "Minutes") + ":" + text(cells + "second"), "01:01:01");
+}
+
+TEST_F(RoomScreen, TheCollectionAdPaysThreeTimesOnceAndOnlyForAWatchedRequest) {
+    static stand_in_rewards rewards;
+    rewards = {};
+    rewards.dia = 40;
+    rewards.fell = 6;
+    g_rewards = &rewards;
+    room_neighbours::rewards.plug([]() -> room_rewards* { return g_rewards; });
+    page->UpdateReward();
+
+    post(msg("PlayerCollectAdsEnd"));
+    EXPECT_TRUE(rewards.settled.empty()) << "no request of this screen: nothing is paid";
+
+    page->RequestCollectAds();  // the room's stand-in ad provider plays it to the end
+    for (int i = 0; i < 300 && page->collect_ad_pending(); ++i) step();
+    EXPECT_EQ(rewards.settled, std::vector<int>{3});
+    EXPECT_EQ(rewards.resets, 1);
+    EXPECT_EQ(text(std::string(kHud) + "/Left/bt_Reward/time"), "12:00");
+    EXPECT_EQ(text(std::string(kHud) + "/Left/bt_Reward/dia_num"), "0");
+
+    post(msg("PlayerCollectAdsEnd"));
+    EXPECT_EQ(rewards.settled, std::vector<int>{3}) << "a second end pays nothing";
+}
+
+}  // namespace
+}  // namespace room_ui::testing
