@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kHeroineChoice = "ui/UIPrefab/role_select";
 constexpr const char* kHeroineChoiceParent = "ui_root";
-constexpr const char* kTutorialFile = "NewBieGuide";
-constexpr const char* kTutorialLabel = "New_BieGuide";
 constexpr std::int64_t kTicksPerDay = 864'000'000'000;
 
 struct normal_play {
@@ -109,14 +107,8 @@ void ManagerCtrl::GameOrder() {
 
     engine::PrefStore& store = engine::prefs();
     if (!store.has_key(day_keys::stage)) {
-        // A build without the tutorial would leave a new player in a room without its screen for good:
-        // begin the new game as the tutorial's end would, and go on with the day.
-        if (game_data::_instance().GetConfigTextAsset(std::string("config/") + kTutorialFile)) {
-            (void)post_script(std::string(kTutorialFile) + "," + kTutorialLabel);
-            return;
-        }
-        engine::log_warningf("ManagerCtrl: no tutorial (\"config/{}\"); the new game starts without it", kTutorialFile);
-        player.NewGameInitValue(player.role_name);
+        (void)post_script("NewBieGuide,New_BieGuide");
+        return;
     }
     if (store.get_int(day_keys::stage) == 1 && store.get_int(day_keys::game_time) >= kMorning) {
         (void)post_script("game,kaichang");

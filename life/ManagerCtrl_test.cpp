@@ -1,9 +1,6 @@
 // The day manager's start by the new-game stage, its popup queue at start, the shared delay, the
 // calendar and saving on pause.
 
-#include <filesystem>
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
@@ -15,8 +12,6 @@ namespace {
 using test_day::DayTest;
 
 TEST_F(DayTest, NewPlayerGetsTheTutorialOnlyOnceAHeroineIsChosen) {
-    std::filesystem::create_directories(writable() / "config");
-    std::ofstream(writable() / "config" / "NewBieGuide.xml") << "<root><New_BieGuide/></root>";
     ManagerCtrl& manager = make_day();
     run_for(2, 0.1f);
     EXPECT_TRUE(calls.empty()) << "nothing starts before the heroine choice";
@@ -31,20 +26,6 @@ TEST_F(DayTest, NewPlayerGetsTheTutorialOnlyOnceAHeroineIsChosen) {
     EXPECT_FALSE(day_engine->is_invoking("time_update")) << "the schedule does not tick";
     EXPECT_FALSE(ManagerCtrl::IsGameNormalRuntime());
     EXPECT_FALSE(store().has_key(day_keys::stage)) << "the tutorial's end begins the new game";
-}
-
-// Without a tutorial in the build the new game begins at once, as the tutorial's end would begin it,
-// so a new player reaches the room screen instead of an empty room.
-TEST_F(DayTest, WithoutATutorialTheChosenHeroinesDayStartsAtOnce) {
-    ManagerCtrl& manager = make_day();
-    manager.GameOrder();
-    run_for(30, 0.1f);
-    EXPECT_EQ(store().get_int(day_keys::stage, -1), 1);
-    for (const std::string& script : scripts_requested()) {
-        EXPECT_EQ(script.rfind("schedule,", 0), 0u) << script << ": only the day's activities, no opening at 06:30";
-    }
-    EXPECT_EQ(count("OpenMainVive"), 1);
-    EXPECT_TRUE(ManagerCtrl::IsGameNormalRuntime());
 }
 
 struct stage_one_case {
