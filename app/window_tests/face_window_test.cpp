@@ -39,6 +39,7 @@ class FaceWindowTest : public GameWindowTest {
 
 TEST_F(FaceWindowTest, HerMouthOpensWithHerVoice) {
     open_scene("roomyj");
+    set_aside_heroine_choice();
     frames(60);
     unit* girl = unit::heroine();
     ASSERT_NE(girl, nullptr);
