@@ -37,6 +37,8 @@
 #include "room_ui/room_screen_link.h"
 #include "room_ui/room_ui_components.h"
 #include "services/services_components.h"
+#include "shop/BackpackManager.h"
+#include "shop/ShopManager.h"
 #include "shop/shop_components.h"
 
 namespace app {
@@ -176,6 +178,24 @@ void plug_editors_into_the_room() {
     });
 }
 
+// The room screen's buttons open the shop's pages while the room has them; until then they say so.
+void plug_shop_into_the_room() {
+    room_pages::plug(room_page::shop, [](engine::SceneObject* caller) -> engine::SceneObject* {
+        ShopManager* shop = ShopManager::_instance.get();
+        return shop ? shop->OpenShopGUI(caller) : nullptr;
+    });
+    room_pages::plug(room_page::recharge, [](engine::SceneObject* caller) -> engine::SceneObject* {
+        ShopManager* shop = ShopManager::_instance.get();
+        if (!shop) return nullptr;
+        shop->openRechargeGUI(caller);
+        return &shop->object();
+    });
+    room_pages::plug(room_page::backpack, [](engine::SceneObject* caller) -> engine::SceneObject* {
+        BackpackManager* backpack = BackpackManager::_instance.get();
+        return backpack ? backpack->openShopGUI(caller) : nullptr;
+    });
+}
+
 }  // namespace
 
 // One call per module that has component types; a module adds its line with its first type.
@@ -205,6 +225,7 @@ void register_game() {
     plug_room_into_the_director();
     plug_neighbours_into_the_day();
     plug_editors_into_the_room();
+    plug_shop_into_the_room();
 }
 
 }  // namespace app

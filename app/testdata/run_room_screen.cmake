@@ -26,6 +26,11 @@ endfunction()
 run(room_screen_first)
 expect("Mirel [UISprite UIBoxCollider UIButton] sprite=match3/panel visible" "${out}" "the first start")
 expect("RoleSelectPage: Mirel is the heroine" "${err}" "the first start")
+# The player record made on its first use: a first launch, the save document with 500 diamonds, and
+# her starting makeup from the choice.
+expect("app_count (int) = 1" "${out}" "the first start's preferences")
+expect("\\\"m_dia\\\":500" "${out}" "the first start's save document")
+expect("sz_15 (int) = 150001" "${out}" "the first start's preferences")
 
 run(room_screen)
 string(FIND "${out}" "role_select" at)
