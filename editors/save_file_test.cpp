@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 class SaveDialog : public room_ui::testing::RoomSceneTest {
 protected:
     void SetUp() override {
+        register_editors_components();  // before the room's file list is read
         RoomSceneTest::SetUp();
-        register_editors_components();
         engine::SceneObject& holder = make_object("save_dialog");
         engine::SceneObject& gui = make_object("gui", &holder);
         engine::SceneObject& field = make_object("name", &gui);
