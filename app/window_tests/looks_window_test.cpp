@@ -6,6 +6,7 @@
 
 #include "app/window_tests/game_window_test.h"
 #include "core/game_data.h"
+#include "editors/PhotoManager.h"
 #include "engine/device/device.h"
 #include "engine/files/file_io.h"
 #include "engine/image/image.h"
@@ -62,16 +63,13 @@ TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
     play("click ui_root/photo/bar/bt_cam\n", 10);
     ASSERT_NE(find("ui_root/photo/preview"), nullptr);
     play("click ui_root/photo/preview/bt_seve\n", 1);
-    const auto folder = writable() / "photos";
-    std::filesystem::path photo;
-    for (int i = 0; i < 300 && photo.empty(); ++i) {
-        frames(1);
-        std::error_code ec;
-        if (std::filesystem::is_directory(folder, ec))
-            for (const auto& entry : std::filesystem::directory_iterator(folder)) photo = entry.path();
-    }
-    ASSERT_FALSE(photo.empty());
-    frames(5);
+    // The PNG is written beside the game; the photo mode says where once it is there.
+    PhotoManager* photo_mode = PhotoManager::_instance.get();
+    ASSERT_NE(photo_mode, nullptr);
+    for (int i = 0; i < 600 && (photo_mode->saving() || photo_mode->path_save.empty()); ++i) frames(1);
+    ASSERT_FALSE(photo_mode->path_save.empty());
+    const std::filesystem::path photo = photo_mode->path_save;
+    EXPECT_EQ(photo.parent_path(), writable() / "photos");
     EXPECT_EQ(photo.filename().string().rfind("Girl_2026-", 0), 0u) << photo;
     const auto bytes = engine::read_file_bytes(photo);
     ASSERT_TRUE(bytes);
