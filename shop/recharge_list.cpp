@@ -7,6 +7,7 @@
 #include "core/game_player.h"
 #include "core/table_rows.h"
 #include "engine/files/resources.h"
+#include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_object.h"
@@ -38,10 +39,45 @@ void recharge_list::describe_methods(engine::Methods& m) {
     m.add("click", &recharge_list::click);
 }
 
+void recharge_list::awake() {
+    (void)claim_instance();
+}
+
+void recharge_list::on_destroy() {
+    (void)release_instance();
+}
+
 void recharge_list::open() {
+    open_over(nullptr);
+}
+
+void recharge_list::open_over(engine::SceneObject* caller) {
     if (!m_gui) return;
+    bool holds_page = false;  // a caller above the page stays, or the page would hide with it
+    for (const engine::SceneObject* o = &object(); o; o = o->parent()) holds_page |= o == caller;
+    if (caller && !holds_page) {
+        caller->set_active(false);
+        m_caller = caller->ref();
+    }
     m_gui->set_active(true);
     list_packs();
+}
+
+engine::SceneObject* recharge_list::open_page(engine::SceneObject* caller) {
+    recharge_list* page = _instance.get();
+    if (!page && caller) {
+        engine::SceneObject* root = caller;
+        while (root->parent()) root = root->parent();
+        const auto page_template = engine::Resources::load<engine::Prefab>(kTemplate);
+        if (!page_template) {
+            engine::log_errorf("recharge_list: no template \"{}\"", kTemplate);
+            return nullptr;
+        }
+        page = engine::instantiate(*page_template, root).get_component<recharge_list>();
+    }
+    if (!page || !page->m_gui) return nullptr;
+    page->open_over(caller);
+    return page->m_gui.get();
 }
 
 void recharge_list::list_packs() {
@@ -72,6 +108,8 @@ void recharge_list::click(engine::SceneObject* button) {
     if (!button) return;
     if (button->name() == "close") {
         if (m_gui) m_gui->set_active(false);
+        if (m_caller) m_caller->set_active(true);
+        m_caller.reset();
         return;
     }
     int id = 0;

@@ -19,8 +19,12 @@ void top_up(const std::shared_ptr<s_t_item>& row) {
         cmessage_center::post(std::move(m));
         return;
     }
-    const bool alipay_off =
-        data.m_distribution_channel == channel_android_universal && data.m_androidZhifu == 0;
-    sys::prompt_dialog_box(data.get_t_language(alipay_off ? "zfb_notice01" : "remind_16").value_or(""));
+    const e_distribution_channel channel = data.m_distribution_channel;
+    if (channel == channel_android_universal) {
+        sys::prompt_dialog_box(data.get_t_language("zfb_notice01").value_or(""));
+    } else if (channel != channel_ios_chinese && channel != channel_android_google &&
+               channel != channel_android_wuKong) {
+        sys::prompt_dialog_box(data.get_t_language("remind_16").value_or(""));
+    }
     if (Loading::_instance) Loading::_instance->hideGui();
 }

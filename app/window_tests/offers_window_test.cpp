@@ -66,7 +66,7 @@ TEST_F(OffersWindowTest, ABagOfDiamondsIsBoughtAtTheCashierAndCreditedOnce) {
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/offers_recharge_reference.png");
 
-    play("click ui_root/recharge/gui/sheet/grid/80003\n", 2);
+    play("click ui_root/recharge_page/gui/sheet/grid/80003\n", 2);
     // The signing request runs on the server's thread in real time.
     for (int i = 0; i < 500 && !engine::find_object("host_screen/payment_panel"); ++i) {
         frames(1);
@@ -80,7 +80,7 @@ TEST_F(OffersWindowTest, ABagOfDiamondsIsBoughtAtTheCashierAndCreditedOnce) {
 
     play("click host_screen/payment_panel/sheet/pay\nwait 1\n", 60);
     EXPECT_EQ(game_player::_instance().get_dia(), 800);
-    EXPECT_EQ(label(find("ui_root/recharge/gui/sheet/balance/value")), "800");
+    EXPECT_EQ(label(find("ui_root/recharge_page/gui/sheet/balance/value")), "800");
 }
 
 }  // namespace
