@@ -16,6 +16,7 @@
 #include "director/director_args.h"
 #include "director/director_commands.h"
 #include "director/director_ref.h"
+#include "director/select_y_n.h"
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
 
@@ -172,7 +173,12 @@ bool select_text_y_n(director& d, s_message& m) {
     const std::string* no = args.text(1);
     if (!yes || !no) return true;
     post_head_point();
-    if (d.m_select_y_n) d.m_select_y_n->set_active(true);
+    if (!d.m_select_y_n) return true;
+    if (auto* chooser = d.m_select_y_n->get_component<select_y_n>()) {
+        chooser->m_yes_director = *yes;
+        chooser->m_no_director = *no;
+    }
+    d.m_select_y_n->set_active(true);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/cmessage_center.h"
 #include "core/table_cells.h"
 #include "engine/log.h"
 
@@ -24,6 +25,13 @@ director_ref split_director_ref(std::string_view ref) {
 
 director_ref split_trigger_ref(std::string_view ref) {
     return split_at(ref, ' ');
+}
+
+void post_play_director(std::string_view ref) {
+    director_ref split = split_director_ref(ref);
+    auto play = std::make_shared<s_message>("play_director");
+    play->m_string = {std::move(split.file), std::move(split.label)};
+    cmessage_center::post(std::move(play));
 }
 
 std::optional<std::size_t> weighted_pick(const std::vector<std::string>& entries, engine::Random& random) {

@@ -20,6 +20,9 @@ struct director_ref {
 // "file label", split at the first space.
 [[nodiscard]] director_ref split_trigger_ref(std::string_view ref);
 
+// Asks for the script: "play_director" [file, label].
+void post_play_director(std::string_view ref);
+
 // A weighted pick among entries, as if each stood in a pool as often as its weight: the third part of
 // an entry (0 or less: never), else 1. A third part that is not a whole number is logged and counts 1.
 // The index of the entry picked; nothing when every weight is 0.
