@@ -87,5 +87,19 @@ TEST_F(RoomCameras, ASceneCameraComesBehindTheFadeWithTheDayPausedAndTheRoomCame
     EXPECT_FALSE(mask->m_gui->active_self());
 }
 
+TEST_F(RoomCameras, ThePhotoCamerasPresetsReturnToItsDefaultHoweverOftenTheyRun) {
+    CharacterCameraCtrl* photo = CharacterCameraCtrl::_instance.get();
+    ASSERT_NE(photo, nullptr);
+    const engine::Vec3 home = photo->m_cam->transform().local_position();
+    photo->MoveCamForMakeup();
+    const engine::Vec3 close = photo->m_cam->transform().local_position();
+    EXPECT_GT(glm::length(close - home), 0.1f);
+    photo->MoveCamForMakeup();
+    EXPECT_LT(glm::length(photo->m_cam->transform().local_position() - close), 1e-5f) << "no drift";
+    photo->resetCam();
+    photo->resetCam();
+    EXPECT_LT(glm::length(photo->m_cam->transform().local_position() - home), 1e-5f);
+}
+
 }  // namespace
 }  // namespace room_ui::testing
