@@ -27,6 +27,7 @@
 #include "heroine/heroine_components.h"
 #include "heroine/unit.h"
 #include "life/ManagerCtrl.h"
+#include "life/RandomReward_gui.h"
 #include "life/day_neighbours.h"
 #include "life/life_components.h"
 #include "physics/spring_bone_components.h"
@@ -178,6 +179,44 @@ void plug_editors_into_the_room() {
     });
 }
 
+// The reward layer as the day and the room screen reach it. Its bubbles and flights are not built yet,
+// so those calls do nothing.
+class rewards_link final : public day_rewards, public room_rewards {
+public:
+    static RandomReward_gui* layer() { return RandomReward_gui::_instance.get(); }
+    // The day's calls.
+    void SetMoodMagnification(int mood) override { layer()->SetMoodMagnification(mood); }
+    engine::Task InitAddSuperReward() override { co_return; }
+    void CountOfflineFlck() override { layer()->CountOfflineFlck(); }
+    void AddSuperReward() override {}
+    void InitGameRewardDia(int seconds) override { layer()->InitGameRewardDia(seconds); }
+    void InitGameRewardGood(int seconds) override { layer()->InitGameRewardGood(seconds); }
+    // The room screen's calls.
+    void ClickCollect() override { layer()->ClickCollect(); }
+    void SettleCollect(int multiple) override { layer()->SettleCollect(multiple); }
+    void ResetCollect() override { layer()->ResetCollect(); }
+    void AddNowCollectNum() override { layer()->AddNowCollectNum(); }
+    int GetNowCollectDiaNum() override { return layer()->GetNowCollectDiaNum(); }
+    int GetNowCollectFellNum() override { return layer()->GetNowCollectFellNum(); }
+    int GetNowCollectTime() override { return layer()->GetNowCollectTime(); }
+    void HideAllObj() override {}
+    void ShowAllObj() override {}
+    void SetRandomGuiPosition(int) override {}
+    void InstantiateReward(engine::SceneObject&, int, int) override {}
+    void ShowGameReward() override {}
+    bool super_reward_game_shown() const override { return false; }
+};
+
+rewards_link* rewards_of_the_room() {
+    static rewards_link link;
+    return RandomReward_gui::_instance ? &link : nullptr;
+}
+
+void plug_rewards_into_the_room() {
+    day_neighbours::rewards.plug([]() -> day_rewards* { return rewards_of_the_room(); });
+    room_neighbours::rewards.plug([]() -> room_rewards* { return rewards_of_the_room(); });
+}
+
 // The room screen's buttons open the shop's pages while the room has them; until then they say so.
 void plug_shop_into_the_room() {
     room_pages::plug(room_page::shop, [](engine::SceneObject* caller) -> engine::SceneObject* {
@@ -226,6 +265,7 @@ void register_game() {
     plug_neighbours_into_the_day();
     plug_editors_into_the_room();
     plug_shop_into_the_room();
+    plug_rewards_into_the_room();
 }
 
 }  // namespace app

@@ -63,6 +63,10 @@ public:
     virtual bool ShowAlbumMessage(const s_t_value& picture) = 0;
     // The promo page (the shop controller's m_taobao_ctrl).
     virtual void OpenTaobaoPage() = 0;
+    // Shows the balance and the affection level anew.
+    virtual void UpdateDia() = 0;
+    // Asks for the video that triples the idle collection; the screen pays once it is watched.
+    virtual void RequestCollectAds() = 0;
 };
 
 // The reward bubbles and the idle collection (RandomReward_gui).

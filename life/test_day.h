@@ -68,6 +68,8 @@ struct stand_in_room_screen : day_room_screen {
         return album_shows;
     }
     void OpenTaobaoPage() override { calls->push_back("OpenTaobaoPage"); }
+    void UpdateDia() override { calls->push_back("UpdateDia"); }
+    void RequestCollectAds() override { calls->push_back("RequestCollectAds"); }
 };
 
 struct stand_in_rewards : day_rewards {

@@ -43,6 +43,12 @@ class live_room_screen final : public day_room_screen {
         return album && album->ShowAlbumMessage(picture);
     }
     void OpenTaobaoPage() override { (void)room_pages::open(room_page::promo, nullptr); }
+    void UpdateDia() override {
+        if (TrainMainPage* page = TrainMainPage::_instance.get()) page->UpdateDia();
+    }
+    void RequestCollectAds() override {
+        if (TrainMainPage* page = TrainMainPage::_instance.get()) page->RequestCollectAds();
+    }
 };
 
 }  // namespace

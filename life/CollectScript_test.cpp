@@ -1,0 +1,119 @@
+// The idle collection on the fake clock: online accrual by mood and time away against its rates and
+// the 12-hour cap, online and offline earning alike, and the claim with its video offer.
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "core/game_player.h"
+#include "core/test_hub.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/scene/scene_object.h"
+#include "life/CollectScript.h"
+#include "life/collect_keys.h"
+#include "life/day_keys.h"
+
+namespace {
+
+class Collect : public test_hub::HubTest {
+protected:
+    Collect() {
+        clock().set_local(engine::DateTime::make(2026, 3, 14, 9, 0, 0));
+        (void)game_player::_instance();  // made first: a new record wipes the store
+    }
+    CollectScript& make_pile(int mood) {
+        engine::prefs().set_int(day_keys::mood, mood);
+        engine::SceneObject& object = make_object("RandomReward_gui");
+        CollectScript& pile = object.add_component<CollectScript>();
+        step();
+        return pile;
+    }
+};
+
+TEST_F(Collect, OnlineAccrualFollowsTheMoodOnceAndStopsAtTwelveHours) {
+    struct accrual_case {
+        int mood;
+        double seconds;
+    };
+    for (const accrual_case c : {accrual_case{1, 3600}, accrual_case{5, 3600}, accrual_case{10, 3600},
+                                 accrual_case{1, 5 * 3600}, accrual_case{5, 5 * 3600}, accrual_case{10, 5 * 3600},
+                                 accrual_case{5, 2 * 86400}, accrual_case{10, 2 * 86400}}) {
+        SCOPED_TRACE(testing::Message() << "mood " << c.mood << ", " << c.seconds << " s");
+        engine::prefs().delete_all();
+        CollectScript& pile = make_pile(c.mood);
+        clock().advance_seconds(c.seconds);
+        pile.AddNowCollectNum();
+        const int accrued = int(std::min(c.seconds, 43200.0));
+        const float factor = CollectScript::GetMoodMagnification(c.mood);
+        EXPECT_EQ(pile.GetNowCollectTime(), accrued);
+        EXPECT_EQ(pile.GetNowCollectDiaNum(), int(std::ceil(0.0165f * factor * float(accrued))));
+        EXPECT_EQ(pile.GetNowCollectFellNum(), int(std::ceil(0.2f * factor * float(accrued))));
+        clock().advance_seconds(600);
+        pile.AddNowCollectNum();
+        if (c.seconds >= 43200) EXPECT_EQ(pile.GetNowCollectTime(), 43200) << "a full pile takes no more";
+        engine::destroy(&pile.object());
+        step();
+    }
+}
+
+// The same hours earn the same, seen online or projected and settled after an absence.
+TEST_F(Collect, AnAbsenceEarnsWhatTheSameHoursOnlineEarn) {
+    for (const int mood : {1, 5, 10}) {
+        SCOPED_TRACE(mood);
+        engine::prefs().delete_all();
+        CollectScript& online = make_pile(mood);
+        clock().advance_seconds(5 * 3600);
+        online.AddNowCollectNum();
+
+        CollectScript& offline = make_pile(mood);
+        offline.ResetCollect();
+        s_t_task leisure;
+        leisure.m_id = 1;
+        leisure.m_type = {11};
+        leisure.m_start_time = 1;
+        leisure.m_end_time = 86399;
+        CollectScript::projection p = offline.project({leisure}, leisure, 9 * 3600, mood);
+        game_player::_instance().SetCollectList(p.dia, p.fell);
+        offline.StartCountNum(5 * 3600);
+        EXPECT_EQ(offline.GetNowCollectTime(), online.GetNowCollectTime());
+        EXPECT_NEAR(offline.m_collect_dia_num, online.m_collect_dia_num, 1e-3);
+        EXPECT_NEAR(offline.m_collect_good_num, online.m_collect_good_num, 1e-2);
+        engine::destroy(&online.object());
+        engine::destroy(&offline.object());
+        step();
+    }
+}
+
+TEST_F(Collect, AClaimPaysSavesAndResetsAndTheVideoIsOfferedForMiddlePiles) {
+    game_player& player = game_player::_instance();
+    CollectScript& pile = make_pile(5);
+    engine::SceneObject& offer = make_object("collect_offer");
+    offer.set_active(false);
+    pile.m_plan = offer.ref();
+
+    clock().advance_seconds(59);
+    pile.AddNowCollectNum();
+    const int balance = player.get_dia();
+    pile.ClickCollect();  // under a minute: paid at once
+    EXPECT_FALSE(offer.active_self());
+    EXPECT_EQ(player.get_dia(), balance + 1) << "0.97 diamonds round up";
+    EXPECT_EQ(pile.GetNowCollectTime(), 0);
+    EXPECT_EQ(engine::prefs().get_int(collect_keys::time, -1), 0);
+    bool reset_told = false;
+    for (const auto& m : delivered()) reset_told |= m->m_type == "CollectResetUI";
+    EXPECT_TRUE(reset_told);
+
+    clock().advance_seconds(3600);
+    pile.AddNowCollectNum();
+    const int owed = pile.GetNowCollectDiaNum();
+    pile.ClickCollect();
+    EXPECT_TRUE(offer.active_self()) << "an hour's pile offers the video";
+    EXPECT_EQ(player.get_dia(), balance + 1) << "nothing paid yet";
+    engine::SceneObject& no = make_object("no", &offer);
+    pile.click(&no);
+    EXPECT_FALSE(offer.active_self());
+    EXPECT_EQ(player.get_dia(), balance + 1 + owed);
+    EXPECT_EQ(pile.GetNowCollectDiaNum(), 0);
+}
+
+}  // namespace
