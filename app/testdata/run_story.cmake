@@ -1,0 +1,20 @@
+# Runs roomlife headless in the room on a script that plays a chapter as a player does (reading each
+# line, choosing the first answer) and checks the dialogue box showed her lines, the choice and the
+# ending it leads to, that the answer's bonus was paid, and that no script or box fault was logged.
+# -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch folder>
+set(SCENE roomyj)
+include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
+
+expect_status(0)
+foreach(fault "导演脚本错误" "directors错误" "director: " "director script " "speak_gui_ex: " "roomyj.json: ")
+  string(FIND "${err}" "${fault}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the story logged \"${fault}\"\n--- stderr ---\n${err}")
+  endif()
+endforeach()
+expect("name [UILabel] text=\"Mirel\" visible" "${out}" "stdout")
+expect("line [UILabel TypewriterEffect] text=\"So this... is going to be my home?\" visible" "${out}" "stdout")
+expect("text [UILabel] text=\"Of course. I'll always be with you.\" visible" "${out}" "stdout")
+expect("text [UILabel] text=\"Get some rest first. We'll talk tomorrow.\" visible" "${out}" "stdout")
+expect("text=\"Hehe... Hearing you say that puts my mind at ease.\"" "${out}" "stdout")
+expect("memory_1,stay (int) = 1" "${out}" "stdout")

@@ -1,0 +1,65 @@
+// A chapter in the window as a player plays it: her line in the dialogue box with her name while she
+// speaks, the choice sliding in, and the line her answer leads to, all clicked through the pointer.
+// Runs on a virtual display of its own and skips where Xvfb cannot start.
+
+#include "app/window_tests/game_window_test.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "director/speak_gui_ex.h"
+#include "engine/ui/label.h"
+#include "engine/ui/typewriter_effect.h"
+#include "extras/camera_shake.h"
+
+namespace {
+
+class StoryWindowTest : public GameWindowTest {
+protected:
+    static bool shown(const engine::SceneObject* object) { return object && object->active_in_hierarchy(); }
+    bool option_shown(int i) { return shown(box->m_selects[static_cast<std::size_t>(i)].get()); }
+    std::string option_text(int i) {
+        return box->m_selects[static_cast<std::size_t>(i)]->find_child("text")->get_component<engine::UILabel>()->text();
+    }
+    engine::TypewriterEffect* typing() { return box->m_Speaktext->object().get_component<engine::TypewriterEffect>(); }
+    speak_gui_ex* box = nullptr;
+    // Frames until `done`, at most `limit`.
+    template <class Done>
+    void until(Done done, int limit = 2000) {
+        for (int i = 0; i < limit && !done(); ++i) frames(1);
+        ASSERT_TRUE(done());
+    }
+};
+
+TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
+    open_scene("roomyj");
+    frames(30);
+    box = find("ui_root/speak")->get_component<speak_gui_ex>();
+    ASSERT_NE(box, nullptr);
+    // The story's walks and waits pass four times as fast: the camera's effects hold the time scale.
+    find("camera_root")->get_component<effect_test>()->m_speed = 4;
+    play("post play_director s:memory_1 s:start\n", 2);
+    // The continue control shows and the line is typed out.
+    until([&] { return shown(box->m_skin.get()) && !typing()->is_active(); });
+    EXPECT_EQ(box->m_SpeakName->text(), "Mirel");
+    EXPECT_EQ(box->m_Speaktext->text(), "So this... is going to be my home?");
+    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/story_line_reference.png");
+
+    // Reading on until she asks.
+    until([&] {
+        if (option_shown(0)) return true;
+        if (shown(box->m_skin.get())) click_at_ui({0, -350});
+        return false;
+    });
+    until([&] { return !typing()->is_active(); });
+    frames(30);  // the options have slid in
+    EXPECT_EQ(option_text(0), "Of course. I'll always be with you.");
+    EXPECT_FALSE(option_shown(2));
+    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/story_choice_reference.png");
+
+    click_at_ui({380, 270});
+    until([&] { return box->m_Speaktext->text() == "Hehe... Hearing you say that puts my mind at ease."; });
+    EXPECT_FALSE(option_shown(0));
+    EXPECT_EQ(engine::prefs().get_int("memory_1,stay", 0), 1);
+}
+
+}  // namespace
