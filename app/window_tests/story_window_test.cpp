@@ -6,10 +6,13 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "core/game_player.h"
+#include "core/timer.h"
 #include "director/speak_gui_ex.h"
 #include "engine/ui/label.h"
 #include "engine/ui/typewriter_effect.h"
 #include "extras/camera_shake.h"
+#include "life/day_keys.h"
 
 namespace {
 
@@ -31,6 +34,15 @@ protected:
 };
 
 TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
+    // A returning player in the morning, so the room opens on her and not on the heroine choice.
+    clock().set_local(engine::DateTime::make(2026, 3, 14, 10, 0, 0));
+    (void)game_player::_instance();  // made first: a new record wipes the store
+    engine::PrefStore& store = engine::prefs();
+    store.set_int("isCertification", 1);
+    store.set_string("CertificationCode", "******19900405****");
+    store.set_int(day_keys::stage, 4);
+    store.set_int(day_keys::game_time, 36000);
+    store.set_string(day_keys::world_time, std::to_string(timer::now()));
     open_scene("roomyj");
     frames(30);
     box = find("ui_root/speak")->get_component<speak_gui_ex>();
