@@ -11,6 +11,7 @@
 #include "room_ui/LeverUpgradePrompt.h"
 #include "room_ui/PlayDirectorSwitchCamera.h"
 #include "room_ui/PlayEffect_onCamera.h"
+#include "room_ui/ReceiveAwardPage.h"
 #include "room_ui/RoleSelectPage.h"
 #include "room_ui/SwitchOpenSceneCamera.h"
 #include "room_ui/TrainMainGui.h"
@@ -76,6 +77,7 @@ void register_room_ui_components() {
     ComponentRegistry::add<PlayDirectorSwitchCamera>();
     ComponentRegistry::add<PlayEffect_onCamera>();
     ComponentRegistry::add<RoleSelectPage>();
+    ComponentRegistry::add<ReceiveAwardPage>();
     ComponentRegistry::add<SwitchOpenSceneCamera>();
     ComponentRegistry::add<TrainMainGui>();
     ComponentRegistry::add<TrainMainPage>();

@@ -58,6 +58,13 @@ std::vector<OutputFile> content_files() {
             files.push_back({std::string("resources/atlases/") + atlas + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});
     }
+    // The reward receipt's diamond and affection icons are the mini-game's own, as built-in textures.
+    for (const auto& pic : match3_pictures()) {
+        const char* icon = pic.name == "diamond" ? "90001" : pic.name == "heart" ? "qmv_ic_003" : nullptr;
+        if (icon)
+            files.push_back({std::string("resources/ui/icon/") + icon + ".png",
+                             [image = pic.image] { return engine::encode_png(image); }});
+    }
     return files;
 }
 

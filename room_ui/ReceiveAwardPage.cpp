@@ -1,0 +1,121 @@
+#include "room_ui/ReceiveAwardPage.h"
+
+#include <string>
+
+#include "core/game_data.h"
+#include "core/game_player.h"
+#include "engine/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture.h"
+#include "room_ui/item_icon.h"
+
+namespace {
+
+constexpr const char* kDiamondIcon = "90001";
+constexpr const char* kAffectionIcon = "qmv_ic_003";
+
+}  // namespace
+
+void ReceiveAwardPage::describe(engine::Fields& f) {
+    f.add("givePage", &ReceiveAwardPage::givePage);
+    f.add("giveRoot", &ReceiveAwardPage::giveRoot);
+    f.add("giveItem", &ReceiveAwardPage::giveItem);
+}
+
+void ReceiveAwardPage::describe_methods(engine::Methods& m) {
+    m.add("OnClick", &ReceiveAwardPage::OnClick);
+}
+
+void ReceiveAwardPage::ReceiveAward(const rewards& award) {
+    game_player& player = game_player::_instance();
+    for (const auto& [id, count] : award) {
+        if (id == kDiamonds) {
+            player.add_dia(count);
+        } else if (id == kAffection) {
+            player.AddGoodFeelingValue(count);
+        } else if (game_data::_instance().get_t_item(id)) {
+            player.add_item(id, count);
+        } else {
+            engine::log_warningf("ReceiveAwardPage: reward {} has no item row; it is skipped", id);
+            continue;
+        }
+        add_cell(id, count);
+    }
+    show();
+}
+
+void ReceiveAwardPage::ReceiveAward(const std::vector<int>& ids, const std::vector<int>& counts) {
+    if (counts.size() < ids.size()) {
+        engine::log_warningf("ReceiveAwardPage: {} rewards but {} counts; those without a count are skipped",
+                             ids.size(), counts.size());
+    }
+    rewards award;
+    for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i) award.emplace_back(ids[i], counts[i]);
+    ReceiveAward(award);
+}
+
+void ReceiveAwardPage::ReceiveAward(const rewards& items, int affection, int diamonds) {
+    game_player& player = game_player::_instance();
+    if (affection > 0) {
+        player.AddGoodFeelingValue(affection);
+        add_cell(kAffection, affection);
+    }
+    if (diamonds > 0) {
+        player.add_dia(diamonds);
+        add_cell(kDiamonds, diamonds);
+    }
+    for (const auto& [id, count] : items) {
+        if (!game_data::_instance().get_t_item(id)) {
+            engine::log_warningf("ReceiveAwardPage: reward {} has no item row; it is skipped", id);
+            continue;
+        }
+        player.add_item(id, count);
+        add_cell(id, count);
+    }
+    show();
+}
+
+void ReceiveAwardPage::add_cell(int id, int count) {
+    if (!giveItem || !giveRoot) return;
+    engine::SceneObject& cell = engine::instantiate(*giveItem, giveRoot.get());
+    cell.transform().set_local_position({0, 0, 0});
+    cell.transform().set_local_scale({1, 1, 1});
+    cell.transform().set_local_euler_angles({0, 0, 0});
+    cell.set_active(true);
+    engine::SceneObject* item = cell.find("item");
+    if (!item) return;
+    if (auto* picture = item->get_component<engine::UITexture>()) {
+        if (id == kDiamonds) {
+            picture->set_main_texture(builtin_icon(kDiamondIcon));
+        } else if (id == kAffection) {
+            picture->set_main_texture(builtin_icon(kAffectionIcon));
+        } else if (const auto row = game_data::_instance().get_t_item(id)) {
+            picture->set_main_texture(item_icon(*row));
+        }
+    }
+    if (!item->children().empty()) {
+        if (auto* amount = item->children().front()->get_component<engine::UILabel>()) {
+            amount->set_text("x" + std::to_string(count));
+        }
+    }
+}
+
+void ReceiveAwardPage::show() {
+    if (giveRoot) {
+        if (auto* grid = giveRoot->get_component<engine::UIGrid>()) grid->reposition();
+    }
+    if (givePage) givePage->set_active(true);
+}
+
+void ReceiveAwardPage::OnClick(engine::SceneObject* button) {
+    if (!button || button->name() != "hide_give") return;
+    if (givePage) givePage->set_active(false);
+    if (giveRoot) {
+        for (const auto& child : giveRoot->children()) engine::destroy(child.get());
+    }
+}
