@@ -4,20 +4,25 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "engine/anim/anim_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics_components.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/instantiate.h"
-#include "heroine/heroine_components.h"
-#include "physics/spring_bone_components.h"
 #include "engine/scene/prefab.h"
+#include "heroine/expression.h"
+#include "heroine/face.h"
+#include "heroine/heroine_components.h"
 #include "heroine/test_heroine.h"
+#include "physics/spring_bone_components.h"
 
 namespace {
 
 class HeroineContent : public test_heroine::HeroineTest {
 protected:
     HeroineContent() {
+        engine::register_anim_components();
         engine::register_audio_components();
         engine::register_render_components();
         engine::register_physics_components();
@@ -123,3 +128,51 @@ TEST_F(HeroineContent, TheSmallFiguresWearWhatTheirScriptsSay) {
 }
 
 }  // namespace
+
+// Her face from the build: the role's head face reads the game's face script without a fault, and a
+// spoken voice line opens her mouth.
+TEST_F(HeroineContent, HerFaceReadsItsScriptAndSpeaks) {
+    unit& girl = spawn();
+    girl.InitUnit();
+    ASSERT_TRUE(girl.m_girl_face);
+    face& f = *girl.m_girl_face;
+    step();
+    for (const auto& line : log().lines()) EXPECT_EQ(line.text.find("face"), std::string::npos) << line.text;
+    EXPECT_EQ(f.m_blend_count, 14);
+    for (const char* key : {"src", "a", "o", "e", "i"}) EXPECT_TRUE(f.m_speak_datas.count(key)) << key;
+    for (const char* name : {"girl01_smile", "girl01_smile02"})
+        EXPECT_TRUE(f.m_newexpression_datas.count(name)) << name;
+    f.set_speak_text("ni hao, wo shi ni de shi you");
+    EXPECT_FALSE(log().contains("not speak add:"));
+    EXPECT_GT(f.girlBroadcast("sound/voice/guide_01"), 3);
+    float widest = 0;
+    for (int n = 0; n < 150; ++n) {
+        step();
+        widest = std::max(
+            widest,
+            f.m_face->get_component<engine::SkinnedMeshRenderer>()->get_blend_shape_weight(f.m_mouth_open));
+    }
+    EXPECT_GT(widest, 20);
+}
+
+// The little double's mesh-morph mouth: its five shapes set up, and "face_ex_name" morphs it.
+TEST_F(HeroineContent, TheLittleDoublesMouthMorphs) {
+    const auto prefab = game_data::_instance().get_asset_res<engine::Prefab>("unit/mm_prefab/mm", "unit", "");
+    ASSERT_NE(prefab, nullptr);
+    engine::SceneObject& mm = engine::instantiate(*prefab);
+    step();
+    expression* mouth = nullptr;
+    for (auto* e : mm.get_components_in_children<expression>()) mouth = e;
+    ASSERT_NE(mouth, nullptr);
+    ASSERT_NE(mouth->working_mesh(), nullptr);
+    EXPECT_FALSE(log().contains("MeshMorpher"));
+    const std::vector<engine::Vec3> rest = mouth->working_mesh()->vertices();
+    auto smile = std::make_shared<s_message>("face_ex_name");
+    smile->m_string = {"smile"};
+    cmessage_center::post(smile);
+    step(30);
+    EXPECT_EQ(mouth->m_dst_id, 1);
+    EXPECT_FLOAT_EQ(mouth->m_lerp, 1);
+    EXPECT_NE(mouth->working_mesh()->vertices(), rest);
+    for (const auto& line : log().lines()) EXPECT_NE(line.kind, engine::LogKind::Error) << line.text;
+}

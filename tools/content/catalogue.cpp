@@ -11,6 +11,7 @@
 #include "tools/content/clips.h"
 #include "tools/content/editor_pictures.h"
 #include "tools/content/face.h"
+#include "tools/content/face_morph.h"
 #include "tools/content/glb_writer.h"
 #include "tools/content/heroine.h"
 #include "tools/content/match3_pictures.h"
@@ -27,6 +28,14 @@ std::vector<OutputFile> content_files() {
     files.push_back({"streaming/unit/models/girl01.glb", [] { return write_glb(heroine_model()); }});
     files.push_back({"streaming/unit/girl01.prefab.json", heroine_template});
     files.push_back({"streaming/unit/mm.prefab.json", mm_template});
+    for (std::size_t i = 0; i < mouth_morph_names().size(); ++i)
+        files.push_back({"resources/" + mouth_morph_mesh_path(i) + ".mesh.json",
+                         [i] { return mouth_morph_mesh_file(i); }});
+    files.push_back({"resources/materials/mm_mouth.mat.json", mouth_morph_material});
+    for (const auto& state : mouth_morph_states())
+        files.push_back(
+            {"resources/anim/mm_face/" + state + ".anim.json", [state] { return mouth_morph_clip(state); }});
+    files.push_back({"resources/anim/mm_face.controller.json", mouth_morph_controller});
     files.push_back({"streaming/unit/models/player_m.glb", [] { return write_glb(player_model()); }});
     files.push_back({"streaming/unit/player_m.prefab.json", player_template});
     for (const auto& part : part_list()) {

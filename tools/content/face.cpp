@@ -115,6 +115,19 @@ void face_outward(MeshData& m, std::size_t first_index) {
     }
 }
 
+// The mouth's blend shapes, by name.
+const std::vector<std::pair<std::string, MouthShape>>& mouth_shapes() {
+    static const std::vector<std::pair<std::string, MouthShape>> shapes = {
+        {"MouthOpen", {0.01f, 0.0025f, 0.0095f, 0.001f, 0.0012f}},
+        {"mouth_a", {0.0125f, 0.0034f, 0.0115f, 0.0012f, 0.0018f}},
+        {"mouth_o", {0.0072f, 0.0042f, 0.0078f, 0.0f, 0.0012f}},
+        {"mouth_e", {0.013f, 0.0018f, 0.0055f, 0.0018f, 0.0006f}},
+        {"mouth_i", {0.0135f, 0.001f, 0.003f, 0.0024f, 0.0f}},
+        {"mouth_smile", {0.0135f, 0.0012f, 0.0045f, 0.0055f, -0.0006f}},
+        {"mouth_sad", {0.0095f, 0.0005f, 0.0007f, -0.0026f, 0.0006f}}};
+    return shapes;
+}
+
 int shape_index(const std::string& name) {
     const auto& names = face_shape_names();
     return int(std::find(names.begin(), names.end(), name) - names.begin());
@@ -142,6 +155,36 @@ const std::vector<std::string>& face_shape_names() {
     return names;
 }
 
+const std::vector<std::string>& mouth_morph_names() {
+    static const std::vector<std::string> names = {"rest", "mouth_smile", "mouth_a", "mouth_sad", "mouth_o"};
+    return names;
+}
+
+std::vector<MeshData> mouth_morph_meshes() {
+    std::vector<MeshData> out;
+    for (const auto& name : mouth_morph_names()) {
+        MouthShape shape = k_mouth_rest;
+        for (const auto& [known, s] : mouth_shapes())
+            if (known == name) shape = s;
+        MeshData m;
+        for (int ring = 0; ring < k_mouth_rings; ++ring)
+            for (int step = 0; step < k_mouth_steps; ++step) {
+                const vec3 p = mouth_point(shape, ring, step);
+                m.positions.push_back(p + glm::normalize(vec3(p.x, 0, p.z)) * 0.0004f);
+            }
+        for (int ring = 0; ring + 1 < k_mouth_rings; ++ring)
+            for (int step = 0; step < k_mouth_steps; ++step) {
+                const int next = (step + 1) % k_mouth_steps;
+                const auto a = std::uint32_t(ring * k_mouth_steps + step),
+                           b = std::uint32_t(ring * k_mouth_steps + next);
+                const auto c = a + k_mouth_steps, d = b + k_mouth_steps;
+                for (auto i : {a, c, b, b, c, d}) m.indices.push_back(i);
+            }
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
 MeshData head_mesh(const FaceStyle& style) {
     MeshData m = polygonise(head_field, {{-0.13f, 1.295f, -0.14f}, {0.13f, 1.64f, 0.16f}}, 0.004f, 4200);
     for (std::size_t v = 0; v < m.positions.size(); ++v) m.uvs[v] = head_uv(m.positions[v]);
@@ -165,11 +208,7 @@ MeshData head_mesh(const FaceStyle& style) {
     }
 
     // The mouth: an outline laid on the skin, closed to a small smiling line at rest.
-    const std::vector<std::pair<std::string, MouthShape>> mouths = {
-        {"MouthOpen", {0.01f, 0.0025f, 0.0095f, 0.001f, 0.0012f}},   {"mouth_a", {0.0125f, 0.0034f, 0.0115f, 0.0012f, 0.0018f}},
-        {"mouth_o", {0.0072f, 0.0042f, 0.0078f, 0.0f, 0.0012f}},     {"mouth_e", {0.013f, 0.0018f, 0.0055f, 0.0018f, 0.0006f}},
-        {"mouth_i", {0.0135f, 0.001f, 0.003f, 0.0024f, 0.0f}},       {"mouth_smile", {0.0135f, 0.0012f, 0.0045f, 0.0055f, -0.0006f}},
-        {"mouth_sad", {0.0095f, 0.0005f, 0.0007f, -0.0026f, 0.0006f}}};
+    const auto& mouths = mouth_shapes();
     MeshData mouth;
     for (int ring = 0; ring < k_mouth_rings; ++ring)
         for (int step = 0; step < k_mouth_steps; ++step) {

@@ -40,6 +40,11 @@ struct FaceLandmarks {
 [[nodiscard]] MeshData head_mesh(const FaceStyle& style);
 [[nodiscard]] engine::Image face_picture(const FaceStyle& style);
 
+// The little double's mouth for the mesh-morph face, one outline per shape of `mouth_morph_names()`, in
+// model space a hair in front of the head's own mouth; every outline has the same vertices.
+[[nodiscard]] const std::vector<std::string>& mouth_morph_names();
+[[nodiscard]] std::vector<MeshData> mouth_morph_meshes();
+
 // One iris decal for the eye at `side` (1 her left, -1 her right), in the eye bone's space.
 [[nodiscard]] MeshData iris_mesh(float side);
 

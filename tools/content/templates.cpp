@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "tools/content/face.h"
+#include "tools/content/face_morph.h"
 #include "tools/content/hair.h"
 #include "tools/content/outfits.h"
 #include "tools/content/skeleton.h"
@@ -264,6 +266,18 @@ std::vector<std::uint8_t> mm_template() {
                {"m_mirel_hairs", hairs},
                {"m_varra_hairs", hairs}});
     t.at("xuankuang")["active"] = false;
+    // Its mouth is a mesh-morph face: the unit's "mm_face" steps name the state it plays.
+    const std::string mouth = bone_path("Bip01 Head") + "/mm_mouth";
+    json meshes = json::array();
+    for (std::size_t i = 0; i < mouth_morph_names().size(); ++i) meshes.push_back(mouth_morph_mesh_path(i));
+    t.add(mouth, {{"type", "MeshFilter"}, {"mesh", mouth_morph_mesh_path(0)}});
+    t.add(mouth,
+          {{"type", "MeshRenderer"}, {"materials", {"materials/mm_mouth"}}, {"shadow_casting_mode", 0}});
+    t.add(mouth, {{"type", "Animator"}, {"controller", "anim/mm_face"}});
+    t.add(mouth, {{"type", "expression"},
+                  {"m_Meshes", meshes},
+                  {"m_base", t.ref(mouth)},
+                  {"m_anims", mouth_morph_states()}});
     return t.bytes();
 }
 
