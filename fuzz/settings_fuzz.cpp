@@ -1,6 +1,6 @@
 // The player's settings.json: any file either changes nothing or gives addresses the game can use
-// safely: hosts without paths, ports or credentials, web folders or folders inside the read-only data
-// folder, and never the build's channel.
+// safely: hosts without paths, ports or credentials, an account port that is a port, web folders or
+// folders inside the read-only data folder, and never the build's channel.
 
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_host(s.account_server_host);
     check_host(s.gift_code_host);
     check_host(s.registration_host);
+    if (s.account_server_port < 1 || s.account_server_port > 65535) std::abort();
     check_folder(s.content_folder());
     return 0;
 }
