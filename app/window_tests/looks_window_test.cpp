@@ -94,7 +94,8 @@ TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
     }
     EXPECT_GT(alike, samples * 8 / 10);
     EXPECT_GT(unlike_corner, samples / 4);  // not one flat colour
-    EXPECT_NE(find("ui_root/photo/bar"), nullptr);  // back to the photo buttons
+    frames(15);  // the photo buttons come back 0.2 s after the preview closes
+    EXPECT_NE(find("ui_root/photo/bar"), nullptr);
 }
 
 }  // namespace
