@@ -356,6 +356,12 @@ TEST_F(FaceTest, TheMouthFollowsATone) {
     steps(25);
     EXPECT_EQ(f.m_max_hight, 0);
     EXPECT_LT(weight(open), 2);
+    // A scale of 0 opens nothing rather than dividing by it.
+    f.m_scale_speak = 0;
+    source.play();
+    steps(10);
+    EXPECT_TRUE(std::isfinite(f.m_blend_outs[0].get_value(open)));
+    EXPECT_LT(weight(open), 2);
 }
 
 TEST_F(FaceTest, OpeningFactorFromThePeak) {

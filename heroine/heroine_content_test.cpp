@@ -1,6 +1,12 @@
 // The heroine the build makes: her template loads whole through the store's bundle lookup, her unit
 // finds everything it is given, and every part of her catalogue goes on bound to her skeleton.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
@@ -175,4 +181,24 @@ TEST_F(HeroineContent, TheLittleDoublesMouthMorphs) {
     EXPECT_FLOAT_EQ(mouth->m_lerp, 1);
     EXPECT_NE(mouth->working_mesh()->vertices(), rest);
     for (const auto& line : log().lines()) EXPECT_NE(line.kind, engine::LogKind::Error) << line.text;
+}
+
+// Every voice line the game's scripts name is a clip of the build.
+TEST_F(HeroineContent, EveryVoiceTheScriptsNameIsThere) {
+    const std::regex named("sound/voice/[A-Za-z0-9_]+");
+    std::set<std::string> voices;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(ROOMLIFE_SOURCE_DIR) /
+                                                                "data/streaming/config")) {
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator();
+             ++it)
+            voices.insert(it->str());
+    }
+    EXPECT_GE(voices.size(), 13u);
+    for (const auto& voice : voices) {
+        const auto clip = engine::Resources::load<engine::AudioClip>(voice);
+        ASSERT_TRUE(clip) << voice;
+        EXPECT_GT(clip->length(), 0.5) << voice;
+    }
 }
