@@ -18,6 +18,7 @@
 #include "tools/content/room_pictures.h"
 #include "tools/content/outfits.h"
 #include "tools/content/room.h"
+#include "tools/content/shop_pictures.h"
 #include "tools/content/small_figures.h"
 #include "tools/content/templates.h"
 
@@ -61,10 +62,12 @@ std::vector<OutputFile> content_files() {
         files.push_back({"resources/materials/" + pic.name + ".mat.json",
                          [name = pic.name] { return pupil_material(name); }});
     }
-    for (const auto& [atlas, pictures] : {std::pair{"common", editor_pictures()}, std::pair{"match3", match3_pictures()},
-                                          std::pair{"room", room_pictures()}}) {
+    for (const auto& [folder, pictures] :
+         {std::pair{"atlases/common", editor_pictures()}, std::pair{"atlases/match3", match3_pictures()},
+          std::pair{"atlases/room", room_pictures()}, std::pair{"atlases/common", shop_tab_pictures()},
+          std::pair{"ui/icon", item_icons()}, std::pair{"ui/texture", shop_card_pictures()}}) {
         for (const auto& pic : pictures)
-            files.push_back({std::string("resources/atlases/") + atlas + "/" + pic.name + ".png",
+            files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});
     }
     // The reward receipt's diamond and affection icons are the mini-game's own, as built-in textures.

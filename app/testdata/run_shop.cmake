@@ -1,0 +1,21 @@
+# Runs roomlife headless in the room scene on the shop script in a fresh writable folder and checks
+# that the summer dress is asked for at its shown price, paid in diamonds, saved, and then worn.
+# -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch folder>
+set(SCENE roomyj)
+include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
+
+expect_status(0)
+foreach(fault "roomyj.json: " "unknown component type" "pack_res: " "asset not found: ui/icon" "script line")
+  string(FIND "${err}" "${fault}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the shop logged \"${fault}\"\n--- stderr ---\n${err}")
+  endif()
+endforeach()
+# The dialog names the dress and the price the card showed.
+expect("des [UILabel] text=\"Buy Summer dress?\" visible" "${out}" "the dialog")
+expect("Label [UILabel] text=\"120\" visible" "${out}" "the dialog's price")
+# 500 diamonds of a new game less the 120, and the dress, in the one save document.
+expect("\\\"m_dia\\\":380" "${out}" "the save document")
+expect("\\\"1000011\\\":1" "${out}" "the save document")
+# Worn from its card: the summer dress brought its skirt bones.
+expect("\"name\": \"body34_skirt0_1\"" "${out}" "the scene dump")
