@@ -42,8 +42,8 @@ endif()
 expect("num [UILabel] text=\"500\" visible" "${out}" "the room screen")
 expect("gril_name [UILabel other_language] text=\"Mirel\" visible" "${out}" "the room screen")
 expect("bt_shop [UISprite UIBoxCollider UIButton] sprite=room/bt_shop visible" "${out}" "the room screen")
-# The shop is not built yet: the button says so instead of doing nothing.
-expect("Label [UILabel] text=\"这里还没有开放，敬请期待。\" visible" "${out}" "the shop button")
+# The shop button opens the shop's select page with its category cards.
+expect("Label [UILabel] text=\"美食\" visible" "${out}" "the shop button")
 # The album popup over the hidden screen, then the camera list folded out.
 expect("album_gui [UIPanel UISprite UIBoxCollider]" "${out}" "the menu's album button")
 expect("bed_camera [UISprite UIBoxCollider UIButton] sprite=match3/button_blue visible" "${out}" "the camera button")

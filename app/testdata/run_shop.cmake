@@ -1,16 +1,39 @@
-# Runs roomlife headless in the room scene on the shop script in a fresh writable folder and checks
-# that the summer dress is asked for at its shown price, paid in diamonds, saved, and then worn.
-# -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch folder>
-set(SCENE roomyj)
-include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
+# Runs roomlife headless in the room scene: a first start that chooses the heroine, then the shop
+# script in the same writable folder, and checks that the summer dress is asked for at its shown
+# price, paid in diamonds, saved, and then worn.
+# -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
 
-expect_status(0)
-foreach(fault "roomyj.json: " "unknown component type" "pack_res: " "asset not found: ui/icon" "script line")
+function(run name)
+  execute_process(
+    COMMAND ${ROOMLIFE} --headless --scene roomyj --writable ${WORK}/writable --clock "2026-03-14 07:59:58"
+            --script ${SRC}/${name}.script
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}: exit status ${status}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect text where what)
+  string(FIND "${where}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what} lacks \"${text}\"\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
+  endif()
+endfunction()
+
+run(shop_first)
+run(shop)
+foreach(fault "roomyj.json: " "unknown component type" "pack_res: " "asset not found: ui/icon" "asset not found: ui/texture")
   string(FIND "${err}" "${fault}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the shop logged \"${fault}\"\n--- stderr ---\n${err}")
   endif()
 endforeach()
+# The room screen's shop button opened the select page with its category cards.
+expect("Label [UILabel] text=\"Food\" visible" "${out}" "the select page")
 # The dialog names the dress and the price the card showed.
 expect("des [UILabel] text=\"Buy Summer dress?\" visible" "${out}" "the dialog")
 expect("Label [UILabel] text=\"120\" visible" "${out}" "the dialog's price")
