@@ -3,6 +3,7 @@
 // and the wheel brings it nearer. Runs on a virtual display of its own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
+#include "core/timer.h"
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
@@ -106,6 +107,37 @@ TEST_F(RoomScreenWindowTest, DraggingOverTheRoomTurnsTheCameraAndTheWheelBringsI
         frames(1);
     }
     EXPECT_FLOAT_EQ(holder->transform().local_position().z, 0.5f) << "no nearer than half a metre";
+}
+
+// An hour's pile on the collection button; its claim offers the video, which the room's stand-in
+// provider plays to the end, and the balance grows by three times the pile.
+TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVideo) {
+    returning_player();
+    // She left an hour ago at mood 5, and the pile's projection was stored as she left.
+    engine::prefs().set_int(day_keys::mood, 5);
+    engine::prefs().set_string(day_keys::world_time, std::to_string(timer::now() - 3600 * 1000));
+    game_player::_instance().SetCollectList({{43200, 0.0165 * 43200}}, {{43200, 0.2 * 43200}});
+    open_scene("roomyj");
+    frames(100);
+    const std::string button = "ui_root/room_screen/gui/Left/bt_Reward";
+    EXPECT_EQ(find((button + "/dia_num").c_str())->get_component<engine::UILabel>()->text(), "60");
+    EXPECT_EQ(find((button + "/time").c_str())->get_component<engine::UILabel>()->text(), "10:59");  // an hour away and the two seconds since
+    const int balance = game_player::_instance().get_dia();
+
+    click_at_ui(engine::to_ui_space(*find(button.c_str()), engine::Vec3(0.0f)));
+    frames(10);
+    ASSERT_NE(engine::find_object("ui_root/collect_offer"), nullptr);
+    const engine::Image offer = engine::capture_screen();
+    expect_text(offer, (button + "/dia_num").c_str());
+    expect_text(offer, "ui_root/collect_offer/text");
+    engine::testing::expect_close_to_reference(offer, "app/window_tests/room_collect_offer_reference.png");
+
+    click_at_ui(engine::to_ui_space(*find("ui_root/collect_offer/ok"), engine::Vec3(0.0f)));
+    frames(250);  // the video, then the counter's refresh three seconds after the payment
+    EXPECT_EQ(game_player::_instance().get_dia(), balance + 180);
+    EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(),
+              std::to_string(balance + 180));
+    EXPECT_EQ(find((button + "/dia_num").c_str())->get_component<engine::UILabel>()->text(), "0");
 }
 
 }  // namespace
