@@ -11,6 +11,8 @@
 
 #include "core/game_data.h"
 #include "engine/anim/anim_components.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/look_at_ik.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/mesh.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/prefab.h"
 #include "heroine/expression.h"
 #include "heroine/face.h"
+#include "heroine/head_look.h"
 #include "heroine/heroine_components.h"
 #include "heroine/test_heroine.h"
 #include "physics/spring_bone_components.h"
@@ -131,6 +134,27 @@ TEST_F(HeroineContent, TheSmallFiguresWearWhatTheirScriptsSay) {
         EXPECT_FALSE(model->m_actions.empty());
         for (const auto& line : log().lines()) EXPECT_NE(line.kind, engine::LogKind::Error) << line.text;
     }
+}
+
+TEST_F(HeroineContent, HerActionsPlayClipsSheHasAndHerGazeIsWired) {
+    unit& girl = spawn();
+    girl.InitUnit();
+    step(2);
+    const auto* clips = girl.object().get_component<engine::Animation>();
+    ASSERT_NE(clips, nullptr);
+    ASSERT_FALSE(girl.m_actions.empty());
+    for (const s_action_set& set : girl.m_actions)
+        for (const s_action& step : set.m_actions)
+            if (step.m_type == "anim") EXPECT_TRUE(clips->has(step.m_string.at(0))) << set.m_name;
+    const auto* solver = girl.object().get_component<engine::LookAtIK>();
+    ASSERT_NE(solver, nullptr);
+    EXPECT_EQ(solver->head->object().name(), "Bip01 Head");
+    ASSERT_EQ(solver->eyes.size(), 1u);
+    const auto* gaze = girl.object().get_component<head_look>();
+    ASSERT_NE(gaze, nullptr);
+    EXPECT_EQ(gaze->m_eye_look.get(), &solver->eyes[0]->object());
+    ASSERT_EQ(gaze->m_eyes.size(), 2u);
+    for (const auto& eye : gaze->m_eyes) EXPECT_TRUE(eye);
 }
 
 }  // namespace

@@ -24,14 +24,19 @@ void look_at::describe(engine::Fields& f) {
 
 void look_at::on_enable() {
     m_heroine_reached = false;
-    m_target = engine::find_object("girl_target");
-    if (m_target) m_target->transform().set_position(m_pos);
+    m_target = nullptr;
+    reach_target();
     reach_heroine();
     m_cam = object().find_child("Camera");
     if (m_cam) {
         m_base_q = m_cam->transform().local_rotation();
         m_base_angle = m_cam->transform().local_euler_angles();
     }
+}
+
+void look_at::reach_target() {
+    m_target = engine::find_object("girl_target");
+    if (m_target) m_target->transform().set_position(m_pos);
 }
 
 bool look_at::reach_heroine() {
@@ -46,6 +51,7 @@ bool look_at::reach_heroine() {
 }
 
 void look_at::update() {
+    if (!m_target) reach_target();
     if (!m_heroine_reached) reach_heroine();
     if (!m_cam || !m_mouse_position) return;
     engine::Transform& cam = m_cam->transform();

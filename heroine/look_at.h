@@ -4,8 +4,8 @@
 // the player drags, the camera tilts by 0.05 degree a pixel, up to `m_cam_angle` each way, and eases
 // back to rest once the pointer is released.
 //
-// The heroine may come into the room after the rig is enabled: until she is there it looks for her
-// each frame, and a look-at solver of hers without a target is given "girl_target".
+// The heroine and her target may come into the scene after the rig is enabled: until they are there
+// it looks for them each frame, and a look-at solver of hers without a target is given "girl_target".
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -33,7 +33,8 @@ class look_at : public engine::Behaviour {
     void update() override;
 
   private:
-    // The heroine's part of the enable steps; false while she is not in the scene.
+    // The enable steps of the target and of the heroine; each waits for its object.
+    void reach_target();
     bool reach_heroine();
 
     engine::Ref<engine::SceneObject> m_cam;

@@ -59,13 +59,16 @@ TEST_F(LookAtTest, EnablingSwitchesHerLookAndPlacesHerTarget) {
     EXPECT_EQ(solver.target.get(), &target.transform());
 }
 
-TEST_F(LookAtTest, AHeroineWhoComesLaterIsReached) {
-    make_object("girl_target");
+TEST_F(LookAtTest, AHeroineAndATargetThatComeLaterAreReached) {
     make_rig(false);
     step();
     unit& girl = make_model();
+    auto& solver = girl.object().add_component<engine::LookAtIK>();
+    engine::SceneObject& target = make_object("girl_target");
     step();
     EXPECT_FLOAT_EQ(girl.m_lookat_weight, 0);
+    EXPECT_EQ(target.transform().position(), engine::Vec3(0, 1.4f, 0.5f));
+    EXPECT_EQ(solver.target.get(), &target.transform());
 }
 
 TEST_F(LookAtTest, DraggingTiltsTheCameraUpToFiveDegreesAndItEasesBack) {

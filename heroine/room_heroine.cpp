@@ -1,6 +1,7 @@
 #include "heroine/room_heroine.h"
 
 #include "core/game_data.h"
+#include "engine/anim/animation.h"
 #include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
@@ -12,6 +13,8 @@
 void room_heroine::describe(engine::Fields& f) {
     f.add("m_path", &room_heroine::m_path);
     f.add("m_name", &room_heroine::m_name);
+    f.add("m_stand", &room_heroine::m_stand);
+    f.add("m_idles", &room_heroine::m_idles);
 }
 
 void room_heroine::start() {
@@ -26,5 +29,22 @@ void room_heroine::start() {
     girl.set_name(m_name);
     girl.transform().set_position(transform().position());
     girl.transform().set_rotation(transform().rotation());
-    if (auto* model = girl.get_component<unit>()) model->InitUnit();
+    auto* model = girl.get_component<unit>();
+    if (!model) return;
+    model->InitUnit();
+    (void)start_task(stand_by(engine::Ref<unit>(model)));
+}
+
+engine::Task room_heroine::stand_by(engine::Ref<unit> model) {
+    // Her script's clips are added in her first frames.
+    for (int frame = 0; frame < 10; ++frame) {
+        co_await engine::next_frame();
+        if (!model) co_return;
+        const auto* clips = model->object().get_component<engine::Animation>();
+        if (!clips || !clips->has(m_stand)) continue;
+        model->play_anim(m_stand, 1, engine::Animation::default_fade, 2);
+        for (const std::string& idle : m_idles) model->add_rand_anim(idle);
+        co_return;
+    }
+    engine::log_warning("room_heroine: she has no clip " + m_stand + " to stand in");
 }

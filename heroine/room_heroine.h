@@ -5,9 +5,14 @@
 // stands dressed in her own default outfit. It makes her once: a model of that name already there stays.
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/task.h"
+
+class unit;
 
 class room_heroine : public engine::Behaviour {
 public:
@@ -16,6 +21,11 @@ public:
 
     std::string m_path = "unit/girl01_prefab/girl01";
     std::string m_name = "girl01";
+    std::string m_stand = "girl01_stand01";
+    std::vector<std::string> m_idles = {"girl01_stand02", "girl01_stand03"};
 
     void start() override;
+
+  private:
+    engine::Task stand_by(engine::Ref<unit> model);
 };

@@ -34,6 +34,7 @@
 #include "physics/bone_math.h"
 
 namespace engine {
+class Animation;
 class Material;
 class SceneObject;
 class SphereCollider;
@@ -161,6 +162,8 @@ public:
     // name asked for last; the fire time of its last step, 0 when nothing started.
     float action(const std::string& name);
     [[nodiscard]] bool has_atcion(const std::string& name) const;
+    // The set whose steps run now; null when none does.
+    [[nodiscard]] const s_action_set* running_set() const;
     // A stepped set turns to its next target; false when none is left (it skips to its end steps).
     bool step_target();
     // Glides toward the point short of `target` by half the two models' depths.
@@ -264,10 +267,11 @@ private:
     void ease_lookat_weight();
     void action_update();
     void update_rand_anim();
+    // A clip plays that is neither the base clip nor one of the idle clips.
+    [[nodiscard]] bool plays_other_than_idles(const engine::Animation& clips) const;
     void run_step(const s_action& step);
     // Effect objects stop: trails stop emitting, the others are hidden.
     void stop_effects();
-    [[nodiscard]] const s_action_set* running_set() const;
     void choose_role();
     // The working list's texture of that name; logged when missing.
     void set_makeup(const std::vector<std::shared_ptr<engine::Texture>>& list, const std::string& name,

@@ -92,16 +92,31 @@ void unit::add_rand_anim(const std::string& anim) {
     m_rand_anim_time = random_idle_wait();
 }
 
+bool unit::plays_other_than_idles(const engine::Animation& clips) const {
+    constexpr std::string_view queued = " - Queued Clone";
+    for (const engine::AnimationState* state : clips.states()) {
+        if (!state->enabled() || state->weight() <= 0) continue;
+        std::string_view name = state->name();
+        if (name.ends_with(queued)) name.remove_suffix(queued.size());
+        if (name != m_play_anim &&
+            std::find(m_random_anims.begin(), m_random_anims.end(), name) == m_random_anims.end())
+            return true;
+    }
+    return false;
+}
+
 void unit::update_rand_anim() {
     if (m_random_anims.empty()) return;
     if (m_rand_anim_time > 0) {
         m_rand_anim_time -= frame_time();
         return;
     }
+    auto* clips = object().get_component<engine::Animation>();
+    // An action's clip (she sits, waves, sleeps) is not cut into: the pick waits till she stands again.
+    if (running_set() || (clips && plays_other_than_idles(*clips))) return;
     const int count = static_cast<int>(m_random_anims.size());
     const std::string& picked =
         m_random_anims[static_cast<std::size_t>(engine::random().range_int(0, count))];
-    auto* clips = object().get_component<engine::Animation>();
     if (!clips || !clips->has(picked) || !clips->has(m_play_anim)) return;
     if (auto* idle = clips->cross_fade_queued(picked, 0.3f, engine::QueueMode::play_now)) idle->speed = 1;
     if (auto* back = clips->cross_fade_queued(m_play_anim, 0.3f, engine::QueueMode::complete_others))

@@ -27,6 +27,7 @@ constexpr const char* kScript = R"(<unit>
   <actions name="backwards"><atcion type="anim" name="a" time="5"/><atcion type="anim" name="b" time="2"/></actions>
   <actions name="never" probability="0"><atcion type="anim" name="a" time="0"/></actions>
   <actions name="never"><atcion type="anim" name="b" time="0"/></actions>
+  <actions name="sit"><atcion type="anim" name="b" time="0"/></actions>
   <actions name="hop"><atcion type="action" name="count" time="0"/></actions>
   <actions name="attack" step="1">
     <atcion type="anim" name="a" time="0"/>
@@ -276,6 +277,18 @@ TEST_F(UnitActions, TargetWalksUpToTheModelInFrontOfHer) {
         for (unit* m : models) engine::destroy(&m->object());
         step();
     }
+}
+
+TEST_F(UnitActions, IdleClipsWaitWhileAnActionsClipPlays) {
+    girl->play_anim("a", 1, 0.25f, 2);
+    girl->add_rand_anim("idle");
+    girl->action("sit");  // she sits ("b"), which is neither her base clip nor an idle
+    advance_seconds(12, 0.1f);
+    EXPECT_EQ(weight_of("idle"), 0.0f);
+    EXPECT_LE(girl->m_rand_anim_time, 0.0f);  // due, and waiting
+    clips->cross_fade("a");                   // standing again: the idle comes once "b" has faded out
+    step(6, 0.1f);
+    EXPECT_GT(weight_of("idle"), 0.0f);
 }
 
 }  // namespace

@@ -56,9 +56,7 @@ TEST_F(HeroineWindowTest, SheStandsInHerRoomInHerOwnOutfitAndChangesIntoTheSumme
     unit* girl = heroine();
     ASSERT_NE(girl, nullptr);
     ASSERT_EQ(girl->m_parts.size(), 2u);
-    const auto* breathing = girl->object().get_component<engine::Animation>();
-    ASSERT_NE(breathing, nullptr);
-    EXPECT_TRUE(breathing->is_playing("Take 001"));
+    EXPECT_EQ(girl->m_play_anim, "girl01_stand01");
     const engine::Image everyday = engine::capture_screen();
     const auto* dress = girl->m_parts[0].obj->get_component<engine::SkinnedMeshRenderer>();
     const Box body = on_screen(*dress, everyday);

@@ -13,6 +13,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "heroine/unit.h"
 #include "room_ui/object_pool.h"
 
 namespace {
@@ -22,7 +23,10 @@ using PoolWindowTest = GameWindowTest;
 TEST_F(PoolWindowTest, IconsTakenIntoAGridShowThereAndLeaveWhenHandedBack) {
     open_scene("roomyj");
     set_aside_heroine_choice();
-    frames(20);  // the heroine has faded in
+    frames(20);
+    // She idles and looks about, and her arms come near the icons: the room behind them is what counts.
+    if (unit* girl = unit::heroine()) girl->object().set_active(false);
+    frames(1);
     const engine::Image before = engine::capture_screen();
     object_pool* pool = object_pool::_instance.get();
     ASSERT_NE(pool, nullptr);

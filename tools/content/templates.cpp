@@ -187,6 +187,24 @@ std::vector<std::uint8_t> heroine_template() {
     t.add(bone_path("Bip01 Head") + "/voice", {{"type", "AudioSource"}, {"play_on_awake", false}, {"spatial_blend", 0}});
     t.at(bone_path("Bip01 Head") + "/voice")["position"] = vec(0, 0.05, 0.08);
 
+    // Her gaze: the solver turns her head and the eye-look helper toward her look target (the room
+    // gives her one); her eyes take the helper's turn while it stays near straight ahead.
+    const std::string head = bone_path("Bip01 Head");
+    t.at(head + "/eye_look")["position"] = vec(0, 0.108, 0.075);
+    t.add("", {{"type", "LookAtIK"},
+               {"head", t.ref(head)},
+               {"eyes", {t.ref(head + "/eye_look")}},
+               {"head_weight", 0},
+               {"head_limit", 40},
+               {"eyes_limit", 90}});
+    t.add("", {{"type", "head_look"},
+               {"m_head_root", t.ref("")},
+               {"m_head_bone", t.ref(head)},
+               {"m_eyes", {t.ref(bone_path("Bip01 L Eye")), t.ref(bone_path("Bip01 R Eye"))}},
+               {"m_eye_look", t.ref(head + "/eye_look")},
+               {"m_head_look", t.ref(head)},
+               {"m_type", 2}});
+
     json joint_colliders = json::array();
     for (const auto& g : groups) joint_colliders.push_back(t.ref(collider_path(g)));
     const json shoes = shoe_bones(t);

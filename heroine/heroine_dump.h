@@ -1,0 +1,8 @@
+#pragma once
+// What the heroine is doing, as text: the action asked for last and the running set's step and clock,
+// her base clip and idle clips, the clips playing with their weights and times, where she stands. The
+// runner's "dump heroine" prints it.
+
+#include <string>
+
+[[nodiscard]] std::string describe_heroine();
