@@ -45,7 +45,10 @@ bool look_at::reach_heroine() {
     if (!model) return false;
     model->m_lookat_weight = m_lookat ? 1.0f : 0.0f;
     auto* solver = girl->get_component<engine::LookAtIK>();
-    if (solver && !solver->target && m_target) solver->target = &m_target->transform();
+    if (solver && !solver->target && m_target) {
+        solver->target = &m_target->transform();
+        solver->weight = 1;
+    }
     m_heroine_reached = true;
     return true;
 }

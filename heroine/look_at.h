@@ -5,7 +5,8 @@
 // back to rest once the pointer is released.
 //
 // The heroine and her target may come into the scene after the rig is enabled: until they are there
-// it looks for them each frame, and a look-at solver of hers without a target is given "girl_target".
+// it looks for them each frame, and a look-at solver of hers without a target is given "girl_target"
+// and switched on.
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"

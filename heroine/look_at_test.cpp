@@ -52,8 +52,10 @@ TEST_F(LookAtTest, EnablingSwitchesHerLookAndPlacesHerTarget) {
     engine::SceneObject& target = make_object("girl_target");
     unit& girl = make_model();
     auto& solver = girl.object().add_component<engine::LookAtIK>();
+    solver.weight = 0;
     make_rig(false);
     step();
+    EXPECT_FLOAT_EQ(solver.weight, 1);
     EXPECT_FLOAT_EQ(girl.m_lookat_weight, 0);
     EXPECT_EQ(target.transform().position(), engine::Vec3(0, 1.4f, 0.5f));
     EXPECT_EQ(solver.target.get(), &target.transform());

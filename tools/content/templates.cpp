@@ -187,13 +187,15 @@ std::vector<std::uint8_t> heroine_template() {
     t.add(bone_path("Bip01 Head") + "/voice", {{"type", "AudioSource"}, {"play_on_awake", false}, {"spatial_blend", 0}});
     t.at(bone_path("Bip01 Head") + "/voice")["position"] = vec(0, 0.05, 0.08);
 
-    // Her gaze: the solver turns her head and the eye-look helper toward her look target (the room
-    // gives her one); her eyes take the helper's turn while it stays near straight ahead.
+    // Her gaze: the solver turns her head and the eye-look helper toward her look target; it rests
+    // until a scene's camera rig gives her one. Her eyes take the helper's turn while it stays near
+    // straight ahead.
     const std::string head = bone_path("Bip01 Head");
     t.at(head + "/eye_look")["position"] = vec(0, 0.108, 0.075);
     t.add("", {{"type", "LookAtIK"},
                {"head", t.ref(head)},
                {"eyes", {t.ref(head + "/eye_look")}},
+               {"weight", 0},
                {"head_weight", 0},
                {"head_limit", 40},
                {"eyes_limit", 90}});
