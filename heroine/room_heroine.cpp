@@ -32,7 +32,7 @@ void room_heroine::start() {
     auto* model = girl.get_component<unit>();
     if (!model) return;
     model->InitUnit();
-    (void)start_task(stand_by(engine::Ref<unit>(model)));
+    if (!m_stand.empty()) (void)start_task(stand_by(engine::Ref<unit>(model)));
 }
 
 engine::Task room_heroine::stand_by(engine::Ref<unit> model) {

@@ -3,6 +3,9 @@
 // manager will: her template from the "unit" bundle through the store (the director's path
 // "unit/girl01_prefab/girl01"), named "girl01", placed at this object, then set up (InitUnit), so she
 // stands dressed in her own default outfit. It makes her once: a model of that name already there stays.
+// Once her clips are on she stands in `m_stand` with the idle clips `m_idles` mixed in now and then,
+// until a story gives her something else to do; with no `m_stand` she keeps her model's own clip (the
+// editors hold her still so her face can be compared).
 
 #include <string>
 #include <vector>
