@@ -3,6 +3,7 @@
 
 #include "app/window_tests/game_window_test.h"
 #include "engine/anim/animation.h"
+#include "engine/anim/look_at_ik.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -52,8 +53,9 @@ TEST_F(FaceWindowTest, HerMouthOpensWithHerVoice) {
     f->m_eye_random_bool = false;
     // She holds still, so the two pictures are taken of the same pose whenever the vowel falls.
     for (auto* clips : girl->object().get_components<engine::Animation>()) clips->set_enabled(false);
+    if (auto* gaze = girl->object().get_component<engine::LookAtIK>()) gaze->set_enabled(false);
     close_up(*girl);
-    frames(40);
+    frames(150);  // her hair settles once she stops
     EXPECT_LT(skin->get_blend_shape_weight(mouth), 2);
     const engine::Image closed = engine::capture_screen();
     engine::testing::expect_close_to_reference(closed, "app/window_tests/face_closed_reference.png");
