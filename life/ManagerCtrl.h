@@ -101,6 +101,9 @@ public:
     void LastGameTimeInterval(int time);
 
 private:
+    // One try at announcing the album picture: shown, or tried again 2 s later while the room screen is
+    // there but covered or not ready; no room screen ends the tries.
+    void album_attempt();
     // The room screen covers the room: a page is open over its hidden main panel, or it is folded away.
     [[nodiscard]] static bool room_screen_busy();
     // "Music/Night" before 07:00 of the clock, else "Music/Normal".

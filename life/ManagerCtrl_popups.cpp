@@ -7,6 +7,7 @@
 
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
+#include "engine/log.h"
 #include "life/ManagerCtrl.h"
 #include "life/day_neighbours.h"
 
@@ -53,16 +54,24 @@ void ManagerCtrl::NewCollection(const std::string& type, float time) {
 
 bool ManagerCtrl::ShowAlbumMessage() {
     if (delaFunc != 0) stop_task(delaFunc);
-    delaFunc = start_task(DelayFunc(show_album_time, [this] {
-        delaFunc = 0;
-        day_room_screen* room = day_neighbours::room_screen.get();
-        if (room && room->ShowAlbumMessage(m_photo_album)) {
-            StartList();
-        } else {
-            (void)ShowAlbumMessage();  // again after the same wait, until the picture shows
-        }
-    }));
+    delaFunc = start_task(DelayFunc(show_album_time, [this] { album_attempt(); }));
     return true;
+}
+
+void ManagerCtrl::album_attempt() {
+    delaFunc = 0;
+    day_room_screen* room = day_neighbours::room_screen.get();
+    if (!room) {
+        // The picture is announced on the room screen; without one the attempts end.
+        engine::log_warning("ManagerCtrl: no room screen; the album picture is not announced");
+        return;
+    }
+    // Another popup or page over the room: try again later instead of showing over it.
+    if (room->main_panel_active() && room->ShowAlbumMessage(m_photo_album)) {
+        StartList();
+        return;
+    }
+    delaFunc = start_task(DelayFunc(kQueuePoll, [this] { album_attempt(); }));
 }
 
 bool ManagerCtrl::ShowOfflineReward() {
