@@ -3,15 +3,18 @@
 // Runs on a virtual display of its own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
-#include "engine/prefs/pref_store.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/scene_object.h"
 #include "core/game_player.h"
 #include "core/timer.h"
 #include "director/speak_gui_ex.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/look_at_ik.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/typewriter_effect.h"
 #include "extras/camera_shake.h"
+#include "heroine/unit.h"
 #include "life/day_keys.h"
 
 namespace {
@@ -49,6 +52,12 @@ TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
     ASSERT_NE(box, nullptr);
     // The story's walks and waits pass four times as fast: the camera's effects hold the time scale.
     find("camera_root")->get_component<effect_test>()->m_speed = 4;
+    // She holds her pose: the line is typed out in the voice's real time, so an idling heroine would
+    // stand differently in each run's pictures.
+    if (unit* girl = unit::heroine()) {
+        for (auto* clips : girl->object().get_components<engine::Animation>()) clips->set_enabled(false);
+        if (auto* gaze = girl->object().get_component<engine::LookAtIK>()) gaze->set_enabled(false);
+    }
     play("post play_director s:memory_1 s:start\n", 2);
     // The continue control shows and the line is typed out.
     until([&] { return shown(box->m_skin.get()) && !typing()->is_active(); });
