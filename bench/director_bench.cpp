@@ -1,7 +1,7 @@
 // The story director's costs against plain code doing the same work in the same run:
-// - 10,000 step commands of a no-op kind run by director::msg (key lookup, run mark) against a plain
-//   chain of key comparisons over the same records, as a hand-written dispatcher would do it
-//   ("ratio", goal: <= 2);
+// - 10,000 step commands of a no-op kind run by director::msg (the command found once per record,
+//   run mark) against a plain chain of key comparisons over the same records, as a hand-written
+//   dispatcher would do it ("ratio", goal: <= 2);
 // - reading the largest shipped story script into commands against parsing it with pugixml alone
 //   ("load_ratio", goal: <= 2).
 

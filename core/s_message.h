@@ -16,12 +16,17 @@
 
 #include "core/message_object.h"
 
+class director;
+
 struct s_message {
     s_message() = default;
     explicit s_message(std::string type, float delay = 0.0f) : m_type(std::move(type)), time(delay) {}
 
     std::int64_t m_guid = 0;  // the story director numbers its timed steps with it; the bus ignores it
     bool m_remove = false;    // the story director marks steps it has carried out; the bus ignores it
+    // The story director's command for m_type, found the first time it runs the record, so a step run
+    // again (or a script replayed) skips the lookup; the bus ignores it.
+    bool (*m_command)(director&, s_message&) = nullptr;
     std::string m_type;
     float time = 0.0f;  // seconds left before delivery, counted down by the bus at game speed
     std::shared_ptr<s_message> m_next;  // nothing sets or follows it

@@ -144,7 +144,8 @@ bool director::msg(s_message& command) {
 
 bool director::run(s_message& command, s_director* script) {
     command.m_remove = true;
-    if (const director_command found = director_commands().find(command.m_type)) return found(*this, command);
+    if (!command.m_command) command.m_command = director_commands().find(command.m_type);
+    if (command.m_command) return command.m_command(*this, command);
     if (!script) {
         engine::log_warningf("director: no command \"{}\"; it is skipped", command.m_type);
     } else if (std::find(script->unknown_keys.begin(), script->unknown_keys.end(), command.m_type) ==
