@@ -5,26 +5,9 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(run name at)
-  execute_process(
-    COMMAND ${ROOMLIFE} --headless --scene roomyj --writable ${WORK}/writable --language ChineseSimplified
-            --clock "2026-03-14 ${at}" --step 0.0333 --script ${SRC}/${name}.script
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${name}: exit status ${status}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
-function(expect text where what)
-  string(FIND "${where}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${what} lacks \"${text}\"\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-  endif()
-endfunction()
-
-run(room_screen_first 09:30:00)
+run_room(room_screen_first 09:30:00 --language ChineseSimplified --step 0.0333)
 expect("Mirel [UISprite UIBoxCollider UIButton] sprite=match3/panel visible" "${out}" "the first start")
 expect("RoleSelectPage: Mirel is the heroine" "${err}" "the first start")
 # The player record made on its first use: a first launch, the save document with 500 diamonds, and
@@ -33,7 +16,7 @@ expect("app_count (int) = 1" "${out}" "the first start's preferences")
 expect("\\\"m_dia\\\":500" "${out}" "the first start's save document")
 expect("sz_15 (int) = 150001" "${out}" "the first start's preferences")
 
-run(room_screen 09:30:00)
+run_room(room_screen 09:30:00 --language ChineseSimplified --step 0.0333)
 string(FIND "${out}" "role_select" at)
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "the next start showed the heroine choice again\n${out}")
@@ -49,7 +32,7 @@ expect("album_gui [UIPanel UISprite UIBoxCollider]" "${out}" "the menu's album b
 expect("bed_camera [UISprite UIBoxCollider UIButton] sprite=match3/button_blue visible" "${out}" "the camera button")
 
 # An hour later the pile is there; its claim offers the video and pays three times over.
-run(room_collect 10:30:00)
+run_room(room_collect 10:30:00 --language ChineseSimplified --step 0.0333)
 expect("dia_num [UILabel] text=\"60\" visible" "${out}" "the idle collection an hour later")
 expect("text [UILabel other_language] text=\"看一段短视频，这次收获变成三倍！\" visible" "${out}" "the video offer")
 expect("CollectScript: paid 180 diamonds" "${err}" "the tripled claim")

@@ -5,27 +5,10 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(run name)
-  execute_process(
-    COMMAND ${ROOMLIFE} --headless --scene roomyj --writable ${WORK}/writable --clock "2026-03-14 07:59:58"
-            --script ${SRC}/${name}.script
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${name}: exit status ${status}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
-function(expect text where what)
-  string(FIND "${where}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${what} lacks \"${text}\"\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-  endif()
-endfunction()
-
-run(shop_first)
-run(shop)
+run_room(shop_first 07:59:58)
+run_room(shop 07:59:58)
 foreach(fault "roomyj.json: " "unknown component type" "pack_res: " "asset not found: ui/icon" "asset not found: ui/texture")
   string(FIND "${err}" "${fault}" at)
   if(NOT at EQUAL -1)
