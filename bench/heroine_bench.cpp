@@ -10,11 +10,7 @@
 #include "bench/compare.h"
 
 #include "core/game_data.h"
-#include "engine/anim/anim_components.h"
-#include "engine/audio/audio_system.h"
 #include "engine/log.h"
-#include "engine/physics/physics_components.h"
-#include "engine/render/render_components.h"
 #include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
@@ -22,7 +18,6 @@
 #include "engine/scene/scene_object.h"
 #include "heroine/heroine_components.h"
 #include "heroine/unit.h"
-#include "physics/spring_bone_components.h"
 
 namespace {
 
@@ -32,13 +27,7 @@ const char* const kOutfit[] = {"body33", "shoes28", "body34", "shoes27", "body32
 void BM_HeroinePutsOnSixSkinnedPartsAgainstInstantiatingThem(benchmark::State& state) {
     engine::set_log_to_stderr(false);
     engine::reset_run();
-    engine::register_scene_components();
-    engine::register_render_components();
-    engine::register_anim_components();
-    engine::register_audio_components();
-    engine::register_physics_components();
-    register_spring_bone_components();
-    register_heroine_components();
+    register_heroine_and_what_she_is_made_of();
 
     game_data& store = game_data::_instance();
     const auto heroine = store.get_asset_res<engine::Prefab>("unit/girl01_prefab/girl01", "unit", "");

@@ -10,13 +10,9 @@
 
 #include "bench/compare.h"
 #include "core/game_data.h"
-#include "engine/anim/anim_components.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/look_at_ik.h"
-#include "engine/audio/audio_system.h"
 #include "engine/log.h"
-#include "engine/physics/physics_components.h"
-#include "engine/render/render_components.h"
 #include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
@@ -26,7 +22,6 @@
 #include "heroine/head_look.h"
 #include "heroine/heroine_components.h"
 #include "heroine/unit.h"
-#include "physics/spring_bone_components.h"
 
 namespace {
 
@@ -35,13 +30,7 @@ constexpr float kFrame = 1.0f / 60;
 void BM_HeroineLifeFrame(benchmark::State& state) {
     engine::set_log_to_stderr(false);
     engine::reset_run();
-    engine::register_scene_components();
-    engine::register_render_components();
-    engine::register_anim_components();
-    engine::register_audio_components();
-    engine::register_physics_components();
-    register_spring_bone_components();
-    register_heroine_components();
+    register_heroine_and_what_she_is_made_of();
     const auto heroine =
         game_data::_instance().get_asset_res<engine::Prefab>("unit/girl01_prefab/girl01", "unit", "");
     if (!heroine) {

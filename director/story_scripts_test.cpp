@@ -14,12 +14,7 @@
 #include "core/game_player.h"
 #include "director/director_ref.h"
 #include "director/test_director.h"
-#include "engine/anim/anim_components.h"
-#include "engine/audio/audio_system.h"
-#include "engine/physics/physics_components.h"
-#include "engine/render/render_components.h"
 #include "heroine/heroine_components.h"
-#include "physics/spring_bone_components.h"
 
 namespace director_testing {
 namespace {
@@ -80,14 +75,7 @@ std::vector<Label> shipped_labels() {
 class StoryScripts : public DirectorTest {
   protected:
     // The heroine the scripts bring in is the game's own, with everything she is made of.
-    StoryScripts() {
-        engine::register_audio_components();
-        engine::register_render_components();
-        engine::register_anim_components();
-        engine::register_physics_components();
-        register_spring_bone_components();
-        register_heroine_components();
-    }
+    StoryScripts() { register_heroine_and_what_she_is_made_of(); }
     void SetUp() override {
         for (const auto& entry : std::filesystem::directory_iterator(kScripts))
             std::filesystem::copy_file(entry.path(), writable() / "config" / entry.path().filename());

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/anim/anim_components.h"
+#include "engine/audio/audio_system.h"
+#include "engine/physics/physics_components.h"
+#include "engine/render/render_components.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/component_type.h"
 #include "heroine/DressUpBehavior.h"
@@ -13,6 +17,7 @@
 #include "heroine/pointer_look.h"
 #include "heroine/room_heroine.h"
 #include "heroine/unit.h"
+#include "physics/spring_bone_components.h"
 
 void register_heroine_components() {
     engine::ComponentRegistry::add<DressUpBehavior>();
@@ -30,4 +35,14 @@ void register_heroine_components() {
         std::fflush(stdout);
         return true;
     });
+}
+
+void register_heroine_and_what_she_is_made_of() {
+    engine::register_scene_components();
+    engine::register_render_components();
+    engine::register_anim_components();
+    engine::register_audio_components();
+    engine::register_physics_components();
+    register_spring_bone_components();
+    register_heroine_components();
 }

@@ -10,13 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
-#include "engine/anim/anim_components.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/look_at_ik.h"
-#include "engine/audio/audio_system.h"
-#include "engine/physics/physics_components.h"
 #include "engine/render/mesh.h"
-#include "engine/render/render_components.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab.h"
 #include "heroine/expression.h"
@@ -24,23 +20,16 @@
 #include "heroine/head_look.h"
 #include "heroine/heroine_components.h"
 #include "heroine/test_heroine.h"
-#include "physics/spring_bone_components.h"
 
 namespace {
 
 class HeroineContent : public test_heroine::HeroineTest {
-protected:
-    HeroineContent() {
-        engine::register_anim_components();
-        engine::register_audio_components();
-        engine::register_render_components();
-        engine::register_physics_components();
-        register_spring_bone_components();
-        register_heroine_components();
-    }
+  protected:
+    HeroineContent() { register_heroine_and_what_she_is_made_of(); }
 
     unit& spawn() {
-        const auto prefab = game_data::_instance().get_asset_res<engine::Prefab>("unit/girl01_prefab/girl01", "unit", "");
+        const auto prefab =
+            game_data::_instance().get_asset_res<engine::Prefab>("unit/girl01_prefab/girl01", "unit", "");
         EXPECT_NE(prefab, nullptr);
         engine::SceneObject& girl = engine::instantiate(*prefab);
         girl.set_name("girl01");
