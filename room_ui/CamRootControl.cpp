@@ -77,7 +77,7 @@ void CamRootControl::awake() {
 
 void CamRootControl::on_enable() {
     m_angle = {-18, 0, 0};
-    m_start_pos = m_now_pos = pointer_position();
+    m_drag.reset(pointer_position());
 }
 
 void CamRootControl::on_destroy() {
@@ -207,22 +207,11 @@ void CamRootControl::pinch() {
 }
 
 void CamRootControl::drag() {
-    const engine::Vec2 p = pointer_position();
-    if (!pointer_down() || !m_press || m_bIsDoubleFinger) {
-        m_now_pos = m_start_pos = p;
-        m_down = false;
-        return;
-    }
-    if (!m_down) {
-        m_down = true;
-        m_start_pos = m_now_pos = p;
-        return;
-    }
-    m_now_pos = p;
-    m_angle.y -= (m_start_pos.x - p.x) * kTurnPerPixel;
+    const auto moved = m_drag.step(pointer_down() && m_press && !m_bIsDoubleFinger, pointer_position());
+    if (!moved) return;
+    m_angle.y -= moved->x * kTurnPerPixel;
     const engine::Vec3 now = transform().local_euler_angles();
     transform().set_local_euler_angles({now.x, m_angle.y, now.z});
-    m_now_pos = m_start_pos = p;
 }
 
 void CamRootControl::update() {

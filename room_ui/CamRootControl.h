@@ -19,6 +19,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/ref.h"
+#include "room_ui/pointer_drag.h"
 
 namespace engine {
 class Camera;
@@ -43,9 +44,7 @@ class CamRootControl : public engine::Behaviour, public scene_singleton<CamRootC
     engine::Ref<engine::SceneObject> m_camHeightControl;  // the height panel; its child "slider"
     float m_camHeightBack = 0.82f;                        // the slider value resetCam restores
     int m_camHeightControlIsShow = 0;
-    bool m_down = false;
-    engine::Vec2 m_start_pos{0.0f};
-    engine::Vec2 m_now_pos{0.0f};
+    pointer_drag m_drag;         // the held pointer that turns the rig
     engine::Vec3 m_angle{0.0f};  // the rig's Euler angles; y accumulates drags
     float m_dis = 0;             // finger distance of the last pinch sample, 0 for none
     bool m_press = false;        // the pointer went down on the room

@@ -32,7 +32,7 @@ void head_mouse_rotation::describe_methods(engine::Methods& m) {
 
 void head_mouse_rotation::on_enable() {
     m_angle = {-18, 0, 0};
-    m_start_pos = m_now_pos = pointer_position();
+    m_drag.reset(pointer_position());
 }
 
 void head_mouse_rotation::start() {
@@ -77,20 +77,9 @@ void head_mouse_rotation::update() {
         if (m_InputCount == 0) m_bIsDoubleFinger = false;
     }
     const bool down = in.mouse_button(0) || m_InputCount > 0;
-    const engine::Vec2 p = pointer_position();
-    if (!down || !m_press || m_bIsDoubleFinger) {
-        m_now_pos = m_start_pos = p;
-        m_down = false;
-        return;
-    }
-    if (!m_down) {
-        m_down = true;
-        m_start_pos = m_now_pos = p;
-        return;
-    }
-    m_now_pos = p;
-    m_angle.x = std::clamp(m_angle.x - (m_start_pos.y - p.y) * 0.2f, -80.0f, 80.0f);
-    m_angle.y -= (m_start_pos.x - p.x) * 0.2f;
+    const auto moved = m_drag.step(down && m_press && !m_bIsDoubleFinger, pointer_position());
+    if (!moved) return;
+    m_angle.x = std::clamp(m_angle.x - moved->y * 0.2f, -80.0f, 80.0f);
+    m_angle.y -= moved->x * 0.2f;
     if (root) root->set_local_euler_angles({m_angle.x, m_angle.y, root->local_euler_angles().z});
-    m_now_pos = m_start_pos = p;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/ref.h"
+#include "room_ui/pointer_drag.h"
 
 namespace engine {
 class UISlider;
@@ -19,9 +20,7 @@ class head_mouse_rotation : public engine::Behaviour {
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-    bool m_down = false;
-    engine::Vec2 m_start_pos{0.0f};
-    engine::Vec2 m_now_pos{0.0f};
+    pointer_drag m_drag;  // the held pointer that turns the rig
     engine::Vec3 m_angle{0.0f};
     float m_dis = 0;
     bool m_press = false;
