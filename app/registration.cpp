@@ -26,6 +26,7 @@
 #include "heroine/DressUpBehavior.h"
 #include "heroine/heroine_components.h"
 #include "heroine/unit.h"
+#include "life/GoodSuperRandom.h"
 #include "life/ManagerCtrl.h"
 #include "life/RandomReward_gui.h"
 #include "life/day_neighbours.h"
@@ -204,7 +205,10 @@ public:
     void SetRandomGuiPosition(int) override {}
     void InstantiateReward(engine::SceneObject&, int, int) override {}
     void ShowGameReward() override {}
-    bool super_reward_game_shown() const override { return false; }
+    bool super_reward_game_shown() const override {
+        const GoodSuperRandom* game = GoodSuperRandom::_instance.get();
+        return game && game->m_SuperReward && game->m_SuperReward->active_in_hierarchy();
+    }
 };
 
 rewards_link* rewards_of_the_room() {

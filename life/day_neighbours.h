@@ -67,6 +67,12 @@ public:
     virtual void UpdateDia() = 0;
     // Asks for the video that triples the idle collection; the screen pays once it is watched.
     virtual void RequestCollectAds() = 0;
+    // The affection bar's depth: raised above the super-reward game while it runs, lowered after
+    // (lowering also shows a level-up held back during the game).
+    virtual void HightFeelGUI(int depth) = 0;
+    virtual void LowerFeelGUI(int depth) = 0;
+    // Shows the affection level anew.
+    virtual void UpdateLevel() = 0;
 };
 
 // The reward bubbles and the idle collection (RandomReward_gui).

@@ -6,6 +6,7 @@
 #include "engine/scene/component_type.h"
 #include "life/CollectScript.h"
 #include "life/GameTimeManager.h"
+#include "life/GoodSuperRandom.h"
 #include "life/ManagerCtrl.h"
 #include "life/RandomReward_gui.h"
 #include "life/TrainValueManager.h"
@@ -21,6 +22,7 @@ void register_life_components() {
     engine::ComponentRegistry::add<next_day>();
     engine::ComponentRegistry::add<CollectScript>();
     engine::ComponentRegistry::add<RandomReward_gui>();
+    engine::ComponentRegistry::add<GoodSuperRandom>();
     engine::ScriptCommands::add("dump day", [](const engine::ScriptCall&) {
         const std::string text = describe_day();
         std::fwrite(text.data(), 1, text.size(), stdout);

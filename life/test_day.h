@@ -70,6 +70,9 @@ struct stand_in_room_screen : day_room_screen {
     void OpenTaobaoPage() override { calls->push_back("OpenTaobaoPage"); }
     void UpdateDia() override { calls->push_back("UpdateDia"); }
     void RequestCollectAds() override { calls->push_back("RequestCollectAds"); }
+    void HightFeelGUI(int depth) override { calls->push_back(fmt::format("HightFeelGUI {}", depth)); }
+    void LowerFeelGUI(int depth) override { calls->push_back(fmt::format("LowerFeelGUI {}", depth)); }
+    void UpdateLevel() override { calls->push_back("UpdateLevel"); }
 };
 
 struct stand_in_rewards : day_rewards {

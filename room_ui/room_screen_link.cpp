@@ -49,6 +49,15 @@ class live_room_screen final : public day_room_screen {
     void RequestCollectAds() override {
         if (TrainMainPage* page = TrainMainPage::_instance.get()) page->RequestCollectAds();
     }
+    void HightFeelGUI(int depth) override {
+        if (TrainMainPage* page = TrainMainPage::_instance.get()) page->HightFeelGUI(depth);
+    }
+    void LowerFeelGUI(int depth) override {
+        if (TrainMainPage* page = TrainMainPage::_instance.get()) page->LowerFeelGUI(depth);
+    }
+    void UpdateLevel() override {
+        if (TrainMainPage* page = TrainMainPage::_instance.get()) page->UpdateLevel();
+    }
 };
 
 }  // namespace
