@@ -1,6 +1,7 @@
 // The game's own story scripts: every label of every shipped script plays to its end without an error
 // or an unknown command, the player reading each line; every script a choice or a table names exists,
-// and every text a script shows is in the story's language table in all three languages.
+// every text a script shows is in the story's language table in all three languages, and every line
+// the heroine speaks has its voice.
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -156,6 +157,36 @@ TEST_F(StoryScripts, EveryTextAScriptShowsIsInTheStoryTableInEveryLanguage) {
     EXPECT_GT(checked, 100u);
     for (const char* slogan : {"memory_slogan_4", "memory_slogan_5", "memory_slogan_103"})
         EXPECT_TRUE(table.contains(slogan)) << slogan;
+}
+
+// Her lines speak with a voice made from the line's own text, so each names the clip of its text key;
+// the player's own lines have no voice (the box would move her lips for them).
+TEST_F(StoryScripts, EveryLineSheSpeaksNamesTheVoiceOfItsOwnText) {
+    std::size_t voiced = 0;
+    for (const Label& script : shipped_labels()) {
+        pugi::xml_document document;
+        document.load_file((kScripts / (script.file + ".xml")).c_str());
+        for (const auto& command : document.child("root").child(script.label.c_str()).children("director")) {
+            const std::string type = command.attribute("type").value();
+            auto arg = [&](int i) {
+                return std::string(command.attribute(("v" + std::to_string(i)).c_str()).value());
+            };
+            std::string key, voice, wanted;
+            if (type == "show_memory_text") {
+                key = arg(1), voice = arg(2);
+                wanted = arg(3) == "Name" ? "sound/voice/" + key : "voice";
+            } else if (type == "New_BieGuide" && arg(0) == "Update_Speak_text") {
+                key = arg(1), voice = arg(2), wanted = "sound/voice/" + key;
+            } else if (type == "show_learn_text") {
+                key = arg(1), voice = arg(2), wanted = "sound/voice/" + key;
+            } else {
+                continue;
+            }
+            EXPECT_EQ(voice, wanted) << script.file << "," << script.label << " " << key;
+            voiced += wanted != "voice";
+        }
+    }
+    EXPECT_GT(voiced, 70u);
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(HeroineContent, EveryVoiceTheScriptsNameIsThere) {
              ++it)
             voices.insert(it->str());
     }
-    EXPECT_GE(voices.size(), 13u);
+    EXPECT_GE(voices.size(), 75u);
     for (const auto& voice : voices) {
         const auto clip = engine::Resources::load<engine::AudioClip>(voice);
         ASSERT_TRUE(clip) << voice;

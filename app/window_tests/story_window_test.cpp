@@ -8,12 +8,15 @@
 #include "director/speak_gui_ex.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/look_at_ik.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/typewriter_effect.h"
 #include "extras/camera_shake.h"
+#include "heroine/face.h"
 #include "heroine/unit.h"
 #include "life/day_keys.h"
 
@@ -25,6 +28,13 @@ protected:
     bool option_shown(int i) { return shown(box->m_selects[static_cast<std::size_t>(i)].get()); }
     std::string option_text(int i) {
         return box->m_selects[static_cast<std::size_t>(i)]->find_child("text")->get_component<engine::UILabel>()->text();
+    }
+    // The clip her voice plays now; empty when she is silent.
+    static std::string voice_playing() {
+        const unit* girl = unit::heroine();
+        const face* f = girl ? girl->m_girl_face.get() : nullptr;
+        if (!f || !f->m_source || !f->m_source->is_playing() || !f->m_source->clip()) return "";
+        return f->m_source->clip()->name();
     }
     engine::TypewriterEffect* typing() { return box->m_Speaktext->object().get_component<engine::TypewriterEffect>(); }
     speak_gui_ex* box = nullptr;
@@ -59,6 +69,9 @@ TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
         if (auto* gaze = girl->object().get_component<engine::LookAtIK>()) gaze->set_enabled(false);
     }
     play("post play_director s:memory_1 s:start\n", 2);
+    // Her first line is heard in her voice.
+    until([&] { return !voice_playing().empty(); });
+    EXPECT_EQ(voice_playing(), "memory_1_01");
     // The continue control shows and the line is typed out.
     until([&] { return shown(box->m_skin.get()) && !typing()->is_active(); });
     EXPECT_EQ(box->m_SpeakName->text(), "Mirel");

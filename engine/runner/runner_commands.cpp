@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/device/device.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
@@ -87,6 +89,19 @@ bool dump_scene(const ScriptCall&) {
     return true;
 }
 
+// What is heard now: each playing source with its clip and how far in it is.
+bool dump_audio(const ScriptCall&) {
+    std::string out = "== audio ==\n";
+    for (const AudioSource* source : audio().sources()) {
+        if (!source->is_playing()) continue;
+        const AudioClipPtr& clip = source->clip();
+        out += fmt::format("{} clip={} at {:.2f}/{:.2f} s\n", source->object().path(),
+                           clip ? clip->name() : "", source->time(), clip ? clip->length() : 0.0);
+    }
+    print(out);
+    return true;
+}
+
 // "set pref <key> i:<int> | f:<number> | s:<text>": a scripted run starts from a player's state, as a
 // returning player's store holds it.
 bool set_pref(const ScriptCall& call) {
@@ -137,6 +152,7 @@ void register_runner_commands() {
     ScriptCommands::add("dump prefs", dump_prefs);
     ScriptCommands::add("dump log", dump_log);
     ScriptCommands::add("dump scene", dump_scene);
+    ScriptCommands::add("dump audio", dump_audio);
     ScriptCommands::add("set pref", set_pref);
     ScriptCommands::add("dump", [](const ScriptCall& call) {
         std::string known;
