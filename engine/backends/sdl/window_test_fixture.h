@@ -26,6 +26,9 @@
 namespace engine::testing {
 
 inline XvfbDisplay& test_display() {
+    // The software renderer starts a thread per core; with many window tests at once under ctest that
+    // oversubscribes the machine many times over. Two each is plenty for a test's frames.
+    setenv("LP_NUM_THREADS", "2", 0);
     static XvfbDisplay d;
     return d;
 }

@@ -45,9 +45,6 @@ public:
         m_display = ":" + number;
         setenv("DISPLAY", m_display.c_str(), 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        // The software renderer starts a thread per core; with many window tests at once under ctest
-        // that oversubscribes the machine many times over. Two each is plenty for a 1280x720 frame.
-        setenv("LP_NUM_THREADS", "2", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     ~XvfbDisplay() {
