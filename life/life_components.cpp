@@ -1,7 +1,12 @@
 #include "life/life_components.h"
 
 #include <cstdio>
+#include <string>
 
+#include <fmt/format.h>
+
+#include "core/game_player.h"
+#include "engine/log.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/component_type.h"
 #include "life/CollectScript.h"
@@ -14,6 +19,48 @@
 #include "life/next_day.h"
 #include "life/schedule.h"
 
+namespace {
+
+void print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+// What a tapped super bubble does, for scripts: "super_reward offer" shows the video offer (channels
+// with ads), "super_reward play" starts the game at once (channels without, and scripted bubbles).
+bool open_super_reward(const engine::ScriptCall& call) {
+    GoodSuperRandom* game = GoodSuperRandom::_instance.get();
+    const std::string how = call.words.empty() ? "" : call.words[0];
+    if (!game || (how != "offer" && how != "play")) {
+        engine::log_error(game ? "super_reward: say \"offer\" or \"play\""
+                               : "super_reward: the room has no ball game");
+        return false;
+    }
+    if (how == "offer")
+        game->Init();
+    else
+        game->StartInit();
+    return true;
+}
+
+void register_super_reward_commands() {
+    engine::ScriptCommands::add("super_reward", open_super_reward);
+    engine::ScriptCommands::add("dump super_reward", [](const engine::ScriptCall&) {
+        const GoodSuperRandom* game = GoodSuperRandom::_instance.get();
+        const int affection = game_player::_instance().GetGoodFeelingValue();
+        if (!game) {
+            print(fmt::format("super_reward: none; affection {}\n", affection));
+            return true;
+        }
+        print(fmt::format("super_reward: ball {}, time {}, {}; affection {}\n", game->goodReward,
+                          GoodSuperRandom::time_text(game->second),
+                          game->isUpdateTime ? "playing" : "not playing", affection));
+        return true;
+    });
+}
+
+}  // namespace
+
 void register_life_components() {
     engine::ComponentRegistry::add<ManagerCtrl>();
     engine::ComponentRegistry::add<schedule>();
@@ -23,10 +70,9 @@ void register_life_components() {
     engine::ComponentRegistry::add<CollectScript>();
     engine::ComponentRegistry::add<RandomReward_gui>();
     engine::ComponentRegistry::add<GoodSuperRandom>();
+    register_super_reward_commands();
     engine::ScriptCommands::add("dump day", [](const engine::ScriptCall&) {
-        const std::string text = describe_day();
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
+        print(describe_day());
         return true;
     });
 }

@@ -15,11 +15,12 @@
 #include "tools/content/glb_writer.h"
 #include "tools/content/heroine.h"
 #include "tools/content/match3_pictures.h"
-#include "tools/content/room_pictures.h"
 #include "tools/content/outfits.h"
 #include "tools/content/room.h"
+#include "tools/content/room_pictures.h"
 #include "tools/content/shop_pictures.h"
 #include "tools/content/small_figures.h"
+#include "tools/content/super_reward_pictures.h"
 #include "tools/content/templates.h"
 
 namespace content {
@@ -64,8 +65,10 @@ std::vector<OutputFile> content_files() {
     }
     for (const auto& [folder, pictures] :
          {std::pair{"atlases/common", editor_pictures()}, std::pair{"atlases/match3", match3_pictures()},
-          std::pair{"atlases/room", room_pictures()}, std::pair{"atlases/common", shop_tab_pictures()},
-          std::pair{"ui/icon", item_icons()}, std::pair{"ui/texture", shop_card_pictures()}}) {
+          std::pair{"atlases/room", room_pictures()},
+          std::pair{"atlases/super_reward", super_reward_pictures()},
+          std::pair{"atlases/common", shop_tab_pictures()}, std::pair{"ui/icon", item_icons()},
+          std::pair{"ui/texture", shop_card_pictures()}}) {
         for (const auto& pic : pictures)
             files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});
