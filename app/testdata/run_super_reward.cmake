@@ -1,6 +1,6 @@
 # The super-reward ball game from the real runner: a first start that chooses the heroine, then a
 # start on the room screen where a super bubble's game is played by taps and a second one is paid by
-# its video.
+# its video, and a third start that finds what they paid saved.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -22,3 +22,7 @@ expect("BG [UIPanel] alpha=1 depth=1" "${out}" "the affection bar after the game
 expect("TrainMainPage: the level-up prompt for level 2" "${err}" "the level the taps reached")
 # The watched video pays 7200 without a game.
 expect("super_reward: ball 3380, time 00:00, not playing; affection 7420" "${out}" "the watched video")
+
+# The next start reads it back: the payments were saved.
+run_room(room_super_reward_saved 09:40:00 --language ChineseSimplified --step 0.0333)
+expect("super_reward: ball 0, time 00:00, not playing; affection 7420" "${out}" "the next start")
