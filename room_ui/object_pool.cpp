@@ -42,9 +42,19 @@ void stop_tweens(engine::SceneObject& obj) {
 }  // namespace
 
 object_pool::object_pool()
-    : m_prefabs{{"ui/item_icon", 50},   {"ui/card_icon", 30},  {"ui/equip_icon", 30}, {"ui/resource_icon", 10},
-                {"ui/dressrole_icon", 5}, {"ui/mission_sub", 1}, {"ui/mission_sub1", 4}, {"ui/mission_sub2", 15},
-                {"ui/mubiao", 5},        {"ui/active", 10}} {}
+    : m_prefabs{{"ui/item_icon", 50},
+                {"ui/card_icon", 30},
+                {"ui/equip_icon", 30},
+                {"ui/resource_icon", 10},
+                {"ui/dressrole_icon", 5},
+                {"ui/mission_sub", 1},
+                {"ui/mission_sub1", 4},
+                {"ui/mission_sub2", 15},
+                {"ui/mubiao", 5},
+                {"ui/active", 10},
+                // The shop's and the backpack's item cards: a booth opened again reuses its cards.
+                {"ui/shop_card", 30},
+                {"ui/shop_card_wide", 10}} {}
 
 void object_pool::describe(engine::Fields& f) { f.add("m_object_pool_panel", &object_pool::m_object_pool_panel); }
 

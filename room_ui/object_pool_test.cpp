@@ -32,9 +32,9 @@ protected:
 
 TEST_F(ObjectPool, StartsWithEveryPoolFilledAndParked) {
     const std::vector<std::pair<std::string, int>> sizes = {
-        {"ui/item_icon", 50}, {"ui/card_icon", 30}, {"ui/equip_icon", 30}, {"ui/resource_icon", 10},
+        {"ui/item_icon", 50},     {"ui/card_icon", 30},  {"ui/equip_icon", 30},  {"ui/resource_icon", 10},
         {"ui/dressrole_icon", 5}, {"ui/mission_sub", 1}, {"ui/mission_sub1", 4}, {"ui/mission_sub2", 15},
-        {"ui/mubiao", 5}, {"ui/active", 10}};
+        {"ui/mubiao", 5},         {"ui/active", 10},     {"ui/shop_card", 30},   {"ui/shop_card_wide", 10}};
     for (const auto& [name, count] : sizes) {
         SCOPED_TRACE(name);
         ASSERT_EQ(pool->idle_count(name), count);
@@ -44,7 +44,7 @@ TEST_F(ObjectPool, StartsWithEveryPoolFilledAndParked) {
             EXPECT_EQ(clone->get_component<tag>()->name, name);
         }
     }
-    EXPECT_EQ(parking->child_count(), 160u);
+    EXPECT_EQ(parking->child_count(), 200u);
 }
 
 // The room's parking object is active, far outside the interface: parked clones stay set up, so a

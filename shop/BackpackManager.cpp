@@ -6,7 +6,6 @@
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/texture.h"
@@ -75,8 +74,7 @@ std::vector<int> Backpack_gui::listed_items(int type) {
 void Backpack_gui::show_type(int type) {
     if (BackpackManager* manager = BackpackManager::_instance.get()) manager->setStartType(type);
     if (m_nulltex) m_nulltex->set_active(false);
-    if (m_root)
-        for (const auto& card : m_root->children()) engine::destroy(card.get());
+    give_back_cards(m_root.get());
     const grid_layout layout = backpack_layout(view_width(), screen_ratio());
     apply_layout(layout, m_root.get(), m_drag_view.get());
     m_HmaxCount = layout.columns;
@@ -85,17 +83,16 @@ void Backpack_gui::show_type(int type) {
     m_pos.clear();
     for (std::size_t i = 0; all && i < all->size(); ++i) m_pos.emplace_back(22.0f, -layout.row_pitch * float(i), 0.0f);
     int made = 0;
-    if (m_root && m_pack_res) {
+    if (m_root) {
         for (int id : listed_items(type)) {
-            engine::SceneObject& card = engine::instantiate(*m_pack_res, m_root.get());
-            card.set_name(std::to_string(id));
             const engine::Vec3 place = m_pos[std::size_t(made)];
-            card.transform().set_local_position(place);
-            card.transform().set_local_scale(itemScale);
-            card.transform().set_local_euler_angles(engine::Vec3(0.0f));
-            card.set_active(true);
-            if (auto* res = card.get_component<pack_res>()) res->initBackpack(game_data::_instance().get_t_item(id), made);
-            if (made / std::max(m_HmaxCount, 1) <= kAnimatedRows) card_entrance(card, place, 0.1f * float(made));
+            engine::SceneObject* card =
+                take_card(kCardPool, m_pack_res.get(), *m_root, std::to_string(id), place, itemScale);
+            if (!card) break;
+            if (auto* res = card->get_component<pack_res>())
+                res->initBackpack(game_data::_instance().get_t_item(id), made);
+            if (made / std::max(m_HmaxCount, 1) <= kAnimatedRows)
+                card_entrance(*card, place, 0.1f * float(made));
             ++made;
         }
     }
@@ -124,8 +121,7 @@ void Backpack_gui::click(engine::SceneObject* button) {
 
 void Backpack_gui::close_shop() {
     object().set_active(false);
-    if (m_root)
-        for (const auto& card : m_root->children()) engine::destroy(card.get());
+    give_back_cards(m_root.get());
     if (m_boothRoot)
         for (const auto& tab : m_boothRoot->children()) engine::destroy(tab.get());
 }

@@ -27,6 +27,9 @@ public:
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
+    // The card template's resource path, which names its object pool.
+    static constexpr const char* kCardPool = "ui/shop_card_wide";
+
     engine::Ref<engine::SceneObject> m_boothRes, m_boothRoot, m_pack_res, m_root, m_drag_view;
     engine::Ref<engine::SceneObject> m_nulltex;  // shown when the type holds nothing
     engine::Ref<engine::SceneObject> m_selectedType;

@@ -1,15 +1,21 @@
 #include "shop/grid_page.h"
 
 #include <charconv>
+#include <vector>
 
 #include "core/UIManager.h"
 #include "core/sys.h"
 #include "engine/files/resources.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
+#include "room_ui/object_pool.h"
 #include "shop/shop_layout.h"
 
 float view_width() {
@@ -39,6 +45,37 @@ void apply_layout(const grid_layout& g, engine::SceneObject* root, engine::Scene
     if (auto* sprite = drag->get_component<engine::UISprite>()) sprite->set_size(g.drag_width, g.drag_height);
     if (auto* collider = drag->get_component<engine::UIBoxCollider>())
         collider->set_size({g.collider_size.x, g.collider_size.y, 0.0f});
+}
+
+engine::SceneObject* take_card(std::string_view pool, engine::SceneObject* fallback,
+                               engine::SceneObject& root, const std::string& name, engine::Vec3 place,
+                               engine::Vec3 scale) {
+    engine::SceneObject* card = nullptr;
+    if (object_pool* pooled = object_pool::_instance.get()) card = pooled->create(std::string(pool));
+    if (!card && fallback) card = &engine::instantiate(*fallback);
+    if (!card) return nullptr;
+    card->set_parent(&root, false);
+    card->set_name(name);
+    card->transform().set_local_position(place);
+    card->transform().set_local_scale(scale);
+    card->transform().set_local_euler_angles(engine::Vec3(0.0f));
+    // Handed back halfway through its entrance, a card would come back faded.
+    if (engine::UIRect* faded = engine::TweenAlpha::target_of(*card)) faded->set_alpha(1);
+    card->set_active(true);
+    return card;
+}
+
+void give_back_cards(engine::SceneObject* root) {
+    if (!root) return;
+    std::vector<engine::SceneObject*> cards;
+    for (const auto& card : root->children()) cards.push_back(card.get());
+    object_pool* pool = object_pool::_instance.get();
+    for (engine::SceneObject* card : cards) {
+        if (pool)
+            pool->remove(card);
+        else
+            engine::destroy(card);
+    }
 }
 
 void card_entrance(engine::SceneObject& card, engine::Vec3 place, float delay) {

@@ -1,9 +1,11 @@
 #pragma once
 // What the shop's grid pages share: the screen they lay out for, putting a layout on the grid root
-// and the drag area, the cards' entrance, and the page sound after a listing.
+// and the drag area, taking cards from the object pool and handing them back, the cards' entrance,
+// and the page sound after a listing.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/math/math.h"
 
@@ -18,6 +20,14 @@ struct grid_layout;
 // UIManager's screen-ratio code, 0 without one.
 [[nodiscard]] int screen_ratio();
 void apply_layout(const grid_layout& layout, engine::SceneObject* root, engine::SceneObject* drag_area);
+// A card named `name` under the grid root at `place`, shown: from the object pool when the scene has
+// one (the pool's name is the template's resource path), else a clone of the scene's template. A
+// pooled card keeps what its last listing set; its set-up draws it anew. Null without either.
+engine::SceneObject* take_card(std::string_view pool, engine::SceneObject* fallback,
+                               engine::SceneObject& root, const std::string& name, engine::Vec3 place,
+                               engine::Vec3 scale);
+// Every card under the grid root goes back to the pool (clones the pool did not make are destroyed).
+void give_back_cards(engine::SceneObject* root);
 // Slides in from 100 units above while fading in, over 0.6 s after the delay.
 void card_entrance(engine::SceneObject& card, engine::Vec3 place, float delay);
 // "sound/Others/Page Jump-1" 0.2 s later, then unused assets released; a task of the page.

@@ -115,7 +115,37 @@ bool pack_res::in_use_tail(bool in_use) {
     return false;
 }
 
-bool pack_res::init(int id, int index) {
+void pack_res::awake() {
+    if (engine::SceneObject* label = child(m_UseBt.get(), "Label")) {
+        if (auto* l = label->get_component<engine::UILabel>()) m_templateUseText = l->text();
+    }
+    if (m_cost) m_templateCost = m_cost->text();
+    if (m_Texture) m_templatePicture = m_Texture->main_texture();
+    m_templateCostType = m_costType;
+}
+
+void pack_res::fresh_look() {
+    m_lock = true;
+    m_isLock = false;
+    m_item.reset();
+    m_index = -1;
+    show(m_UsedBt, false);
+    show(m_feelObj, false);
+    show(m_saleIcon, false);
+    show(m_newIcon, false);
+    show(m_itemUser, false);
+    set_collider(m_BuyBt.get(), true);
+    set_collider(m_UseBt.get(), true);
+    set_use_text(m_templateUseText);
+    if (m_cost) m_cost->set_text(m_templateCost);
+    if (m_Texture) m_Texture->set_main_texture(m_templatePicture);
+    m_costType = m_templateCostType;
+    if (engine::SceneObject* three = child(&object(), "3")) three->set_active(true);
+    if (engine::SceneObject* schedule = child(&object(), "schedule")) schedule->set_active(false);
+}
+
+bool pack_res::take_row(int id, int index) {
+    fresh_look();
     m_id = id;
     m_index = index;
     m_item = game_data::_instance().get_t_item(id);
@@ -123,15 +153,15 @@ bool pack_res::init(int id, int index) {
         engine::log_errorf("pack_res: no item {}", id);
         return false;
     }
-    game_player& player = game_player::_instance();
-    const int held = player.get_item_num_json(std::to_string(id));
     if (m_Texture) m_Texture->set_main_texture(item_icon(*m_item));
     if (m_name) m_name->set_text(m_item->name);
-    show(m_UsedBt, false);
-    show(m_feelObj, false);
-    show(m_saleIcon, false);
-    show(m_newIcon, false);
-    show(m_itemUser, false);
+    return true;
+}
+
+bool pack_res::init(int id, int index) {
+    if (!take_row(id, index)) return false;
+    game_player& player = game_player::_instance();
+    const int held = player.get_item_num_json(std::to_string(id));
 
     if (id == kAlwaysUsableItem) {
         m_lock = false;
@@ -202,7 +232,49 @@ bool pack_res::init(int id, int index) {
     return false;
 }
 
+bool pack_res::initMysteryShop(int id, int index) {
+    if (!take_row(id, index)) return false;
+    const std::string before = m_cost ? m_cost->text() : std::string();
+    buy_look();
+    if (m_item->goods > 0 && m_item->source != 0) {
+        show(m_saleIcon, game_data::_instance().m_sale < 1);
+        if (m_item->source != 4 && m_item->source != 5 && m_cost) m_cost->set_text(before);
+    }
+    return false;
+}
+
+bool pack_res::initGift(const std::shared_ptr<s_t_item>& row, int index, bool isLock) {
+    fresh_look();
+    if (!row) return true;
+    m_id = row->id;
+    m_index = index;
+    m_item = row;
+    m_isLock = isLock;
+    if (!isLock && m_Texture) m_Texture->set_main_texture(item_icon(*row));
+    if (m_name) m_name->set_text(row->name);
+    show(m_UseBt, true);
+    show(m_BuyBt, false);
+    return true;
+}
+
+bool pack_res::InitCompose(const std::shared_ptr<s_t_compose>& row, int index, bool isLock) {
+    fresh_look();
+    if (!row) return true;
+    m_id = row->id;
+    m_index = index;
+    m_isLock = isLock;
+    if (isLock)
+        set_use_text(shop_text("label_confirmToUnlock02"));
+    else if (m_Texture)
+        m_Texture->set_main_texture(builtin_icon(std::to_string(row->id)));
+    if (m_name) m_name->set_text(shop_text(row->key));
+    show(m_UseBt, true);
+    show(m_BuyBt, false);
+    return true;
+}
+
 void pack_res::InitNewbieGuide(int id) {
+    fresh_look();
     m_id = id;
     m_item = game_data::_instance().get_t_item(id);
     if (!m_item) return;
@@ -218,6 +290,7 @@ void pack_res::InitNewbieGuide(int id) {
 }
 
 bool pack_res::initBackpack(const std::shared_ptr<s_t_item>& row, int index) {
+    fresh_look();
     m_item = row;
     if (!m_item) return false;
     m_id = row->id;

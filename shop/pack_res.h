@@ -1,9 +1,10 @@
 #pragma once
-// pack_res: the item card, one cell of every item grid (shop, wardrobe, backpack). A page clones its
-// card template, names the clone after the item id and calls one set-up; the card then decides from
-// the row and the player's holdings whether it is locked (must be bought), usable or in use, which
-// price and currency it shows, and what a click does: wear or use the item, ask to buy it, top up
-// diamonds or exchange diamonds for coins.
+// pack_res: the item card, one cell of every item grid (shop, wardrobe, backpack, gift collection,
+// showroom, mystery shop). A page takes a card (object_pool.h, or a clone of its template), names it
+// after the item id and calls one set-up; the card then decides from the row and the player's
+// holdings whether it is locked (must be bought), usable or in use, which price and currency it
+// shows, and what a click does: wear or use the item, ask to buy it, top up diamonds or exchange
+// diamonds for coins.
 //
 // The card template's children: "name", "icon" (UITexture), "buy" with "cost", "icon/coin" and
 // "icon/dia", "use" with "Label", "used", "new", "sale", "feel" with "Label", "num" with "Label",
@@ -14,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -22,9 +24,11 @@
 
 namespace engine {
 class SceneObject;
+class Texture;
 class UILabel;
 class UITexture;
 }  // namespace engine
+struct s_t_compose;
 struct s_t_item;
 
 class pack_res : public engine::Behaviour {
@@ -57,6 +61,12 @@ public:
     void InitNewbieGuide(int id);
     // A backpack card with the owned count; false.
     bool initBackpack(const std::shared_ptr<s_t_item>& row, int index);
+    // A card of the gift collection; a locked one keeps the template's picture. True.
+    bool initGift(const std::shared_ptr<s_t_item>& row, int index, bool isLock);
+    // A card of a composition (not an item: a click does nothing). True.
+    bool InitCompose(const std::shared_ptr<s_t_compose>& row, int index, bool isLock);
+    // A mystery-shop card: always for sale, whatever is held. False.
+    bool initMysteryShop(int id, int index);
 
     // Draws this card "in use" and makes it the chosen card of its type.
     void packSelected();
@@ -68,7 +78,13 @@ public:
     // The item whose backpack card opens the makeup page.
     static constexpr int kMakeupVoucher = 4000062;
 
-private:
+    void awake() override;
+
+  private:
+    // Back to the template's look: a card the object pool hands out again keeps its last set-up.
+    void fresh_look();
+    // The common start of init and initMysteryShop: the row, picture and name; false without a row.
+    bool take_row(int id, int index);
     void buy_look();
     // The level note when the affection level is below the row's; true when it showed.
     bool level_note();
@@ -78,4 +94,9 @@ private:
     void exchange();
     void set_use_text(const std::string& text);
     [[nodiscard]] bool obtained(int held) const;
+
+    // The template's own texts and picture, for fresh_look.
+    std::string m_templateUseText, m_templateCost;
+    std::shared_ptr<engine::Texture> m_templatePicture;
+    engine::Ref<engine::SceneObject> m_templateCostType;
 };

@@ -1,5 +1,7 @@
 // The item card: its state, price and currency from the row and the holdings, and what a click does.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
@@ -11,9 +13,15 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/ui_components.h"
+#include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture.h"
+#include "engine/ui/ui_components.h"
+#include "room_ui/item_icon.h"
+#include "shop/ShopManager.h"
+#include "shop/buy_dialog_box.h"
 #include "shop/pack_res.h"
+#include "shop/shop_catalogue.h"
 #include "shop/shop_components.h"
 
 namespace {
@@ -126,6 +134,92 @@ TEST_F(Card, TheCoinExchangeTakesDiamondsOnlyWhenThereAreEnough) {
     card.click();
     EXPECT_EQ(player().get_dia(), 15);
     EXPECT_EQ(player().get_gold(), gold + 1000);
+}
+
+// The gift collection's, the showroom's and the mystery shop's cards: what each shows, and whether a
+// click asks to buy (the purchase dialog opens for its item).
+TEST_F(Card, GiftCompositionAndMysteryCardsShowAndClickByTheirOwnRules) {
+    engine::SceneObject& dialog = make_object("buy_dialog");
+    dialog.add_component<buy_dialog_box>();
+    dialog.set_active(false);
+    ShopManager& shop = make_object("shop").add_component<ShopManager>();
+    shop.m_buyDialog = dialog.get_component<buy_dialog_box>();
+    step();
+    game_data& data = game_data::_instance();
+    data.m_sale = 0.5f;
+    player().set_item_num(1000011, 1);  // held: the mystery shop sells it all the same
+    const auto mat = data.get_t_item(300001);
+    const auto breakfast = data.get_t_compose(1);
+    ASSERT_TRUE(mat && breakfast);
+    struct Case {
+        const char* what;
+        std::function<bool(pack_res&)> set_up;
+        bool result, use, buy;
+        std::string use_text;  // "" leaves the template's
+        std::string cost;      // the buy button's price, when it shows
+        bool item_picture;     // else the template's picture stays
+        int asks_to_buy;       // the item the dialog opens for, 0 for none
+    };
+    const Case cases[] = {
+        {"owned collection object", [&](pack_res& c) { return c.initGift(mat, 0, false); }, true, true, false,
+         "", "", true, 300001},
+        {"missing collection object", [&](pack_res& c) { return c.initGift(mat, 3, true); }, true, true,
+         false, "", "", false, 300001},
+        {"composition made", [&](pack_res& c) { return c.InitCompose(breakfast, 0, false); }, true, true,
+         false, "", "", false, 0},
+        {"composition to make", [&](pack_res& c) { return c.InitCompose(breakfast, 1, true); }, true, true,
+         false, shop_text("label_confirmToUnlock02"), "", false, 0},
+        {"mystery dress for diamonds", [&](pack_res& c) { return c.initMysteryShop(1000011, 0); }, false,
+         false, true, "", "120", true, 1000011},
+        {"mystery socks for coins on sale", [&](pack_res& c) { return c.initMysteryShop(600000, 1); }, false,
+         false, true, "", "50", true, 600000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pack_res& card = make_card();
+        const std::string template_use = text_of(card.m_UseBt->find("Label"));
+        const auto template_picture = card.m_Texture->main_texture();
+        EXPECT_EQ(c.set_up(card), c.result);
+        EXPECT_EQ(shown(card.m_UseBt), c.use);
+        EXPECT_EQ(shown(card.m_BuyBt), c.buy);
+        EXPECT_EQ(text_of(card.m_UseBt->find("Label")), c.use_text.empty() ? template_use : c.use_text);
+        if (c.buy) {
+            EXPECT_EQ(card.m_cost->text(), c.cost);
+        }
+        EXPECT_EQ(card.m_Texture->main_texture(),
+                  c.item_picture ? item_icon(*card.m_item) : template_picture);
+        dialog.set_active(false);
+        card.click();
+        buy_dialog_box& box = *dialog.get_component<buy_dialog_box>();
+        EXPECT_EQ(dialog.active_self(), c.asks_to_buy != 0);
+        if (c.asks_to_buy) {
+            EXPECT_EQ(box.m_targetItem->id, c.asks_to_buy);
+        }
+    }
+}
+
+// A card handed out again by the object pool keeps what its last set-up drew; the next set-up draws it
+// from the template's look, whatever came before.
+TEST_F(Card, ACardSetUpAgainForgetsItsLastItem) {
+    player().set_item_num(1000011, 0);
+    player().set_item_num(240001, 7);
+    pack_res& card = make_card("ui/shop_card_wide");
+    engine::SceneObject* three = card.object().find("3");
+    engine::SceneObject* schedule = card.object().find("schedule");
+    const auto template_picture = card.m_Texture->main_texture();
+    card.init(1000011, 0);  // a dress to buy: part "3" hidden
+    ASSERT_FALSE(three->active_self());
+    card.InitNewbieGuide(1000011);  // its buy button cannot be pressed
+    card.initBackpack(game_data::_instance().get_t_item(240001), 0);
+    ASSERT_TRUE(schedule->active_self());
+    card.initGift(game_data::_instance().get_t_item(300001), 0, true);
+    EXPECT_TRUE(three->active_self());
+    EXPECT_FALSE(schedule->active_self());
+    EXPECT_FALSE(shown(card.m_itemUser));
+    EXPECT_EQ(card.m_Texture->main_texture(), template_picture);  // not the cleaning gel's
+    card.init(1000011, 0);
+    EXPECT_TRUE(card.m_BuyBt->get_component<engine::UIBoxCollider>()->enabled());
+    EXPECT_TRUE(card.m_lock);
 }
 
 }  // namespace

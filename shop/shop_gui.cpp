@@ -11,15 +11,14 @@
 #include "core/table_rows.h"
 #include "engine/files/resources.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
 #include "shop/ShopManager.h"
 #include "shop/booth_tabs.h"
 #include "shop/grid_page.h"
@@ -119,7 +118,7 @@ std::vector<int> shop_gui::apparel_items(int type) {
 void shop_gui::relist(const grid_layout& layout, int type) {
     if (m_root) {
         if (auto* spring = m_root->get_component<engine::UISpringPanel>()) spring->set_enabled(false);
-        for (const auto& card : m_root->children()) engine::destroy(card.get());
+        give_back_cards(m_root.get());
     }
     apply_layout(layout, m_root.get(), m_drag_view.get());
     m_HmaxCount = layout.columns;
@@ -128,20 +127,19 @@ void shop_gui::relist(const grid_layout& layout, int type) {
     m_pos = grid_positions(layout, ids ? ids->size() : 0);
 }
 
-void shop_gui::make_cards(const std::vector<int>& ids, engine::SceneObject& card_template, bool apparel) {
+void shop_gui::make_cards(const std::vector<int>& ids, bool apparel) {
     if (!m_root) return;
+    const char* pool = apparel ? kApparelCardPool : kCardPool;
+    engine::SceneObject* card_template = apparel ? m_packApparel_res.get() : m_pack_res.get();
     int index = 0;
     for (int id : ids) {
-        engine::SceneObject& card = engine::instantiate(card_template, m_root.get());
-        card.set_name(std::to_string(id));
         const engine::Vec3 place = m_pos[std::size_t(index)];
-        card.transform().set_local_position(place);
-        card.transform().set_local_scale(apparel ? itemScale : engine::Vec3(1.0f));
-        card.transform().set_local_euler_angles(engine::Vec3(0.0f));
-        card.set_active(true);
-        if (auto* res = card.get_component<pack_res>()) res->init(id, index);
+        engine::SceneObject* card = take_card(pool, card_template, *m_root, std::to_string(id), place,
+                                              apparel ? itemScale : engine::Vec3(1.0f));
+        if (!card) break;
+        if (auto* res = card->get_component<pack_res>()) res->init(id, index);
         const bool animated = apparel ? index <= kAnimatedRows : index / std::max(m_HmaxCount, 1) <= kAnimatedRows;
-        if (animated) card_entrance(card, place, 0.1f * float(index));
+        if (animated) card_entrance(*card, place, 0.1f * float(index));
         ++index;
     }
     play_page_sound(*this);
@@ -150,7 +148,7 @@ void shop_gui::make_cards(const std::vector<int>& ids, engine::SceneObject& card
 void shop_gui::show_type(int type) {
     if (ShopManager* shop = ShopManager::_instance.get()) shop->setStartType(type);
     relist(plain_layout(view_width(), screen_ratio()), type);
-    if (m_pack_res) make_cards(plain_items(type), *m_pack_res, false);
+    make_cards(plain_items(type), false);
 }
 
 void shop_gui::show_typeApparel(int type) {
@@ -158,7 +156,7 @@ void shop_gui::show_typeApparel(int type) {
     const grid_layout layout = apparel_layout(view_width(), screen_ratio());
     itemScale = engine::Vec3(layout.item_scale);
     relist(layout, type);
-    if (m_packApparel_res) make_cards(apparel_items(type), *m_packApparel_res, true);
+    make_cards(apparel_items(type), true);
 }
 
 void shop_gui::initBoothType(const booth_list& booths, bool isCollider) {
@@ -205,8 +203,7 @@ void shop_gui::click(engine::SceneObject* button) {
 
 void shop_gui::close_shop() {
     object().set_active(false);
-    if (m_root)
-        for (const auto& card : m_root->children()) engine::destroy(card.get());
+    give_back_cards(m_root.get());
     if (m_boothRoot)
         for (const auto& tab : m_boothRoot->children()) engine::destroy(tab.get());
 }

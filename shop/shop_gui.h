@@ -28,6 +28,10 @@ public:
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
+    // The card templates' resource paths, which name their object pools.
+    static constexpr const char* kCardPool = "ui/shop_card";
+    static constexpr const char* kApparelCardPool = "ui/shop_card_wide";
+
     engine::Ref<engine::SceneObject> m_boothRes, m_boothRoot;      // tab template, tab column
     engine::Ref<engine::SceneObject> m_pack_res, m_packApparel_res;  // card templates
     engine::Ref<engine::SceneObject> m_root;       // grid root, with a clipping panel
@@ -63,5 +67,5 @@ public:
 
 private:
     void relist(const grid_layout& layout, int type);
-    void make_cards(const std::vector<int>& ids, engine::SceneObject& card_template, bool apparel);
+    void make_cards(const std::vector<int>& ids, bool apparel);
 };

@@ -1,0 +1,106 @@
+// The shop page's cards come from the room's object pool and go back to it when the page re-lists or
+// closes, so a booth opened again reuses the cards instead of making new ones.
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "core/game_player.h"
+#include "core/test_hub.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_components.h"
+#include "room_ui/object_pool.h"
+#include "room_ui/room_ui_components.h"
+#include "room_ui/tag.h"
+#include "shop/pack_res.h"
+#include "shop/shop_components.h"
+#include "shop/shop_gui.h"
+
+namespace {
+
+using test_hub::HubTest;
+
+class ShopPage : public HubTest {
+  protected:
+    ShopPage() {
+        engine::register_ui_components();
+        room_ui::register_room_ui_components();
+        register_shop_components();
+        (void)game_player::_instance();
+        engine::SceneObject& holder = make_object("object_pool");
+        parking = &make_object("pool_panel", &holder);
+        pool = &holder.add_component<object_pool>();
+        pool->m_object_pool_panel = parking->ref();
+        pool->m_prefabs = {{shop_gui::kCardPool, 2}, {shop_gui::kApparelCardPool, 0}};
+        engine::SceneObject& page_object = make_object("shop_page");
+        grid = &make_object("grid", &page_object);
+        page = &page_object.add_component<shop_gui>();
+        page->m_root = grid->ref();
+        step();  // the pool fills
+    }
+
+    std::set<engine::SceneObject*> cards() const {
+        std::set<engine::SceneObject*> out;
+        for (const auto& card : grid->children()) out.insert(card.get());
+        return out;
+    }
+
+    object_pool* pool = nullptr;
+    engine::SceneObject* parking = nullptr;
+    engine::SceneObject* grid = nullptr;
+    shop_gui* page = nullptr;
+};
+
+TEST_F(ShopPage, CardsComeFromThePoolAndGoBackOnRelistAndClose) {
+    const booth_list food{sBoothTypes{.sName = "Meals", .iType = 20},
+                          sBoothTypes{.sName = "Drinks", .iType = 21}};
+    page->open_shop(food, 20);
+    step();
+    const std::set<engine::SceneObject*> meals = cards();
+    ASSERT_EQ(meals.size(), 1u);  // the sandwich; the free home meal is never sold
+    engine::SceneObject* sandwich = *meals.begin();
+    EXPECT_EQ(sandwich->name(), "200001");
+    ASSERT_NE(sandwich->get_component<tag>(), nullptr);
+    EXPECT_EQ(sandwich->get_component<tag>()->name, shop_gui::kCardPool);
+    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 1);
+
+    page->show_type(21);  // another tab: the sandwich's card is parked, a parked one comes out
+    step();
+    EXPECT_EQ(sandwich->parent(), parking);
+    const std::set<engine::SceneObject*> drinks = cards();
+    ASSERT_EQ(drinks.size(), 1u);
+    EXPECT_NE(*drinks.begin(), sandwich);
+    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 1);
+
+    page->close_shop();
+    step();
+    EXPECT_TRUE(cards().empty());
+    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 2);
+
+    // Opened again: one of the same two cards serves, drawn for what it now shows.
+    page->open_shop(food, 21);
+    page->show_type(20);
+    step();
+    ASSERT_EQ(cards().size(), 1u);
+    engine::SceneObject* card = *cards().begin();
+    EXPECT_TRUE(card == sandwich || card == *drinks.begin());
+    EXPECT_EQ(card->get_component<pack_res>()->m_id, 200001);
+    EXPECT_TRUE(card->active_self());
+    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 1);
+}
+
+// An empty pool makes marked cards, which stay in the pool once handed back.
+TEST_F(ShopPage, AnEmptyPoolGrowsByTheCardsItMakes) {
+    page->open_shopApparel({sBoothTypes{.sName = "Dresses", .iType = 1}}, 1);
+    step();
+    const std::set<engine::SceneObject*> dresses = cards();
+    ASSERT_FALSE(dresses.empty());
+    page->close_shop();
+    step();
+    EXPECT_EQ(pool->idle_count(shop_gui::kApparelCardPool), int(dresses.size()));
+    page->open_shopApparel({sBoothTypes{.sName = "Dresses", .iType = 1}}, 1);
+    step();
+    EXPECT_EQ(cards(), dresses);
+}
+
+}  // namespace
