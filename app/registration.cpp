@@ -2,6 +2,7 @@
 
 #include "app/demo_components.h"
 #include "core/core_components.h"
+#include "core/room_links.h"
 #include "core/sys.h"
 #include "director/director.h"
 #include "director/director_components.h"
@@ -28,6 +29,7 @@
 #include "heroine/unit.h"
 #include "life/GoodSuperRandom.h"
 #include "life/ManagerCtrl.h"
+#include "life/RandomRewardManager.h"
 #include "life/RandomReward_gui.h"
 #include "life/day_neighbours.h"
 #include "life/life_components.h"
@@ -83,9 +85,14 @@ public:
     void maskIn() override {
         if (MaskManager* mask = MaskManager::_instance.get()) mask->maskIn();
     }
-    // The reward layer and the dance page are not in the room yet.
-    void AddSuperReward(engine::Vec3) override {}
-    void OnClickSuperGood() override {}
+    void AddSuperReward(engine::Vec3 at) override {
+        if (RandomReward_gui* layer = RandomReward_gui::_instance.get())
+            layer->AddSuperReward(at.x, at.y, at.z);
+    }
+    void OnClickSuperGood() override {
+        if (RandomReward_gui* layer = RandomReward_gui::_instance.get()) layer->OnClickSuperGood();
+    }
+    // The dance page is not in the room yet.
     void danceEnd() override {}
     void StartTimeUpdate() override {
         if (ManagerCtrl* day = ManagerCtrl::_instance.get()) day->StartTimeUpdate();
@@ -93,8 +100,14 @@ public:
     void ShowjumpGui() override {
         if (TrainMainPage* room = TrainMainPage::_instance.get()) room->ShowjumpGui();
     }
-    void InstantiateReward(engine::SceneObject&, int, int) override {}
-    void FeelGetTips(engine::SceneObject&, int) override {}
+    void InstantiateReward(engine::SceneObject& parent, int diamonds, int feel) override {
+        if (RandomRewardManager* effects = RandomRewardManager::_instance.get())
+            effects->InstantiateReward(parent, diamonds, feel);
+    }
+    void FeelGetTips(engine::SceneObject& parent, int feel) override {
+        if (RandomRewardManager* effects = RandomRewardManager::_instance.get())
+            effects->FeelGetTips(parent, feel);
+    }
 };
 
 void plug_room_into_the_director() {
@@ -180,16 +193,17 @@ void plug_editors_into_the_room() {
     });
 }
 
-// The reward layer as the day and the room screen reach it. Its bubbles and flights are not built yet,
-// so those calls do nothing.
+// The reward layer as the day and the room screen reach it; its effects are skipped while the room has
+// no effect spawner.
 class rewards_link final : public day_rewards, public room_rewards {
 public:
     static RandomReward_gui* layer() { return RandomReward_gui::_instance.get(); }
+    static RandomRewardManager* effects() { return RandomRewardManager::_instance.get(); }
     // The day's calls.
     void SetMoodMagnification(int mood) override { layer()->SetMoodMagnification(mood); }
-    engine::Task InitAddSuperReward() override { co_return; }
+    engine::Task InitAddSuperReward() override { return layer()->InitAddSuperReward(); }
     void CountOfflineFlck() override { layer()->CountOfflineFlck(); }
-    void AddSuperReward() override {}
+    void AddSuperReward() override { layer()->AddSuperReward(); }
     void InitGameRewardDia(int seconds) override { layer()->InitGameRewardDia(seconds); }
     void InitGameRewardGood(int seconds) override { layer()->InitGameRewardGood(seconds); }
     // The room screen's calls.
@@ -200,11 +214,17 @@ public:
     int GetNowCollectDiaNum() override { return layer()->GetNowCollectDiaNum(); }
     int GetNowCollectFellNum() override { return layer()->GetNowCollectFellNum(); }
     int GetNowCollectTime() override { return layer()->GetNowCollectTime(); }
-    void HideAllObj() override {}
-    void ShowAllObj() override {}
-    void SetRandomGuiPosition(int) override {}
-    void InstantiateReward(engine::SceneObject&, int, int) override {}
-    void ShowGameReward() override {}
+    void HideAllObj() override { layer()->HideAllObj(); }
+    void ShowAllObj() override { layer()->ShowAllObj(); }
+    void SetRandomGuiPosition(int on) override {
+        if (effects()) effects()->SetRandomGuiPosition(on);
+    }
+    void InstantiateReward(engine::SceneObject& from, int dia, int fell) override {
+        if (effects()) effects()->InstantiateReward(from, dia, fell);
+    }
+    void ShowGameReward() override {
+        if (effects()) effects()->ShowGameReward();
+    }
     bool super_reward_game_shown() const override {
         const GoodSuperRandom* game = GoodSuperRandom::_instance.get();
         return game && game->m_SuperReward && game->m_SuperReward->active_in_hierarchy();
@@ -219,6 +239,11 @@ rewards_link* rewards_of_the_room() {
 void plug_rewards_into_the_room() {
     day_neighbours::rewards.plug([]() -> day_rewards* { return rewards_of_the_room(); });
     room_neighbours::rewards.plug([]() -> room_rewards* { return rewards_of_the_room(); });
+    room_links::set_ad_bubble([] {
+        RandomReward_gui* layer = RandomReward_gui::_instance.get();
+        if (layer) layer->AddAdsReward();
+        return layer != nullptr;
+    });
 }
 
 // The room screen's buttons open the shop's pages while the room has them; until then they say so.

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
@@ -14,11 +15,20 @@ void no_collection() {
 }  // namespace
 
 void RandomReward_gui::describe(engine::Fields& f) {
+    f.add("m_boothSuperGood", &RandomReward_gui::m_boothSuperGood);
+    f.add("m_AdsSuperGood", &RandomReward_gui::m_AdsSuperGood);
+    f.add("GoodSuperRoot", &RandomReward_gui::GoodSuperRoot);
+    f.add("AdsRoot", &RandomReward_gui::AdsRoot);
     f.add("m_collectScript", &RandomReward_gui::m_collectScript);
 }
 
 void RandomReward_gui::describe_methods(engine::Methods& m) {
     m.add("ClickCollect", &RandomReward_gui::ClickCollect);
+    m.add("OnClick", &RandomReward_gui::OnClick);
+    m.add("OnClickSuperGood", &RandomReward_gui::OnClickSuperGood);
+    m.add("AddAdsReward", &RandomReward_gui::AddAdsReward);
+    m.add("ShowAllObj", &RandomReward_gui::ShowAllObj);
+    m.add("HideAllObj", &RandomReward_gui::HideAllObj);
 }
 
 void RandomReward_gui::AddNowCollectNum() {

@@ -13,6 +13,8 @@
 #include "life/GameTimeManager.h"
 #include "life/GoodSuperRandom.h"
 #include "life/ManagerCtrl.h"
+#include "life/RandomReward.h"
+#include "life/RandomRewardManager.h"
 #include "life/RandomReward_gui.h"
 #include "life/TrainValueManager.h"
 #include "life/day_dump.h"
@@ -70,6 +72,8 @@ void register_life_components() {
     engine::ComponentRegistry::add<CollectScript>();
     engine::ComponentRegistry::add<RandomReward_gui>();
     engine::ComponentRegistry::add<GoodSuperRandom>();
+    engine::ComponentRegistry::add<RandomRewardManager>();
+    engine::ComponentRegistry::add<RandomReward>();
     register_super_reward_commands();
     engine::ScriptCommands::add("dump day", [](const engine::ScriptCall&) {
         print(describe_day());

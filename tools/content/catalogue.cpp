@@ -16,6 +16,7 @@
 #include "tools/content/heroine.h"
 #include "tools/content/match3_pictures.h"
 #include "tools/content/outfits.h"
+#include "tools/content/reward_pictures.h"
 #include "tools/content/room.h"
 #include "tools/content/room_pictures.h"
 #include "tools/content/shop_pictures.h"
@@ -67,6 +68,7 @@ std::vector<OutputFile> content_files() {
          {std::pair{"atlases/common", editor_pictures()}, std::pair{"atlases/match3", match3_pictures()},
           std::pair{"atlases/room", room_pictures()},
           std::pair{"atlases/super_reward", super_reward_pictures()},
+          std::pair{"atlases/reward", reward_pictures()},
           std::pair{"atlases/common", shop_tab_pictures()}, std::pair{"ui/icon", item_icons()},
           std::pair{"ui/texture", shop_card_pictures()}}) {
         for (const auto& pic : pictures)

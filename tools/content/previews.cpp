@@ -1,6 +1,7 @@
 #include "tools/content/previews.h"
 
 #include "tools/content/match3_pictures.h"
+#include "tools/content/reward_pictures.h"
 #include "tools/content/room_pictures.h"
 #include "tools/content/super_reward_pictures.h"
 
@@ -39,6 +40,7 @@ bool write_previews(const std::filesystem::path& folder) {
     save("match3_atlas", contact_sheet(match3_pictures()));
     save("room_atlas", contact_sheet(room_pictures()));
     save("super_reward_atlas", contact_sheet(super_reward_pictures()));
+    save("reward_atlas", contact_sheet(reward_pictures()));
     const Model girl = heroine_model();
     const std::vector<Model> outfit = {part_model("body33"), part_model("shoes28")};
 
