@@ -42,9 +42,9 @@ class RewardLayer : public test_hub::HubTest {
         layer.AdsRoot = make_object("AdsRoot", &m_effects->object()).ref();
         // The ball game with its video offer and its countdown.
         m_game = &make_object("GoodSuperRandom").add_component<GoodSuperRandom>();
-        for (auto [panel, name] : {std::pair{&GoodSuperRandom::m_plan, "plan"},
-                                   std::pair{&GoodSuperRandom::m_SuperReward, "game"},
-                                   std::pair{&GoodSuperRandom::readyTime, "ready"}}) {
+        for (auto [panel, name] :
+             {std::pair{&GoodSuperRandom::m_plan, "plan"}, std::pair{&GoodSuperRandom::m_SuperReward, "game"},
+              std::pair{&GoodSuperRandom::readyTime, "ready"}}) {
             engine::SceneObject& part = make_object(name, &m_game->object());
             part.set_active(false);
             m_game.get()->*panel = part.ref();
