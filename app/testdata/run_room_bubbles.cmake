@@ -1,5 +1,6 @@
 # The reward bubbles from the real runner: a first start, then a start with two super rewards earned,
-# whose bubbles float over the room screen; a tap uses one up, and the count and balance are dumped.
+# whose bubbles float over the room screen; a tap uses one up and opens the ball game, whose taps pay
+# affection, and the count and balance are dumped.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -19,4 +20,6 @@ endif()
 expect("glass [UISprite] sprite=reward/bubble_pink visible" "${out}" "the super bubble")
 expect("RandomReward_gui: 1 super rewards left" "${err}" "the tap")
 expect("SuperRewardNum (int) = 1" "${out}" "the count after the tap")
+expect("plan [UIPanel] alpha=1 depth=42" "${out}" "the ball game's video offer after the tap")
+expect("super_reward: ball 3540, time 14:40, playing; affection 60" "${out}" "three taps on the ball")
 expect("\\\"m_dia\\\":500" "${out}" "the balance")

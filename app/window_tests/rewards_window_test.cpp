@@ -1,6 +1,7 @@
 // The reward bubbles in the window: three pending super rewards float over the room screen with the ad
-// bubble beside them, a tap uses one up, and a payment's diamonds and affection fly to their counters
-// with the affection tip. Runs on a virtual display of its own and skips where Xvfb cannot start.
+// bubble beside them, a payment's diamonds and affection fly to their counters with the affection tip,
+// and a tap uses a bubble up and opens the ball game's offer. Runs on a virtual display of its own and skips
+// where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
 #include "core/room_links.h"
@@ -27,7 +28,7 @@ class RewardsWindowTest : public GameWindowTest {
     }
 };
 
-TEST_F(RewardsWindowTest, PendingSuperRewardsFloatOverTheRoomScreenAndATapUsesOneUp) {
+TEST_F(RewardsWindowTest, PendingSuperRewardsFloatOverTheRoomScreenAndATapOpensTheBallGame) {
     returning_player();
     engine::prefs().set_int(day_keys::super_rewards, 3);
     open_scene("roomyj");
@@ -40,12 +41,6 @@ TEST_F(RewardsWindowTest, PendingSuperRewardsFloatOverTheRoomScreenAndATapUsesOn
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/rewards_bubbles_reference.png");
 
-    engine::SceneObject* bubble = engine::find_object(supers)->children().front().get();
-    click_at_ui(engine::to_ui_space(*bubble, engine::Vec3(0.0f)));
-    frames(5);
-    EXPECT_EQ(shown(supers), 2);
-    EXPECT_EQ(engine::prefs().get_int(day_keys::super_rewards), 2);
-
     // A payment from the collection button: the icons leave it and fly to the counters.
     RandomRewardManager* effects = RandomRewardManager::_instance.get();
     ASSERT_NE(effects, nullptr);
@@ -55,6 +50,15 @@ TEST_F(RewardsWindowTest, PendingSuperRewardsFloatOverTheRoomScreenAndATapUsesOn
     frames(30);
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/rewards_flight_reference.png");
+    frames(200);  // they have gone
+
+    // A tap uses one bubble up and opens the ball game's video offer.
+    engine::SceneObject* bubble = engine::find_object(supers)->children().front().get();
+    click_at_ui(engine::to_ui_space(*bubble, engine::Vec3(0.0f)));
+    frames(5);
+    EXPECT_EQ(shown(supers), 2);
+    EXPECT_EQ(engine::prefs().get_int(day_keys::super_rewards), 2);
+    EXPECT_TRUE(engine::find_object("ui_root/super_reward/plan")->active_in_hierarchy());
 }
 
 }  // namespace
