@@ -43,6 +43,8 @@
 #include "services/services_components.h"
 #include "shop/BackpackManager.h"
 #include "shop/ShopManager.h"
+#include "shop/buy_dialog_box.h"
+#include "shop/pack_res.h"
 #include "shop/shop_components.h"
 
 namespace app {
@@ -110,9 +112,24 @@ public:
     }
 };
 
+// The tutorial overlay fills its own copies of the shop's card and purchase dialog templates.
+class tutorial_shop_link final : public tutorial_shop {
+  public:
+    void InitNewbieGuide(engine::SceneObject& card, int id) override {
+        if (auto* filled = card.get_component<pack_res>()) filled->InitNewbieGuide(id);
+    }
+    void openDialog(engine::SceneObject& dialog, const std::shared_ptr<s_t_item>& row) override {
+        if (auto* box = dialog.get_component<buy_dialog_box>()) box->openDialog(row, nullptr, false);
+    }
+};
+
 void plug_room_into_the_director() {
     director_neighbours::room.plug([]() -> story_room* {
         static story_room_link link;
+        return &link;
+    });
+    director_neighbours::shop.plug([]() -> tutorial_shop* {
+        static tutorial_shop_link link;
         return &link;
     });
 }

@@ -1,5 +1,6 @@
 #include "director/director_components.h"
 
+#include "director/NewbieGuideManager.h"
 #include "director/come_phone_gui.h"
 #include "director/director.h"
 #include "director/director_object.h"
@@ -22,4 +23,5 @@ void register_director_components() {
     engine::ComponentRegistry::add<come_phone_gui>();
     engine::ComponentRegistry::add<select_vehicle_gui>();
     engine::ComponentRegistry::add<select_y_n>();
+    engine::ComponentRegistry::add<NewbieGuideManager>();
 }

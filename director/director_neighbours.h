@@ -1,8 +1,11 @@
 #pragma once
 // The pieces of the room that story commands and the dialogue box call directly but that modules above
-// the director own: the full-screen mask, the reward layer, the dance page, the schedule clock and the
-// room screen's toggle. The game's wiring (app/registration.cpp) plugs in, once, a getter of the live
-// piece; without one the call is skipped. Tests plug in stand-ins.
+// the director own: the full-screen mask, the reward layer, the dance page, the schedule clock, the
+// room screen's toggle and the shop's tutorial card and purchase dialog. The game's wiring
+// (app/registration.cpp) plugs in, once, a getter of the live piece; without one the call is skipped. Tests
+// plug in stand-ins.
+
+#include <memory>
 
 #include "core/neighbour_link.h"
 #include "engine/math/math.h"
@@ -10,6 +13,7 @@
 namespace engine {
 class SceneObject;
 }
+struct s_t_item;
 
 class story_room {
 public:
@@ -31,6 +35,18 @@ public:
     virtual void FeelGetTips(engine::SceneObject& parent, int feel) = 0;
 };
 
+// What the tutorial overlay asks of the shop's pieces on its own copies of their templates.
+class tutorial_shop {
+  public:
+    virtual ~tutorial_shop() = default;
+    // The item card on `card` shows the item as the tutorial's card: icon, name, price, a buy button
+    // that cannot be tapped.
+    virtual void InitNewbieGuide(engine::SceneObject& card, int id) = 0;
+    // The purchase dialog on `dialog` opens for the row with its buttons not tappable.
+    virtual void openDialog(engine::SceneObject& dialog, const std::shared_ptr<s_t_item>& row) = 0;
+};
+
 namespace director_neighbours {
 inline neighbour_link<story_room> room;
+inline neighbour_link<tutorial_shop> shop;
 }  // namespace director_neighbours

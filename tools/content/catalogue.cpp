@@ -15,6 +15,7 @@
 #include "tools/content/glb_writer.h"
 #include "tools/content/heroine.h"
 #include "tools/content/match3_pictures.h"
+#include "tools/content/newbie_pictures.h"
 #include "tools/content/outfits.h"
 #include "tools/content/reward_pictures.h"
 #include "tools/content/room.h"
@@ -69,7 +70,8 @@ std::vector<OutputFile> content_files() {
           std::pair{"atlases/room", room_pictures()},
           std::pair{"atlases/super_reward", super_reward_pictures()},
           std::pair{"atlases/reward", reward_pictures()}, std::pair{"atlases/common", shop_tab_pictures()},
-          std::pair{"ui/icon", item_icons()}, std::pair{"ui/texture", shop_card_pictures()}}) {
+          std::pair{"atlases/newbie", newbie_pictures()}, std::pair{"ui/icon", item_icons()},
+          std::pair{"ui/texture", shop_card_pictures()}}) {
         for (const auto& pic : pictures)
             files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});

@@ -1,6 +1,7 @@
 #include "tools/content/previews.h"
 
 #include "tools/content/match3_pictures.h"
+#include "tools/content/newbie_pictures.h"
 #include "tools/content/reward_pictures.h"
 #include "tools/content/room_pictures.h"
 #include "tools/content/super_reward_pictures.h"
@@ -41,6 +42,7 @@ bool write_previews(const std::filesystem::path& folder) {
     save("room_atlas", contact_sheet(room_pictures()));
     save("super_reward_atlas", contact_sheet(super_reward_pictures()));
     save("reward_atlas", contact_sheet(reward_pictures()));
+    save("newbie_atlas", contact_sheet(newbie_pictures()));
     const Model girl = heroine_model();
     const std::vector<Model> outfit = {part_model("body33"), part_model("shoes28")};
 
