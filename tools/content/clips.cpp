@@ -313,7 +313,7 @@ Clip make_clip(const Model& model, const std::string& name) {
     for (const auto& k : keys) key_times.push_back(k.time);
     const int samples = std::max(2, int(std::lround(length * 30.0f)) + 1);
 
-    Clip clip{name, {}};
+    Clip clip{name, {}, loops};
     auto sample_times = [&] {
         std::vector<float> t;
         for (int s = 0; s < samples; ++s) t.push_back(length * float(s) / float(samples - 1));

@@ -12,6 +12,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tools/content/clips.h"
 #include "tools/content/face.h"
@@ -34,6 +35,13 @@ std::unique_ptr<Imported> import(const Model& model) {
     const auto bytes = write_glb(model);
     out->scene = out->importer.ReadFileFromMemory(bytes.data(), bytes.size(), 0, "glb");
     return out;
+}
+
+// The JSON chunk of a written file: what assimp passes over (extras) is read there.
+nlohmann::json glb_json(const Model& model) {
+    const auto bytes = write_glb(model);
+    const std::uint32_t length = bytes[12] | bytes[13] << 8 | bytes[14] << 16 | std::uint32_t(bytes[15]) << 24;
+    return nlohmann::json::parse(bytes.begin() + 20, bytes.begin() + 20 + length);
 }
 
 void walk(const aiNode* node, const std::function<void(const aiNode*)>& fn) {
@@ -214,6 +222,9 @@ TEST(ContentClips, EveryClipHasItsNameLengthAndSeamlessLoop) {
         EXPECT_STREQ(clip->mName.C_Str(), info.name.c_str());
         EXPECT_NEAR(clip_seconds(clip), info.length, 0.02);
         EXPECT_GE(clip->mNumChannels, heroine_bones().size());
+        // Without the mark the engine plays a clip once: she would stand up from her sleep after one breath.
+        const nlohmann::json written = glb_json(clip_model(info.name))["animations"][0];
+        EXPECT_EQ(written.value("extras", nlohmann::json::object()).value("wrap", ""), info.loops ? "loop" : "");
         for (unsigned c = 0; c < clip->mNumChannels && info.loops; ++c) {
             const aiNodeAnim* ch = clip->mChannels[c];
             if (std::string(ch->mNodeName.C_Str()) == "Bip01") continue;  // a spin ends a whole turn on

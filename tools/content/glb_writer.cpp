@@ -214,7 +214,10 @@ private:
                 samplers.push_back({{"input", input}, {"output", output}, {"interpolation", "LINEAR"}});
                 channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", ch.node}, {"path", path}}}});
             }
-            animations.push_back({{"name", clip.name}, {"samplers", samplers}, {"channels", channels}});
+            json animation = {{"name", clip.name}, {"samplers", samplers}, {"channels", channels}};
+            // glTF has no wrap mode of its own; the engine's importer reads this one.
+            if (clip.loops) animation["extras"] = {{"wrap", "loop"}};
+            animations.push_back(std::move(animation));
         }
         m_doc["animations"] = animations;
     }

@@ -102,6 +102,7 @@ struct Channel {
 struct Clip {
     std::string name;
     std::vector<Channel> channels;
+    bool loops = false;  // played round and round (an idle, a pose held) rather than once
 };
 
 struct Model {
