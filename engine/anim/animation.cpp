@@ -219,6 +219,10 @@ void Animation::cross_fade(std::string_view name, float fade) {
 AnimationState* Animation::cross_fade_queued(std::string_view name, float fade, QueueMode mode) {
     AnimationState* base = named(name);
     if (!base) return nullptr;
+    // Every waiting copy starts on the same frame and the last one wins, so an older copy of the
+    // same clip still waiting would only be faded out: dropping it keeps a caller that queues on
+    // each beat from piling copies up.
+    std::erase_if(m_states, [&](const auto& o) { return o->m_queued && o->m_clip == base->m_clip; });
     auto clone =
         std::unique_ptr<AnimationState>(new AnimationState(base->m_name + kQueuedSuffix, base->m_clip));
     clone->speed = base->speed;
@@ -290,10 +294,11 @@ bool Animation::others_complete_within(const AnimationState& queued, float secon
     return true;
 }
 
-void Animation::start_due_queued() {
+void Animation::start_due_queued(float dt) {
     for (std::size_t i = 0; i < m_states.size(); ++i) {
         AnimationState& s = *m_states[i];
-        if (!s.m_queued || !others_complete_within(s, s.m_queue_fade)) continue;
+        // A loop's end can fall between two long frames: what ends within this frame counts as due.
+        if (!s.m_queued || !others_complete_within(s, s.m_queue_fade + std::max(dt, 0.0f))) continue;
         s.m_queued = false;
         begin_playing(s);
         if (s.m_queue_fade > 0.0f) {
@@ -321,7 +326,7 @@ void Animation::sample() {
 }
 
 void Animation::advance(float dt, std::vector<FiredEvent>& events) {
-    start_due_queued();
+    start_due_queued(dt);
     for (const auto& s : m_states) {
         if (!s->m_enabled || s->m_queued) continue;
         const float from = s->m_time;

@@ -9,8 +9,10 @@
 //   cross_fade_queued(name, fade, mode)
 //                            a copy of the state ("<name> - Queued Clone") that cross-fades in now
 //                            (play_now) or once the states playing now are done (complete_others: each
-//                            within `fade` of its end, a looping one of the end of its cycle); the copy
-//                            goes once it stops. Its speed can be set on the state returned.
+//                            within `fade` of its end, a looping one of the end of its cycle, counted
+//                            from the end of the coming frame); the copy goes once it stops. Its speed
+//                            can be set on the state returned. Queuing a clip again while its copy
+//                            still waits replaces that copy, so waiting copies stay one per clip.
 //
 // Wrap modes: once stops at the end (its last pose stays on the bones) and rewinds; loop wraps;
 // ping_pong reflects; clamp_forever holds the last pose and keeps playing. Events of a clip call their
@@ -135,7 +137,7 @@ class Animation final : public Behaviour {
     void start_fade(AnimationState& s, float fade);
     void fade_out_others(const AnimationState& keep, float fade);
     void begin_playing(AnimationState& s);
-    void start_due_queued();
+    void start_due_queued(float dt);
     [[nodiscard]] bool others_complete_within(const AnimationState& queued, float seconds) const;
     void write_pose();
 

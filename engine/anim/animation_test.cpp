@@ -123,6 +123,28 @@ TEST_F(AnimationTest, AQueuedClipWaitsForTheOthersToComplete) {
     EXPECT_EQ(a.states().size(), 2u);
 }
 
+TEST_F(AnimationTest, QueuedCopiesNeitherMissALoopsEndNorPileUp) {
+    Animation& a = player();
+    a.add_clip(slide("idle", 0, 1));  // loops, a second a round
+    a.add_clip(slide("base", 5, 5));
+    a.play("idle");
+    a.cross_fade_queued("base", 0.05f);
+    // Frames of 0.3 s never land within 0.05 s of the loop's end; the copy starts all the same.
+    advance_seconds(1.5, 0.3f);
+    EXPECT_TRUE(a.is_playing("base"));
+    EXPECT_FALSE(a.is_playing("idle"));
+
+    // A state that never ends (held still) keeps the copy waiting however often it is queued again.
+    a.play("idle");
+    a.state("idle")->speed = 0;
+    for (int beat = 0; beat < 50; ++beat) {
+        a.cross_fade_queued("base", 0.3f);
+        step(1, 1.0f);
+    }
+    EXPECT_FALSE(a.is_playing("base"));
+    EXPECT_EQ(a.states().size(), 3u);  // idle, base and one waiting copy
+}
+
 TEST_F(AnimationTest, WrapModesAtAndPastTheEnd) {
     struct Case {
         WrapMode mode;
