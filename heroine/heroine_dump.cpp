@@ -20,14 +20,26 @@ std::string describe_heroine() {
                        girl->m_play_anim.empty() ? "-" : girl->m_play_anim, girl->m_play_speed,
                        girl->m_random_anims.size(), girl->m_rand_anim_time);
     if (const auto* clips = girl->object().get_component<engine::Animation>()) {
+        int waiting = 0;  // queued copies not started yet
         for (const engine::AnimationState* state : clips->states()) {
-            if (!state->enabled()) continue;
+            if (!state->enabled()) {
+                waiting += state->name().ends_with(" - Queued Clone");
+                continue;
+            }
             out += fmt::format("clip {} weight {:.2f} time {:.2f}\n", state->name(), state->weight(),
                                state->time());
         }
+        out += fmt::format("clips waiting {}\n", waiting);
     }
     const engine::Vec3 at = girl->transform().position();
     out += fmt::format("at {:.2f},{:.2f},{:.2f} facing {:.0f}\n", at.x, at.y, at.z,
                        girl->transform().euler_angles().y);
+    // Where her pose puts her, which her place alone does not say (lying, seated).
+    for (const char* bone : {"Bip01 Head", "Bip01 Pelvis"}) {
+        if (const engine::SceneObject* found = girl->object().find_descendant(bone)) {
+            const engine::Vec3 p = found->transform().position();
+            out += fmt::format("{} at {:.2f},{:.2f},{:.2f}\n", bone, p.x, p.y, p.z);
+        }
+    }
     return out;
 }

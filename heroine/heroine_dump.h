@@ -1,7 +1,7 @@
 #pragma once
 // What the heroine is doing, as text: the action asked for last and the running set's step and clock,
-// her base clip and idle clips, the clips playing with their weights and times, where she stands. The
-// runner's "dump heroine" prints it.
+// her base clip and idle clips, the clips playing with their weights and times, how many queued clips
+// wait, where she stands and where her head and hips are. The runner's "dump heroine" prints it.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "tools/content/skeleton.h"
@@ -163,7 +164,8 @@ const std::map<std::string, Builder>& builders() {
         {"girl01_sleep",
          [] {
              Pose p = lying();
-             p.set("Bip01 Head", {-2, 24, 0}).left("UpperArm", {-24, 0, -4}).left("Forearm", {-80, 20, 0});
+             // Her head turned on the pillow, one hand resting on her middle.
+             p.set("Bip01 Head", {-2, 24, 0}).left("UpperArm", {0, 0, -4}).left("Forearm", {-22, -65, 0});
              p.right("Thigh", {-12, 0, 0}).right("Calf", {20, 0, 0});
              return breathing(6.0f, 1.4f, p);
          }},
@@ -264,6 +266,17 @@ const std::map<std::string, Builder>& builders() {
     return table;
 }
 
+// Poses she keeps until she is asked for something else (standing, walking, seated, lying, asleep,
+// bathing, lost in thought) play round and round; idles and gestures (a wave, a bow, a shy glance)
+// play once and hand back to the pose under them.
+bool held(const std::string& name) {
+    static const std::set<std::string> k_held = {
+        "Take 001",          "ready",      "girl01_stand01", "girl01_walk", "girl01_sit", "girl01_eat",
+        "girl01_sit_ground", "girl01_lie", "girl01_sleep",   "girl01_bath", "girl01_sad", "girl01_think",
+        "girl01_dance01"};
+    return k_held.count(name) > 0;
+}
+
 // Catmull-Rom through the keys' values (wrapping for a loop); the keys need not be evenly spaced.
 float spline(const std::vector<float>& times, const std::vector<float>& values, float t, bool loops) {
     const std::size_t n = times.size();
@@ -293,11 +306,7 @@ float spline(const std::vector<float>& times, const std::vector<float>& values, 
 const std::vector<ClipInfo>& clip_list() {
     static const std::vector<ClipInfo> list = [] {
         std::vector<ClipInfo> out;
-        for (const auto& [name, build] : builders()) {
-            const auto keys = build();
-            const bool loops = name != "girl01_bow";
-            out.push_back({name, keys.back().time, loops});
-        }
+        for (const auto& [name, build] : builders()) out.push_back({name, build().back().time, held(name)});
         return out;
     }();
     return list;
@@ -307,13 +316,13 @@ Clip make_clip(const Model& model, const std::string& name) {
     const auto found = builders().find(name);
     if (found == builders().end()) throw std::runtime_error("no clip " + name);
     const std::vector<Key> keys = found->second();
-    const bool loops = name != "girl01_bow";
+    const bool ring = name != "girl01_bow";  // every other clip ends where it began: its curves wrap
     const float length = keys.back().time;
     std::vector<float> key_times;
     for (const auto& k : keys) key_times.push_back(k.time);
     const int samples = std::max(2, int(std::lround(length * 30.0f)) + 1);
 
-    Clip clip{name, {}, loops};
+    Clip clip{name, {}, held(name)};
     auto sample_times = [&] {
         std::vector<float> t;
         for (int s = 0; s < samples; ++s) t.push_back(length * float(s) / float(samples - 1));
@@ -322,7 +331,7 @@ Clip make_clip(const Model& model, const std::string& name) {
     auto curve = [&](auto&& get, int component, float t) {
         std::vector<float> values;
         for (const auto& k : keys) values.push_back(get(k.pose)[component]);
-        return spline(key_times, values, t, loops);
+        return spline(key_times, values, t, ring);
     };
     for (const Bone& bone : heroine_bones()) {
         const int node = model.find_node(bone.name);

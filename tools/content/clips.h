@@ -1,6 +1,6 @@
 #pragma once
 // The heroine's clips, keyframed by hand as poses on her skeleton and sampled smoothly at 30 keys a
-// second (looping clips wrap their curves, so there is no seam at the loop).
+// second (clips that end where they began wrap their curves, so there is no seam at the loop).
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ namespace content {
 struct ClipInfo {
     std::string name;
     float length;
-    bool loops;
+    bool loops;  // a pose she holds, played round and round; else played once
 };
 
 // Every clip the tool makes, in a fixed order.

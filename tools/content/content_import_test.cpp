@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <gtest/gtest.h>
+#include <assimp/Importer.hpp>
 #include <nlohmann/json.hpp>
 
 #include "tools/content/clips.h"
@@ -40,7 +40,8 @@ std::unique_ptr<Imported> import(const Model& model) {
 // The JSON chunk of a written file: what assimp passes over (extras) is read there.
 nlohmann::json glb_json(const Model& model) {
     const auto bytes = write_glb(model);
-    const std::uint32_t length = bytes[12] | bytes[13] << 8 | bytes[14] << 16 | std::uint32_t(bytes[15]) << 24;
+    const std::uint32_t length =
+        bytes[12] | bytes[13] << 8 | bytes[14] << 16 | std::uint32_t(bytes[15]) << 24;
     return nlohmann::json::parse(bytes.begin() + 20, bytes.begin() + 20 + length);
 }
 
@@ -213,6 +214,16 @@ TEST(ContentParts, EveryPartLoadsWithItsObjects) {
 }
 
 TEST(ContentClips, EveryClipHasItsNameLengthAndSeamlessLoop) {
+    // Held poses loop; an idle played over one must end, or the pose under it never comes back.
+    const std::map<std::string, bool> held = {{"girl01_sleep", true},    {"girl01_lie", true},
+                                              {"girl01_sit", true},      {"girl01_stand01", true},
+                                              {"girl01_stand02", false}, {"girl01_wave", false}};
+    for (const auto& [name, loops] : held) {
+        const auto info = std::find_if(clip_list().begin(), clip_list().end(),
+                                       [&](const ClipInfo& c) { return c.name == name; });
+        ASSERT_NE(info, clip_list().end()) << name;
+        EXPECT_EQ(info->loops, loops) << name;
+    }
     for (const auto& info : clip_list()) {
         SCOPED_TRACE(info.name);
         const auto file = import(clip_model(info.name));
@@ -224,7 +235,8 @@ TEST(ContentClips, EveryClipHasItsNameLengthAndSeamlessLoop) {
         EXPECT_GE(clip->mNumChannels, heroine_bones().size());
         // Without the mark the engine plays a clip once: she would stand up from her sleep after one breath.
         const nlohmann::json written = glb_json(clip_model(info.name))["animations"][0];
-        EXPECT_EQ(written.value("extras", nlohmann::json::object()).value("wrap", ""), info.loops ? "loop" : "");
+        EXPECT_EQ(written.value("extras", nlohmann::json::object()).value("wrap", ""),
+                  info.loops ? "loop" : "");
         for (unsigned c = 0; c < clip->mNumChannels && info.loops; ++c) {
             const aiNodeAnim* ch = clip->mChannels[c];
             if (std::string(ch->mNodeName.C_Str()) == "Bip01") continue;  // a spin ends a whole turn on
