@@ -1,14 +1,18 @@
 // The heroine's day in the window: a returning player in the room at midnight sees the banner of the
-// new game day. Runs on a virtual display of its own and skips where Xvfb cannot start.
+// new game day, and half a minute later finds her asleep on her bed. Runs on a virtual display of its
+// own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
 #include "core/timer.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "heroine/unit.h"
 #include "life/day_keys.h"
 
 namespace {
@@ -45,6 +49,49 @@ TEST_F(DayWindowTest, ANewGameDayShowsItsBannerAtMidnight) {
 
     advance_seconds(2.5, 0.25f);
     EXPECT_FALSE(banner->active_self()) << "gone 2.5 s after the new day";
+}
+
+// Half a minute into the night she sleeps on her bed: lying along it on the mattress, her head on
+// the pillow at the back wall; the player looks through the bed's camera to see her closer.
+TEST_F(DayWindowTest, HalfAMinuteIntoTheNightSheSleepsOnHerBed) {
+    clock().set_local(engine::DateTime::make(2026, 3, 15, 0, 0, 30));
+    engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
+    returning_player();
+    engine::PrefStore& store = engine::prefs();
+    store.set_int(day_keys::game_time, 30);
+    store.set_string(day_keys::world_time, std::to_string(timer::now()));
+    open_scene("roomyj");
+    frames(2);
+    advance_seconds(8, 0.25f);
+    frames(2);
+    const std::string cameras = "ui_root/room_screen/gui/BottomRight/bt_SwitchCamera";
+    click_at_ui(engine::to_ui_space(*find(cameras), engine::Vec3(0.0f)));
+    frames(10);
+    click_at_ui(engine::to_ui_space(*find(cameras + "/fold/bed_camera"), engine::Vec3(0.0f)));
+    advance_seconds(4, 0.25f);
+    frames(10);
+
+    const unit* girl = unit::heroine();
+    ASSERT_NE(girl, nullptr);
+    engine::SceneObject* mattress = find("roomyj/bed/mattress");
+    ASSERT_NE(mattress, nullptr);
+    const engine::Bounds bed = mattress->get_component<engine::Renderer>()->bounds();
+    for (const char* bone : {"Bip01 Head", "Bip01 Pelvis"}) {
+        SCOPED_TRACE(bone);
+        const engine::SceneObject* found = girl->object().find_descendant(bone);
+        ASSERT_NE(found, nullptr);
+        const engine::Vec3 at = found->transform().position();
+        EXPECT_GT(at.x, bed.min.x);
+        EXPECT_LT(at.x, bed.max.x);
+        EXPECT_GT(at.z, bed.min.z);
+        EXPECT_LT(at.z, bed.max.z);
+        EXPECT_NEAR(at.y, bed.max.y + 0.1f, 0.1f) << "on the mattress, not sunk in it or above it";
+    }
+    const engine::Vec3 head = girl->object().find_descendant("Bip01 Head")->transform().position();
+    EXPECT_LT(head.z, bed.min.z + 0.5f) << "her head at the pillow end";
+
+    const engine::Image shot = engine::capture_screen();
+    engine::testing::expect_close_to_reference(shot, "app/window_tests/day_asleep_reference.png");
 }
 
 }  // namespace

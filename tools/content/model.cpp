@@ -1,5 +1,7 @@
 #include "tools/content/model.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace content {
@@ -83,6 +85,24 @@ glm::mat4 Model::world_matrix(int node) const {
     for (int p = nodes[static_cast<std::size_t>(node)].parent; p >= 0; p = nodes[static_cast<std::size_t>(p)].parent)
         m = local_matrix(p) * m;
     return m;
+}
+
+void mirror_across_x(Model& model) {
+    const auto flip = [](vec3 v) { return vec3(-v.x, v.y, v.z); };
+    for (Node& node : model.nodes) {
+        node.translation = flip(node.translation);
+        node.rotation = quat(node.rotation.w, node.rotation.x, -node.rotation.y, -node.rotation.z);
+    }
+    for (Mesh& mesh : model.meshes)
+        for (Primitive& prim : mesh.primitives) {
+            MeshData& m = prim.mesh;
+            for (vec3& p : m.positions) p = flip(p);
+            for (vec3& n : m.normals) n = flip(n);
+            for (MorphTarget& target : m.morphs)
+                for (vec3& d : target.deltas) d = flip(d);
+            for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3)
+                std::swap(m.indices[t + 1], m.indices[t + 2]);
+        }
 }
 
 }  // namespace content

@@ -122,4 +122,9 @@ struct Model {
     [[nodiscard]] glm::mat4 local_matrix(int node) const;
 };
 
+// Mirrors a still model (meshes and node placement; skins and clips are left alone) across x = 0,
+// turning each triangle round so its front stays outside. Content laid out in the game's own numbers
+// goes through this once, and the importer's mirror gives those numbers back.
+void mirror_across_x(Model& model);
+
 }  // namespace content

@@ -233,7 +233,7 @@ Model room_model() {
         room.add(side < 0 ? "curtain_L" : "curtain_R", soft(folds, {cx - 0.22f, 0.72f, k_room_lo.z + 0.1f}, {cx + 0.22f, 2.22f, k_room_lo.z + 0.22f}, 0.012f, 900), curtain, "window");
     }
 
-    // Bed in the back-left corner, head against the back wall.
+    // Bed in the back corner at -x, head against the back wall.
     const vec3 bed_lo(-2.35f, 0.0f, -2.55f), bed_hi(-0.95f, 0.3f, -0.5f);
     room.add("bed", box(bed_lo, bed_hi), wood);
     room.add("bed", box({bed_lo.x, 0, bed_lo.z}, {bed_hi.x, 0.95f, bed_lo.z + 0.06f}), wood);
@@ -248,7 +248,7 @@ Model room_model() {
     };
     room.add("blanket", soft(blanket, {bed_lo.x - 0.05f, 0.44f, -1.95f}, {bed_hi.x + 0.05f, 0.6f, -0.45f}, 0.015f, 1400, 0.6f), quilt_mat, "bed");
 
-    // Desk and chair against the right wall, shelf above.
+    // Desk and chair in the back corner at +x, shelf above.
     const vec3 desk_lo(1.2f, 0.72f, -2.55f), desk_hi(2.35f, 0.76f, -1.85f);
     room.add("desk", box(desk_lo, desk_hi), wood);
     for (float x : {desk_lo.x + 0.03f, desk_hi.x - 0.07f})
@@ -274,14 +274,14 @@ Model room_model() {
         bx += w + 0.01f;
     }
 
-    // Wardrobe on the right wall toward the front.
+    // Wardrobe on the +x wall toward the front.
     const vec3 wd_lo(1.82f, 0.0f, -0.9f), wd_hi(2.38f, 2.0f, 0.5f);
     room.add("wardrobe", box(wd_lo, wd_hi), white);
     room.add("wardrobe", box({wd_lo.x - 0.01f, 0.08f, -0.01f}, {wd_lo.x, 1.95f, 0.01f}), wood);
     for (float z : {-0.08f, 0.06f}) room.add("wardrobe", box({wd_lo.x - 0.035f, 0.95f, z}, {wd_lo.x - 0.01f, 1.15f, z + 0.02f}), metal);
     room.add("wardrobe", box({wd_lo.x - 0.02f, 1.95f, wd_lo.z - 0.02f}, {wd_hi.x, 2.02f, wd_hi.z + 0.02f}), wood);
 
-    // Bath corner at the front left: tiles, a tub, a rail.
+    // Bath corner at the front, at -x: tiles, a tub, a rail.
     room.add("bath_floor", box({k_room_lo.x, 0.0f, 0.45f}, {-1.1f, 0.006f, k_room_hi.z}, 0.8f), tile_mat, "");
     auto tub_shape = [](vec3 p) {
         const float outer = sd_round_box(p, {-1.78f, 0.28f, 1.25f}, {0.55f, 0.28f, 0.7f}, 0.1f);
@@ -311,7 +311,11 @@ Model room_model() {
 
     room.light("Light", {1.0f, 2.5f, 1.0f}, glm::angleAxis(glm::radians(-50.0f), glm::normalize(vec3(1, 0.3f, 0))));
     room.light("lamp_light", {0, k_wall_height - 0.15f, -0.4f}, quat(1, 0, 0, 0));
-    return room.take();
+    // Laid out above in the game's own numbers, the ones the story scripts place her by: the file holds
+    // glTF's mirror of it, which the game's import mirrors back.
+    Model model = room.take();
+    mirror_across_x(model);
+    return model;
 }
 
 }  // namespace content
