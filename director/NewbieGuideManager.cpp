@@ -105,8 +105,8 @@ void NewbieGuideManager::on_destroy() {
     cmessage_center::leave(this);
 }
 
-void NewbieGuideManager::after(float seconds, std::function<void()> action) {
-    (void)start_task(sys::DelayFunc(seconds, std::move(action)));
+engine::TaskId NewbieGuideManager::after(float seconds, std::function<void()> action) {
+    return start_task(sys::DelayFunc(seconds, std::move(action)));
 }
 
 void NewbieGuideManager::message(const std::shared_ptr<s_message>& message) {
@@ -153,6 +153,8 @@ void NewbieGuideManager::message(const std::shared_ptr<s_message>& message) {
 
 void NewbieGuideManager::show_mask() {
     if (!m_Mask) return;
+    // The next step's mask outlives the last tap's fade.
+    stop_task(m_mask_hiding);
     m_Mask->set_active(true);
     trigger(m_Mask.get(), "ShowMask");
 }
@@ -161,7 +163,8 @@ void NewbieGuideManager::HideNewbieGuideMask() {
     if (!m_Mask) return;
     m_Mask->set_active(true);
     trigger(m_Mask.get(), "HideMask");
-    after(kMaskHideSeconds, [this] {
+    stop_task(m_mask_hiding);
+    m_mask_hiding = after(kMaskHideSeconds, [this] {
         if (m_Mask) m_Mask->set_active(false);
     });
 }

@@ -69,5 +69,7 @@ class NewbieGuideManager : public engine::Behaviour, public IMessage {
     void open_buy_dialog(const std::vector<std::string>& args);
     void pay_item(const std::vector<std::string>& args);
     void show_main_gui();
-    void after(float seconds, std::function<void()> action);
+    engine::TaskId after(float seconds, std::function<void()> action);
+
+    engine::TaskId m_mask_hiding = 0;
 };

@@ -124,6 +124,16 @@ TEST_F(Overlay, TheTapPostsItsKeyOnceAndOnlyAScriptEndsTheStep) {
     EXPECT_TRUE(heard().empty());
 }
 
+TEST_F(Overlay, TheNextStepsMaskOutlivesTheLastTapsFade) {
+    post("Show_NewbieGuide_Mask");
+    post("Click_UI_Action", {"guide_button", "0", "guide,next"});
+    guide->click(guide->m_EventButton.get());
+    step(5, 0.1f);
+    post("Show_NewbieGuide_Mask");
+    step(12, 0.1f);
+    EXPECT_TRUE(shown(guide->m_Mask));
+}
+
 TEST_F(Overlay, TheEventButtonLiesOverTheTargetOrAtTheGivenPointAndScale) {
     post("Load_Highlight_UI_Button", {"guide_button", "still"});
     step(10);

@@ -15,6 +15,8 @@
 #include "core/game_player.h"
 #include "director/director_ref.h"
 #include "director/test_director.h"
+#include "engine/files/resources.h"
+#include "engine/scene/prefab.h"
 #include "heroine/heroine_components.h"
 
 namespace director_testing {
@@ -80,15 +82,20 @@ class StoryScripts : public DirectorTest {
     void SetUp() override {
         for (const auto& entry : std::filesystem::directory_iterator(kScripts))
             std::filesystem::copy_file(entry.path(), writable() / "config" / entry.path().filename());
+        // The tutorial overlay is made of the room's widgets; its own tests play its steps.
+        overlay = std::make_shared<engine::Prefab>("NewbieGuide",
+                                                   engine::SceneObject::create_detached("NewbieGuide"));
+        engine::Resources::add<engine::Prefab>("ui/UIPrefab/NewbieGuide", overlay);
         d = &make_director();
     }
+    std::shared_ptr<engine::Prefab> overlay;
     director* d = nullptr;
 };
 
 TEST_F(StoryScripts, EveryLabelPlaysToItsEndAsThePlayerReadsEachLine) {
     const std::vector<Label> labels = shipped_labels();
     ASSERT_GT(labels.size(), 30u);
-    std::set<std::string> chosen;  // references the choices offered
+    std::set<std::string> chosen;  // references the choices and the tutorial's taps offer
     for (const Label& script : labels) {
         SCOPED_TRACE(script.file + "," + script.label);
         log().clear();
@@ -96,6 +103,8 @@ TEST_F(StoryScripts, EveryLabelPlaysToItsEndAsThePlayerReadsEachLine) {
         int frames = 0;
         for (; frames < 20000 && (!d->m_directors.empty() || d->m_learn_pause); ++frames) {
             for (const auto& heard : delivered()) {
+                if (heard->m_type == "Click_UI_Action" && heard->m_string.size() > 2)
+                    chosen.insert(heard->m_string[2]);
                 if (!heard->m_type.starts_with("select_text_")) continue;
                 for (std::size_t i = 1; i < heard->m_string.size(); i += 4) chosen.insert(heard->m_string[i]);
             }

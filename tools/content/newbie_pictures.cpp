@@ -13,7 +13,7 @@ namespace {
 vec4 mask(vec2 uv) {
     const vec2 from_centre = (uv - vec2(0.5f)) * vec2(1.0f, 0.75f);
     const float edge = std::clamp(glm::length(from_centre) / 0.62f, 0.0f, 1.0f);
-    return vec4(0.05f, 0.03f, 0.08f, 0.58f + 0.22f * edge * edge);
+    return vec4(0.05f, 0.03f, 0.08f, 0.74f + 0.16f * edge * edge);
 }
 
 // A white gloved hand pointing up and to the left: the fingertip at (0.12, 0.1).
@@ -63,8 +63,8 @@ std::vector<NamedPicture> newbie_pictures() {
     out.push_back({"mask", paint(128, 72, mask)});
     out.push_back({"hand", paint(128, 128, hand)});
     out.push_back({"ring", paint(128, 128, ring)});
-    out.push_back({"tip", paint(320, 112, [](vec2 uv) {
-                       return panel(uv, {320, 112}, "fff7fb", "f28fb1");
+    out.push_back({"tip", paint(400, 116, [](vec2 uv) {
+                       return panel(uv, {400, 116}, "fff7fb", "f28fb1");
                    })});
     return out;
 }
