@@ -8,6 +8,8 @@
 
 #include "core/IRewardedVideo.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/files/resources.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -40,11 +42,13 @@ class BallGame : public test_day::DayTest {
         panel = &make_object("game", &root);
         ball = &make_object("ball", panel);
         engine::SceneObject& reaction = make_object("GoodSuper", ball);
-        reaction.add_component<engine::Animator>();
+        reaction_clip = &with_controller(reaction, "anim/super_reward/touch");
         tap_target = &make_object("AddGood", &reaction);
         ready = &make_object("ready", panel);
         engine::SceneObject& bg = make_object("BG", ready);
-        countdown = &make_object("Time", &bg).add_component<engine::UILabel>();
+        engine::SceneObject& time = make_object("Time", &bg);
+        countdown = &time.add_component<engine::UILabel>();
+        countdown_clip = &with_controller(time, "anim/super_reward/count");
         time_label = &make_object("time", panel).add_component<engine::UILabel>();
         num_label = &make_object("num", panel).add_component<engine::UILabel>();
         effect = &make_object("effect", &root);
@@ -61,6 +65,12 @@ class BallGame : public test_day::DayTest {
         calls.clear();
     }
 
+    // The game's own controllers, so a test sees the triggers it fires take their transitions.
+    static engine::Animator& with_controller(engine::SceneObject& object, const char* path) {
+        engine::Animator& animator = object.add_component<engine::Animator>();
+        animator.set_controller(engine::Resources::load<engine::AnimatorController>(path));
+        return animator;
+    }
     int affection() { return player().GetGoodFeelingValue(); }
     // Starts a game and waits out its countdown.
     void play() {
@@ -79,6 +89,7 @@ class BallGame : public test_day::DayTest {
     engine::SceneObject *plan = nullptr, *panel = nullptr, *ball = nullptr, *tap_target = nullptr,
                         *ready = nullptr, *effect = nullptr;
     engine::UILabel *countdown = nullptr, *time_label = nullptr, *num_label = nullptr;
+    engine::Animator *reaction_clip = nullptr, *countdown_clip = nullptr;
 };
 
 TEST_F(BallGame, TheCountdownShowsThreeTwoOneAndGoThenFifteenSecondsRun) {
@@ -90,8 +101,11 @@ TEST_F(BallGame, TheCountdownShowsThreeTwoOneAndGoThenFifteenSecondsRun) {
     EXPECT_EQ(num_label->text(), "3600");
     EXPECT_FLOAT_EQ(ball->transform().local_scale().x, 2.0f);
     EXPECT_EQ(calls, (test_day::journal{"HightFeelGUI 6"}));
+    step();
+    EXPECT_EQ(countdown_clip->current_state().name, "play");
     advance_seconds(1.01);
     EXPECT_EQ(countdown->text(), "2");
+    EXPECT_EQ(countdown_clip->current_state().name, "replay") << "each number lands anew";
     advance_seconds(1);
     EXPECT_EQ(countdown->text(), "1");
     advance_seconds(1);
@@ -124,10 +138,14 @@ TEST_F(BallGame, EachTapMovesTwentyOrThirtyFromTheBallToHerAndWhatIsLeftIsLost) 
         const int before = affection();
         for (int i = 0; i < c.taps; ++i) {
             const int left = game->goodReward, had = affection();
+            const std::string reaction_before = reaction_clip->current_state().name;
             game->select(tap_target);
             const int paid = affection() - had;
             EXPECT_EQ(paid, left - game->goodReward);
             if (game->goodReward > 0) {
+                step();
+                EXPECT_NE(reaction_clip->current_state().name, reaction_before)
+                    << "every tap starts the ball's squash";
                 EXPECT_TRUE(paid == 20 || paid == 30) << paid;
                 EXPECT_FLOAT_EQ(ball->transform().local_scale().x, float(game->goodReward) / 3600 + 1);
             }
