@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "core/game_player.h"
-#include "engine/log.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/component_type.h"
 #include "life/CollectScript.h"
@@ -28,25 +27,7 @@ void print(const std::string& text) {
     std::fflush(stdout);
 }
 
-// What a tapped super bubble does, for scripts: "super_reward offer" shows the video offer (channels
-// with ads), "super_reward play" starts the game at once (channels without, and scripted bubbles).
-bool open_super_reward(const engine::ScriptCall& call) {
-    GoodSuperRandom* game = GoodSuperRandom::_instance.get();
-    const std::string how = call.words.empty() ? "" : call.words[0];
-    if (!game || (how != "offer" && how != "play")) {
-        engine::log_error(game ? "super_reward: say \"offer\" or \"play\""
-                               : "super_reward: the room has no ball game");
-        return false;
-    }
-    if (how == "offer")
-        game->Init();
-    else
-        game->StartInit();
-    return true;
-}
-
 void register_super_reward_commands() {
-    engine::ScriptCommands::add("super_reward", open_super_reward);
     engine::ScriptCommands::add("dump super_reward", [](const engine::ScriptCall&) {
         const GoodSuperRandom* game = GoodSuperRandom::_instance.get();
         const int affection = game_player::_instance().GetGoodFeelingValue();

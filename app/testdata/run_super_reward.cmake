@@ -1,6 +1,6 @@
 # The super-reward ball game from the real runner: a first start that chooses the heroine, then a
-# start on the room screen where a super bubble's game is played by taps and a second one is paid by
-# its video, and a third start that finds what they paid saved.
+# start with two super rewards earned, whose first bubble's game is played by taps and whose second
+# is paid by its video, and one more start that finds what they paid saved.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -8,8 +8,10 @@ file(MAKE_DIRECTORY ${WORK})
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
 run_room(room_screen_first 09:30:00 --language ChineseSimplified --step 0.0333)
+run_room(room_bubbles_earned 09:30:00 --language ChineseSimplified --step 0.0333)
 run_room(room_super_reward 09:30:00 --language ChineseSimplified --step 0.0333)
 expect("super_reward: ball 0, time 00:00, not playing; affection 0" "${out}" "a new player")
+expect("RandomReward_gui: 1 super rewards left" "${err}" "the first bubble's tap")
 expect("text [UILabel other_language] text=\"看一段短视频，直接获得7200好感！\" visible" "${out}" "the video offer")
 # The countdown over the ball, the affection bar raised above the game.
 expect("Time [UILabel Animator] text=\"2\" visible" "${out}" "the countdown")
@@ -20,7 +22,8 @@ expect("super_reward: ball 3380, time 00:00, not playing; affection 220" "${out}
 expect("GoodSuperRandom: time is up, 3380 affection left in the ball is lost" "${err}" "the end of the game")
 expect("BG [UIPanel] alpha=1 depth=1" "${out}" "the affection bar after the game")
 expect("TrainMainPage: the level-up prompt for level 2" "${err}" "the level the taps reached")
-# The watched video pays 7200 without a game.
+# The second bubble's watched video pays 7200 without a game.
+expect("RandomReward_gui: 0 super rewards left" "${err}" "the second bubble's tap")
 expect("super_reward: ball 3380, time 00:00, not playing; affection 7420" "${out}" "the watched video")
 
 # The next start reads it back: the payments were saved.

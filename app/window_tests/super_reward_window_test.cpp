@@ -1,6 +1,7 @@
-// The super-reward ball game in the window, as a player meets it over her room: a bubble's video
-// offer, then the game after its countdown, the ball shrinking under her taps with hearts flying
-// off toward the affection bar. Runs on a virtual display of its own and skips where Xvfb cannot start.
+// The super-reward ball game in the window, as a player meets it over her room: a tapped super
+// bubble's video offer, then the game after its countdown, the ball shrinking under her taps with
+// hearts flying off toward the affection bar. Runs on a virtual display of its own and skips where
+// Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
 #include "core/game_player.h"
@@ -34,12 +35,14 @@ class SuperRewardWindowTest : public GameWindowTest {
 
 TEST_F(SuperRewardWindowTest, TheOfferThenTheBallShrinkingUnderTapsWithHeartsFlyingOff) {
     returning_player();
+    engine::prefs().set_int(day_keys::super_rewards, 1);  // one super reward earned
     open_scene("roomyj");
     frames(100);
     GoodSuperRandom* game = GoodSuperRandom::_instance.get();
     ASSERT_NE(game, nullptr);
 
-    game->Init();  // a super bubble tapped where the game has ads
+    // The bubble, where the game has ads, opens the video offer.
+    click("ui_root/reward_corner/reward_layer/bubbles/GoodSuperRoot/AddSuperGood");
     frames(10);
     const engine::Image offer = engine::capture_screen();
     expect_text(offer, "ui_root/super_reward/plan/text");
