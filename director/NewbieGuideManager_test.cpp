@@ -195,6 +195,17 @@ TEST_F(Overlay, ALoadedButtonSlidesInUnlessASecondArgumentSaysOtherwise) {
     EXPECT_EQ(holding().find_child("guide_button(Clone)")->get_component<engine::TweenPosition>(), nullptr);
 }
 
+TEST_F(Overlay, OpenUiLoadsATemplateWithoutBlockingOntoTheHighlightLayer) {
+    (void)guide->start_task(guide->OpenUI("guide_button"));
+    EXPECT_EQ(highlight().find_child("guide_button(Clone)"), nullptr);  // the load completes next frame
+    step(2);
+    engine::SceneObject* opened = highlight().find_child("guide_button(Clone)");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->transform().local_position(), Vec3(200, 100, 0));
+    EXPECT_EQ(guide->FindUIButton("guide_button"), opened);
+    EXPECT_EQ(guide->FindUIButton("elsewhere"), nullptr);
+}
+
 TEST_F(Overlay, TheHandPointsAtALiftedButtonAndAMissingTargetOnlyWarns) {
     post("Load_Highlight_UI_Button", {"guide_button", "1"});
     step(10);
