@@ -19,6 +19,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_commands.h"
 #include "engine/ui/ui_components.h"
@@ -123,6 +124,34 @@ class tutorial_shop_link final : public tutorial_shop {
     }
 };
 
+// The guide's speech box and learning panel reach the room screen, the day and the shop through this.
+class prompt_room_link final : public prompt_room {
+  public:
+    bool main_panel_active() const override {
+        const day_room_screen* screen = room_screen_of_the_room();
+        return screen && screen->main_panel_active();
+    }
+    bool page_open() const override {
+        const day_room_screen* screen = room_screen_of_the_room();
+        return screen && screen->page_open();
+    }
+    bool shown() const override {
+        const day_room_screen* screen = room_screen_of_the_room();
+        return !screen || screen->shown();
+    }
+    void show_main_panel(bool shown) override {
+        TrainMainPage* room = TrainMainPage::_instance.get();
+        if (room && room->m_gui) room->m_gui->set_active(shown);
+    }
+    void PlayerNideDirector() override {
+        if (ManagerCtrl* day = ManagerCtrl::_instance.get()) day->PlayerNideDirector();
+    }
+    void OpenShopGUI() override {
+        TrainMainPage* room = TrainMainPage::_instance.get();
+        (void)room_pages::open(room_page::shop, room ? room->m_gui.get() : nullptr);
+    }
+};
+
 void plug_room_into_the_director() {
     director_neighbours::room.plug([]() -> story_room* {
         static story_room_link link;
@@ -130,6 +159,10 @@ void plug_room_into_the_director() {
     });
     director_neighbours::shop.plug([]() -> tutorial_shop* {
         static tutorial_shop_link link;
+        return &link;
+    });
+    director_neighbours::prompt.plug([]() -> prompt_room* {
+        static prompt_room_link link;
         return &link;
     });
 }

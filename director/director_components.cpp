@@ -1,6 +1,7 @@
 #include "director/director_components.h"
 
 #include "director/NewbieGuideManager.h"
+#include "director/PromptPage.h"
 #include "director/come_phone_gui.h"
 #include "director/director.h"
 #include "director/director_object.h"
@@ -24,4 +25,5 @@ void register_director_components() {
     engine::ComponentRegistry::add<select_vehicle_gui>();
     engine::ComponentRegistry::add<select_y_n>();
     engine::ComponentRegistry::add<NewbieGuideManager>();
+    engine::ComponentRegistry::add<PromptPage>();
 }

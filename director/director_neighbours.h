@@ -1,9 +1,9 @@
 #pragma once
-// The pieces of the room that story commands and the dialogue box call directly but that modules above
-// the director own: the full-screen mask, the reward layer, the dance page, the schedule clock, the
-// room screen's toggle and the shop's tutorial card and purchase dialog. The game's wiring
-// (app/registration.cpp) plugs in, once, a getter of the live piece; without one the call is skipped. Tests
-// plug in stand-ins.
+// The pieces of the room that story commands, the dialogue box and the guide's speech box call directly
+// but that modules above the director own: the full-screen mask, the reward layer, the dance page, the
+// schedule clock, the room screen and its toggle, and the shop (its tutorial card and purchase dialog,
+// and its opening). The game's wiring (app/registration.cpp) plugs in, once, a getter of the live piece;
+// without one the call is skipped. Tests plug in stand-ins.
 
 #include <memory>
 
@@ -46,7 +46,24 @@ class tutorial_shop {
     virtual void openDialog(engine::SceneObject& dialog, const std::shared_ptr<s_t_item>& row) = 0;
 };
 
+// What the guide's speech box and learning panel ask of the room screen, the day and the shop.
+class prompt_room {
+  public:
+    virtual ~prompt_room() = default;
+    // The room screen: its HUD root is active, a page is open over it, its buttons are not folded away.
+    [[nodiscard]] virtual bool main_panel_active() const = 0;
+    [[nodiscard]] virtual bool page_open() const = 0;
+    [[nodiscard]] virtual bool shown() const = 0;
+    // Shows or hides the room screen's HUD root.
+    virtual void show_main_panel(bool shown) = 0;
+    // The day's schedule starts, and the room screen comes back 1 s later.
+    virtual void PlayerNideDirector() = 0;
+    // Opens the shop with the room screen's HUD root as the caller it hides.
+    virtual void OpenShopGUI() = 0;
+};
+
 namespace director_neighbours {
 inline neighbour_link<story_room> room;
 inline neighbour_link<tutorial_shop> shop;
+inline neighbour_link<prompt_room> prompt;
 }  // namespace director_neighbours

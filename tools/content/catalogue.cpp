@@ -13,6 +13,7 @@
 #include "tools/content/face.h"
 #include "tools/content/face_morph.h"
 #include "tools/content/glb_writer.h"
+#include "tools/content/guide.h"
 #include "tools/content/heroine.h"
 #include "tools/content/match3_pictures.h"
 #include "tools/content/newbie_pictures.h"
@@ -71,11 +72,14 @@ std::vector<OutputFile> content_files() {
           std::pair{"atlases/super_reward", super_reward_pictures()},
           std::pair{"atlases/reward", reward_pictures()}, std::pair{"atlases/common", shop_tab_pictures()},
           std::pair{"atlases/newbie", newbie_pictures()}, std::pair{"ui/icon", item_icons()},
-          std::pair{"ui/texture", shop_card_pictures()}}) {
+          std::pair{"ui/texture", shop_card_pictures()},
+          std::pair{"atlases/guide", guide_atlas_pictures()}, std::pair{"ui/texture", guide_mascot_pictures()}}) {
         for (const auto& pic : pictures)
             files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});
     }
+    files.push_back({"resources/ui/anim/speak_box_show.anim.json", speak_box_show_clip});
+    files.push_back({"resources/ui/anim/speak_box.controller.json", speak_box_controller});
     // The reward receipt's diamond and affection icons are the mini-game's own, as built-in textures.
     for (const auto& pic : match3_pictures()) {
         const char* icon = pic.name == "diamond" ? "90001" : pic.name == "heart" ? "qmv_ic_003" : nullptr;
