@@ -72,8 +72,8 @@ std::vector<OutputFile> content_files() {
           std::pair{"atlases/super_reward", super_reward_pictures()},
           std::pair{"atlases/reward", reward_pictures()}, std::pair{"atlases/common", shop_tab_pictures()},
           std::pair{"atlases/newbie", newbie_pictures()}, std::pair{"ui/icon", item_icons()},
-          std::pair{"ui/texture", shop_card_pictures()},
-          std::pair{"atlases/guide", guide_atlas_pictures()}, std::pair{"ui/texture", guide_mascot_pictures()}}) {
+          std::pair{"ui/texture", shop_card_pictures()}, std::pair{"atlases/guide", guide_atlas_pictures()},
+          std::pair{"ui/texture", guide_mascot_pictures()}}) {
         for (const auto& pic : pictures)
             files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});
