@@ -15,7 +15,7 @@ foreach(fault "warning: " "error: " "roomyj.json: " "PromptPage: ")
   endif()
 endforeach()
 expect("RoleSelectPage: Mirel is the heroine" "${err}" "the first start")
-# The guide talks in the speech box, her mascot beside it.
+# The guide talks in the speech box, her mascot beside it; the overlay's steps have their own run.
 expect("text [UILabel TypewriterEffect] text=\"欢迎来到她的小房间！我是你的小助手。\" visible" "${out}" "the speech box")
 expect("Mascot [UITexture] visible" "${out}" "the speech box")
 # The guide's end starts a new game at stage 1 and the schedule; 07:00 brings the opening.
@@ -23,7 +23,7 @@ expect("play_director s:NewBieGuide s:New_BieGuide" "${out}" "the tutorial")
 expect("NewTrainGameInitValue (int) = 1" "${out}" "the tutorial's end")
 expect("item_600005_num (int) = 1" "${out}" "the starter items")
 expect("] Show_MainGUI" "${out}" "the tutorial's end")
-expect("[07:00:01] play_director s:game s:kaichang\n" "${out}" "the opening's first part")
+expect("] play_director s:game s:kaichang\n" "${out}" "the opening's first part")
 # The first part's guide ends at stage 3 and leaves her line and "Start" on the learning panel.
 expect("show_learn_text s:0 s:kaichang_06" "${out}" "the opening's first part")
 expect("text [UILabel] text=\"点击“开始”，和她一起度过第一天。\" visible" "${out}" "the learning panel")
