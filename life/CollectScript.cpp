@@ -21,6 +21,9 @@
 
 namespace {
 
+// The receipt of a claim comes once its flying icons have reached the counters.
+constexpr float kReceiptAfter = 3.5f;
+
 std::uint64_t now_seconds() {
     return timer::now() / 1000;
 }
@@ -161,12 +164,16 @@ void CollectScript::offer_video() {
 
 void CollectScript::SettleCollect(int multiple) {
     game_player& player = game_player::_instance();
-    player.add_dia(multiple * GetNowCollectDiaNum());
-    player.AddGoodFeelingValue(multiple * GetNowCollectFellNum());
-    engine::logf("CollectScript: paid {} diamonds and {} affection", multiple * GetNowCollectDiaNum(),
-                 multiple * GetNowCollectFellNum());
+    const int dia = multiple * GetNowCollectDiaNum(), fell = multiple * GetNowCollectFellNum();
+    player.add_dia(dia);
+    player.AddGoodFeelingValue(fell);
+    engine::logf("CollectScript: paid {} diamonds and {} affection", dia, fell);
     (void)start_task(ManagerCtrl::DelayFunc(3, [] {
         if (day_room_screen* room = day_neighbours::room_screen.get()) room->UpdateDia();
+    }));
+    if (dia <= 0 && fell <= 0) return;
+    (void)start_task(ManagerCtrl::DelayFunc(kReceiptAfter, [dia, fell] {
+        if (day_room_screen* room = day_neighbours::room_screen.get()) room->ShowReceipt(dia, fell);
     }));
 }
 

@@ -12,6 +12,8 @@
 #include "life/CollectScript.h"
 #include "life/collect_keys.h"
 #include "life/day_keys.h"
+#include "life/day_neighbours.h"
+#include "life/test_day.h"
 
 namespace {
 
@@ -114,6 +116,39 @@ TEST_F(Collect, AClaimPaysSavesAndResetsAndTheVideoIsOfferedForMiddlePiles) {
     EXPECT_FALSE(offer.active_self());
     EXPECT_EQ(player.get_dia(), balance + 1 + owed);
     EXPECT_EQ(pile.GetNowCollectDiaNum(), 0);
+}
+
+TEST_F(Collect, AClaimListsWhatItPaidOnTheReceiptOnceItsIconsHaveLanded) {
+    static test_day::stand_in_room_screen* screen = nullptr;
+    test_day::journal calls;
+    test_day::stand_in_room_screen room;
+    room.calls = &calls;
+    screen = &room;
+    day_neighbours::room_screen.plug([]() -> day_room_screen* { return screen; });
+    CollectScript& pile = make_pile(10);
+
+    clock().advance_seconds(3600);
+    pile.AddNowCollectNum();
+    const int dia = pile.GetNowCollectDiaNum(), fell = pile.GetNowCollectFellNum();
+    ASSERT_GT(dia, 0);
+    ASSERT_GT(fell, 0);
+    pile.SettleCollect(1);
+    advance_seconds(3.4);
+    EXPECT_EQ(calls, (test_day::journal{"UpdateDia"})) << "the icons are still flying";
+    advance_seconds(0.2);
+    EXPECT_EQ(calls, (test_day::journal{"UpdateDia", fmt::format("ShowReceipt {} {}", dia, fell)}));
+
+    calls.clear();
+    pile.SettleCollect(3);  // the watched video pays three times, and the receipt says so
+    advance_seconds(3.6);
+    EXPECT_EQ(calls, (test_day::journal{"UpdateDia", fmt::format("ShowReceipt {} {}", 3 * dia, 3 * fell)}));
+
+    calls.clear();
+    pile.ResetCollect();
+    pile.SettleCollect(1);  // nothing accrued: no receipt
+    advance_seconds(3.6);
+    EXPECT_EQ(calls, (test_day::journal{"UpdateDia"}));
+    day_neighbours::room_screen.plug(nullptr);
 }
 
 }  // namespace

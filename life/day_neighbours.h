@@ -65,6 +65,10 @@ public:
     virtual void OpenTaobaoPage() = 0;
     // Shows the balance and the affection level anew.
     virtual void UpdateDia() = 0;
+    // A flying reward reached its counter: the diamonds (true) or the affection bar (false) react.
+    virtual void UpdateDia(bool isEffect) = 0;
+    // Lists a payment on the reward receipt, diamonds first, without granting it again.
+    virtual void ShowReceipt(int dia, int fell) = 0;
     // Asks for the video that triples the idle collection; the screen pays once it is watched.
     virtual void RequestCollectAds() = 0;
     // The affection bar's depth: raised above the super-reward game while it runs, lowered after

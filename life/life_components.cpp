@@ -18,6 +18,7 @@
 #include "life/TrainValueManager.h"
 #include "life/day_dump.h"
 #include "life/next_day.h"
+#include "life/reward_flight.h"
 #include "life/schedule.h"
 
 namespace {
@@ -55,6 +56,9 @@ void register_life_components() {
     engine::ComponentRegistry::add<GoodSuperRandom>();
     engine::ComponentRegistry::add<RandomRewardManager>();
     engine::ComponentRegistry::add<RandomReward>();
+    engine::ComponentRegistry::add<FlyToTheTarget>();
+    engine::ComponentRegistry::add<ItemDrop>();
+    engine::ComponentRegistry::add<Floating>();
     register_super_reward_commands();
     engine::ScriptCommands::add("dump day", [](const engine::ScriptCall&) {
         print(describe_day());

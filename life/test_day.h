@@ -69,6 +69,10 @@ struct stand_in_room_screen : day_room_screen {
     }
     void OpenTaobaoPage() override { calls->push_back("OpenTaobaoPage"); }
     void UpdateDia() override { calls->push_back("UpdateDia"); }
+    void UpdateDia(bool isEffect) override { calls->push_back(fmt::format("UpdateDia {}", isEffect)); }
+    void ShowReceipt(int dia, int fell) override {
+        calls->push_back(fmt::format("ShowReceipt {} {}", dia, fell));
+    }
     void RequestCollectAds() override { calls->push_back("RequestCollectAds"); }
     void HightFeelGUI(int depth) override { calls->push_back(fmt::format("HightFeelGUI {}", depth)); }
     void LowerFeelGUI(int depth) override { calls->push_back(fmt::format("LowerFeelGUI {}", depth)); }

@@ -80,6 +80,11 @@ void ReceiveAwardPage::ReceiveAward(const rewards& items, int affection, int dia
     show();
 }
 
+void ReceiveAwardPage::ShowReceipt(const rewards& paid) {
+    for (const auto& [id, count] : paid) add_cell(id, count);
+    show();
+}
+
 void ReceiveAwardPage::add_cell(int id, int count) {
     if (!giveItem || !giveRoot) return;
     engine::SceneObject& cell = engine::instantiate(*giveItem, giveRoot.get());

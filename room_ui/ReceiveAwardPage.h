@@ -31,6 +31,8 @@ class ReceiveAwardPage : public engine::Behaviour,
     // Ids and counts as two lists, as stored rows give them.
     void ReceiveAward(const std::vector<int>& ids, const std::vector<int>& counts);
     void ReceiveAward(const rewards& items, int affection, int diamonds);
+    // Lists rewards already paid elsewhere (an idle-collection claim) without granting them.
+    void ShowReceipt(const rewards& paid);
     void OnClick(engine::SceneObject* button);
 
     void awake() override { (void)claim_instance(); }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game_player.h"
+#include "life/day_neighbours.h"
 #include "room_ui/ReceiveAwardPage.h"
 #include "room_ui/room_scene_test.h"
+#include "room_ui/room_screen_link.h"
 
 namespace room_ui::testing {
 namespace {
@@ -49,6 +51,26 @@ TEST_F(Receipt, GrantsEachRewardInOrderAndSkipsWhatItCannotGrant) {
     EXPECT_EQ(cells(), (std::vector<std::string>{"x5", "x2"}));
     EXPECT_EQ(player.get_dia(), diamonds + 55);
     EXPECT_EQ(player.GetGoodFeelingValue(), affection + 20);
+}
+
+TEST_F(Receipt, AClaimsReceiptListsDiamondsThenAffectionWithoutPayingThemAgain) {
+    game_player& player = game_player::_instance();
+    const int diamonds = player.get_dia(), affection = player.GetGoodFeelingValue();
+    day_neighbours::room_screen.plug(&room_screen_of_the_room);
+    day_room_screen* room = day_neighbours::room_screen.get();
+    ASSERT_NE(room, nullptr);
+    room->ShowReceipt(60, 10);
+    step();
+    EXPECT_TRUE(shown("ui_root/receive_award/page"));
+    EXPECT_EQ(cells(), (std::vector<std::string>{"x60", "x10"}));
+    EXPECT_EQ(player.get_dia(), diamonds);
+    EXPECT_EQ(player.GetGoodFeelingValue(), affection);
+
+    press("ui_root/receive_award/page/hide_give");
+    room->ShowReceipt(0, 7);  // only what was paid
+    step();
+    EXPECT_EQ(cells(), (std::vector<std::string>{"x7"}));
+    day_neighbours::room_screen.plug(nullptr);
 }
 
 }  // namespace

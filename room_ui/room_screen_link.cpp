@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "life/day_neighbours.h"
+#include "room_ui/ReceiveAwardPage.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/main_gui.h"
 #include "room_ui/room_neighbours.h"
@@ -45,6 +46,17 @@ class live_room_screen final : public day_room_screen {
     void OpenTaobaoPage() override { (void)room_pages::open(room_page::promo, nullptr); }
     void UpdateDia() override {
         if (TrainMainPage* page = TrainMainPage::_instance.get()) page->UpdateDia();
+    }
+    void UpdateDia(bool isEffect) override {
+        if (TrainMainPage* page = TrainMainPage::_instance.get()) page->UpdateDia(isEffect);
+    }
+    void ShowReceipt(int dia, int fell) override {
+        ReceiveAwardPage* receipt = ReceiveAwardPage::_instance.get();
+        if (!receipt) return;
+        ReceiveAwardPage::rewards paid;
+        if (dia > 0) paid.emplace_back(ReceiveAwardPage::kDiamonds, dia);
+        if (fell > 0) paid.emplace_back(ReceiveAwardPage::kAffection, fell);
+        if (!paid.empty()) receipt->ShowReceipt(paid);
     }
     void RequestCollectAds() override {
         if (TrainMainPage* page = TrainMainPage::_instance.get()) page->RequestCollectAds();
