@@ -41,7 +41,9 @@ public:
     static constexpr int kMorning = 25200;
 
     // Entries of the popup queue, run last in, first out.
-    enum class popup { ShowOfflineReward, OpenAdsPage, ShowAlbumMessage };
+    enum class popup { ShowOfflineReward, OpenAdsPage, ShowAlbumMessage, OpenOfflineReward };
+    // An absence at least this long is welcomed with the offline-reward popup.
+    static constexpr int kOfflineRewardFrom = 3600;
 
     // True once normal play has started or an activity has begun in this run; nothing sets it back.
     [[nodiscard]] static bool IsGameNormalRuntime();
@@ -52,6 +54,8 @@ public:
     engine::DateTime m_time;           // the game's first calendar day, set at creation
     engine::TaskId m_delayFunc = 0;    // the pending queue retry while the main panel is hidden
     s_t_value m_photo_album;           // the album picture to announce
+    int m_offline_dia = 0;             // what the last absence earned, for the offline-reward popup
+    int m_offline_feel = 0;
     float show_album_time = 2;
     engine::TaskId delaFunc = 0;       // the pending album popup attempt
     s_t_task m_now_task;               // the slot that holds the schedule clock
@@ -123,6 +127,10 @@ private:
     void settle_and_save();
     bool ShowOfflineReward();
     bool OpenAdsPage();
+    // The offline-reward popup for what the last absence earned.
+    bool OpenOfflineReward();
+    // After an absence was settled: the offline-reward popup joins the queue when it earned something.
+    void offer_offline_reward(int seconds_away, int dia, int feel);
     bool run_popup(popup entry);
     // Logs once per manager that a piece of the room is missing.
     void note_missing(const char* piece, const char* what);

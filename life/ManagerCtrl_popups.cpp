@@ -1,14 +1,17 @@
 // The popup queue: popups the room shows by itself (the offline-reward ad offer and the promo page at
-// the start of a normal day, the album picture an activity unlocks) wait in a last-in-first-out queue
-// and show one at a time, only while the room screen's main panel is up; while it is hidden the
-// queue is polled every 2 s. Also the time away, handed to the idle collection at start and on resume.
+// the start of a normal day, the album picture an activity unlocks, the welcome back after an hour
+// or more away) wait in a last-in-first-out queue and show one at a time, only while the room
+// screen's main panel is up; while it is hidden the queue is polled every 2 s. Also the time away,
+// handed to the idle collection at start and on resume.
 
 #include <algorithm>
 
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
 #include "engine/log.h"
+#include "engine/prefs/pref_store.h"
 #include "life/ManagerCtrl.h"
+#include "life/day_keys.h"
 #include "life/day_neighbours.h"
 
 namespace {
@@ -38,6 +41,8 @@ bool ManagerCtrl::run_popup(popup entry) {
         case popup::ShowOfflineReward: return ShowOfflineReward();
         case popup::OpenAdsPage: return OpenAdsPage();
         case popup::ShowAlbumMessage: return ShowAlbumMessage();
+        case popup::OpenOfflineReward:
+            return OpenOfflineReward();
     }
     return false;
 }
@@ -84,10 +89,32 @@ bool ManagerCtrl::OpenAdsPage() {
     return true;
 }
 
+bool ManagerCtrl::OpenOfflineReward() {
+    day_room_screen* room = day_neighbours::room_screen.get();
+    return room && room->InstantiateOfflineReward(m_offline_dia, m_offline_feel);
+}
+
 void ManagerCtrl::LastLoginInterval(int time) {
-    (void)start_task(DelayFunc(kRewardDelay, [time] {
-        if (day_rewards* rewards = day_neighbours::rewards.get()) rewards->InitGameRewardDia(time);
+    (void)start_task(DelayFunc(kRewardDelay, [this, time] {
+        day_rewards* rewards = day_neighbours::rewards.get();
+        if (!rewards) return;
+        const int dia = rewards->GetNowCollectDiaNum(), feel = rewards->GetNowCollectFellNum();
+        rewards->InitGameRewardDia(time);
+        offer_offline_reward(time, rewards->GetNowCollectDiaNum() - dia,
+                             rewards->GetNowCollectFellNum() - feel);
     }));
+}
+
+void ManagerCtrl::offer_offline_reward(int seconds_away, int dia, int feel) {
+    const engine::PrefStore& store = engine::prefs();
+    const bool normal_play = store.has_key(day_keys::stage) && store.get_int(day_keys::stage) > 3;
+    if (!normal_play || seconds_away < kOfflineRewardFrom || (dia <= 0 && feel <= 0)) return;
+    // A second absence before the popup showed replaces the first one's amounts.
+    m_offline_dia = std::max(dia, 0);
+    m_offline_feel = std::max(feel, 0);
+    if (std::ranges::find(func, popup::OpenOfflineReward) == func.end())
+        func.push_back(popup::OpenOfflineReward);
+    StartList();
 }
 
 void ManagerCtrl::LastGameTimeInterval(int time) {

@@ -71,6 +71,11 @@ public:
     virtual void ShowReceipt(int dia, int fell) = 0;
     // Asks for the video that triples the idle collection; the screen pays once it is watched.
     virtual void RequestCollectAds() = 0;
+    // The offline-reward popup over the hidden main panel, offering a video for part of what the time
+    // away earned; true when it shows.
+    virtual bool InstantiateOfflineReward(int dia, int fell) = 0;
+    // Asks for the video that pays the offline reward's offer; the screen pays once it is watched.
+    virtual void RequestOfflineRewardAds(int dia, int fell) = 0;
     // The affection bar's depth: raised above the super-reward game while it runs, lowered after
     // (lowering also shows a level-up held back during the game).
     virtual void HightFeelGUI(int depth) = 0;
@@ -91,6 +96,9 @@ public:
     virtual void AddSuperReward() = 0;
     virtual void InitGameRewardDia(int seconds_away) = 0;
     virtual void InitGameRewardGood(int seconds_away) = 0;
+    // What the idle collection holds now.
+    [[nodiscard]] virtual int GetNowCollectDiaNum() = 0;
+    [[nodiscard]] virtual int GetNowCollectFellNum() = 0;
 };
 
 // The itinerary page (strokePage) with the day's food wish.

@@ -12,6 +12,7 @@
 #include "life/GameTimeManager.h"
 #include "life/GoodSuperRandom.h"
 #include "life/ManagerCtrl.h"
+#include "life/OfflineReward.h"
 #include "life/RandomReward.h"
 #include "life/RandomRewardManager.h"
 #include "life/RandomReward_gui.h"
@@ -59,6 +60,7 @@ void register_life_components() {
     engine::ComponentRegistry::add<FlyToTheTarget>();
     engine::ComponentRegistry::add<ItemDrop>();
     engine::ComponentRegistry::add<Floating>();
+    engine::ComponentRegistry::add<OfflineReward>();
     register_super_reward_commands();
     engine::ScriptCommands::add("dump day", [](const engine::ScriptCall&) {
         print(describe_day());

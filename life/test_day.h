@@ -74,6 +74,14 @@ struct stand_in_room_screen : day_room_screen {
         calls->push_back(fmt::format("ShowReceipt {} {}", dia, fell));
     }
     void RequestCollectAds() override { calls->push_back("RequestCollectAds"); }
+    bool InstantiateOfflineReward(int dia, int fell) override {
+        calls->push_back(fmt::format("InstantiateOfflineReward {} {}", dia, fell));
+        panel_active = false;  // it covers the main panel
+        return true;
+    }
+    void RequestOfflineRewardAds(int dia, int fell) override {
+        calls->push_back(fmt::format("RequestOfflineRewardAds {} {}", dia, fell));
+    }
     void HightFeelGUI(int depth) override { calls->push_back(fmt::format("HightFeelGUI {}", depth)); }
     void LowerFeelGUI(int depth) override { calls->push_back(fmt::format("LowerFeelGUI {}", depth)); }
     void UpdateLevel() override { calls->push_back("UpdateLevel"); }
@@ -85,10 +93,18 @@ struct stand_in_rewards : day_rewards {
     engine::Task InitAddSuperReward() override { return restore(calls); }
     void CountOfflineFlck() override { calls->push_back("CountOfflineFlck"); }
     void AddSuperReward() override { calls->push_back("AddSuperReward"); }
-    void InitGameRewardDia(int seconds) override { calls->push_back(fmt::format("InitGameRewardDia {}", seconds)); }
+    void InitGameRewardDia(int seconds) override {
+        calls->push_back(fmt::format("InitGameRewardDia {}", seconds));
+        pile_dia += earned_dia;
+        pile_fell += earned_fell;
+    }
     void InitGameRewardGood(int seconds) override { calls->push_back(fmt::format("InitGameRewardGood {}", seconds)); }
+    int GetNowCollectDiaNum() override { return pile_dia; }
+    int GetNowCollectFellNum() override { return pile_fell; }
+    int pile_dia = 0, pile_fell = 0;      // what the collection holds
+    int earned_dia = 0, earned_fell = 0;  // what settling an absence adds to it
 
-private:
+  private:
     static engine::Task restore(journal* calls) {
         calls->push_back("InitAddSuperReward");
         co_return;

@@ -25,6 +25,7 @@
 #include "extras/match3/GemlaneRoot.h"
 #include "life/ManagerCtrl.h"
 #include "life/day_keys.h"
+#include "life/reward_flight.h"
 #include "room_ui/HoldingPageManager.h"
 #include "room_ui/LableBlinking.h"
 #include "room_ui/room_neighbours.h"
@@ -32,7 +33,6 @@
 namespace {
 
 constexpr const char* kDressUpScene = "App_Main3";
-constexpr const char* kOfflineReward = "ui/UIPrefab/OfflineReward";
 
 std::string two_digits(int v) {
     return fmt::format("{:02}", v);
@@ -393,29 +393,7 @@ void TrainMainPage::OpenPlayPanel() {
 }
 
 void TrainMainPage::InstantiateReward(int num, engine::SceneObject* prefab) {
-    if (!prefab || !bt_Reward) return;
-    for (int i = 0; i < std::max(num, 1); ++i) {
-        engine::SceneObject& copy = engine::instantiate(*prefab, bt_Reward.get());
-        copy.transform().set_local_position({0, 0, 0});
-        copy.transform().set_local_scale({1, 1, 1});
-        copy.transform().set_local_euler_angles({0, 0, 0});
-        copy.set_active(true);
-        engine::destroy(&copy, 3.7f);
-    }
-}
-
-void TrainMainPage::InstantiateOfflineReward(int dia, int fell) {
-    const auto popup = game_data::_instance().get_object_res<engine::Prefab>(kOfflineReward);
-    if (!popup) {
-        engine::log_warningf("TrainMainPage: no offline-reward popup \"{}\"", kOfflineReward);
-        return;
-    }
-    engine::SceneObject& copy = engine::instantiate(*popup, &object());
-    copy.transform().set_local_position({0, 0, 0});
-    copy.transform().set_local_scale({1, 1, 1});
-    copy.set_active(true);
-    // The popup takes its amounts as "diamonds,affection".
-    copy.send_message("Init", engine::Value(fmt::format("{},{}", dia, fell)));
+    if (prefab && bt_Reward) reward_flight::launch(*bt_Reward, *prefab, num);
 }
 
 void TrainMainPage::WidenFeelBar() {

@@ -102,7 +102,6 @@ class TrainMainPage : public engine::Behaviour,
     void LoadButto();
     void OpenPlayPanel();
     void InstantiateReward(int num, engine::SceneObject* prefab);
-    void InstantiateOfflineReward(int dia, int fell);
     // The affection bar's progress widens with the screen (a delayed call 0.2 s after start).
     void WidenFeelBar();
 
@@ -113,6 +112,11 @@ class TrainMainPage : public engine::Behaviour,
     // "PlayerCollectAdsEnd" pays (once per request).
     void RequestCollectAds();
     [[nodiscard]] bool collect_ad_pending() const { return m_collect_ad != collect_ad::none; }
+    // The offline-reward popup over the hidden main panel; true when it shows (something to offer and
+    // its template there).
+    bool InstantiateOfflineReward(int dia, int fell);
+    // The video of the offline-reward popup: once watched it pays the offer.
+    void RequestOfflineRewardAds(int dia, int fell);
 
     // --- Affection level (TrainMainPage_level.cpp) ---
     void UpdateLevel();

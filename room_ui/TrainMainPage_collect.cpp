@@ -1,6 +1,7 @@
 // The idle-collection button of the room screen: what has accrued and how long until the cap, every
-// 10 s; the reset after a claim; and the collection ad that pays three times, once per request the
-// screen made and only when its provider reported it watched.
+// 10 s; the reset after a claim; the collection ad that pays three times, once per request the
+// screen made and only when its provider reported it watched; and the offline-reward popup with its
+// video, which pays the popup's offer the same way.
 
 #include <algorithm>
 
@@ -9,14 +10,22 @@
 #include "core/IRewardedVideo.h"
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
+#include "core/game_player.h"
 #include "core/sys.h"
 #include "engine/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/label.h"
+#include "life/OfflineReward.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/room_neighbours.h"
 
 namespace {
+
+constexpr const char* kOfflineReward = "ui/UIPrefab/OfflineReward";
 
 void set_label(engine::SceneObject* root, const char* path, const std::string& text) {
     engine::SceneObject* o = root ? root->find(path) : nullptr;
@@ -78,6 +87,48 @@ void TrainMainPage::RequestCollectAds() {
             if (self) self->m_collect_ad = collect_ad::none;
             prompt("facebook_06");
         });
+}
+
+bool TrainMainPage::InstantiateOfflineReward(int dia, int fell) {
+    if (dia <= 0 && fell <= 0) return false;  // nothing to offer: no empty popup
+    const auto popup = game_data::_instance().get_object_res<engine::Prefab>(kOfflineReward);
+    if (!popup) {
+        engine::log_warningf("TrainMainPage: no offline-reward popup \"{}\"", kOfflineReward);
+        return false;
+    }
+    engine::SceneObject& copy = engine::instantiate(*popup, &object());
+    copy.transform().set_local_position({0, 0, 0});
+    copy.transform().set_local_scale({1, 1, 1});
+    copy.set_active(true);
+    auto* offer = copy.get_component<OfflineReward>();
+    if (!offer) {
+        engine::log_warningf("TrainMainPage: \"{}\" has no OfflineReward", kOfflineReward);
+        engine::destroy(&copy);
+        return false;
+    }
+    offer->Init(dia, fell);
+    // It covers the main panel, so that the popup queue waits until it is closed.
+    if (m_gui) m_gui->set_active(false);
+    return true;
+}
+
+void TrainMainPage::RequestOfflineRewardAds(int dia, int fell) {
+    IRewardedVideo* ads = find_rewarded_video();
+    if (!ads || ads->isAdvertAvailable().empty()) {
+        prompt("facebook_23");
+        return;
+    }
+    const engine::Ref<TrainMainPage> self(this);
+    ads->PlayRewardedVideoAd(
+        [self, dia, fell] {
+            game_player& player = game_player::_instance();
+            player.add_dia(dia);
+            player.AddGoodFeelingValue(fell);
+            prompt("facebook_22");
+            cmessage_center::post("InstantiateAds");
+            if (self) self->UpdateDia();
+        },
+        [] { prompt("facebook_06"); });
 }
 
 void TrainMainPage::collect_ad_end() {

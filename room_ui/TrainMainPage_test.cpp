@@ -3,17 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/progress_bar.h"
 #include "life/ManagerCtrl.h"
+#include "life/OfflineReward.h"
 #include "room_ui/HoldingPageManager.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/main_gui.h"
 #include "room_ui/room_keys.h"
 #include "room_ui/room_neighbours.h"
 #include "room_ui/room_scene_test.h"
+#include "room_ui/room_screen_link.h"
 
 namespace room_ui::testing {
 namespace {
@@ -224,6 +228,47 @@ TEST_F(RoomScreen, TheCollectionAdPaysThreeTimesOnceAndOnlyForAWatchedRequest) {
 
     post(msg("PlayerCollectAdsEnd"));
     EXPECT_EQ(rewards.settled, std::vector<int>{3}) << "a second end pays nothing";
+}
+
+TEST_F(RoomScreen, TheOfflineRewardPopupCoversTheScreenAndItsVideoPaysTheOffer) {
+    engine::ComponentRegistry::add<OfflineReward>();
+    day_neighbours::room_screen.plug(&room_screen_of_the_room);
+    game_player& player = game_player::_instance();
+    const int diamonds = player.get_dia(), affection = player.GetGoodFeelingValue();
+    constexpr const char* kPopup = "ui_root/room_screen/OfflineReward(Clone)";
+
+    EXPECT_FALSE(page->InstantiateOfflineReward(0, -1)) << "nothing to offer: no popup";
+    EXPECT_EQ(find_any(kPopup), nullptr);
+
+    ASSERT_TRUE(page->InstantiateOfflineReward(30, 8));
+    step();
+    EXPECT_TRUE(shown(std::string(kPopup) + "/allobj"));
+    EXPECT_FALSE(shown(std::string(kPopup) + "/daiobj"));
+    EXPECT_EQ(text(std::string(kPopup) + "/allobj/dia"), "16");
+    EXPECT_EQ(text(std::string(kPopup) + "/allobj/feel"), "5");
+    EXPECT_FALSE(page->m_gui->active_self()) << "it covers the main panel";
+
+    press(std::string(kPopup) + "/ok");  // the room's stand-in ad provider plays it to the end
+    step();
+    EXPECT_EQ(find_any(kPopup), nullptr) << "closed";
+    EXPECT_TRUE(page->m_gui->active_self()) << "the main panel is back";
+    advance_seconds(2);
+    EXPECT_EQ(player.get_dia(), diamonds + 16);
+    EXPECT_EQ(player.GetGoodFeelingValue(), affection + 5);
+    EXPECT_EQ(text(kNotice), game_data::_instance().get_t_language("facebook_22").value());
+
+    ASSERT_TRUE(page->InstantiateOfflineReward(0, 9));
+    step();
+    EXPECT_TRUE(shown(std::string(kPopup) + "/feelobj"));
+    listener->heard.clear();
+    press(std::string(kPopup) + "/no");
+    advance_seconds(2);
+    EXPECT_EQ(find_any(kPopup), nullptr);
+    EXPECT_EQ(player.GetGoodFeelingValue(), affection + 5) << "declined: nothing paid";
+    bool rearmed = false;
+    for (const auto& m : listener->heard) rearmed |= m->m_type == "InstantiateAds";
+    EXPECT_TRUE(rearmed) << "the ad offer is re-armed";
+    day_neighbours::room_screen.plug(nullptr);
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ class live_room_screen final : public day_room_screen {
         if (fell > 0) paid.emplace_back(ReceiveAwardPage::kAffection, fell);
         if (!paid.empty()) receipt->ShowReceipt(paid);
     }
+    bool InstantiateOfflineReward(int dia, int fell) override {
+        TrainMainPage* page = TrainMainPage::_instance.get();
+        return page && page->InstantiateOfflineReward(dia, fell);
+    }
+    void RequestOfflineRewardAds(int dia, int fell) override {
+        if (TrainMainPage* page = TrainMainPage::_instance.get()) page->RequestOfflineRewardAds(dia, fell);
+    }
     void RequestCollectAds() override {
         if (TrainMainPage* page = TrainMainPage::_instance.get()) page->RequestCollectAds();
     }

@@ -1,6 +1,6 @@
 # The room screen from the real runner: a first start that chooses the heroine, then the next start in
 # the same writable folder, which opens on the room screen and answers its buttons, and one an hour
-# later that claims the idle collection with its video.
+# later that declines the welcome back's video and claims the idle collection with its video.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -31,9 +31,15 @@ expect("Label [UILabel] text=\"美食\" visible" "${out}" "the shop button")
 expect("album_gui [UIPanel UISprite UIBoxCollider]" "${out}" "the menu's album button")
 expect("bed_camera [UISprite UIBoxCollider UIButton] sprite=match3/button_blue visible" "${out}" "the camera button")
 
-# An hour later the pile is there; its claim offers the video and pays three times over.
+# An hour later she welcomes the player back: half of the hour's 59 diamonds and one more for a video,
+# declined.
+# Then the pile is there; its claim offers the video and pays three times over, with a receipt.
 run_room(room_collect 10:30:00 --language ChineseSimplified --step 0.0333)
+expect("title [UILabel other_language] text=\"欢迎回来\" visible" "${out}" "the welcome back")
+expect("dia [UILabel] text=\"30\" visible" "${out}" "the welcome back's offer")
 expect("dia_num [UILabel] text=\"60\" visible" "${out}" "the idle collection an hour later")
 expect("text [UILabel other_language] text=\"看一段短视频，这次收获变成三倍！\" visible" "${out}" "the video offer")
 expect("CollectScript: paid 180 diamonds" "${err}" "the tripled claim")
+expect("num [UILabel] text=\"x180\" visible" "${out}" "the receipt of the claim")
+expect("num [UILabel] text=\"x2163\" visible" "${out}" "the receipt of the claim")
 expect("num [UILabel] text=\"680\" visible" "${out}" "the balance after the claim")

@@ -111,7 +111,7 @@ TEST_F(RoomScreenWindowTest, DraggingOverTheRoomTurnsTheCameraAndTheWheelBringsI
 
 // An hour's pile on the collection button; its claim offers the video, which the room's stand-in
 // provider plays to the end, and the balance grows by three times the pile.
-TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVideo) {
+TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVideoAndListsItsPayment) {
     returning_player();
     // She left an hour ago at mood 5, and the pile's projection was stored as she left.
     engine::prefs().set_int(day_keys::mood, 5);
@@ -123,6 +123,22 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
     EXPECT_EQ(find((button + "/dia_num").c_str())->get_component<engine::UILabel>()->text(), "60");
     EXPECT_EQ(find((button + "/time").c_str())->get_component<engine::UILabel>()->text(), "10:59");  // an hour away and the two seconds since
     const int balance = game_player::_instance().get_dia();
+
+    // An hour away: she welcomes the player back with a video for half of what the hour earned.
+    const char* welcome = "ui_root/room_screen/OfflineReward(Clone)";
+    for (int i = 0; i < 300 && !engine::find_object(welcome); ++i) frames(1);
+    ASSERT_NE(engine::find_object(welcome), nullptr);
+    frames(10);
+    EXPECT_EQ(engine::find_object("ui_root/room_screen/gui/TopRight"), nullptr)
+        << "over the hidden main panel";
+    const engine::Image greeting = engine::capture_screen();
+    expect_text(greeting, "ui_root/room_screen/OfflineReward(Clone)/allobj/dia");
+    expect_text(greeting, "ui_root/room_screen/OfflineReward(Clone)/time");
+    engine::testing::expect_close_to_reference(greeting, "app/window_tests/room_welcome_back_reference.png");
+    click_at_ui(
+        engine::to_ui_space(*find("ui_root/room_screen/OfflineReward(Clone)/no"), engine::Vec3(0.0f)));
+    frames(10);
+    ASSERT_EQ(engine::find_object(welcome), nullptr);
 
     click_at_ui(engine::to_ui_space(*find(button.c_str()), engine::Vec3(0.0f)));
     frames(10);
@@ -138,6 +154,18 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
     EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(),
               std::to_string(balance + 180));
     EXPECT_EQ(find((button + "/dia_num").c_str())->get_component<engine::UILabel>()->text(), "0");
+
+    // Once the icons have landed, the receipt lists the payment: diamonds, then affection; it stays
+    // after the video's notice has gone.
+    frames(200);
+    ASSERT_NE(find("ui_root/receive_award/page/grid"), nullptr);
+    const engine::Image receipt = engine::capture_screen();
+    const auto& cells = find("ui_root/receive_award/page/grid")->children();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->find("item/num")->get_component<engine::UILabel>()->text(), "x180");
+    expect_text(receipt, "ui_root/receive_award/page/title");
+    engine::testing::expect_close_to_reference(receipt,
+                                               "app/window_tests/room_collect_receipt_reference.png");
 }
 
 }  // namespace
