@@ -149,7 +149,24 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
     engine::testing::expect_close_to_reference(offer, "app/window_tests/room_collect_offer_reference.png");
 
     click_at_ui(engine::to_ui_space(*find("ui_root/collect_offer/ok"), engine::Vec3(0.0f)));
-    frames(250);  // the video, then the counter's refresh three seconds after the payment
+    // Paid once the video has played: the icons pop out of the button, bounce and fly to the counters.
+    engine::SceneObject* pile = find(button.c_str());
+    const std::size_t own = pile->children().size();
+    for (int i = 0; i < 200 && pile->children().size() == own; ++i) frames(1);
+    ASSERT_EQ(pile->children().size(), own + 2)
+        << "a diamond and a heart: under 100 diamonds, under 1000 affection";
+    frames(120);
+    const engine::Vec3 start = pile->transform().position();
+    const engine::Vec3 counter = find("ui_root/room_screen/gui/TopRight/dia/icon")->transform().position();
+    bool under_way = false;
+    for (const auto& icon : pile->children()) {
+        const engine::Vec3 p = icon->transform().position();
+        under_way |= icon->name() == "fly_dia(Clone)" && p.y > start.y + 20 && p.y < counter.y - 20;
+    }
+    EXPECT_TRUE(under_way) << "a diamond between the button and its counter";
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/room_collect_flight_reference.png");
+    frames(130);  // the counter's refresh three seconds after the payment
     EXPECT_EQ(game_player::_instance().get_dia(), balance + 180);
     EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(),
               std::to_string(balance + 180));
