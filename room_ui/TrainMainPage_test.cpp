@@ -271,5 +271,20 @@ TEST_F(RoomScreen, TheOfflineRewardPopupCoversTheScreenAndItsVideoPaysTheOffer) 
     day_neighbours::room_screen.plug(nullptr);
 }
 
+TEST_F(RoomScreen, TheStartUpPromoPageOpensWhenTheRoomHasOneAndIsQuietWhenNot) {
+    day_room_screen* room = room_screen_of_the_room();
+    ASSERT_NE(room, nullptr);
+    room->OpenTaobaoPage();
+    step();
+    EXPECT_FALSE(shown("ui_root/prompt/speak_text")) << "no \"not open yet\" for a popup nobody pressed";
+
+    engine::SceneObject& promo = make_object("promo");
+    stand_in_pages::page = &promo;
+    stand_in_pages::caller = &promo;
+    room_pages::plug(room_page::promo, &stand_in_pages::open);
+    room->OpenTaobaoPage();
+    EXPECT_EQ(stand_in_pages::caller, nullptr) << "opened, with no caller";
+}
+
 }  // namespace
 }  // namespace room_ui::testing

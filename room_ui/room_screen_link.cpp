@@ -43,7 +43,10 @@ class live_room_screen final : public day_room_screen {
         room_album* album = room_neighbours::album.get();
         return album && album->ShowAlbumMessage(picture);
     }
-    void OpenTaobaoPage() override { (void)room_pages::open(room_page::promo, nullptr); }
+    void OpenTaobaoPage() override {
+        // Nobody asked for it: without a promo page in the room nothing opens, and no "not open yet".
+        if (room_pages::has(room_page::promo)) (void)room_pages::open(room_page::promo, nullptr);
+    }
     void UpdateDia() override {
         if (TrainMainPage* page = TrainMainPage::_instance.get()) page->UpdateDia();
     }
