@@ -28,6 +28,15 @@ protected:
         ASSERT_TRUE(o->active_in_hierarchy());
         engine::testing::expect_text_pixels(shot, *o->get_component<engine::UILabel>());
     }
+    // Game time in frames of a tenth of a second, for waits where no single frame matters: each
+    // frame drawn costs the most under a software renderer.
+    void pass(double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            ASSERT_TRUE(m_window->poll_events());
+            step(1, 0.1f);
+            m_window->present();
+        }
+    }
     void wheel(float clicks) {
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
@@ -118,7 +127,7 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
     engine::prefs().set_string(day_keys::world_time, std::to_string(timer::now() - 3600 * 1000));
     game_player::_instance().SetCollectList({{43200, 0.0165 * 43200}}, {{43200, 0.2 * 43200}});
     open_scene("roomyj");
-    frames(100);
+    pass(2);
     const std::string button = "ui_root/room_screen/gui/Left/bt_Reward";
     EXPECT_EQ(find((button + "/dia_num").c_str())->get_component<engine::UILabel>()->text(), "60");
     EXPECT_EQ(find((button + "/time").c_str())->get_component<engine::UILabel>()->text(), "10:59");  // an hour away and the two seconds since
@@ -126,7 +135,7 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
 
     // An hour away: she welcomes the player back with a video for half of what the hour earned.
     const char* welcome = "ui_root/room_screen/OfflineReward(Clone)";
-    for (int i = 0; i < 300 && !engine::find_object(welcome); ++i) frames(1);
+    for (int i = 0; i < 60 && !engine::find_object(welcome); ++i) pass(0.1);
     ASSERT_NE(engine::find_object(welcome), nullptr);
     frames(10);
     EXPECT_EQ(engine::find_object("ui_root/room_screen/gui/TopRight"), nullptr)
@@ -152,10 +161,10 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
     // Paid once the video has played: the icons pop out of the button, bounce and fly to the counters.
     engine::SceneObject* pile = find(button.c_str());
     const std::size_t own = pile->children().size();
-    for (int i = 0; i < 200 && pile->children().size() == own; ++i) frames(1);
+    for (int i = 0; i < 40 && pile->children().size() == own; ++i) pass(0.1);
     ASSERT_EQ(pile->children().size(), own + 2)
         << "a diamond and a heart: under 100 diamonds, under 1000 affection";
-    frames(120);
+    pass(2.4);
     const engine::Vec3 start = pile->transform().position();
     const engine::Vec3 counter = find("ui_root/room_screen/gui/TopRight/dia/icon")->transform().position();
     bool under_way = false;
@@ -166,7 +175,7 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
     EXPECT_TRUE(under_way) << "a diamond between the button and its counter";
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/room_collect_flight_reference.png");
-    frames(130);  // the counter's refresh three seconds after the payment
+    pass(2.6);  // the counter's refresh three seconds after the payment
     EXPECT_EQ(game_player::_instance().get_dia(), balance + 180);
     EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(),
               std::to_string(balance + 180));
@@ -174,7 +183,7 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
 
     // Once the icons have landed, the receipt lists the payment: diamonds, then affection; it stays
     // after the video's notice has gone.
-    frames(200);
+    pass(4);
     ASSERT_NE(find("ui_root/receive_award/page/grid"), nullptr);
     const engine::Image receipt = engine::capture_screen();
     const auto& cells = find("ui_root/receive_award/page/grid")->children();
