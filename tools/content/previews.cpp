@@ -104,8 +104,9 @@ bool write_previews(const std::filesystem::path& folder) {
     scene.push_back({&room, "", 0, {}, {}, vec3(0)});
     save("room", render_preview(scene, view));
     PreviewCamera corner = view;
-    corner.eye = {1.8f, 1.7f, 1.6f};
-    corner.target = {-1.5f, 0.6f, -0.5f};
+    // Toward the bed and the bath (in the file, the room mirrored, they are at +x).
+    corner.eye = {-1.8f, 1.7f, 1.6f};
+    corner.target = {1.5f, 0.6f, -0.5f};
     save("room_corner", render_preview({{&room, "", 0, {}, {}, vec3(0)}}, corner));
     return ok;
 }
