@@ -69,7 +69,9 @@ TEST_F(RoomScreenWindowTest, AFirstStartShowsTheHeroineChoiceAndAChoiceSeedsHerL
 TEST_F(RoomScreenWindowTest, AReturningPlayerSeesTheRoomScreenOverHerRoom) {
     returning_player();
     open_scene("roomyj");
-    frames(100);  // a second after the day starts, the room screen shows
+    // The room screen shows a second after the day starts; the day's first outfit change (base body,
+    // then the outfit 0.8 s later) is over by two and a half.
+    frames(150);
     ASSERT_TRUE(find("ui_root/room_screen/gui")->active_self());
     EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(), "500");
     const engine::Image screen = engine::capture_screen();

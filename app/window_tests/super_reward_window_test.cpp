@@ -37,7 +37,7 @@ TEST_F(SuperRewardWindowTest, TheOfferThenTheBallShrinkingUnderTapsWithHeartsFly
     returning_player();
     engine::prefs().set_int(day_keys::super_rewards, 1);  // one super reward earned
     open_scene("roomyj");
-    frames(100);
+    frames(150);  // the room screen is up and she is dressed for her activity
     GoodSuperRandom* game = GoodSuperRandom::_instance.get();
     ASSERT_NE(game, nullptr);
 
