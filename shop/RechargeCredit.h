@@ -1,7 +1,8 @@
 #pragma once
-// RechargeCredit: the room scene's listener for the diamond credit "recharge2", which it hands to the
-// order book (recharge_orders.h). The shop controller takes this over when the room has one; until
-// then the scene carries this component beside the payment paths.
+// RechargeCredit: a scene's one listener for the diamond credit "recharge2", which it hands to the
+// order book (recharge_orders.h). It comes with the payment paths (the template "payments"), so a
+// scene with payments credits them whether or not it has a shop; a second one would see every
+// credit refused as already paid.
 
 #include <memory>
 

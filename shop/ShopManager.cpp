@@ -130,8 +130,14 @@ void ShopManager::openDressGUI(engine::SceneObject* callTarget) {
 void ShopManager::openRechargeGUI(engine::SceneObject* callTarget) {
     if (no_top_up_channel()) return;
     if (callTarget) m_callTarget = callTarget->ref();
-    if (m_recharge) m_recharge->open();
-    else engine::log("ShopManager: no recharge list in this scene");
+    show_recharge(callTarget);
+}
+
+void ShopManager::show_recharge(engine::SceneObject* over) {
+    if (m_recharge)
+        m_recharge->open_over(over);
+    else
+        engine::log_warning("ShopManager: no recharge list in this scene");
 }
 
 void ShopManager::show_select_page_balance() {
@@ -209,9 +215,9 @@ void ShopManager::select_card(const std::string& name) {
         break;
     case 3:
     case 8:
+        // Over the select page, which comes back when the list closes; the shop's caller stays.
         if (no_top_up_channel()) break;
-        hide_select();
-        openRechargeGUI(nullptr);
+        show_recharge(m_selectPage.get());
         break;
     default:
         break;

@@ -89,6 +89,8 @@ private:
     void build_lists();
     // Opens the booth of a select-page card number (0 apparel, 1 food, 2 sundries, 3 and 8 recharge).
     void select_card(const std::string& number);
+    // The recharge list, over the page that hides until it closes (none: over what shows).
+    void show_recharge(engine::SceneObject* over);
     void show_select_page_balance();
     void close_pages();
 };

@@ -1,9 +1,16 @@
 // The shop in the window, as a player goes through it: the room screen's shop button opens the
-// select page, a script opens the apparel booth with its cards and icons, the dialog asking for the summer dress at the card's price, and the heroine
-// dressed in it once it is worn from its card. Runs on a virtual display of its own and skips where
-// Xvfb cannot start.
+// select page, a script opens the apparel booth with its cards and icons, the dialog asking for the
+// summer dress at the card's price, and the heroine dressed in it once it is worn from its card. And
+// the shop's top-up: the list of diamond packs over the select page, a bag bought at the stand-in
+// cashier with an order the local signing server signs. Runs on a virtual display of its own and
+// skips where Xvfb cannot start.
 
+#include <chrono>
+#include <thread>
+
+#include "app/devserver/dev_server.h"
 #include "app/window_tests/game_window_test.h"
+#include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
@@ -12,6 +19,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture.h"
 #include "heroine/unit.h"
+#include "services/order_signature.h"
+#include "services/standins/standin_settings.h"
 
 namespace {
 
@@ -22,9 +31,7 @@ TEST_F(ShopWindowTest, TheSummerDressIsBoughtAtItsShownPriceAndWorn) {
     open_scene("roomyj");
     frames(60);
     play("wait 2\n", 60);
-    // The room screen's shop button, pressed as its click does.
-    find("ui_root/room_screen/gui/Right/bt_shop")->get_component<engine::UIButton>()->click();
-    frames(50);  // the cards' entrance is over
+    play("click ui_root/room_screen/gui/Right/bt_shop\n", 50);  // the cards' entrance is over
     ASSERT_NE(engine::find_object("ui_root/shop/select_page"), nullptr);
     engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/shop_select_reference.png");
     play("post Open_Shop_type s:0\nwait 1.5\n", 45);
@@ -46,6 +53,47 @@ TEST_F(ShopWindowTest, TheSummerDressIsBoughtAtItsShownPriceAndWorn) {
     // The summer dress is on: its skirt bones came with it.
     EXPECT_NE(girl->object().find("Bip01/Bip01 Pelvis/body34_skirt0_1"), nullptr);
     engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/shop_dressed_reference.png");
+}
+
+TEST_F(ShopWindowTest, TheTopUpSellsABagOfDiamondsAtTheCashier) {
+    const auto key = order_signer::generate();
+    ASSERT_TRUE(key);
+    devserver::DevServer server;
+    server.set_signing_key(*key);
+    ASSERT_TRUE(server.bind(0));
+    server.start();
+    setenv("no_proxy", "127.0.0.1", 1);
+    standins::current_settings().payment = standins::payment_outcome::ask;
+    returning_player();
+    game_data& data = game_data::_instance();
+    data.m_sign_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/sign";
+    data.m_sign_public_key = key->public_key();
+    data.m_androidZhifu = 1;  // the manifest's Alipay switch, on
+    open_scene("roomyj");
+    frames(60);
+    play(
+        "wait 2\nclick ui_root/room_screen/gui/Right/bt_shop\nwait 1\nclick "
+        "ui_root/shop/select_page/select/3\nwait 0.5\n",
+        200);
+    EXPECT_EQ(engine::find_object("ui_root/shop/select_page"), nullptr);  // hidden under the list
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/shop_recharge_reference.png");
+
+    const int diamonds = game_player::_instance().get_dia();
+    play("click ui_root/recharge_page/gui/sheet/grid/80003\n", 2);
+    // The signing request runs on the server's thread in real time.
+    for (int i = 0; i < 500 && !engine::find_object("host_screen/payment_panel"); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_NE(engine::find_object("host_screen/payment_panel"), nullptr);
+    play("wait 0.5\nclick host_screen/payment_panel/sheet/pay\nwait 1\n", 60);
+    EXPECT_EQ(game_player::_instance().get_dia(), diamonds + 300);
+    EXPECT_EQ(find("ui_root/recharge_page/gui/sheet/balance/value")->get_component<engine::UILabel>()->text(),
+              std::to_string(diamonds + 300));
+
+    play("click ui_root/recharge_page/gui/sheet/close\nwait 0.5\n", 30);
+    EXPECT_TRUE(find("ui_root/shop/select_page")->active_self());
 }
 
 }  // namespace
