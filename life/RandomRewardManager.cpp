@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
+#include "life/reward_flight.h"
 
 namespace {
 
@@ -88,9 +89,13 @@ void RandomRewardManager::InstantiateReward(int count, const engine::Ref<engine:
         return;
     }
     const engine::SceneObject* target = target_of(prefab);
+    if (!target || has_own_flight(*prefab)) {
+        reward_flight::launch(root, *prefab, count);
+        return;
+    }
     for (int i = 0; i < std::max(count, 1); ++i) {
         engine::SceneObject& icon = shown_copy(*prefab, root);
-        if (target && !has_own_flight(icon)) fly_straight(icon, root, *target, i);
+        fly_straight(icon, root, *target, i);
         engine::destroy(&icon, kIconLife);
     }
 }

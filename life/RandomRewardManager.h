@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
+#include "life/reward_flight.h"
 
 class RandomRewardManager : public engine::Behaviour,
                             public scene_singleton<RandomRewardManager, singleton_rule::first_stays> {
@@ -19,7 +20,7 @@ class RandomRewardManager : public engine::Behaviour,
     static void describe(engine::Fields& f);
 
     // Seconds a flying icon and a tip live.
-    static constexpr float kIconLife = 3.7f, kTipLife = 3.0f;
+    static constexpr float kIconLife = reward_flight::kIconLife, kTipLife = 3.0f;
 
     engine::Ref<engine::SceneObject> m_RandomReward;  // shown and hidden as a whole
     engine::Ref<engine::SceneObject> m_diamont_pre;   // flying diamond template
