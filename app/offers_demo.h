@@ -1,9 +1,10 @@
 #pragma once
 // The offers scene ("--scene offers"): the room's rewarded-ad offers and its top-up list on a board of
-// their own, played through the real ad controller, payment path and order book, until the room
-// screen carries them. Each offer's button posts its bus key ("FacebookAds", "PlayerCollectAds",
-// "PlaySuperReward", "PlayPhotoReward"); the board shows the balances and the daily ad's cool-down, and
-// stands in for the room's idle collection: "PlayerCollectAdsEnd" pays its pile three times over.
+// their own, played through the real ad controller, payment path and order book, every offer one
+// button away (in the room they wait on their own screens and bubbles). Each offer's button posts its
+// bus key ("FacebookAds", "PlayerCollectAds", "PlaySuperReward", "PlayPhotoReward"); the board shows
+// the balances and the daily ad's cool-down, and stands in for the room's idle collection:
+// "PlayerCollectAdsEnd" pays its pile three times over.
 
 #include <memory>
 

@@ -2,9 +2,16 @@
 // there; a folder that cannot be written says so instead.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +81,52 @@ TEST_F(PhotoSaving, AFolderThatCannotBeWrittenSaysSoAndNothingIsSaidSaved) {
     game_data::_instance().m_photo_folder = (blocked / "photos").string();
     EXPECT_EQ(save_and_hear(photo), std::vector<std::string>{text("photo_failed")});
     EXPECT_TRUE(photo.path_save.empty());
+}
+
+// An album or a sharing app may open a photo the moment its name shows up: the folder's own change
+// events show that the name arrives only by a rename of a finished file, never by writing into it.
+TEST(PhotoFile, APhotoShowsUpUnderItsNameOnlyWhole) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "photo_whole";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(
+        ::inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO), 0);
+
+    engine::Image picture(320, 200, {90, 140, 200, 255});
+    const auto path = photo_file::save(picture, engine::DateTime::make(2024, 3, 5, 9, 7, 2), folder);
+    ASSERT_TRUE(path);
+
+    std::vector<std::pair<std::string, std::uint32_t>> events;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(at);
+            events.emplace_back(e->len ? e->name : "", e->mask);
+            at += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(watch);
+    const std::string name = path->filename().string();
+    int arrivals = 0;
+    for (const auto& [file, mask] : events) {
+        if (file == name) {
+            EXPECT_EQ(mask, std::uint32_t(IN_MOVED_TO)) << "the photo's own name was written into";
+            ++arrivals;
+        } else {
+            EXPECT_NE(std::filesystem::path(file).extension(), ".png")
+                << file << " looks like a photo while written";
+        }
+    }
+    EXPECT_EQ(arrivals, 1);
+    const auto bytes = engine::read_file_bytes(*path);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(engine::decode_png(*bytes));
+    // Nothing else is left beside it: the temporary went with the rename.
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(PhotoFile, NamesAndSizesFollowTheClockAndTheScreen) {

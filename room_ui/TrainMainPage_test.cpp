@@ -219,7 +219,10 @@ TEST_F(RoomScreen, TheCollectionAdPaysThreeTimesOnceAndOnlyForAWatchedRequest) {
     post(msg("PlayerCollectAdsEnd"));
     EXPECT_TRUE(rewards.settled.empty()) << "no request of this screen: nothing is paid";
 
-    page->RequestCollectAds();  // the room's stand-in ad provider plays it to the end
+    // The ad network initialises and the library loads its first video; then the room's ad controller
+    // plays it to the end.
+    advance_seconds(1.2);
+    page->RequestCollectAds();
     for (int i = 0; i < 300 && page->collect_ad_pending(); ++i) step();
     EXPECT_EQ(rewards.settled, std::vector<int>{3});
     EXPECT_EQ(rewards.resets, 1);
@@ -228,6 +231,14 @@ TEST_F(RoomScreen, TheCollectionAdPaysThreeTimesOnceAndOnlyForAWatchedRequest) {
 
     post(msg("PlayerCollectAdsEnd"));
     EXPECT_EQ(rewards.settled, std::vector<int>{3}) << "a second end pays nothing";
+
+    // A video closed before its end pays nothing, and the pile waits for the next claim.
+    standins::current_settings().ads = standins::ad_outcome::skipped;
+    page->RequestCollectAds();
+    for (int i = 0; i < 300 && page->collect_ad_pending(); ++i) step();
+    step(3);
+    EXPECT_EQ(rewards.settled, std::vector<int>{3});
+    EXPECT_EQ(rewards.resets, 1);
 }
 
 TEST_F(RoomScreen, TheOfflineRewardPopupCoversTheScreenAndItsVideoPaysTheOffer) {

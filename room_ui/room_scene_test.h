@@ -17,6 +17,8 @@
 #include "engine/ui/ui_test_fixture.h"
 #include "extras/extras_components.h"
 #include "room_ui/room_ui_components.h"
+#include "services/services_components.h"
+#include "services/standins/standin_settings.h"
 
 namespace room_ui::testing {
 
@@ -41,6 +43,10 @@ protected:
         register_core_components();
         register_room_ui_components();
         register_extras_components();  // the mini-game panel the room carries hides itself
+        register_services_components();  // the room's ad controller and its providers
+        // Short videos that play to the end; a test that wants another outcome sets it.
+        standins::current_settings().ads = standins::ad_outcome::completed;
+        standins::current_settings().ad_seconds = 0.4f;
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
         ASSERT_TRUE(engine::load_scene("roomyj"));
         step();  // the scene change

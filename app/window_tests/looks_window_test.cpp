@@ -2,6 +2,7 @@
 // editor whose slider reshapes her face at once, and the photo button whose PNG shows what the screen
 // shows. Runs on a virtual display of its own and skips where Xvfb cannot start.
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/window_tests/game_window_test.h"
@@ -63,10 +64,14 @@ TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
     play("click ui_root/photo/bar/bt_cam\n", 10);
     ASSERT_NE(find("ui_root/photo/preview"), nullptr);
     play("click ui_root/photo/preview/bt_seve\n", 1);
-    // The PNG is written beside the game; the photo mode says where once it is there.
+    // The PNG is encoded and written beside the game, slowly on a busy machine; the photo mode says
+    // where once it is whole, so the wait is for that and not for a count of frames.
     PhotoManager* photo_mode = PhotoManager::_instance.get();
     ASSERT_NE(photo_mode, nullptr);
-    for (int i = 0; i < 600 && (photo_mode->saving() || photo_mode->path_save.empty()); ++i) frames(1);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while ((photo_mode->saving() || photo_mode->path_save.empty()) &&
+           std::chrono::steady_clock::now() < give_up)
+        frames(1);
     ASSERT_FALSE(photo_mode->path_save.empty());
     const std::filesystem::path photo = photo_mode->path_save;
     EXPECT_EQ(photo.parent_path(), writable() / "photos");

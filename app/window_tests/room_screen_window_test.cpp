@@ -11,6 +11,8 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
+#include "services/standins/host_screen.h"
+#include "services/standins/standin_settings.h"
 
 namespace {
 
@@ -120,9 +122,11 @@ TEST_F(RoomScreenWindowTest, DraggingOverTheRoomTurnsTheCameraAndTheWheelBringsI
     EXPECT_FLOAT_EQ(holder->transform().local_position().z, 0.5f) << "no nearer than half a metre";
 }
 
-// An hour's pile on the collection button; its claim offers the video, which the room's stand-in
-// provider plays to the end, and the balance grows by three times the pile.
+// An hour's pile on the collection button; its claim offers the video, which the game's ad controller
+// plays over the room to the end, and the balance grows by three times the pile.
 TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVideoAndListsItsPayment) {
+    standins::current_settings().ads = standins::ad_outcome::completed;
+    standins::current_settings().ad_seconds = 2.0f;
     returning_player();
     // She left an hour ago at mood 5, and the pile's projection was stored as she left.
     engine::prefs().set_int(day_keys::mood, 5);
@@ -160,10 +164,18 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
     engine::testing::expect_close_to_reference(offer, "app/window_tests/room_collect_offer_reference.png");
 
     click_at_ui(engine::to_ui_space(*find("ui_root/collect_offer/ok"), engine::Vec3(0.0f)));
-    // Paid once the video has played: the icons pop out of the button, bounce and fly to the counters.
+    play("wait 0.6\n", 30);
+    ASSERT_TRUE(standins::host_screen_showing());
+    EXPECT_EQ(find("host_screen/video_panel/countdown/Label")->get_component<engine::UILabel>()->text(), "2");
+    EXPECT_EQ(game_player::_instance().get_dia(), balance);  // nothing before the video ends
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/room_collect_video_reference.png");
+    // Paid once the video has played (its last 1.4 s and its 1.5 s reward notice): the icons pop out of
+    // the button, bounce and fly to the counters.
     engine::SceneObject* pile = find(button.c_str());
     const std::size_t own = pile->children().size();
-    for (int i = 0; i < 40 && pile->children().size() == own; ++i) pass(0.1);
+    for (int i = 0; i < 80 && pile->children().size() == own; ++i) pass(0.1);
+    EXPECT_FALSE(standins::host_screen_showing());
     ASSERT_EQ(pile->children().size(), own + 2)
         << "a diamond and a heart: under 100 diamonds, under 1000 affection";
     pass(2.4);
