@@ -259,11 +259,12 @@ TEST_F(RoomScreen, TheOfflineRewardPopupCoversTheScreenAndItsVideoPaysTheOffer) 
     EXPECT_EQ(text(std::string(kPopup) + "/allobj/feel"), "5");
     EXPECT_FALSE(page->m_gui->active_self()) << "it covers the main panel";
 
-    press(std::string(kPopup) + "/ok");  // the room's stand-in ad provider plays it to the end
+    advance_seconds(1.2);                // the ad network initialises and the library loads its first video
+    press(std::string(kPopup) + "/ok");  // the room's ad controller plays it to the end
     step();
     EXPECT_EQ(find_any(kPopup), nullptr) << "closed";
     EXPECT_TRUE(page->m_gui->active_self()) << "the main panel is back";
-    advance_seconds(2);
+    advance_seconds(3);  // the video and its reward notice
     EXPECT_EQ(player.get_dia(), diamonds + 16);
     EXPECT_EQ(player.GetGoodFeelingValue(), affection + 5);
     EXPECT_EQ(text(kNotice), game_data::_instance().get_t_language("facebook_22").value());

@@ -41,5 +41,6 @@ expect("dia_num [UILabel] text=\"60\" visible" "${out}" "the idle collection an 
 expect("text [UILabel other_language] text=\"看一段短视频，这次收获变成三倍！\" visible" "${out}" "the video offer")
 expect("CollectScript: paid 180 diamonds" "${err}" "the tripled claim")
 expect("num [UILabel] text=\"x180\" visible" "${out}" "the receipt of the claim")
-expect("num [UILabel] text=\"x2163\" visible" "${out}" "the receipt of the claim")
+# The affection the pile grew to by the end of the 5 s video.
+expect("num [UILabel] text=\"x2169\" visible" "${out}" "the receipt of the claim")
 expect("num [UILabel] text=\"680\" visible" "${out}" "the balance after the claim")
