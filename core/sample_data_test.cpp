@@ -1,5 +1,6 @@
 // The shipped data set: it loads without a complaint, every id one table names exists in the table it
-// refers to, and every text the core looks up exists in all three languages.
+// refers to, every chapter has its picture, and every text the core looks up exists in all three
+// languages.
 
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "core/game_data.h"
 #include "core/test_tables.h"
+#include "engine/files/texture.h"
 
 namespace {
 
@@ -40,6 +42,10 @@ protected:
 
     bool has_item(int id) { return id == 0 || store.get_t_item(id) != nullptr; }
     bool has_text(const std::string& key) { return store.get_t_language(key).has_value(); }
+    // The chapter browser's caption shows the row's picture from the bundle "memory_pic".
+    bool has_chapter_picture(const std::string& icon) {
+        return store.get_asset_res<engine::Texture>("memory_pic/" + icon, "memory_pic", ".jpg") != nullptr;
+    }
 
     // Every id of the catalogue, from the type lists.
     std::set<int> all_items() {
@@ -130,12 +136,14 @@ TEST_F(SampleDataTest, EveryReferencedIdExists) {
         const auto m = store.get_t_memory(id);
         EXPECT_EQ(m->m_id, id);
         EXPECT_TRUE(has_text(m->m_slogan)) << m->m_slogan;
+        EXPECT_TRUE(has_chapter_picture(m->m_icon)) << m->m_icon;
         for (const auto& [item, count] : *m->UnlockItem) EXPECT_TRUE(has_item(item) && count > 0) << item;
     }
     for (int row = 0; row < store.get_t_memory_append_length(); ++row) {
         const int id = std::stoi(store.m_dbc_memory_append.get(0, row));
         const auto m = store.get_t_memory_append(id);
         EXPECT_TRUE(has_text(m->m_slogan)) << m->m_slogan;
+        EXPECT_TRUE(has_chapter_picture(m->m_icon)) << m->m_icon;
         for (const auto& [item, count] : *m->RewardItem) EXPECT_TRUE(has_item(item) && count > 0) << item;
         for (const auto& [attribute, value] : *m->UnlockStatic) EXPECT_TRUE(attribute_ids.contains(attribute)) << attribute;
     }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/files/file_io.h"
+#include "tools/content/chapter_pictures.h"
 #include "tools/content/clips.h"
 #include "tools/content/editor_pictures.h"
 #include "tools/content/face.h"
@@ -80,6 +81,9 @@ std::vector<OutputFile> content_files() {
     }
     files.push_back({"resources/ui/anim/speak_box_show.anim.json", speak_box_show_clip});
     files.push_back({"resources/ui/anim/speak_box.controller.json", speak_box_controller});
+    for (const auto& pic : chapter_pictures())
+        files.push_back({"streaming/memory_pic/" + pic.name + ".png",
+                         [image = pic.image] { return engine::encode_png(image); }});
     // The reward receipt's diamond and affection icons are the mini-game's own, as built-in textures.
     for (const auto& pic : match3_pictures()) {
         const char* icon = pic.name == "diamond" ? "90001" : pic.name == "heart" ? "qmv_ic_003" : nullptr;
