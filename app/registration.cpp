@@ -13,6 +13,7 @@
 #include "editors/PhotoManager.h"
 #include "editors/ShareManager.h"
 #include "editors/editors_components.h"
+#include "editors/editors_neighbours.h"
 #include "editors/save_file.h"
 #include "engine/anim/anim_components.h"
 #include "engine/audio/audio_system.h"
@@ -232,7 +233,21 @@ public:
     }
 };
 
+// The look editors reach the shop's wardrobe, makeup strip and ad offer through this.
+class editors_shop_link final : public editors_shop {
+  public:
+    static ShopManager* shop() { return ShopManager::_instance.get(); }
+    void openDressGUI(engine::SceneObject* caller) override { shop()->openDressGUI(caller); }
+    void openMakeupGUI(engine::SceneObject* caller) override { shop()->openMakeupGUI(caller); }
+    void Primaryclothing(engine::SceneObject* caller) override { shop()->Primaryclothing(caller); }
+    void open_pose_shop() override { engine::log("photo mode: the pose-item shop is not in this room"); }
+};
+
 void plug_editors_into_the_room() {
+    editors_neighbours::shop.plug([]() -> editors_shop* {
+        static editors_shop_link link;
+        return ShopManager::_instance.get() ? &link : nullptr;
+    });
     room_neighbours::photo_mode.plug([]() -> room_photo_mode* {
         static room_photo_mode_link link;
         return PhotoManager::_instance.get() ? &link : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// The piece of the room the look editors reach but that is not built in this game yet: the shop with
-// its wardrobe, makeup strip and ad offer. The game's wiring (app/registration.cpp) plugs in a getter
-// of the live shop once it exists; until then the editors log that it is missing and go on.
+// The piece of the room the look editors reach without depending on it: the shop with its wardrobe,
+// makeup strip and ad offer. The game's wiring (app/registration.cpp) plugs in a getter of the live
+// shop; in a scene without one the editors log that it is missing and go on.
 
 #include "core/neighbour_link.h"
 

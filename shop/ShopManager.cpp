@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "core/cmessage_center.h"
 #include "core/UIManager.h"
+#include "core/cmessage_center.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
@@ -21,6 +21,7 @@
 #include "engine/ui/widget.h"
 #include "life/ManagerCtrl.h"
 #include "room_ui/TrainMainPage.h"
+#include "shop/ButtonExhibit.h"
 #include "shop/buy_dialog_box.h"
 #include "shop/recharge_list.h"
 #include "shop/shop_catalogue.h"
@@ -66,6 +67,7 @@ void ShopManager::describe(engine::Fields& f) {
     f.add("m_shop", &ShopManager::m_shop);
     f.add("m_recharge", &ShopManager::m_recharge);
     f.add("m_selectPage", &ShopManager::m_selectPage);
+    f.add("m_bottomExhibit", &ShopManager::m_bottomExhibit);
 }
 
 void ShopManager::describe_methods(engine::Methods& m) {
@@ -125,6 +127,15 @@ void ShopManager::openDressGUI(engine::SceneObject* callTarget) {
         if (!no_top_up_channel()) m_shopTypes.push_back(tab("shop_button10", 8));
     }
     if (m_shop) m_shop->open_shopApparel(m_shopTypes, m_shopType);
+}
+
+void ShopManager::openMakeupGUI(engine::SceneObject* callTarget) {
+    if (callTarget) {
+        m_callTarget = callTarget->ref();
+        callTarget->set_active(false);
+    }
+    m_openType = eShopType::MAKEUP;
+    if (m_bottomExhibit) m_bottomExhibit->open_shop(m_makeupTypes, m_makeUpType);
 }
 
 void ShopManager::openRechargeGUI(engine::SceneObject* callTarget) {
@@ -226,6 +237,7 @@ void ShopManager::select_card(const std::string& name) {
 
 void ShopManager::close_pages() {
     if (m_shop) m_shop->close_shop();
+    if (m_bottomExhibit) m_bottomExhibit->close_shop();
     if (m_selectPage) m_selectPage->set_active(false);
     if (m_buyDialog) m_buyDialog->object().set_active(false);
 }
@@ -236,6 +248,14 @@ void ShopManager::closeShopGUI() {
     if (!m_callTarget) {
         if (TrainMainPage* room = TrainMainPage::_instance.get(); room && room->m_gui) m_callTarget = room->m_gui;
     }
+    if (m_callTarget) m_callTarget->set_active(true);
+    m_openType = eShopType::NULL_;
+}
+
+void ShopManager::closeMakeupGUI() {
+    if (m_shop) m_shop->close_shop();
+    if (m_bottomExhibit) m_bottomExhibit->close_shop();
+    // The makeup page asked for the strip; it comes back.
     if (m_callTarget) m_callTarget->set_active(true);
     m_openType = eShopType::NULL_;
 }
@@ -294,6 +314,10 @@ bool ShopManager::buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, 
     sys::prompt_dialog_box(row->name + shop_text("label_random_tips89"));
     if (closeShop) {
         closeShopGUI();
+    } else if (m_bottomExhibit && m_bottomExhibit->object().active_self() &&
+               m_bottomExhibit->m_type == row->type) {
+        // The strip's card bought shows it owned, or a second click would ask to buy it again.
+        m_bottomExhibit->show_type(row->type);
     } else if (m_shop && m_shop->object().active_self()) {
         // The card bought is set up again, now owned.
         if (row->type == 1 || row->type == 5 || row->type == 6 || row->type == 40 || row->type == 50) {

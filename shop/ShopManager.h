@@ -27,6 +27,7 @@
 namespace engine {
 class SceneObject;
 }
+class ButtonExhibit;
 class buy_dialog_box;
 class shop_gui;
 class recharge_list;
@@ -47,6 +48,7 @@ public:
     engine::Ref<buy_dialog_box> m_buyDialog;
     engine::Ref<shop_gui> m_shop;
     engine::Ref<recharge_list> m_recharge;  // the diamond packs page
+    engine::Ref<ButtonExhibit> m_bottomExhibit;  // the makeup strip
     engine::Ref<engine::SceneObject> m_callTarget;
     engine::Ref<engine::SceneObject> m_selectPage;  // children "select", "booth_res", "theme/dia/Label"
     booth_list m_shopTypes, m_ApparelTypes, m_SundriesTypes, m_makeupTypes, m_FoodTypes, SelectTypesList;
@@ -62,6 +64,9 @@ public:
     // --- Pages ---
     engine::SceneObject* OpenShopGUI(engine::SceneObject* callTarget);
     void openDressGUI(engine::SceneObject* callTarget);
+    // The makeup strip with the makeup booths of the heroine; its "close" shows the caller again.
+    void openMakeupGUI(engine::SceneObject* callTarget);
+    void closeMakeupGUI();
     void openRechargeGUI(engine::SceneObject* callTarget);
     void OpenShopSelect(const booth_list& list);
     // A select-page card, by its object name.

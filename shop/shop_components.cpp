@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "shop/BackpackManager.h"
+#include "shop/ButtonExhibit.h"
 #include "shop/RechargeCredit.h"
 #include "shop/ShopManager.h"
 #include "shop/buy_dialog_box.h"
@@ -16,6 +17,7 @@ void register_shop_components() {
     engine::ComponentRegistry::add<buy_dialog_box>();
     engine::ComponentRegistry::add<shop_gui>();
     engine::ComponentRegistry::add<ShopManager>();
+    engine::ComponentRegistry::add<ButtonExhibit>();
     engine::ComponentRegistry::add<Backpack_gui>();
     engine::ComponentRegistry::add<BackpackManager>();
 }

@@ -1,16 +1,20 @@
 // The look editors in the window, as a player sees them: the makeup page over the heroine, the face
-// editor whose slider reshapes her face at once, and the photo button whose PNG shows what the screen
-// shows. Runs on a virtual display of its own and skips where Xvfb cannot start.
+// editor whose slider reshapes her face at once, the photo button whose PNG shows what the screen
+// shows, and the shops the page opens: the makeup strip along the bottom under her, its pupils bought
+// and worn from a card, and the wardrobe. Runs on a virtual display of its own and skips where Xvfb
+// cannot start.
 
 #include <chrono>
 #include <filesystem>
 
 #include "app/window_tests/game_window_test.h"
 #include "core/game_data.h"
+#include "core/game_player.h"
 #include "editors/PhotoManager.h"
 #include "engine/device/device.h"
 #include "engine/files/file_io.h"
 #include "engine/image/image.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/progress_bar.h"
@@ -26,6 +30,10 @@ protected:
         open_scene("App_Main3");
         frames(60);
         game_data::_instance().m_photo_folder = (writable() / "photos").string();
+    }
+    static bool shown(const char* path) {
+        const engine::SceneObject* object = engine::find_object(path);
+        return object && object->active_in_hierarchy();
     }
     // Pixels unlike between two shots inside the middle of the screen, where her face is.
     static int face_pixels_changed(const engine::Image& a, const engine::Image& b) {
@@ -101,6 +109,32 @@ TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
     EXPECT_GT(unlike_corner, samples / 4);  // not one flat colour
     frames(15);  // the photo buttons come back 0.2 s after the preview closes
     EXPECT_NE(find("ui_root/photo/bar"), nullptr);
+}
+
+TEST_F(LooksWindowTest, TheMakeupStripAndTheWardrobeOpenOverHer) {
+    play("click ui_root/makeup/gui/right/bt_makeup\nwait 0.5\nclick ui_root/shop/makeup_strip/tabs/18\n", 40);
+    ASSERT_TRUE(shown("ui_root/shop/makeup_strip/strip/180002"));
+    EXPECT_FALSE(shown("ui_root/makeup/gui"));
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/dress_shop_makeup_reference.png");
+
+    // Blue pupils for coins, then worn from their card.
+    const int coins = game_player::_instance().get_gold();
+    play(
+        "click ui_root/shop/makeup_strip/strip/180002/buy\nwait 0.5\nclick ui_root/shop/buy_dialog/ok\nwait "
+        "1\n"
+        "click ui_root/shop/makeup_strip/strip/180002/use\nwait 0.5\n",
+        100);
+    EXPECT_EQ(game_player::_instance().get_gold(), coins - 300);
+    EXPECT_EQ(engine::prefs().get_int("sz_18", 0), 180002);
+
+    play(
+        "click ui_root/shop/makeup_strip/close\nwait 0.5\nclick ui_root/makeup/gui/right/bt_shop\nwait 1.5\n",
+        120);
+    EXPECT_FALSE(shown("ui_root/shop/makeup_strip"));
+    ASSERT_TRUE(shown("ui_root/shop/shop_page"));
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/dress_shop_wardrobe_reference.png");
 }
 
 }  // namespace
