@@ -10,13 +10,14 @@
 
 #include "app/registration.h"
 #include "core/game_player.h"
-#include "engine/prefs/pref_store.h"
-#include "engine/scene/engine.h"
-#include "engine/scene/scene_object.h"
-#include "life/day_keys.h"
 #include "engine/backends/sdl/window_test_fixture.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/runner/input_script.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/label.h"
+#include "life/day_keys.h"
 
 class GameWindowTest : public engine::testing::WindowTest {
 protected:
@@ -40,6 +41,14 @@ protected:
     void set_aside_heroine_choice() {
         frames(1);
         if (engine::SceneObject* choice = engine::find_object("ui_root/role_select(Clone)")) engine::destroy(choice);
+    }
+    // The label at `path` is shown and its text drawn in the capture.
+    void expect_text(const engine::Image& shot, const char* path) {
+        SCOPED_TRACE(path);
+        engine::SceneObject* o = find(path);
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->active_in_hierarchy());
+        engine::testing::expect_text_pixels(shot, *o->get_component<engine::UILabel>());
     }
     void play(const std::string& lines, int frame_count) {
         const auto file = writable() / "test.script";

@@ -23,13 +23,6 @@ protected:
         clock().set_local(engine::DateTime::make(2026, 3, 14, 9, 30, 0));
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
     }
-    void expect_text(const engine::Image& shot, const char* path) {
-        SCOPED_TRACE(path);
-        engine::SceneObject* o = find(path);
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->active_in_hierarchy());
-        engine::testing::expect_text_pixels(shot, *o->get_component<engine::UILabel>());
-    }
     // Game time in frames of a tenth of a second, for waits where no single frame matters: each
     // frame drawn costs the most under a software renderer.
     void pass(double seconds) {

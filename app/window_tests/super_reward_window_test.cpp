@@ -23,13 +23,6 @@ class SuperRewardWindowTest : public GameWindowTest {
         clock().set_local(engine::DateTime::make(2026, 3, 14, 9, 30, 0));
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
     }
-    void expect_text(const engine::Image& shot, const char* path) {
-        SCOPED_TRACE(path);
-        engine::SceneObject* o = find(path);
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->active_in_hierarchy());
-        engine::testing::expect_text_pixels(shot, *o->get_component<engine::UILabel>());
-    }
     void click(const char* path) { click_at_ui(engine::to_ui_space(*find(path), engine::Vec3(0.0f))); }
 };
 
