@@ -1,5 +1,6 @@
 #include "tools/content/previews.h"
 
+#include "tools/content/chooser_pictures.h"
 #include "tools/content/match3_pictures.h"
 #include "tools/content/newbie_pictures.h"
 #include "tools/content/reward_pictures.h"
@@ -43,6 +44,7 @@ bool write_previews(const std::filesystem::path& folder) {
     save("super_reward_atlas", contact_sheet(super_reward_pictures()));
     save("reward_atlas", contact_sheet(reward_pictures()));
     save("newbie_atlas", contact_sheet(newbie_pictures()));
+    save("chooser_atlas", contact_sheet(chooser_pictures()));
     const Model girl = heroine_model();
     const std::vector<Model> outfit = {part_model("body33"), part_model("shoes28")};
 
