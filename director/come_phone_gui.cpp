@@ -16,7 +16,7 @@ void come_phone_gui::describe_methods(engine::Methods& m) {
     m.add("click", &come_phone_gui::click);
 }
 
-void come_phone_gui::start() {
+void come_phone_gui::awake() {
     cmessage_center::join(this);
     object().set_active(false);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // come_phone_gui: the story's incoming-call popup. "come_phone" [caller's name, -, script reference]
 // shows it fading and sliding in with the caller's name; answering plays the call's script. The popup
-// starts shown, joins the bus and hides itself, so the director's "come_phone" always finds it.
+// starts shown, joins the bus and hides itself as soon as it is loaded, so the director's "come_phone" always
+// finds it.
 
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ class come_phone_gui : public engine::Behaviour, public IMessage {
     // The answer button: plays the call's script, if it has one, and hides the popup.
     void click();
 
-    void start() override;
+    void awake() override;
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& message) override;
 };

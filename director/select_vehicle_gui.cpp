@@ -13,7 +13,7 @@ void select_vehicle_gui::describe_methods(engine::Methods& m) {
     m.add("click", &select_vehicle_gui::click);
 }
 
-void select_vehicle_gui::start() {
+void select_vehicle_gui::awake() {
     cmessage_center::join(this);
     object().set_active(false);
 }

@@ -23,7 +23,7 @@ class select_vehicle_gui : public engine::Behaviour, public IMessage {
 
     void click(engine::SceneObject* clicked);
 
-    void start() override;
+    void awake() override;
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& message) override;
 };

@@ -145,7 +145,7 @@ TEST_F(StoryScripts, EveryTextAScriptShowsIsInTheStoryTableInEveryLanguage) {
             if (type == "show_memory_text") {
                 keys.push_back(arg(1));
                 if (arg(3) != "Name") keys.push_back(arg(3));
-            } else if (type.starts_with("select_text_")) {
+            } else if (type.starts_with("select_text_") && type != "select_text_y_n") {  // y/n holds scripts
                 for (int i = 0; i < (type.back() - '0'); ++i) keys.push_back(arg(4 * i));
             } else if (type == "New_BieGuide" && arg(0) == "Update_Speak_text") {
                 keys.push_back(arg(1));
