@@ -28,3 +28,13 @@ function(expect_no_faults)
     endif()
   endforeach()
 endfunction()
+
+# A story run logged no fault of its scripts, its dialogue box or the scene's file.
+function(expect_no_story_faults)
+  foreach(fault "导演脚本错误" "directors错误" "director: " "director script " "speak_gui_ex: " "${SCENE}.json: ")
+    string(FIND "${err}" "${fault}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "the story logged \"${fault}\"\n--- stderr ---\n${err}")
+    endif()
+  endforeach()
+endfunction()

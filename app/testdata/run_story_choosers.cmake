@@ -8,12 +8,7 @@ set(SCENE roomyj)
 include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
 
 expect_status(0)
-foreach(fault "导演脚本错误" "directors错误" "director: " "director script " "speak_gui_ex: " "roomyj.json: ")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the story logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_no_story_faults()
 
 # The dumps of the room's interface, one after each step of the script.
 string(ASCII 1 mark)
