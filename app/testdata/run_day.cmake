@@ -5,13 +5,8 @@
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(
-  COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --clock "2026-03-14 05:59:00"
-          --script ${SRC}/day_prepare.script
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "preparing the player: exit status ${status}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/day_prepare.cmake)
+prepare_returning_player("2026-03-14 05:59:00")
 execute_process(
   COMMAND ${ROOMLIFE} --headless --scene roomyj --language ChineseSimplified --writable ${WORK}/writable
           --clock "2026-03-14 06:00:00" --step 1 --seconds 86500 --script ${SRC}/day.script
