@@ -16,7 +16,9 @@ void Greeter::start() {
     invoke("Reply", m_delay);
 }
 
-void Greeter::reply() { engine::logf("{}: {}", object().name(), m_reply); }
+void Greeter::reply() {
+    engine::logf("{}: {}", object().name(), m_reply);
+}
 
 void Greeter::describe(engine::Fields& f) {
     f.add("m_greeting", &Greeter::m_greeting);
@@ -24,7 +26,9 @@ void Greeter::describe(engine::Fields& f) {
     f.add("m_delay", &Greeter::m_delay);
 }
 
-void Greeter::describe_methods(engine::Methods& m) { m.add("Reply", &Greeter::reply); }
+void Greeter::describe_methods(engine::Methods& m) {
+    m.add("Reply", &Greeter::reply);
+}
 
 void ClockWatch::start() {
     tick();
@@ -33,13 +37,17 @@ void ClockWatch::start() {
 
 void ClockWatch::tick() {
     const engine::DateTime t = engine::device_clock().local_now();
-    engine::logf("{}: tick {} at {:04}-{:02}-{:02} {:02}:{:02}:{:02}", object().name(), m_ticks++, t.year, t.month, t.day,
-                 t.hour, t.minute, t.second);
+    engine::logf("{}: tick {} at {:04}-{:02}-{:02} {:02}:{:02}:{:02}", object().name(), m_ticks++, t.year,
+                 t.month, t.day, t.hour, t.minute, t.second);
 }
 
-void ClockWatch::describe(engine::Fields& f) { f.add("m_interval", &ClockWatch::m_interval); }
+void ClockWatch::describe(engine::Fields& f) {
+    f.add("m_interval", &ClockWatch::m_interval);
+}
 
-void ClockWatch::describe_methods(engine::Methods& m) { m.add("Tick", &ClockWatch::tick); }
+void ClockWatch::describe_methods(engine::Methods& m) {
+    m.add("Tick", &ClockWatch::tick);
+}
 
 void register_demo_components() {
     engine::ComponentRegistry::add<Greeter>();

@@ -11,7 +11,7 @@ namespace demo {
 
 // Logs its greeting when it starts and its reply once `m_delay` seconds later.
 class Greeter : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "DemoGreeter";
     std::string m_greeting = "hello";
     std::string m_reply = "still here";
@@ -25,7 +25,7 @@ public:
 
 // Logs the device clock every `m_interval` seconds, counting the ticks.
 class ClockWatch : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "DemoClockWatch";
     float m_interval = 2.0f;
     int m_ticks = 0;

@@ -25,7 +25,9 @@ void FigureDemo::describe(engine::Fields& f) {
     f.add("m_blink_seconds", &FigureDemo::m_blink_seconds);
 }
 
-void FigureDemo::describe_methods(engine::Methods& m) { m.add("click", &FigureDemo::click); }
+void FigureDemo::describe_methods(engine::Methods& m) {
+    m.add("click", &FigureDemo::click);
+}
 
 std::string FigureDemo::leading_clip() const {
     const engine::Animation* figure = m_figure.get();
@@ -45,13 +47,15 @@ void FigureDemo::update() {
     m_time += dt;
     if (engine::Transform* target = m_look_target.get(); target && m_look_period > 0) {
         const float a = m_time / m_look_period * 2 * engine::pi;
-        target->set_position(m_look_centre + engine::Vec3(std::sin(a) * m_look_size.x, std::sin(2 * a) * m_look_size.y, 0));
+        target->set_position(m_look_centre +
+                             engine::Vec3(std::sin(a) * m_look_size.x, std::sin(2 * a) * m_look_size.y, 0));
     }
     if (m_blink_left > 0) {
         m_blink_left -= dt;
         if (engine::SkinnedMeshRenderer* body = m_body.get()) {
-            body->set_blend_shape_weight(body->shared_mesh() ? body->shared_mesh()->blend_shape_index("blink") : -1,
-                                         m_blink_left > 0 ? 100.0f : 0.0f);
+            body->set_blend_shape_weight(
+                body->shared_mesh() ? body->shared_mesh()->blend_shape_index("blink") : -1,
+                m_blink_left > 0 ? 100.0f : 0.0f);
         }
     }
     if (const std::string lead = leading_clip(); !lead.empty() && lead != m_shown) {
@@ -76,6 +80,8 @@ void FigureDemo::click(engine::SceneObject* button) {
     }
 }
 
-void register_figure_components() { engine::ComponentRegistry::add<FigureDemo>(); }
+void register_figure_components() {
+    engine::ComponentRegistry::add<FigureDemo>();
+}
 
 }  // namespace demo

@@ -21,7 +21,7 @@ class Transform;
 namespace demo {
 
 class FigureDemo : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "DemoFigure";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -31,14 +31,14 @@ public:
     engine::Ref<engine::Transform> m_look_target;
     engine::Vec3 m_look_centre{0.0f};
     engine::Vec2 m_look_size{0.7f, 0.25f};  // half width and half height of the figure of eight
-    float m_look_period = 9;                 // seconds for one figure of eight
+    float m_look_period = 9;                // seconds for one figure of eight
     float m_blink_seconds = 0.25f;
 
     void update() override;
     // A button of the scene, by its object's name.
     void click(engine::SceneObject* button);
 
-private:
+  private:
     std::string leading_clip() const;
 
     std::string m_base = "idle";  // what a wave returns to

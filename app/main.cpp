@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
 #ifdef ROOMLIFE_HAS_DESKTOP
     if (!options->headless) {
         std::string why;
-        if (auto window = engine::DesktopWindow::open({}, why)) return engine::run_in_window(*options, app::register_game, *window);
+        if (auto window = engine::DesktopWindow::open({}, why))
+            return engine::run_in_window(*options, app::register_game, *window);
         std::fprintf(stderr, "roomlife: no window: %s; running headless\n", why.c_str());
     }
 #endif

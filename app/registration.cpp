@@ -63,10 +63,18 @@ void plug_modules_into_core() {
         unit* girl = unit::heroine();
         if (!girl) return false;
         switch (look) {
-        case sys::heroine_look::lip_gloss: girl->setLipGloss(value); break;
-        case sys::heroine_look::eyebrow: girl->setEyeBrow(value); break;
-        case sys::heroine_look::eye_shadow: girl->setEyeShadow(value); break;
-        case sys::heroine_look::pupils: girl->set_mei_tong(value); break;
+            case sys::heroine_look::lip_gloss:
+                girl->setLipGloss(value);
+                break;
+            case sys::heroine_look::eyebrow:
+                girl->setEyeBrow(value);
+                break;
+            case sys::heroine_look::eye_shadow:
+                girl->setEyeShadow(value);
+                break;
+            case sys::heroine_look::pupils:
+                girl->set_mei_tong(value);
+                break;
         }
         return true;
     });
@@ -78,11 +86,13 @@ void plug_modules_into_core() {
 }
 
 // Units reach the story director, which sits above them: its registry and the stored outfit at set-up.
-void plug_director_into_the_heroine() { unit::set_director_link(director::unit_link()); }
+void plug_director_into_the_heroine() {
+    unit::set_director_link(director::unit_link());
+}
 
 // The room pieces story commands call; each call is skipped while its piece is not in the room.
 class story_room_link final : public story_room {
-public:
+  public:
     void maskOut() override {
         if (MaskManager* mask = MaskManager::_instance.get()) mask->maskOut();
     }
@@ -170,7 +180,7 @@ void plug_room_into_the_director() {
 
 // The day reaches the heroine through the narrow interface it asks of her.
 class day_heroine_link final : public day_heroine {
-public:
+  public:
     void InitUnit() override {
         if (unit* girl = unit::heroine()) girl->InitUnit();
     }
@@ -185,7 +195,7 @@ day_heroine* heroine_of_the_room() {
 }
 
 class day_outfit_link final : public day_outfit {
-public:
+  public:
     void Change(int schedule_type) override { DressUpBehavior::_instance->Change(schedule_type); }
     void ChangeDress(int slot) override { DressUpBehavior::_instance->ChangeDress(slot); }
     void ChangeDress() override { DressUpBehavior::_instance->ChangeDress(); }
@@ -205,7 +215,7 @@ void plug_neighbours_into_the_day() {
 
 // The room screen reaches the photo mode and the makeup page's design files through these.
 class room_photo_mode_link final : public room_photo_mode {
-public:
+  public:
     void OpenPhotoCam(engine::SceneObject* caller) override {
         if (PhotoManager* photo = PhotoManager::_instance.get()) photo->OpenPhotoCam(caller);
     }
@@ -215,7 +225,7 @@ public:
 };
 
 class room_designs_link final : public room_designs {
-public:
+  public:
     void initMakeup() override {
         if (MakeupPage* page = MakeupPage::_instance.get()) page->initMakeup();
     }
@@ -261,7 +271,7 @@ void plug_editors_into_the_room() {
 // The reward layer as the day and the room screen reach it; its effects are skipped while the room has
 // no effect spawner.
 class rewards_link final : public day_rewards, public room_rewards {
-public:
+  public:
     static RandomReward_gui* layer() { return RandomReward_gui::_instance.get(); }
     static RandomRewardManager* effects() { return RandomRewardManager::_instance.get(); }
     // The day's calls.

@@ -55,7 +55,8 @@ void SpringsBall::sweep(float dt) {
     // From wherever the pointer left it, the ball eases onto the figure of eight.
     m_sweep_time += dt;
     const float a = m_sweep_time / m_sweep_period * 2 * engine::pi;
-    const engine::Vec3 goal = m_sweep_centre + engine::Vec3(std::sin(a) * m_sweep_size.x, std::sin(2 * a) * m_sweep_size.y, 0);
+    const engine::Vec3 goal =
+        m_sweep_centre + engine::Vec3(std::sin(a) * m_sweep_size.x, std::sin(2 * a) * m_sweep_size.y, 0);
     const engine::Vec3 now = transform().position();
     transform().set_position(now + (goal - now) * std::min(1.0f, dt * 3));
 }

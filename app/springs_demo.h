@@ -17,27 +17,27 @@ class SmoothJoint;
 namespace demo {
 
 class SpringsBall : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "DemoSpringsBall";
     static void describe(engine::Fields& f);
 
-    float m_plane_z = 0;            // the plane the ball moves in
-    float m_idle_seconds = 3;       // pointer rest before the ball sweeps by itself
+    float m_plane_z = 0;       // the plane the ball moves in
+    float m_idle_seconds = 3;  // pointer rest before the ball sweeps by itself
     engine::Vec3 m_sweep_centre{0.0f};
     engine::Vec2 m_sweep_size{0.5f, 0.15f};  // half width and half height of the figure of eight
-    float m_sweep_period = 8;       // seconds for one figure of eight
+    float m_sweep_period = 8;                // seconds for one figure of eight
     std::vector<engine::Ref<SmoothJoint>> m_chains;
 
     void start() override;
     void update() override;
 
-private:
+  private:
     void follow_pointer(engine::Vec2 pointer);
     void sweep(float dt);
     void report_contacts(float dt);
 
     engine::Vec2 m_last_pointer{0.0f};
-    float m_resting = 0;       // seconds since the pointer last moved
+    float m_resting = 0;  // seconds since the pointer last moved
     float m_sweep_time = 0;
     std::vector<bool> m_touching;   // per chain, as last reported
     std::vector<float> m_free_for;  // per chain, seconds without a contact

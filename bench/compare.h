@@ -19,7 +19,8 @@ double seconds_of(F&& f) {
 
 // Reports both costs and ours divided by the baseline's (0 when the baseline took no time).
 inline void report_against(benchmark::State& state, const std::string& ours_name, double ours,
-                           const std::string& base_name, double base, const std::string& ratio_name = "ratio") {
+                           const std::string& base_name, double base,
+                           const std::string& ratio_name = "ratio") {
     state.counters[ours_name] = ours;
     state.counters[base_name] = base;
     state.counters[ratio_name] = base > 0 ? ours / base : 0;

@@ -22,8 +22,9 @@ std::string generated_table(std::size_t bytes) {
     for (int c = 1; c < 29; ++c) text += fmt::format("\tcol{}", c);
     text += "\n编号" + std::string(28, '\t') + "\n";
     for (int id = 100000; text.size() < bytes; ++id) {
-        text += fmt::format("{}\t连衣裙{}\titem_name_{}\t{}\t0\t0\t{}\t0\tbody{}\tbody{}\t{}\t5\t\"dress,d{}\"", id, id, id,
-                            id % 50, id % 3 == 0, id % 97, id % 97, id % 1000, id);
+        text +=
+            fmt::format("{}\t连衣裙{}\titem_name_{}\t{}\t0\t0\t{}\t0\tbody{}\tbody{}\t{}\t5\t\"dress,d{}\"",
+                        id, id, id, id % 50, id % 3 == 0, id % 97, id % 97, id % 1000, id);
         text += "\t\t\t\t\t\t\t0\t0\t120\t0\t0\t2\t0\t0\t\t0\n";
     }
     return text;

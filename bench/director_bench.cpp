@@ -45,10 +45,14 @@ long plain_dispatch(std::vector<s_message>& records) {
     long seen = 0;
     for (s_message& m : records) {
         m.m_remove = true;
-        if (m.m_type == "guide") seen += 1;
-        else if (m.m_type == "hide_phone") seen += 2;
-        else if (m.m_type == "show_head_point") seen += 3;
-        else if (m.m_type == "hide_head_point") seen += 4;
+        if (m.m_type == "guide")
+            seen += 1;
+        else if (m.m_type == "hide_phone")
+            seen += 2;
+        else if (m.m_type == "show_head_point")
+            seen += 3;
+        else if (m.m_type == "hide_head_point")
+            seen += 4;
     }
     return seen;
 }
@@ -74,8 +78,10 @@ std::filesystem::path largest_script(std::string& text) {
     const auto folder = std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data" / "streaming" / "config";
     std::filesystem::path largest;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".xml" || entry.path().stem().string().starts_with("face_data")) continue;
-        if (largest.empty() || entry.file_size() > std::filesystem::file_size(largest)) largest = entry.path();
+        if (entry.path().extension() != ".xml" || entry.path().stem().string().starts_with("face_data"))
+            continue;
+        if (largest.empty() || entry.file_size() > std::filesystem::file_size(largest))
+            largest = entry.path();
     }
     std::ifstream in(largest, std::ios::binary);
     std::stringstream read;

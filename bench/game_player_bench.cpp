@@ -9,9 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/compare.h"
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include "bench/compare.h"
 
 #include "core/game_player.h"
 #include "engine/log.h"
@@ -54,7 +54,9 @@ struct IgnoreAll : nlohmann::json_sax<nlohmann::json> {
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 };
 
 template <class Ours, class Library>
@@ -81,7 +83,9 @@ void BM_Collecting_Data(benchmark::State& state) {
     const auto document = nlohmann::ordered_json::parse(record.Collecting_Data());
     against_library(
         state, [&] { benchmark::DoNotOptimize(record.Collecting_Data()); },
-        [&] { benchmark::DoNotOptimize(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)); });
+        [&] {
+            benchmark::DoNotOptimize(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        });
 }
 BENCHMARK(BM_Collecting_Data)->Unit(benchmark::kMicrosecond);
 

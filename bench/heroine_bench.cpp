@@ -32,7 +32,8 @@ void BM_HeroinePutsOnSixSkinnedPartsAgainstInstantiatingThem(benchmark::State& s
     game_data& store = game_data::_instance();
     const auto heroine = store.get_asset_res<engine::Prefab>("unit/girl01_prefab/girl01", "unit", "");
     std::vector<std::shared_ptr<engine::Prefab>> templates;
-    for (const char* part : kOutfit) templates.push_back(store.get_asset_res<engine::Prefab>(std::string("unit/") + part, "unit", ""));
+    for (const char* part : kOutfit)
+        templates.push_back(store.get_asset_res<engine::Prefab>(std::string("unit/") + part, "unit", ""));
     for (const auto& t : templates) {
         if (!t || !heroine) {
             state.SkipWithError("the build's heroine or her parts are missing (build the target content)");

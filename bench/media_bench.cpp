@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/audio/mixer.h"
 #include "engine/audio/frequency_bins.h"
+#include "engine/audio/mixer.h"
 #include "engine/text/layout.h"
 #include "engine/text/typewriter.h"
 
@@ -17,7 +17,8 @@ engine::AudioClipPtr tone_clip(int rate, int channels) {
     auto clip = engine::AudioClip::create("tone", static_cast<std::size_t>(rate), channels, rate);
     auto samples = clip->samples();
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / rate));
+        samples[i] =
+            0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / rate));
     return clip;
 }
 
@@ -54,7 +55,8 @@ void BM_LayoutDialogueLine(benchmark::State& state) {
     settings.font_size = 28;
     settings.width = 600;
     settings.overflow = engine::Overflow::resize_height;
-    const char* line = "[ffcc00]小美[-]：今天的天气真好，我们一起去公园散步吧！回来的路上还可以买一杯[00ff00]奶茶[-]。";
+    const char* line =
+        "[ffcc00]小美[-]：今天的天气真好，我们一起去公园散步吧！回来的路上还可以买一杯[00ff00]奶茶[-]。";
     for (auto _ : state) benchmark::DoNotOptimize(engine::layout_text(*font, line, settings));
 }
 BENCHMARK(BM_LayoutDialogueLine);

@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/compare.h"
 #include <fmt/format.h>
+#include "bench/compare.h"
 
 #include "core/cmessage_center.h"
 #include "engine/log.h"
@@ -32,9 +32,12 @@ struct KeyedHandler : engine::Component, IMessage {
     std::array<std::string, 3> keys;
     long hits = 0;
     void message(const std::shared_ptr<s_message>& m) override {
-        if (m->m_type == keys[0]) ++hits;
-        else if (m->m_type == keys[1]) hits += 2;
-        else if (m->m_type == keys[2]) hits += 3;
+        if (m->m_type == keys[0])
+            ++hits;
+        else if (m->m_type == keys[1])
+            hits += 2;
+        else if (m->m_type == keys[2])
+            hits += 3;
     }
 };
 
@@ -52,14 +55,23 @@ void BM_BusStepAgainstVirtualCalls(benchmark::State& state) {
     for (int i = 0; i < kHandlers; ++i) {
         auto& child = root.create_child(fmt::format("handler_{}", i));
         switch (i % 4) {
-            case 0: add(child.add_component<KeyedHandler<0>>(), i); break;
-            case 1: add(child.add_component<KeyedHandler<1>>(), i); break;
-            case 2: add(child.add_component<KeyedHandler<2>>(), i); break;
-            default: add(child.add_component<KeyedHandler<3>>(), i); break;
+            case 0:
+                add(child.add_component<KeyedHandler<0>>(), i);
+                break;
+            case 1:
+                add(child.add_component<KeyedHandler<1>>(), i);
+                break;
+            case 2:
+                add(child.add_component<KeyedHandler<2>>(), i);
+                break;
+            default:
+                add(child.add_component<KeyedHandler<3>>(), i);
+                break;
         }
     }
     std::vector<std::shared_ptr<s_message>> messages;
-    for (int i = 0; i < kMessages; ++i) messages.push_back(std::make_shared<s_message>(fmt::format("key_{}", i % 60)));
+    for (int i = 0; i < kMessages; ++i)
+        messages.push_back(std::make_shared<s_message>(fmt::format("key_{}", i % 60)));
 
     using Clock = std::chrono::steady_clock;
     Clock::duration bus_time{}, loop_time{};

@@ -73,8 +73,8 @@ void BM_ObjectPoolAgainstInstantiate1000IconsInAGrid(benchmark::State& state) {
         });
     }
     const double icons = double(kIcons) * double(state.iterations());
-    bench::report_against(state, "instantiate_us_per_icon", instantiate_seconds / icons * 1e6, "pool_us_per_icon",
-                          pool_seconds / icons * 1e6);
+    bench::report_against(state, "instantiate_us_per_icon", instantiate_seconds / icons * 1e6,
+                          "pool_us_per_icon", pool_seconds / icons * 1e6);
     engine::reset_run();
 }
 BENCHMARK(BM_ObjectPoolAgainstInstantiate1000IconsInAGrid)->Unit(benchmark::kMillisecond);

@@ -36,13 +36,15 @@ nlohmann::json tree_of(int objects) {
     std::vector<nlohmann::json> nodes(static_cast<std::size_t>(objects));
     std::vector<std::string> paths(static_cast<std::size_t>(objects));
     paths[0] = "template";
-    for (int i = 1; i < objects; ++i) paths[std::size_t(i)] = fmt::format("{}/part{}", paths[std::size_t((i - 1) / 4)], i);
+    for (int i = 1; i < objects; ++i)
+        paths[std::size_t(i)] = fmt::format("{}/part{}", paths[std::size_t((i - 1) / 4)], i);
     for (int i = 0; i < objects; ++i) {
         nlohmann::json& n = nodes[std::size_t(i)];
         n["name"] = i == 0 ? "template" : fmt::format("part{}", i);
         n["children"] = nlohmann::json::array();
         if (i > 0) {
-            n["components"] = {{{"type", "BenchFilePart"}, {"value", i}, {"partner", "@" + paths[std::size_t(i / 2)]}}};
+            n["components"] = {
+                {{"type", "BenchFilePart"}, {"value", i}, {"partner", "@" + paths[std::size_t(i / 2)]}}};
         }
     }
     // Children are filled in from the leaves up so every node is complete when copied into its parent.
@@ -75,8 +77,8 @@ void BM_InstantiateFilePrefab200Objects(benchmark::State& state) {
         engine::destroy_now(&copy);
         state.ResumeTiming();
     }
-    state.counters["per_object"] =
-        benchmark::Counter(double(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] = benchmark::Counter(
+        double(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     prefab.reset();
     engine::Resources::reset();
     engine::set_folders(saved);

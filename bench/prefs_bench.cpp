@@ -8,9 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/compare.h"
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include "bench/compare.h"
 
 #include "engine/files/temp_folder.h"
 #include "engine/log.h"
@@ -26,11 +26,12 @@ std::vector<std::string> bench_keys() {
 
 // The statement loop the store must keep up with.
 class RawPut {
-public:
+  public:
     explicit RawPut(const std::filesystem::path& file) {
         sqlite3_open(file.c_str(), &m_db);
         sqlite3_exec(m_db, engine::detail::kPrefsSetupSql, nullptr, nullptr, nullptr);
-        sqlite3_prepare_v3(m_db, engine::detail::kPrefsPutSql, -1, SQLITE_PREPARE_PERSISTENT, &m_put, nullptr);
+        sqlite3_prepare_v3(m_db, engine::detail::kPrefsPutSql, -1, SQLITE_PREPARE_PERSISTENT, &m_put,
+                           nullptr);
     }
     ~RawPut() {
         sqlite3_finalize(m_put);
@@ -45,7 +46,7 @@ public:
         sqlite3_clear_bindings(m_put);
     }
 
-private:
+  private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_put = nullptr;
 };
@@ -106,11 +107,15 @@ void compare_with_raw(benchmark::State& state, bool save_each) {
 }
 
 // Goal: at most 1.5.
-void BM_PrefsSetIntAgainstRawSqlite(benchmark::State& state) { compare_with_raw(state, false); }
+void BM_PrefsSetIntAgainstRawSqlite(benchmark::State& state) {
+    compare_with_raw(state, false);
+}
 BENCHMARK(BM_PrefsSetIntAgainstRawSqlite);
 
 // A commit point never syncs on the caller's thread; goal: at most 2.
-void BM_PrefsWriteAndSaveAgainstRawCommit(benchmark::State& state) { compare_with_raw(state, true); }
+void BM_PrefsWriteAndSaveAgainstRawCommit(benchmark::State& state) {
+    compare_with_raw(state, true);
+}
 BENCHMARK(BM_PrefsWriteAndSaveAgainstRawCommit);
 
 void BM_PrefsOpen10kKeys(benchmark::State& state) {

@@ -82,8 +82,8 @@ void BM_Instantiate200Objects(benchmark::State& state) {
         engine::destroy_now(&copy);
         state.ResumeTiming();
     }
-    state.counters["per_object"] =
-        benchmark::Counter(double(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] = benchmark::Counter(
+        double(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     templ.reset();
     engine::reset_run();
 }

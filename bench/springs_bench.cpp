@@ -1,9 +1,9 @@
 // Spring-bone cost. BM_ChainStep: one step of 200 chain joints (10 strands of hair of 20 joints at
-// the back of a head) among 20 sphere colliders laid out over a body. BM_SwayBoneStep: one frame of 100 sway-bone particles (10 tails of
-// 10) with 4 colliders. Each is measured against a plain Verlet loop over the same joints in the same
-// run: integrate, keep the length to the parent, push out of the same spheres, and turn the parent
-// toward the result through the same Transforms. Goals: a chain step at most 100 us and at most 3
-// times its loop ("ratio"); the sway ratio is reported.
+// the back of a head) among 20 sphere colliders laid out over a body. BM_SwayBoneStep: one frame of 100
+// sway-bone particles (10 tails of 10) with 4 colliders. Each is measured against a plain Verlet loop over
+// the same joints in the same run: integrate, keep the length to the parent, push out of the same spheres,
+// and turn the parent toward the result through the same Transforms. Goals: a chain step at most 100 us and
+// at most 3 times its loop ("ratio"); the sway ratio is reported.
 
 #include <cmath>
 #include <string>
@@ -34,11 +34,12 @@ struct Sphere {
 
 // A body of 20 spheres, 1.6 high: head, neck, shoulders, chest, arms, hips and legs.
 std::vector<Sphere> body_spheres() {
-    std::vector<Sphere> out = {{{0, 1.5f, 0}, 0.1f}, {{0, 1.38f, 0}, 0.05f}, {{0, 1.2f, 0.03f}, 0.12f},
-                               {{0, 0.95f, 0}, 0.14f}};
+    std::vector<Sphere> out = {
+        {{0, 1.5f, 0}, 0.1f}, {{0, 1.38f, 0}, 0.05f}, {{0, 1.2f, 0.03f}, 0.12f}, {{0, 0.95f, 0}, 0.14f}};
     for (float side : {-1.0f, 1.0f}) {
-        for (Sphere s : {Sphere{{0.18f, 1.35f, 0}, 0.06f}, Sphere{{0.25f, 1.2f, 0}, 0.05f}, Sphere{{0.3f, 1.0f, 0}, 0.045f},
-                         Sphere{{0.32f, 0.85f, 0}, 0.04f}, Sphere{{0.1f, 0.75f, 0}, 0.08f}, Sphere{{0.1f, 0.5f, 0}, 0.06f},
+        for (Sphere s : {Sphere{{0.18f, 1.35f, 0}, 0.06f}, Sphere{{0.25f, 1.2f, 0}, 0.05f},
+                         Sphere{{0.3f, 1.0f, 0}, 0.045f}, Sphere{{0.32f, 0.85f, 0}, 0.04f},
+                         Sphere{{0.1f, 0.75f, 0}, 0.08f}, Sphere{{0.1f, 0.5f, 0}, 0.06f},
                          Sphere{{0.1f, 0.3f, 0}, 0.05f}, Sphere{{0.1f, 0.05f, 0.03f}, 0.05f}}) {
             s.centre.x *= side;
             out.push_back(s);
@@ -99,7 +100,8 @@ struct PlainVerlet {
                     if (len < s.radius + radius && len > 0) p = s.centre + d * ((s.radius + radius) / len);
                 }
                 const Vec3 from = joints[i - 1]->transform_direction(joints[i]->local_position());
-                joints[i - 1]->set_rotation(engine::from_to_rotation(from, p - parent) * joints[i - 1]->rotation());
+                joints[i - 1]->set_rotation(engine::from_to_rotation(from, p - parent) *
+                                            joints[i - 1]->rotation());
             }
         }
     }

@@ -53,7 +53,8 @@ struct StartUp {
 
 // One start-up from the boot scene, with a fresh preference file; nothing when the room scene did not
 // open within 10 s.
-std::optional<StartUp> start_up(const engine::Folders& folders, const std::shared_ptr<engine::FakeClock>& clock) {
+std::optional<StartUp> start_up(const engine::Folders& folders,
+                                const std::shared_ptr<engine::FakeClock>& clock) {
     StartUp timed;
     engine::reset_run();  // the end of the last one is not part of this start-up
     const auto begun = Clock::now();
@@ -76,7 +77,8 @@ std::optional<StartUp> start_up(const engine::Folders& folders, const std::share
         ++timed.frames;
         const bool in_room = engine::Engine::current().scenes().active_scene().name() == GameLoad::kRoomScene;
         GameLoad* loader = GameLoad::_instance.get();
-        if (!advert_closed && loader && loader->m_advert_panel && loader->m_advert_panel->active_in_hierarchy()) {
+        if (!advert_closed && loader && loader->m_advert_panel &&
+            loader->m_advert_panel->active_in_hierarchy()) {
             loader->object().find("advert_panel/close_advert")->get_component<engine::UIButton>()->click();
             advert_closed = true;
         }

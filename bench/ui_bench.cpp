@@ -117,13 +117,15 @@ void BM_HoverOver1000Areas(benchmark::State& state) {
     page.add_component<engine::UIPanel>();
     for (int i = 0; i < kAreas; ++i) {
         engine::SceneObject& area = page.create_child(std::to_string(i));
-        area.transform().set_local_position({float(i % 40) * 40.0f - 800.0f, float(i / 40) * 36.0f - 450.0f, 0});
+        area.transform().set_local_position(
+            {float(i % 40) * 40.0f - 800.0f, float(i / 40) * 36.0f - 450.0f, 0});
         area.add_component<engine::UISprite>().set_size(30, 30);
         area.add_component<engine::UIBoxCollider>().fit_to_widget();
     }
     engine::Engine& e = engine::Engine::current();
     e.tick(kFrame);
-    const engine::Vec2 spots[] = {engine::UIRoot::ui_to_screen({0, 0}), engine::UIRoot::ui_to_screen({40, 36})};
+    const engine::Vec2 spots[] = {engine::UIRoot::ui_to_screen({0, 0}),
+                                  engine::UIRoot::ui_to_screen({40, 36})};
     double moving_seconds = 0, still_seconds = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -14,11 +14,11 @@
 
 #ifdef ROOMLIFE_HAS_DESKTOP
 #include "app/registration.h"
+#include "engine/anim/animation.h"
 #include "engine/backends/sdl/desktop_window.h"
 #include "engine/backends/sdl/xvfb_test_display.h"
-#include "engine/log.h"
-#include "engine/anim/animation.h"
 #include "engine/files/resources.h"
+#include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/particle_system.h"
@@ -197,7 +197,8 @@ void BM_TwentySkinnedAnimatedFigures(benchmark::State& state) {
         figure.transform().set_position({float(i % 5) * 1.2f - 2.4f, 0, -float(i / 5) * 1.4f});
         auto* player = figure.get_component<engine::Animation>();
         player->play(clips[i % 3]);
-        if (player->state(clips[i % 3])->wrap_mode == engine::WrapMode::Once) player->state(clips[i % 3])->wrap_mode = engine::WrapMode::Loop;
+        if (player->state(clips[i % 3])->wrap_mode == engine::WrapMode::Once)
+            player->state(clips[i % 3])->wrap_mode = engine::WrapMode::Loop;
         player->state(clips[i % 3])->set_time(0.13f * float(i));
     }
     for (int i = 0; i < 30; ++i) bench.frame();

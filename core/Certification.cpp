@@ -11,7 +11,7 @@ namespace {
 
 // One compiled pattern, made on first use and kept for the run.
 class Pattern {
-public:
+  public:
     explicit Pattern(const char* source) {
         int error = 0;
         PCRE2_SIZE offset = 0;
@@ -32,11 +32,11 @@ public:
         const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
             pcre2_match_data_create_from_pattern(m_code.get(), nullptr), &pcre2_match_data_free);
         if (!data) return false;
-        return pcre2_match(m_code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, data.get(),
-                           nullptr) >= 0;
+        return pcre2_match(m_code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0,
+                           data.get(), nullptr) >= 0;
     }
 
-private:
+  private:
     std::unique_ptr<pcre2_code, decltype(&pcre2_code_free)> m_code{nullptr, &pcre2_code_free};
 };
 

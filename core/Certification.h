@@ -10,7 +10,7 @@
 #include "engine/scene/component.h"
 
 class Certification : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "Certification";
 
     // Two to thirty characters: Latin letters with "." and "·", or CJK ideographs with "·".

@@ -13,7 +13,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/texture.h"
 
-
 namespace {
 
 // Channels whose own login follows the manifest: the busy indicator stays up for it.
@@ -80,7 +79,9 @@ void GameLoad::start() {
     start_task(download_res());
 }
 
-void GameLoad::on_destroy() { (void)release_instance(); }
+void GameLoad::on_destroy() {
+    (void)release_instance();
+}
 
 // --- Start-up ---
 
@@ -112,7 +113,8 @@ engine::Task GameLoad::download_res() {
         engine::log("GameLoad: no content folder is set (version_folder_url); starting without the manifest");
         start_game();
     } else {
-        auto request = engine::HttpRequest::get(version_manifest::address(data) + get_url_end(), text_reply());
+        auto request =
+            engine::HttpRequest::get(version_manifest::address(data) + get_url_end(), text_reply());
         co_await poll(*request);
         std::optional<version_manifest> manifest;
         if (request->error().empty()) manifest = version_manifest::read(request->text(), data.get_oss_url());
@@ -149,9 +151,13 @@ void GameLoad::apply_manifest(const version_manifest& manifest) {
     if (manifest.advert_url) m_advert_url = *manifest.advert_url;
 }
 
-void GameLoad::init_game() { start_task(download_res()); }
+void GameLoad::init_game() {
+    start_task(download_res());
+}
 
-std::string GameLoad::get_url_end() { return "?t=" + std::to_string(engine::random().range_int(0, 100000)); }
+std::string GameLoad::get_url_end() {
+    return "?t=" + std::to_string(engine::random().range_int(0, 100000));
+}
 
 engine::Task GameLoad::GetImageForWWW() {
     auto request = engine::HttpRequest::get(m_image_url + get_url_end(), picture_reply());
@@ -168,7 +174,9 @@ engine::Task GameLoad::GetImageForWWW() {
     engine::log("GameLoad: the advert picture is up");
 }
 
-void GameLoad::ShwoVideo() { show(m_advert_video, true); }
+void GameLoad::ShwoVideo() {
+    show(m_advert_video, true);
+}
 
 void GameLoad::click(engine::SceneObject* pressed) {
     if (!pressed) return;

@@ -32,7 +32,7 @@ class UITexture;
 
 // The loader (_instance, the first one made) is reached by the channel logins and the login screen.
 class GameLoad : public engine::Behaviour, public scene_singleton<GameLoad, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "GameLoad";
 
     // Paths of the real-name panel's objects below the loader's own object.
@@ -54,10 +54,10 @@ public:
     static void describe_methods(engine::Methods& m);
 
     // --- Fields ---
-    std::shared_ptr<engine::SceneLoad> ays;  // the held load of the room scene
-    std::string m_image_url;                 // advert picture; empty: the advert video panel
-    std::string m_advert_url;                // opened when the advert is touched
-    std::string m_qrCode;                    // QR picture of the notice
+    std::shared_ptr<engine::SceneLoad> ays;         // the held load of the room scene
+    std::string m_image_url;                        // advert picture; empty: the advert video panel
+    std::string m_advert_url;                       // opened when the advert is touched
+    std::string m_qrCode;                           // QR picture of the notice
     std::optional<version_manifest> m_version_www;  // the last manifest read
     engine::Ref<engine::SceneObject> m_waitingIcon;
     engine::Ref<engine::UITexture> m_advertImage;
@@ -109,7 +109,7 @@ public:
     // Registers an account; the outcome is only logged.
     engine::Task Register(std::string user_name, std::string password);
 
-private:
+  private:
     // Request options of the texts and of the pictures the loader fetches.
     [[nodiscard]] static engine::HttpOptions text_reply();
     [[nodiscard]] static engine::HttpOptions picture_reply();

@@ -63,7 +63,9 @@ void GameLoad::OpenCertification_back() {
     show(kForm, false);
 }
 
-void GameLoad::ColseMessagePanel() { show(kMessage, false); }
+void GameLoad::ColseMessagePanel() {
+    show(kMessage, false);
+}
 
 void GameLoad::show_message(const std::string& text) {
     engine::SceneObject* label_object = part(kMessageLabel);

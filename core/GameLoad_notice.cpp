@@ -16,7 +16,8 @@ namespace {
 // The notice file for the language the game runs in.
 const char* notice_file(engine::SystemLanguage language) {
     if (language == engine::SystemLanguage::ChineseTraditional) return "gonggao_cn.txt";
-    if (language == engine::SystemLanguage::ChineseSimplified || language == engine::SystemLanguage::Chinese) {
+    if (language == engine::SystemLanguage::ChineseSimplified ||
+        language == engine::SystemLanguage::Chinese) {
         return "gonggao.txt";
     }
     return "gonggao_en.txt";
@@ -26,8 +27,8 @@ const char* notice_file(engine::SystemLanguage language) {
 
 engine::Task GameLoad::gonggao() {
     game_data& data = game_data::_instance();
-    auto request =
-        engine::HttpRequest::get(data.get_oss_url() + notice_file(data.GetSystemLanguage()) + get_url_end(), text_reply());
+    auto request = engine::HttpRequest::get(
+        data.get_oss_url() + notice_file(data.GetSystemLanguage()) + get_url_end(), text_reply());
     co_await poll(*request);
     if (request->error().empty()) data.m_gonggao = std::string(request->text());
     show_gonggao();

@@ -40,7 +40,7 @@ constexpr const char* kAdultNumber = "110101199004051234";  // born 5 April 1990
 constexpr const char* kMinorNumber = "110101201205061234";  // born 6 May 2012
 
 class LoaderTest : public engine::testing::EngineTest {
-protected:
+  protected:
     LoaderTest() {
         clock().set_local(engine::DateTime::make(2026, 3, 11, 15, 0, 0));  // a Wednesday
         engine::register_scene_components();
@@ -54,9 +54,7 @@ protected:
     }
 
     // The player's settings for this case; the run must be restarted (or not begun) to take them.
-    void write_settings(const std::string& json) {
-        std::ofstream(writable() / "settings.json") << json;
-    }
+    void write_settings(const std::string& json) { std::ofstream(writable() / "settings.json") << json; }
     // The build's channel, which no settings file of the player can change.
     static void set_channel(int channel) {
         game_data::_instance().m_distribution_channel = static_cast<e_distribution_channel>(channel);
@@ -190,8 +188,8 @@ TEST_F(LoaderTest, OurOwnManifestGivesItsSwitchesAndAdvert) {
         ASSERT_TRUE(loader.m_advertImage->main_texture());
         EXPECT_EQ(loader.m_advertImage->main_texture()->width(), 800);
         EXPECT_TRUE(loader.m_image_url.starts_with("file://"));
-        EXPECT_TRUE(loader.m_image_url.ends_with(language == engine::SystemLanguage::English ? "oss/advert_en.png"
-                                                                                            : "oss/advert_cn.png"));
+        EXPECT_TRUE(loader.m_image_url.ends_with(
+            language == engine::SystemLanguage::English ? "oss/advert_en.png" : "oss/advert_cn.png"));
         EXPECT_EQ(loader.m_advert_url, "");  // no web page to open from a local folder
         EXPECT_FALSE(shown(GameLoad::kCertificationPanel));
         press("advert_panel/close_advert");
@@ -211,7 +209,8 @@ TEST_F(LoaderTest, ChannelsWithoutAdvertPicturesShowTheVideoPanel) {
 }
 
 TEST_F(LoaderTest, AnUnreadableOrOversizedManifestIsAFailedFetch) {
-    const std::string oversized = "<ver review=\"0\" note=\"" + std::string(GameLoad::kMaxTextReply, 'x') + "\"/>";
+    const std::string oversized =
+        "<ver review=\"0\" note=\"" + std::string(GameLoad::kMaxTextReply, 'x') + "\"/>";
     for (const std::string& manifest : {std::string("<ver review=\"0\" sale=\"0.5\""), oversized}) {
         SCOPED_TRACE(manifest.size());
         m_server.reset();
@@ -230,8 +229,10 @@ TEST_F(LoaderTest, BusyIndicatorStaysForChannelsWithTheirOwnLogin) {
     const struct {
         int channel;
         bool stays;
-    } cases[] = {{channel_android_universal, false}, {channel_android_wuKong, true},
-                 {channel_android_dangle, true}, {channel_android_google, false}};
+    } cases[] = {{channel_android_universal, false},
+                 {channel_android_wuKong, true},
+                 {channel_android_dangle, true},
+                 {channel_android_google, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channel);
         m_server.reset();
@@ -310,10 +311,10 @@ TEST_F(LoaderTest, TheFormRefusesBadRecords) {
         const char* name;
         const char* number;
     } cases[] = {
-        {"张", kAdultNumber},                 // one character
-        {"++", kAdultNumber},                 // not a name
-        {"张三", "110101199013051234"},        // month 13
-        {"张三", "11010119900405123"},         // 17 characters
+        {"张", kAdultNumber},            // one character
+        {"++", kAdultNumber},            // not a name
+        {"张三", "110101199013051234"},  // month 13
+        {"张三", "11010119900405123"},   // 17 characters
         {"张三", ""},
     };
     for (const auto& c : cases) {
@@ -355,18 +356,18 @@ TEST_F(LoaderTest, ThePlayTimeGate) {
         int played_after;
         int day_after;
     } cases[] = {
-        {"adult at night", engine::DateTime::make(2026, 3, 11, 23, 0, 0), kAdultNumber, 20260311, 9000, nullptr, 9000,
-         20260311},
-        {"minor at night", engine::DateTime::make(2026, 3, 11, 23, 0, 0), kMinorNumber, 20260311, 0, "fcm_notice01", 0,
-         20260311},
-        {"minor on a new day", engine::DateTime::make(2026, 3, 12, 10, 0, 0), kMinorNumber, 20260311, 5400, nullptr, 0,
-         20260312},
-        {"minor out of time on a weekday", engine::DateTime::make(2026, 3, 11, 15, 0, 0), kMinorNumber, 20260311, 5400,
-         "fcm_notice05", 5400, 20260311},
-        {"minor on Saturday", engine::DateTime::make(2026, 3, 14, 15, 0, 0), kMinorNumber, 20260314, 5400, nullptr,
-         5400, 20260314},
-        {"date set back", engine::DateTime::make(2026, 3, 10, 15, 0, 0), kMinorNumber, 20260311, 100, "日期有误", 100,
-         20260310},
+        {"adult at night", engine::DateTime::make(2026, 3, 11, 23, 0, 0), kAdultNumber, 20260311, 9000,
+         nullptr, 9000, 20260311},
+        {"minor at night", engine::DateTime::make(2026, 3, 11, 23, 0, 0), kMinorNumber, 20260311, 0,
+         "fcm_notice01", 0, 20260311},
+        {"minor on a new day", engine::DateTime::make(2026, 3, 12, 10, 0, 0), kMinorNumber, 20260311, 5400,
+         nullptr, 0, 20260312},
+        {"minor out of time on a weekday", engine::DateTime::make(2026, 3, 11, 15, 0, 0), kMinorNumber,
+         20260311, 5400, "fcm_notice05", 5400, 20260311},
+        {"minor on Saturday", engine::DateTime::make(2026, 3, 14, 15, 0, 0), kMinorNumber, 20260314, 5400,
+         nullptr, 5400, 20260314},
+        {"date set back", engine::DateTime::make(2026, 3, 10, 15, 0, 0), kMinorNumber, 20260311, 100,
+         "日期有误", 100, 20260310},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,7 +402,8 @@ TEST_F(LoaderTest, TheNoticeAndItsQrPicture) {
     ASSERT_TRUE(wait_for([&] { return shown("notice/qr"); }));
     EXPECT_TRUE(shown("notice"));
     EXPECT_NE(game_data::_instance().m_gonggao.find("RoomLife"), std::string::npos);
-    EXPECT_EQ(loader_part("notice/des")->get_component<engine::UILabel>()->text(), game_data::_instance().m_gonggao);
+    EXPECT_EQ(loader_part("notice/des")->get_component<engine::UILabel>()->text(),
+              game_data::_instance().m_gonggao);
     ASSERT_TRUE(loader.m_qrImage->main_texture());
 
     // Closing it goes on to the form.

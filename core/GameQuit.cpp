@@ -6,9 +6,13 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_root.h"
 
-void GameQuit::describe(engine::Fields& f) { f.add("btnObj", &GameQuit::btnObj); }
+void GameQuit::describe(engine::Fields& f) {
+    f.add("btnObj", &GameQuit::btnObj);
+}
 
-void GameQuit::describe_methods(engine::Methods& m) { m.add("GameQuitSet", &GameQuit::GameQuitSet); }
+void GameQuit::describe_methods(engine::Methods& m) {
+    m.add("GameQuitSet", &GameQuit::GameQuitSet);
+}
 
 void GameQuit::awake() {
     if (btnObj) rectT = engine::Ref<engine::Transform>(&btnObj->transform());
@@ -24,4 +28,6 @@ void GameQuit::update() {
     rectT->set_local_position({units.x, units.y, 0.0f});
 }
 
-void GameQuit::GameQuitSet() { engine::device().request_quit(); }
+void GameQuit::GameQuitSet() {
+    engine::device().request_quit();
+}

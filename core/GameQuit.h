@@ -14,7 +14,7 @@ class Transform;
 }  // namespace engine
 
 class GameQuit : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "GameQuit";
     // The button's place in screen pixels from the bottom-left corner.
     static constexpr float kLeftPixels = 80.0f;

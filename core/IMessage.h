@@ -19,7 +19,7 @@
 #include "core/s_net_message.h"
 
 class IMessage {
-public:
+  public:
     virtual ~IMessage() = default;
     virtual void message(const std::shared_ptr<s_message>& message) = 0;
     // No one sends network messages yet, so handlers need not answer them.

@@ -4,7 +4,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
-
 void Loading::describe(engine::Fields& f) {
     f.add("m_gui", &Loading::m_gui);
     f.add("m_loading", &Loading::m_loading);

@@ -15,7 +15,7 @@ class Transform;
 }  // namespace engine
 
 class Loading : public engine::Behaviour, public scene_singleton<Loading, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "Loading";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);

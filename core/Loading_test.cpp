@@ -10,7 +10,7 @@
 namespace {
 
 class LoadingTest : public engine::testing::EngineTest {
-protected:
+  protected:
     LoadingTest() {
         auto& root = make_object("loading");
         gui = &make_object("gui", &root);

@@ -50,7 +50,9 @@ void Logcat::Log(const std::string& msg) {
     }
 }
 
-void Logcat::describe(engine::Fields& f) { f.add("text", &Logcat::text); }
+void Logcat::describe(engine::Fields& f) {
+    f.add("text", &Logcat::text);
+}
 
 void Logcat::ShowLog(const std::string& msg) {
     if (engine::UILabel* label = text.get()) label->set_text(label->text() + "\n" + msg);

@@ -18,7 +18,7 @@ class UILabel;
 }
 
 class Logcat : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "Logcat";
     using logDele = std::function<void(const std::string&)>;
     using subscription = std::uint64_t;
@@ -39,6 +39,6 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     subscription m_subscription = 0;
 };

@@ -10,7 +10,7 @@
 namespace {
 
 class LogcatTest : public engine::testing::EngineTest {
-protected:
+  protected:
     Logcat& make_console(const char* name) {
         auto& o = make_object(name);
         auto& console = o.add_component<Logcat>();

@@ -6,8 +6,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/sprite.h"
 
-
-void UIManager::describe_methods(engine::Methods& m) { m.add("RegisterDeviceInfo", &UIManager::RegisterDeviceInfo); }
+void UIManager::describe_methods(engine::Methods& m) {
+    m.add("RegisterDeviceInfo", &UIManager::RegisterDeviceInfo);
+}
 
 void UIManager::awake() {
     (void)claim_instance();
@@ -21,7 +22,9 @@ void UIManager::awake() {
     }
 }
 
-void UIManager::start() { invoke("RegisterDeviceInfo", 0.1f); }
+void UIManager::start() {
+    invoke("RegisterDeviceInfo", 0.1f);
+}
 
 void UIManager::RegisterDeviceInfo() {
     const auto* sprite = object().get_component<engine::UISprite>();
@@ -33,7 +36,9 @@ void UIManager::RegisterDeviceInfo() {
     Device_Height = sprite->height();
 }
 
-int UIManager::ScreenRatio() const { return ScreenRatio(Device_Width); }
+int UIManager::ScreenRatio() const {
+    return ScreenRatio(Device_Width);
+}
 
 int UIManager::ScreenRatio(int w) {
     if (w >= 439 && w <= 450) return 1959;

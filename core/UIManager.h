@@ -13,7 +13,7 @@
 
 // The first one made is _instance; a later one is kept but not registered.
 class UIManager : public engine::Behaviour, public scene_singleton<UIManager, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "UIManager";
     static void describe_methods(engine::Methods& m);
 

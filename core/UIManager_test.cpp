@@ -18,10 +18,10 @@ TEST(UIManagerScreenRatio, FollowsTheInterfaceWidth) {
         int width;
         int expected;
     };
-    for (const Case& c : {Case{0, 169}, Case{438, 169}, Case{439, 1959}, Case{450, 1959}, Case{451, 199},
-                          Case{463, 199}, Case{464, 189}, Case{500, 189}, Case{501, 169}, Case{520, 169},
-                          Case{521, 169}, Case{559, 169}, Case{700, 169}, Case{701, 32}, Case{740, 32},
-                          Case{741, 169}}) {
+    for (const Case& c :
+         {Case{0, 169}, Case{438, 169}, Case{439, 1959}, Case{450, 1959}, Case{451, 199}, Case{463, 199},
+          Case{464, 189}, Case{500, 189}, Case{501, 169}, Case{520, 169}, Case{521, 169}, Case{559, 169},
+          Case{700, 169}, Case{701, 32}, Case{740, 32}, Case{741, 169}}) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(UIManager::ScreenRatio(c.width), c.expected);
     }

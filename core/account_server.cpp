@@ -59,7 +59,8 @@ std::optional<std::string> reply_result(std::string_view reply) {
 
 engine::Task register_account(std::string user_name, std::string password) {
     const nlohmann::json body = {{"username", std::move(user_name)}, {"password", std::move(password)}};
-    const auto request = account_post(game_data::_instance().m_server_new_url, body.dump(), "application/json");
+    const auto request =
+        account_post(game_data::_instance().m_server_new_url, body.dump(), "application/json");
     std::string outcome;
     if (!request) {
         outcome = "服务器异常";  // the refusal is logged

@@ -18,10 +18,10 @@
 
 // A form POST to the account server, or null (logged) when the address is refused.
 [[nodiscard]] std::shared_ptr<engine::HttpRequest> account_post(const std::string& url,
-                                                               const engine::FormFields& fields);
+                                                                const engine::FormFields& fields);
 // A raw-body POST to the account server, or null (logged) when the address is refused.
 [[nodiscard]] std::shared_ptr<engine::HttpRequest> account_post(const std::string& url, std::string body,
-                                                               std::string content_type);
+                                                                std::string content_type);
 
 // The "result" member of a reply as text (a number is written out as a whole number when it is one);
 // nothing when the reply is no JSON object or has no such member.

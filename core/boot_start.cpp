@@ -12,9 +12,13 @@
 
 namespace {
 
-bool on_ios() { return engine::device().platform() == engine::Platform::IPhonePlayer; }
+bool on_ios() {
+    return engine::device().platform() == engine::Platform::IPhonePlayer;
+}
 
-std::string data_version() { return std::to_string(game_data::_instance().get_high_ver()); }
+std::string data_version() {
+    return std::to_string(game_data::_instance().get_high_ver());
+}
 
 }  // namespace
 
@@ -44,7 +48,9 @@ void IOSDesStart::start() {
     }
 }
 
-void IOSDesStart::StartGame() { engine::load_scene("AndroidStart"); }
+void IOSDesStart::StartGame() {
+    engine::load_scene("AndroidStart");
+}
 
 void IOSDesStart::decompressFunc() {
     engine::prefs().set_string(kVersionKey, data_version());
@@ -52,7 +58,6 @@ void IOSDesStart::decompressFunc() {
     engine::logf("IOSDesStart: data of version {} ready", data_version());
     StartGame();
 }
-
 
 void StartGame::awake() {
     (void)claim_instance();

@@ -11,7 +11,7 @@
 #include "engine/scene/task.h"
 
 class AndroidOnStart : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "AndroidOnStart";
 
     void start() override;
@@ -20,7 +20,7 @@ public:
 };
 
 class IOSDesStart : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "IOSDesStart";
     // The preference recording the data version that was unpacked on this device.
     static constexpr const char* kVersionKey = "ver";
@@ -35,7 +35,7 @@ public:
 };
 
 class StartGame : public engine::Behaviour, public scene_singleton<StartGame, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "StartGame";
     void awake() override;
     void on_destroy() override;

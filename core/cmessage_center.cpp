@@ -44,11 +44,17 @@ void cmessage_center::leave(IMessage* handler) {
     if (cmessage_center* bus = _instance.get()) bus->remove_handle(handler);
 }
 
-void cmessage_center::set_loading_flag(loading_flag is_loading) { g_is_loading = is_loading; }
+void cmessage_center::set_loading_flag(loading_flag is_loading) {
+    g_is_loading = is_loading;
+}
 
-void cmessage_center::awake() { (void)claim_instance(); }
+void cmessage_center::awake() {
+    (void)claim_instance();
+}
 
-void cmessage_center::on_destroy() { (void)release_instance(); }
+void cmessage_center::on_destroy() {
+    (void)release_instance();
+}
 
 void cmessage_center::add_message(std::shared_ptr<s_message> message) {
     if (message) m_temp_messages.push_back(std::move(message));

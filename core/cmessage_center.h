@@ -28,8 +28,7 @@
 // The live bus is _instance: empty before the room scene makes one and after it goes.
 class cmessage_center : public engine::Behaviour,
                         public scene_singleton<cmessage_center, singleton_rule::second_destroys_itself> {
-public:
-
+  public:
     // Shorthands for the whole game: post to, join or leave the live bus. With no live bus a posted
     // message is lost and a join is forgotten (both logged).
     static void post(std::shared_ptr<s_message> message);
@@ -71,7 +70,7 @@ public:
     void update() override { handle_message(); }
     void on_destroy() override;
 
-private:
+  private:
     void deliver_timed(float frame_time);
     void deliver_net();
     void deliver(const std::shared_ptr<s_message>& message);
@@ -79,7 +78,7 @@ private:
 
     std::vector<std::shared_ptr<s_message>> m_messages;  // queued, in posting order
     std::deque<std::shared_ptr<s_net_message>> m_net_messages;
-    std::vector<engine::Ref<IMessage>> m_handles;  // registration order
+    std::vector<engine::Ref<IMessage>> m_handles;             // registration order
     std::vector<std::shared_ptr<s_message>> m_temp_messages;  // posted since the last step
     std::deque<delivery> m_transcript;
     std::uint64_t m_delivered_count = 0;

@@ -39,7 +39,7 @@ struct BusProbe : engine::Behaviour, IMessage {
 bool g_loading = false;
 
 class Bus : public engine::testing::EngineTest {
-protected:
+  protected:
     Bus() {
         g_loading = false;
         cmessage_center::set_loading_flag([] { return g_loading; });

@@ -16,7 +16,8 @@ std::vector<std::uint8_t> find_config_bytes(game_data& store, const std::string&
         return online->second.m_data;
     }
     if (const auto asset = store.GetConfigTextAsset("config/" + name)) return asset->bytes();
-    if (const auto asset = engine::Resources::load<engine::TextAsset>("config/" + name)) return asset->bytes();
+    if (const auto asset = engine::Resources::load<engine::TextAsset>("config/" + name))
+        return asset->bytes();
     engine::log("err config__" + name);
     return {};
 }

@@ -71,8 +71,9 @@ void dbc::record_cells() {
     const auto end_line = [&](std::int32_t at) {
         ++line_feeds;
         if (line_tabs != heading_tabs && ++shifted_rows <= kMaxShiftWarnings) {
-            engine::log_warningf("config table {} line {}: {} cells where the heading has {}; later cells shift",
-                                 m_name, line_feeds, line_tabs + 1, heading_tabs + 1);
+            engine::log_warningf(
+                "config table {} line {}: {} cells where the heading has {}; later cells shift", m_name,
+                line_feeds, line_tabs + 1, heading_tabs + 1);
         }
         line_tabs = 0;
         m_records.push_back(at + 1);
@@ -83,8 +84,8 @@ void dbc::record_cells() {
             std::memcpy(&word, bytes + i, sizeof word);
             // Bytes 8 to 11 become 0 (tab and line feed among them; the others are told apart below).
             const std::uint64_t z = (word | kEvery * 0x03) ^ (kEvery * 0x0B);
-            for (std::uint64_t zeros = ~(((z & kEvery * 0x7F) + kEvery * 0x7F) | z | kEvery * 0x7F); zeros != 0;
-                 zeros &= zeros - 1) {
+            for (std::uint64_t zeros = ~(((z & kEvery * 0x7F) + kEvery * 0x7F) | z | kEvery * 0x7F);
+                 zeros != 0; zeros &= zeros - 1) {
                 const std::int32_t at = i + std::countr_zero(zeros) / 8;
                 if (bytes[at] == kTab) {
                     ++line_tabs;
@@ -104,7 +105,8 @@ void dbc::record_cells() {
         }
     }
     if (shifted_rows > kMaxShiftWarnings) {
-        engine::log_warningf("config table {}: {} rows in all have the wrong number of cells", m_name, shifted_rows);
+        engine::log_warningf("config table {}: {} rows in all have the wrong number of cells", m_name,
+                             shifted_rows);
     }
     m_x_num = m_data.empty() ? 0 : heading_tabs + 1;
     m_y_num = line_feeds - 2;
@@ -122,7 +124,8 @@ void dbc::build_index(int index) {
         const std::string_view raw = cell_bytes(static_cast<std::size_t>(cell));
         const bool plain = std::ranges::all_of(raw, [](char c) { return c > 0 && c != '{'; });
         const std::string text = plain ? std::string() : get(index, row);
-        const std::string_view key = plain ? (raw.empty() ? std::string_view("0") : raw) : std::string_view(text);
+        const std::string_view key =
+            plain ? (raw.empty() ? std::string_view("0") : raw) : std::string_view(text);
         if (const auto value = parse_table_integer<std::int64_t>(key)) {
             m_index[*value] = row;
         } else {
@@ -146,7 +149,8 @@ std::string_view dbc::cell_bytes(std::size_t cell) const {
         while (end < m_data.size() && m_data[end] != kTab && m_data[end] != kLineFeed) ++end;
     }
     const char* text = reinterpret_cast<const char*>(m_data.data()) + start;
-    if (const void* cr = std::memchr(text, kReturn, end - start)) end = start + std::size_t(static_cast<const char*>(cr) - text);
+    if (const void* cr = std::memchr(text, kReturn, end - start))
+        end = start + std::size_t(static_cast<const char*>(cr) - text);
     return {text, end - start};
 }
 
@@ -159,7 +163,8 @@ std::string dbc::get(int x, int y) const {
     std::string text = bad ? engine::repair_utf8(raw) : std::string(raw);
     if (bad && !m_reported_bad_text) {
         m_reported_bad_text = true;
-        engine::log_warningf("config table {} holds text that is not UTF-8 (row {}, column {})", m_name, y, x);
+        engine::log_warningf("config table {} holds text that is not UTF-8 (row {}, column {})", m_name, y,
+                             x);
     }
     replace_line_marks(text);
     return text;
@@ -174,4 +179,6 @@ std::string dbc::get_index(int x, int index) const {
     return get(x, found->second);
 }
 
-bool dbc::has_index(int index) const { return m_index.contains(index); }
+bool dbc::has_index(int index) const {
+    return m_index.contains(index);
+}

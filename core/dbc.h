@@ -18,7 +18,7 @@
 #include <vector>
 
 class dbc {
-public:
+  public:
     // Loads table `name` from the game's data; `index` is the key column, -1 for none.
     void load_txt(const std::string& name, int index);
     // Parses `bytes` as table `name`. Any earlier content is discarded first.
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] int get_y() const { return m_y_num; }
     [[nodiscard]] const std::string& name() const { return m_name; }
 
-private:
+  private:
     void record_cells();
     void build_index(int index);
     // The undecoded bytes of a recorded cell, up to its tab, line feed or carriage return.

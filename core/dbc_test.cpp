@@ -36,7 +36,10 @@ TEST(Dbc, ReadsCellsByPositionAndKey) {
 
 TEST(Dbc, EmptyCellsReadZeroAndLineMarksBecomeLineFeeds) {
     const dbc t = table(kThreeRows);
-    struct Case { int x, y; std::string want; };
+    struct Case {
+        int x, y;
+        std::string want;
+    };
     for (const Case& c : {Case{1, 1, "0"}, Case{2, 1, "green\nand ripe"}, Case{2, 2, "0"},
                           // Past the recorded cells: the empty text, not "0".
                           Case{0, 4, ""}, Case{5, 2, ""}, Case{-1, 0, ""}, Case{0, -1, ""}}) {
@@ -60,7 +63,11 @@ TEST(Dbc, LineEndingsAndByteOrderMarkDoNotChangeTheTable) {
 }
 
 TEST(Dbc, RowCountFollowsLineFeeds) {
-    struct Case { std::string_view text; int rows; bool has_last_key; };
+    struct Case {
+        std::string_view text;
+        int rows;
+        bool has_last_key;
+    };
     for (const Case& c : {
              // The last line lacks its line feed: one row fewer, and its key is not indexed.
              Case{"id\tv\n-\t-\n1\ta\n2\tb", 1, false},
@@ -79,7 +86,8 @@ TEST(Dbc, RowCountFollowsLineFeeds) {
 
 TEST(Dbc, KeysLaterRowsWinAndBadKeysAreLoggedAndLeftOut) {
     engine::LogCapture log;
-    const dbc t = table("id\tv\n-\t-\n7\tfirst\n x1\tbad\n 7 \tsecond\n99999999999999999999\thuge\n-3\tminus\n");
+    const dbc t =
+        table("id\tv\n-\t-\n7\tfirst\n x1\tbad\n 7 \tsecond\n99999999999999999999\thuge\n-3\tminus\n");
     EXPECT_EQ(t.get_index(1, 7), "second");
     EXPECT_EQ(t.get_index(1, -3), "minus");
     EXPECT_TRUE(log.contains("key x1"));

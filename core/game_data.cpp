@@ -14,7 +14,8 @@
 namespace {
 
 bool is_simplified(engine::SystemLanguage language) {
-    return language == engine::SystemLanguage::ChineseSimplified || language == engine::SystemLanguage::Chinese;
+    return language == engine::SystemLanguage::ChineseSimplified ||
+           language == engine::SystemLanguage::Chinese;
 }
 
 int hex_value(char c) {
@@ -47,10 +48,26 @@ std::string unescape_text(const std::string& text) {
             continue;
         }
         const char next = text[i + 1];
-        if (next == 'n') { out += '\n'; ++i; continue; }
-        if (next == 't') { out += '\t'; ++i; continue; }
-        if (next == 'r') { out += '\r'; ++i; continue; }
-        if (next == '\\') { out += '\\'; ++i; continue; }
+        if (next == 'n') {
+            out += '\n';
+            ++i;
+            continue;
+        }
+        if (next == 't') {
+            out += '\t';
+            ++i;
+            continue;
+        }
+        if (next == 'r') {
+            out += '\r';
+            ++i;
+            continue;
+        }
+        if (next == '\\') {
+            out += '\\';
+            ++i;
+            continue;
+        }
         const int code = read_u_escape(text, i);
         if (code < 0) {
             out += text[i];
@@ -77,7 +94,8 @@ engine::SystemLanguage adjust_system_language(engine::Platform platform, engine:
                                               e_distribution_channel channel) {
     using engine::SystemLanguage;
     if (platform == engine::Platform::IPhonePlayer) {
-        const bool chinese = language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+        const bool chinese = language == SystemLanguage::Chinese ||
+                             language == SystemLanguage::ChineseSimplified ||
                              language == SystemLanguage::ChineseTraditional;
         if (!chinese) return language;
         return channel == channel_ios_international ? SystemLanguage::ChineseTraditional
@@ -92,7 +110,9 @@ e_language text_language_for(engine::SystemLanguage language) {
     return e_language::English;
 }
 
-game_data::game_data() { apply_settings(); }
+game_data::game_data() {
+    apply_settings();
+}
 
 game_data::~game_data() = default;
 
@@ -105,7 +125,9 @@ game_data& game_data::_instance() {
     return d;
 }
 
-int game_data::get_low_ver() const { return engine::prefs().get_int("low_ver", 0); }
+int game_data::get_low_ver() const {
+    return engine::prefs().get_int("low_ver", 0);
+}
 
 void game_data::save_low_ver(int ver) {
     engine::prefs().set_int("low_ver", ver);
@@ -140,13 +162,16 @@ engine::SystemLanguage game_data::GetSystemLanguage() const {
     return adjust_system_language(device.platform(), device.language(), m_distribution_channel);
 }
 
-bool game_data::isEng() const { return !is_simplified(GetSystemLanguage()); }
+bool game_data::isEng() const {
+    return !is_simplified(GetSystemLanguage());
+}
 
 std::string game_data::getVersionHead() const {
     return is_simplified(GetSystemLanguage()) ? "version_cn" : "version_eng";
 }
 
-void game_data::fill_text_map(std::map<std::string, std::string>& map, std::initializer_list<const dbc*> tables) const {
+void game_data::fill_text_map(std::map<std::string, std::string>& map,
+                              std::initializer_list<const dbc*> tables) const {
     const int text_column = 2 + static_cast<int>(m_language);
     for (const dbc* table : tables) {
         for (int row = 0; row < table->get_y(); ++row) {
@@ -173,9 +198,13 @@ std::optional<std::string> game_data::get_explain_language(const std::string& id
     return found->second;
 }
 
-void game_data::addEditRoles(int id, const std::string& name) { m_dicEditRoles.try_emplace(id, name); }
+void game_data::addEditRoles(int id, const std::string& name) {
+    m_dicEditRoles.try_emplace(id, name);
+}
 
-void game_data::addEditRoles_varra(int id, const std::string& name) { m_dicEditRoles_varra.try_emplace(id, name); }
+void game_data::addEditRoles_varra(int id, const std::string& name) {
+    m_dicEditRoles_varra.try_emplace(id, name);
+}
 
 std::optional<std::string> game_data::getEditRolesNameByID(int id) {
     const auto found = m_dicEditRoles.find(id);

@@ -47,13 +47,14 @@ enum class e_language : std::int32_t { Simplified = 0, Tranditional = 2, English
 
 // The platform's language as the game sees it: on iOS any Chinese becomes simplified (traditional on
 // the international iOS build); elsewhere the "banshu" build forces simplified Chinese.
-[[nodiscard]] engine::SystemLanguage adjust_system_language(engine::Platform platform, engine::SystemLanguage language,
+[[nodiscard]] engine::SystemLanguage adjust_system_language(engine::Platform platform,
+                                                            engine::SystemLanguage language,
                                                             e_distribution_channel channel);
 // The language of the texts for an adjusted system language.
 [[nodiscard]] e_language text_language_for(engine::SystemLanguage language);
 
 class game_data {
-public:
+  public:
     game_data();
     ~game_data();
     game_data(const game_data&) = delete;
@@ -211,13 +212,14 @@ public:
     std::map<int, std::string> m_dicEditRoles;
     std::map<int, std::string> m_dicEditRoles_varra;
 
-private:
+  private:
     void apply_settings();
     void load_table(dbc& table, const std::string& name, int index);
     // The asset named by the file part of `asset` in the bundle named by its bundle part.
     template <class Asset>
     std::shared_ptr<Asset> load_from_bundle(const std::string& asset);
-    void fill_text_map(std::map<std::string, std::string>& map, std::initializer_list<const dbc*> tables) const;
+    void fill_text_map(std::map<std::string, std::string>& map,
+                       std::initializer_list<const dbc*> tables) const;
 
     std::string m_sdn_url;
     std::string m_oss_url;

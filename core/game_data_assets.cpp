@@ -23,7 +23,8 @@ std::pair<std::string, std::string> split_asset_path(const std::string& path) {
     return {path.substr(0, path.find('/')), file};
 }
 
-std::shared_ptr<engine::AssetBundle> open_bundle_in(const std::filesystem::path& folder, const std::string& name) {
+std::shared_ptr<engine::AssetBundle> open_bundle_in(const std::filesystem::path& folder,
+                                                    const std::string& name) {
     const auto path = engine::resolve_inside(folder, name);
     if (!path) return nullptr;
     std::error_code ec;
@@ -41,7 +42,8 @@ std::shared_ptr<engine::AssetBundle> open_read_only_bundle(const std::string& na
 }  // namespace
 
 std::shared_ptr<engine::AssetBundle> game_data::GetAssetBundle(const std::string& asset) {
-    if (const auto found = m_assets.find(asset); found != m_assets.end() && found->second) return found->second;
+    if (const auto found = m_assets.find(asset); found != m_assets.end() && found->second)
+        return found->second;
     auto bundle = open_bundle_in(engine::folders().writable, asset);
     if (!bundle) bundle = open_read_only_bundle(asset);
     if (bundle) {
@@ -75,7 +77,8 @@ std::shared_ptr<engine::Texture> game_data::GetItemIcon(const std::string& asset
 }
 
 template <class Asset>
-std::shared_ptr<Asset> game_data::get_asset_res(const std::string& name, const std::string& asset, const std::string&) {
+std::shared_ptr<Asset> game_data::get_asset_res(const std::string& name, const std::string& asset,
+                                                const std::string&) {
     // The editor on Windows works from the project's own files, so only there the bundles are skipped.
     if (engine::device().platform() != engine::Platform::WindowsEditor) {
         auto found = m_assets.find(asset);

@@ -66,7 +66,8 @@ void game_data::load_txt() {
     }
     dbc tasks;
     load_table(tasks, "task", 0);
-    for (int row = 0; row < tasks.get_y(); ++row) m_tasks.push_back(s_t_task::read(table_row::at(tasks, row)));
+    for (int row = 0; row < tasks.get_y(); ++row)
+        m_tasks.push_back(s_t_task::read(table_row::at(tasks, row)));
     dbc attribute_index;
     load_table(attribute_index, "t_attribute_index", 0);
     for (int row = 0; row < attribute_index.get_y(); ++row) {

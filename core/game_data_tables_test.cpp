@@ -16,14 +16,14 @@ using test_tables::StoreTest;
 // An item row of the 29 columns: id, text key, type, is_new, cost cell, source, dia_cost.
 std::string item_row(int id, const std::string& key, int type, int is_new, const std::string& cost = "10",
                      int source = 4, int dia_cost = 0) {
-    return std::to_string(id) + "\tnote\t" + key + "\t" + std::to_string(type) + "\t0\t0\t" + std::to_string(is_new) +
-           "\t0\ticon\tres\t" + cost + "\t" + std::to_string(source) + "\t\"a,b\"\t\t\t\t\t\t\t0\t0\t" +
-           std::to_string(dia_cost) + "\t0\t0\t0\t0\t0\t\t0\n";
+    return std::to_string(id) + "\tnote\t" + key + "\t" + std::to_string(type) + "\t0\t0\t" +
+           std::to_string(is_new) + "\t0\ticon\tres\t" + cost + "\t" + std::to_string(source) +
+           "\t\"a,b\"\t\t\t\t\t\t\t0\t0\t" + std::to_string(dia_cost) + "\t0\t0\t0\t0\t0\t\t0\n";
 }
 const std::string kItemHeading = std::string(28, '\t') + "\n" + std::string(28, '\t') + "\n";
 
 class TablesTest : public StoreTest {
-protected:
+  protected:
     // Tables the test names replace the shipped ones; the rest come from the shipped data.
     void load(const std::vector<std::pair<std::string, std::string>>& tables) {
         put_table(store, "t_language_item", language_table({{"apple", "苹果", "Apple", "蘋果"}}));
@@ -60,7 +60,13 @@ TEST_F(TablesTest, ItemRowsReadTheirColumnsAndNamesAndAreCached) {
 }
 
 TEST_F(TablesTest, CostAppliesTheSaleInSinglePrecisionUnlessDiamondsAreSet) {
-    struct Case { std::string cost; int source, dia_cost; float sale; int want; std::string show; };
+    struct Case {
+        std::string cost;
+        int source, dia_cost;
+        float sale;
+        int want;
+        std::string show;
+    };
     const Case cases[] = {
         {"100", 4, 0, 1.0f, 100, "100"},
         {"100", 4, 0, 0.75f, 75, "[ff0000][s] 100 [/s][-][00ff00] 75"},
@@ -93,9 +99,12 @@ TEST_F(TablesTest, CostAppliesTheSaleInSinglePrecisionUnlessDiamondsAreSet) {
 TEST_F(TablesTest, ChaptersReadTheirPairsAndMissingOnesGiveAZeroRecord) {
     const std::string main_heading = std::string(15, '\t') + "\n" + std::string(15, '\t') + "\n";
     const std::string append_heading = std::string(46, '\t') + "\n" + std::string(46, '\t') + "\n";
-    std::string append_row = "101\t-1\t200\tpic\tslogan\t0\t\"m,a\"\t6000001\t50\t0\t0\t7\t1\t0\t0\t24\t60\t1\t20";
+    std::string append_row =
+        "101\t-1\t200\tpic\tslogan\t0\t\"m,a\"\t6000001\t50\t0\t0\t7\t1\t0\t0\t24\t60\t1\t20";
     append_row += std::string(28, '\t') + "\n";
-    load({{"memory", main_heading + "2\t-1\t300\tpic\tslogan_2\t0\t0\t\"memory_2,start\"\t230001\t1\t0\t5\t30013\t2\t0\t0\n"},
+    load({{"memory",
+           main_heading +
+               "2\t-1\t300\tpic\tslogan_2\t0\t0\t\"memory_2,start\"\t230001\t1\t0\t5\t30013\t2\t0\t0\n"},
           {"memory_append", append_heading + append_row}});
     const auto chapter = store.get_t_memory(2);
     EXPECT_EQ(chapter->m_islock, -1);
@@ -126,16 +135,19 @@ TEST_F(TablesTest, ChaptersReadTheirPairsAndMissingOnesGiveAZeroRecord) {
 }
 
 TEST_F(TablesTest, WholeTableListsKeepFirstRowsAndSortLevels) {
-    load({{"favor", "level\texp\tscript\ti1\ti2\ti3\ti4\ti5\n-\t-\t-\t-\t-\t-\t-\t-\n"
-                    "3\t300\t\"level,3\"\t0\t0\t0\t0\t0\n1\t0\t0\t0\t0\t0\t0\t0\n"
-                    "3\t999\t0\t0\t0\t0\t0\t0\n2\t100\t0\t0\t0\t0\t0\t0\n"},
+    load({{"favor",
+           "level\texp\tscript\ti1\ti2\ti3\ti4\ti5\n-\t-\t-\t-\t-\t-\t-\t-\n"
+           "3\t300\t\"level,3\"\t0\t0\t0\t0\t0\n1\t0\t0\t0\t0\t0\t0\t0\n"
+           "3\t999\t0\t0\t0\t0\t0\t0\n2\t100\t0\t0\t0\t0\t0\t0\n"},
           {"combination", std::string(18, '\t') + "\n-\n" + "5" + std::string(18, '\t') + "\n" + "3" +
                               std::string(18, '\t') + "\n" + "5" + std::string(18, '\t') + "\n"},
-          {"start_action", "id\tneed\ttag\tbehavior\n-\t-\t-\t-\n1\t20\t19\tsleep\n1\t99\t0\tagain\n2\t30\t20\teat\n"},
+          {"start_action",
+           "id\tneed\ttag\tbehavior\n-\t-\t-\t-\n1\t20\t19\tsleep\n1\t99\t0\tagain\n2\t30\t20\teat\n"},
           {"t_attribute", std::string(17, '\t') + "\n-\n" + "0" + std::string(17, '\t') + "\n" +
                               "4\t-\t1\t2\t0\t0\t0\t0\t0\t0\t60\t-10\t-5\t-10\t5\t0\t0\t1\n"},
-          {"t_blockrewards", "id\tl\ts\te\ti\tn\ti1\tn1\td\n-\n1\t1\t0\t10\t5\t1\t0\t0\t1.0\n"
-                             "2\t1\t0\t20\t6\t2\t0\t0\t1.5\n3\t2\t0\t30\t7\t3\t0\t0\t2\n"}});
+          {"t_blockrewards",
+           "id\tl\ts\te\ti\tn\ti1\tn1\td\n-\n1\t1\t0\t10\t5\t1\t0\t0\t1.0\n"
+           "2\t1\t0\t20\t6\t2\t0\t0\t1.5\n3\t2\t0\t30\t7\t3\t0\t0\t2\n"}});
     std::vector<int> levels, experience;
     for (const auto& l : store.get_level_list()) {
         levels.push_back(l.level);
@@ -167,10 +179,12 @@ TEST_F(TablesTest, WholeTableListsKeepFirstRowsAndSortLevels) {
 
 TEST_F(TablesTest, TasksSchedulesAndNeedAttributesAreConvertedAtLoading) {
     engine::LogCapture log;
-    load({{"task", "id\ta\tn\tt0\tt1\tt2\ts\te\n-\n1\tbreakfast\t\"need,hungry\"\t5\t3\t0\t\"7,30\"\t\"9,0\"\n"
-                   "2\tlate\t0\t1\t0\t0\t\"23\"\t\"7h\"\n"},
-          {"t_attribute_index", "id\tattribute\tnote\tname\tinit\ttype\n-\n1\t19\t-\tapple\t80\t2\n"
-                                "2\t20\t-\tmissing_key\t70\t2\n3\t19\t-\tapple\t1\t2\n"}});
+    load({{"task",
+           "id\ta\tn\tt0\tt1\tt2\ts\te\n-\n1\tbreakfast\t\"need,hungry\"\t5\t3\t0\t\"7,30\"\t\"9,0\"\n"
+           "2\tlate\t0\t1\t0\t0\t\"23\"\t\"7h\"\n"},
+          {"t_attribute_index",
+           "id\tattribute\tnote\tname\tinit\ttype\n-\n1\t19\t-\tapple\t80\t2\n"
+           "2\t20\t-\tmissing_key\t70\t2\n3\t19\t-\tapple\t1\t2\n"}});
     ASSERT_EQ(store.m_tasks.size(), 2u);
     EXPECT_EQ(store.m_tasks[0].m_need_action, "need,hungry");
     EXPECT_EQ(store.m_tasks[0].m_type, (std::vector<int>{5, 3, 0}));
@@ -211,8 +225,9 @@ TEST_F(TablesTest, MissingTablesLeaveEveryLookupEmpty) {
     game_data bare;
     bare.load_txt();
     for (const char* name : {"t_ui", "t_item", "memory", "director", "task", "t_attribute_index"}) {
-        const auto reported = std::ranges::count_if(
-            log.lines(), [&](const engine::LogLine& line) { return line.text == std::string("err config__") + name; });
+        const auto reported = std::ranges::count_if(log.lines(), [&](const engine::LogLine& line) {
+            return line.text == std::string("err config__") + name;
+        });
         EXPECT_EQ(reported, 1) << name;
     }
     EXPECT_EQ(bare.get_t_item(1000009), nullptr);

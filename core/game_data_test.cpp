@@ -9,16 +9,16 @@
 #include "core/test_tables.h"
 #include "core/timer.h"
 #include "engine/files/asset_bundle.h"
+#include "engine/files/folders.h"
 #include "engine/files/temp_folder.h"
 #include "engine/files/test_files.h"
 #include "engine/files/text_asset.h"
 #include "engine/files/texture.h"
-#include "engine/files/folders.h"
-#include "engine/net/url.h"
 #include "engine/image/image.h"
+#include "engine/net/url.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/scene/prefab.h"
 #include "engine/run.h"
+#include "engine/scene/prefab.h"
 
 namespace {
 
@@ -44,34 +44,34 @@ TEST(GameDataLanguage, ChoiceFollowsPlatformAndChannel) {
          e_language::Simplified},
         {Platform::Android, SystemLanguage::French, channel_android_universal, SystemLanguage::French,
          e_language::English},
-        {Platform::Android, SystemLanguage::English, channel_android_banshu, SystemLanguage::ChineseSimplified,
-         e_language::Simplified},
+        {Platform::Android, SystemLanguage::English, channel_android_banshu,
+         SystemLanguage::ChineseSimplified, e_language::Simplified},
         {Platform::Android, SystemLanguage::ChineseTraditional, channel_ios_international,
          SystemLanguage::ChineseTraditional, e_language::Tranditional},
         {Platform::IPhonePlayer, SystemLanguage::ChineseSimplified, channel_ios_international,
          SystemLanguage::ChineseTraditional, e_language::Tranditional},
         {Platform::IPhonePlayer, SystemLanguage::ChineseTraditional, channel_ios_chinese,
          SystemLanguage::ChineseSimplified, e_language::Simplified},
-        {Platform::IPhonePlayer, SystemLanguage::Chinese, channel_ios_chinese, SystemLanguage::ChineseSimplified,
-         e_language::Simplified},
-        {Platform::IPhonePlayer, SystemLanguage::Japanese, channel_ios_international, SystemLanguage::Japanese,
-         e_language::English},
+        {Platform::IPhonePlayer, SystemLanguage::Chinese, channel_ios_chinese,
+         SystemLanguage::ChineseSimplified, e_language::Simplified},
+        {Platform::IPhonePlayer, SystemLanguage::Japanese, channel_ios_international,
+         SystemLanguage::Japanese, e_language::English},
         // The banshu build forces simplified Chinese everywhere but on iOS.
         {Platform::IPhonePlayer, SystemLanguage::English, channel_android_banshu, SystemLanguage::English,
          e_language::English},
-        {Platform::LinuxPlayer, SystemLanguage::German, channel_android_banshu, SystemLanguage::ChineseSimplified,
-         e_language::Simplified},
+        {Platform::LinuxPlayer, SystemLanguage::German, channel_android_banshu,
+         SystemLanguage::ChineseSimplified, e_language::Simplified},
     };
     for (const Case& c : cases) {
         const SystemLanguage adjusted = adjust_system_language(c.platform, c.device, c.channel);
-        EXPECT_EQ(adjusted, c.adjusted) << engine::platform_name(c.platform) << " " << engine::language_name(c.device)
-                                        << " " << c.channel;
+        EXPECT_EQ(adjusted, c.adjusted) << engine::platform_name(c.platform) << " "
+                                        << engine::language_name(c.device) << " " << c.channel;
         EXPECT_EQ(text_language_for(adjusted), c.texts) << engine::language_name(adjusted);
     }
 }
 
 class GameDataTest : public StoreTest {
-protected:
+  protected:
     // A store whose text tables are the fixtures given; the other tables come from the shipped data.
     void load(game_data& store, const std::string& ui, const std::string& main_texts = language_table({})) {
         put_table(store, "t_ui", ui);
@@ -120,7 +120,9 @@ TEST_F(GameDataTest, ChannelDecidesTheLanguageOnIos) {
 TEST_F(GameDataTest, FirstTableAndRowHoldingAKeyWin) {
     game_data store;
     load(store,
-         language_table({{"dup", "界面", "ui", "介面"}, {"dup", "第二行", "second", "第二行"}, {"only_ui", "甲", "a", "甲"}}),
+         language_table({{"dup", "界面", "ui", "介面"},
+                         {"dup", "第二行", "second", "第二行"},
+                         {"only_ui", "甲", "a", "甲"}}),
          language_table({{"dup", "正文", "main", "正文"}, {"only_main", "乙", "b", "乙"}}));
     EXPECT_EQ(store.get_t_language("dup"), "界面");
     EXPECT_EQ(store.get_t_language("only_main"), "乙");
@@ -139,10 +141,12 @@ TEST_F(GameDataTest, TextCellsAreUnescaped) {
                     {"odd", "100\\% \\u12 end\\", "-", "-"},
                     {"empty", "", "-", "-"},
                 }));
-    struct Case { std::string key, want; };
-    for (const Case& c : {Case{"lines", "第一行\n第二行"}, Case{"marks", "上\n下"}, Case{"tab_and_slash", "a\tb\\n"},
-                          Case{"unicode", "你好\xF0\x9F\x98\x80"}, Case{"odd", "100\\% \\u12 end\\"},
-                          Case{"empty", "0"}}) {
+    struct Case {
+        std::string key, want;
+    };
+    for (const Case& c :
+         {Case{"lines", "第一行\n第二行"}, Case{"marks", "上\n下"}, Case{"tab_and_slash", "a\tb\\n"},
+          Case{"unicode", "你好\xF0\x9F\x98\x80"}, Case{"odd", "100\\% \\u12 end\\"}, Case{"empty", "0"}}) {
         EXPECT_EQ(store.get_t_language(c.key), c.want) << c.key;
     }
     EXPECT_EQ(store.get_t_language("never_written"), std::nullopt);
@@ -150,7 +154,8 @@ TEST_F(GameDataTest, TextCellsAreUnescaped) {
 
 TEST_F(GameDataTest, EditRoleNamesKeepTheFirstKeyOfASlot) {
     game_data store;
-    load(store, language_table({{"face_eye", "眼睛", "Eyes", "眼睛"}, {"face_nose", "鼻子", "Nose", "鼻子"}}));
+    load(store,
+         language_table({{"face_eye", "眼睛", "Eyes", "眼睛"}, {"face_nose", "鼻子", "Nose", "鼻子"}}));
     store.addEditRoles(3, "face_eye");
     store.addEditRoles(3, "face_nose");
     store.addEditRoles_varra(3, "face_nose");
@@ -202,7 +207,8 @@ TEST_F(GameDataTest, SettingsBuildTheEndpointsAndThePlayersFileOverridesThem) {
 // are web folders or folders inside the read-only data folder.
 TEST_F(GameDataTest, TheChannelBelongsToTheBuildAndFoldersStayInside) {
     engine::LogCapture log;
-    const game_settings ours = game_settings::from(R"({"distribution_channel": 6})", R"({"distribution_channel": 4})");
+    const game_settings ours =
+        game_settings::from(R"({"distribution_channel": 6})", R"({"distribution_channel": 4})");
     EXPECT_EQ(ours.distribution_channel, 6);
     EXPECT_EQ(log.count(engine::LogKind::Warning, "belongs to the build"), 1u);
     EXPECT_EQ(game_settings::from(R"({"distribution_channel": 3})", std::nullopt).distribution_channel, 5);
@@ -224,21 +230,21 @@ TEST_F(GameDataTest, TheChannelBelongsToTheBuildAndFoldersStayInside) {
     };
     for (const auto& f : folders) {
         SCOPED_TRACE(f.folder);
-        const game_settings s = game_settings::from(std::nullopt, std::string(R"({"version_folder_url": ")") + f.folder + "\"}");
+        const game_settings s =
+            game_settings::from(std::nullopt, std::string(R"({"version_folder_url": ")") + f.folder + "\"}");
         EXPECT_EQ(s.content_folder(), f.address);
     }
     for (const char* refused : {"../../etc/", "/etc/", "oss", "file:///etc/", "ftp://example.test/"}) {
         SCOPED_TRACE(refused);
-        const game_settings s = game_settings::from(std::nullopt, std::string(R"({"version_folder_url": ")") + refused + "\"}");
+        const game_settings s =
+            game_settings::from(std::nullopt, std::string(R"({"version_folder_url": ")") + refused + "\"}");
         EXPECT_EQ(s.content_folder(), "");
     }
 }
 
 // A settings file of a gigabyte (sparse, so it costs no disk) is refused by its size, unread.
 TEST_F(GameDataTest, AHugeSettingsFileIsNotRead) {
-    {
-        std::ofstream(writable() / "settings.json") << R"({"account_server_host": "game.example.test"})";
-    }
+    { std::ofstream(writable() / "settings.json") << R"({"account_server_host": "game.example.test"})"; }
     std::filesystem::resize_file(writable() / "settings.json", 1ull << 30);
     engine::LogCapture log;
     game_data store;
@@ -265,7 +271,7 @@ TEST_F(GameDataTest, TablesComeFromDownloadsThenTheConfigBundleThenBuiltInResour
     game_data store;
     put_table(store, "t_Album", "id\tkey\tv0\tv1\tv2\tv3\n-\t-\t-\t-\t-\t-\n9\tdownloaded\t0\t0\t0\t0\n");
     store.load_txt();
-    EXPECT_EQ(store.get_t_language("where"), "可写");       // the bundle in the writable folder
+    EXPECT_EQ(store.get_t_language("where"), "可写");  // the bundle in the writable folder
     // The read-only bundle is not consulted once the writable one opened: favor and t_item, missing
     // from the writable bundle, come from the built-in tables.
     EXPECT_EQ(store.get_level_list().size(), 5u);
@@ -285,7 +291,8 @@ TEST_F(GameDataTest, TablesComeFromDownloadsThenTheConfigBundleThenBuiltInResour
 TEST_F(GameDataTest, ItemIconsComeFromTheirBundle) {
     // A bundle the player's writable folder holds.
     std::filesystem::create_directories(writable() / "dress_icon");
-    ASSERT_TRUE(engine::write_file_atomic(writable() / "dress_icon" / "body99.png", engine::encode_png(engine::Image(4, 2))));
+    ASSERT_TRUE(engine::write_file_atomic(writable() / "dress_icon" / "body99.png",
+                                          engine::encode_png(engine::Image(4, 2))));
     game_data store;
     const auto icon = store.GetItemIcon("dress_icon/body99");
     ASSERT_NE(icon, nullptr);
@@ -302,11 +309,13 @@ TEST_F(GameDataTest, ObjectLookupsTryTheirBundleThenTheBuiltInResources) {
     write_text(streaming / "girl02.assetbundle" / "girl02.prefab.json", R"({"name": "own_bundle"})");
     write_text(resources / "unit" / "girl02.prefab.json", R"({"name": "girl02_built_in"})");
     std::filesystem::create_directories(streaming / "memory_pic");
-    ASSERT_TRUE(engine::write_file_atomic(streaming / "memory_pic" / "memory_01.png", engine::encode_png(engine::Image(2, 2))));
+    ASSERT_TRUE(engine::write_file_atomic(streaming / "memory_pic" / "memory_01.png",
+                                          engine::encode_png(engine::Image(2, 2))));
     game_data store;
 
-    EXPECT_EQ(store.get_asset_res<engine::Prefab>("unit/girl01_prefab/girl01", "unit", ".prefab")->root().name(),
-              "from_bundle");
+    EXPECT_EQ(
+        store.get_asset_res<engine::Prefab>("unit/girl01_prefab/girl01", "unit", ".prefab")->root().name(),
+        "from_bundle");
     EXPECT_NE(store.get_asset_res<engine::Texture>("memory_pic/memory_01", "memory_pic", ".jpg"), nullptr);
     // Missing from the bundle: a template falls back to the built-in resources, a picture does not.
     EXPECT_EQ(store.get_asset_res<engine::Prefab>("ui/speak_text_1", "unit", "")->root().name(), "built_in");

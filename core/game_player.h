@@ -34,7 +34,7 @@ struct s_t_attribute;
 struct s_t_item;
 
 class game_player {
-public:
+  public:
     // Preference key of the save document (spelled so).
     static constexpr const char* kSaveKey = "Gmae_data";
     // Where documents that cannot be read whole are kept, as numbered files in the writable folder
@@ -296,7 +296,7 @@ public:
     std::vector<TimeAndNumder> m_collect_dia_list;
     std::vector<TimeAndNumder> m_collect_fell_list;
 
-private:
+  private:
     // Back to the initial values of everything a save document holds, and coins, level and experience.
     void reset_progress();
     // The own keys of the scalar fields ("m_ver" .. "m_gold").

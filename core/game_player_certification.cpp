@@ -58,9 +58,13 @@ std::string language(const std::string& key) {
 
 }  // namespace
 
-bool game_player::IsCertification() const { return engine::prefs().get_int(kCertifiedKey, 0) == 1; }
+bool game_player::IsCertification() const {
+    return engine::prefs().get_int(kCertifiedKey, 0) == 1;
+}
 
-void game_player::Certification() { store_int(kCertifiedKey, 1); }
+void game_player::Certification() {
+    store_int(kCertifiedKey, 1);
+}
 
 void game_player::SetCertificationCode(const std::string& number) {
     engine::prefs().set_string(kCodeKey, masked(number));
@@ -110,9 +114,13 @@ int game_player::GetLogineDay() {
     return engine::prefs().get_int(kDayKey, timer::NowDay());
 }
 
-void game_player::SetLogineDay() { store_int(kDayKey, timer::NowDay()); }
+void game_player::SetLogineDay() {
+    store_int(kDayKey, timer::NowDay());
+}
 
-int game_player::GetLogineTime() const { return engine::prefs().get_int(kPlayedKey, 0); }
+int game_player::GetLogineTime() const {
+    return engine::prefs().get_int(kPlayedKey, 0);
+}
 
 void game_player::SetLogineTime(int seconds) {
     if (seconds < 0) return;
@@ -124,7 +132,9 @@ bool game_player::IsHoliday() {
     return weekday == 0 || weekday == 6;
 }
 
-int game_player::TimeLeft() { return IsHoliday() ? kHolidayAllowance : kWeekdayAllowance; }
+int game_player::TimeLeft() {
+    return IsHoliday() ? kHolidayAllowance : kWeekdayAllowance;
+}
 
 bool game_player::IsSleepTime() {
     const int now = timer::time_today();

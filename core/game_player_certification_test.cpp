@@ -18,7 +18,7 @@ constexpr const char* kAdult = "110101199004051234";  // born 1990-04-05
 constexpr const char* kMinor = "110101201501011234";  // born 2015-01-01
 
 class CertificationRecordTest : public PlayerTest {
-protected:
+  protected:
     // The record is made first: a first launch wipes the store.
     CertificationRecordTest() { (void)player(); }
     void at(const DateTime& local) { clock().set_local(local); }
@@ -98,9 +98,9 @@ TEST_F(CertificationRecordTest, NightAndAllowanceByTheClock) {
         {DateTime::make(2024, 3, 6, 8, 0, 0), false, 5400},
         {DateTime::make(2024, 3, 6, 21, 59, 59), false, 5400},
         {DateTime::make(2024, 3, 6, 22, 0, 0), true, 5400},
-        {DateTime::make(2024, 3, 9, 12, 0, 0), false, 10800},  // Saturday
+        {DateTime::make(2024, 3, 9, 12, 0, 0), false, 10800},   // Saturday
         {DateTime::make(2024, 3, 10, 12, 0, 0), false, 10800},  // Sunday
-        {DateTime::make(2024, 3, 11, 0, 0, 0), true, 5400},    // Monday
+        {DateTime::make(2024, 3, 11, 0, 0, 0), true, 5400},     // Monday
     };
     for (const Case& c : cases) {
         at(c.local);
@@ -134,16 +134,18 @@ TEST_F(CertificationRecordTest, StartUpGate) {
         int day_after;
     };
     const Case cases[] = {
-        {"adult at 03:00", kAdult, DateTime::make(2024, 3, 6, 3, 0, 0), 20240306, 9999, std::nullopt, 9999, 20240306},
-        {"minor at 23:00", kMinor, DateTime::make(2024, 3, 6, 23, 0, 0), 20240306, 0, "fcm_notice01", 0, 20240306},
+        {"adult at 03:00", kAdult, DateTime::make(2024, 3, 6, 3, 0, 0), 20240306, 9999, std::nullopt, 9999,
+         20240306},
+        {"minor at 23:00", kMinor, DateTime::make(2024, 3, 6, 23, 0, 0), 20240306, 0, "fcm_notice01", 0,
+         20240306},
         {"minor on a new day", kMinor, DateTime::make(2024, 3, 6, 10, 0, 0), 20240305, 5400, std::nullopt, 0,
          20240306},
-        {"minor with time left", kMinor, DateTime::make(2024, 3, 6, 15, 0, 0), 20240306, 5399, std::nullopt, 5399,
-         20240306},
+        {"minor with time left", kMinor, DateTime::make(2024, 3, 6, 15, 0, 0), 20240306, 5399, std::nullopt,
+         5399, 20240306},
         {"minor out of time on a weekday", kMinor, DateTime::make(2024, 3, 6, 15, 0, 0), 20240306, 5400,
          "fcm_notice05", 5400, 20240306},
-        {"the same on Saturday", kMinor, DateTime::make(2024, 3, 9, 15, 0, 0), 20240309, 5400, std::nullopt, 5400,
-         20240309},
+        {"the same on Saturday", kMinor, DateTime::make(2024, 3, 9, 15, 0, 0), 20240309, 5400, std::nullopt,
+         5400, 20240309},
         {"device date set back", kMinor, DateTime::make(2024, 3, 6, 15, 0, 0), 20240307, 100, "日期有误", 100,
          20240306},
         {"first start of the day record", kMinor, DateTime::make(2024, 3, 6, 15, 0, 0), std::nullopt, 0,

@@ -75,7 +75,8 @@ bool game_player::isDiaEnough(int need, engine::Ref<engine::SceneObject> caller,
     dialog->m_string = {language("button1_recharge"), language("remind_13"), language("button_confirm05"),
                         language("button_cancel05")};
     // With the caller as a third entry, cancel shows the caller's page again.
-    dialog->m_object = {message_of(ok_key.empty() ? "show_recharge_gui" : ok_key), message_of(no_key), caller};
+    dialog->m_object = {message_of(ok_key.empty() ? "show_recharge_gui" : ok_key), message_of(no_key),
+                        caller};
     cmessage_center::post(std::move(dialog));
     return false;
 }
@@ -101,8 +102,9 @@ bool game_player::can_buy(int n) {
         sys::prompt_dialog_box(language("remind_12"));
         return false;
     }
-    sys::Select_dialog_box(language("label_random_tips43"), language("remind_06"), language("button_confirm08"),
-                           language("button_cancel01"), message_of("show_exchange_gui"), message_of("null"));
+    sys::Select_dialog_box(language("label_random_tips43"), language("remind_06"),
+                           language("button_confirm08"), language("button_cancel01"),
+                           message_of("show_exchange_gui"), message_of("null"));
     return false;
 }
 
@@ -117,9 +119,10 @@ void game_player::bug_film() {
     auto buy = message_of(sys::kBuyItemKey);
     buy->m_object = {film};
     sys::Select_dialog_box(language("button1_shopping02"),
-                           with_name(language("label_confirmTobuy"), film->name) + "\n" + language("label_useCoins") +
-                               std::to_string(price),
-                           language("button_confirm04"), language("button_cancel03"), std::move(buy), message_of(""));
+                           with_name(language("label_confirmTobuy"), film->name) + "\n" +
+                               language("label_useCoins") + std::to_string(price),
+                           language("button_confirm04"), language("button_cancel03"), std::move(buy),
+                           message_of(""));
 }
 
 bool game_player::cost_item(int id, int n) {
@@ -139,5 +142,6 @@ bool game_player::cost_item(int id, int n) {
 
 void game_player::ShowDialog(const std::string& error_text) {
     // 3: the dialog's expression picture.
-    sys::Select_dialog_box(language("label_error"), error_text, language("button_cancel01"), message_of(""), 3);
+    sys::Select_dialog_box(language("label_error"), error_text, language("button_cancel01"), message_of(""),
+                           3);
 }

@@ -22,7 +22,7 @@ struct Heard : engine::Behaviour, IMessage {
 };
 
 class PlayerOffers : public test_player::PlayerTest {
-protected:
+  protected:
     PlayerOffers() {
         make_object("bus").add_component<cmessage_center>();
         m_heard = &make_object("heard").add_component<Heard>();

@@ -9,8 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -164,7 +164,7 @@ bool is_segment_array(member m) {
 }
 
 class document_reader final : public nlohmann::json_sax<nlohmann::json> {
-public:
+  public:
     explicit document_reader(game_player& record) : m_record(record) {}
 
     [[nodiscard]] const std::string& first_problem() const { return m_first_problem; }
@@ -277,7 +277,7 @@ public:
         return false;
     }
 
-private:
+  private:
     // The value of a member whose key is ignored is skipped quietly; a member that is read but holds
     // the wrong kind of value is skipped and reported.
     void skip_member_value() {
@@ -425,15 +425,19 @@ std::string game_player::Collecting_Data() const {
     w.key("DataTime");
     w.value(std::to_string(timer::now()));
     w.key("User");
-    if (user_id) w.value(*user_id);
-    else w.null();
+    if (user_id)
+        w.value(*user_id);
+    else
+        w.null();
     w.key("AlbumaId");
     write_object(w, m_collection_config_int);
     w.key("AlbumaTime");
     write_object(w, m_collectionTime_config_int);
     w.key("IntData");
     write_object(w, m_config_int);
-    for (const auto& [name, number] : {std::pair{"m_dia", m_dia}, {"JsG_Days", m_G_day}, {"JsG_feel", m_eGoodFeeling},
+    for (const auto& [name, number] : {std::pair{"m_dia", m_dia},
+                                       {"JsG_Days", m_G_day},
+                                       {"JsG_feel", m_eGoodFeeling},
                                        {"E_Index", E_Index}}) {
         w.key(name);
         w.value(number);
@@ -471,8 +475,8 @@ bool game_player::LoadGameData(const std::string& text) {
     if (text.empty()) return true;
     if (text.size() > kMaxSaveDocumentBytes) {
         set_default_attributes();
-        engine::log_errorf("save document: {} bytes, more than a save can hold ({}); not read, {}", text.size(),
-                           kMaxSaveDocumentBytes, where_kept(keep_bad_copy(text)));
+        engine::log_errorf("save document: {} bytes, more than a save can hold ({}); not read, {}",
+                           text.size(), kMaxSaveDocumentBytes, where_kept(keep_bad_copy(text)));
         return true;
     }
     document_reader reader(*this);
@@ -516,7 +520,8 @@ std::optional<std::string> game_player::keep_bad_copy(const std::string& text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     if (!engine::write_writable_file(name_of(next), {bytes, text.size()})) return std::nullopt;
     numbers.push_back(next);
-    for (std::size_t i = 0; i + kBadSaveCopies < numbers.size(); ++i) (void)engine::remove_writable(name_of(numbers[i]));
+    for (std::size_t i = 0; i + kBadSaveCopies < numbers.size(); ++i)
+        (void)engine::remove_writable(name_of(numbers[i]));
     return name_of(next);
 }
 

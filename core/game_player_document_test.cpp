@@ -187,7 +187,8 @@ TEST_F(PlayerTest, EachBadDocumentIsKeptTheNewestFive) {
 
 // A document past the size limit is not read (the record keeps its initial values), and is kept.
 TEST_F(PlayerTest, AnOversizedDocumentIsKeptAndNotRead) {
-    const std::string huge = "{\"m_dia\":5,\"ItemData\":{" + std::string(game_player::kMaxSaveDocumentBytes, ' ') + "}}";
+    const std::string huge =
+        "{\"m_dia\":5,\"ItemData\":{" + std::string(game_player::kMaxSaveDocumentBytes, ' ') + "}}";
     returning_player(huge);
     game_player& record = player();
     EXPECT_EQ(record.get_dia(), 0);

@@ -169,7 +169,9 @@ void game_player::set_default_attributes() {
     for (int id = 19; id <= 26; ++id) m_attribute_int.set(std::to_string(id), 100);
 }
 
-int game_player::get_sound() const { return m_sound; }
+int game_player::get_sound() const {
+    return m_sound;
+}
 
 void game_player::set_sound(int v) {
     m_sound = v;

@@ -70,10 +70,9 @@ engine::Task game_player::UpdateDataToServer(std::string account, std::string pa
     engine::prefs().set_string("local_girl", document);
     engine::prefs().set_string("local_name", account);
     engine::prefs().save();
-    const auto request = account_post(game_data::_instance().m_server_save_url,
-                                      {{"username", std::move(account)},
-                                       {"password", std::move(password)},
-                                       {"data", document}});
+    const auto request = account_post(
+        game_data::_instance().m_server_save_url,
+        {{"username", std::move(account)}, {"password", std::move(password)}, {"data", document}});
     if (request) co_await request;
     if (!request || !request->error().empty()) {
         hide_busy_overlay();
@@ -84,7 +83,8 @@ engine::Task game_player::UpdateDataToServer(std::string account, std::string pa
     }
     const std::optional<std::string> result = reply_result(request->text());
     const std::string error = upload_error(result);
-    if (error == kServerError) engine::log_errorf("upload: unexpected reply (result {})", result.value_or("missing"));
+    if (error == kServerError)
+        engine::log_errorf("upload: unexpected reply (result {})", result.value_or("missing"));
     hide_busy_overlay();
     if (!sys::_instance) co_return;
     if (error.empty()) {
@@ -99,10 +99,9 @@ engine::Task game_player::UpdateDataToServer(std::string text) {
         co_await engine::next_frame();
         co_return;
     }
-    const auto request = account_post(game_data::_instance().m_server_save_url + "user_modify_data",
-                                      {{"user_id", user_id.value_or("")},
-                                       {"token", token.value_or("")},
-                                       {"param", std::move(text)}});
+    const auto request = account_post(
+        game_data::_instance().m_server_save_url + "user_modify_data",
+        {{"user_id", user_id.value_or("")}, {"token", token.value_or("")}, {"param", std::move(text)}});
     if (!request) co_return;
     co_await request;
     engine::logf("data update: {}", request->error().empty() ? request->text() : request->error());

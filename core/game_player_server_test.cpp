@@ -31,7 +31,7 @@ using nlohmann::json;
 
 // The account server: each path answers with the reply set for it and keeps what it received.
 class AccountServer {
-public:
+  public:
     struct Received {
         std::string path;
         std::map<std::string, std::string> form;
@@ -69,7 +69,7 @@ public:
         return received;
     }
 
-private:
+  private:
     httplib::Server server;
     int port = 0;
     std::thread thread;
@@ -85,7 +85,7 @@ engine::Task flag_when_done(engine::Task task, bool* done) {
 }
 
 class AccountRequestTest : public test_hub::HubTest {
-protected:
+  protected:
     AccountRequestTest() {
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
         record = &game_player::_instance();
@@ -113,13 +113,16 @@ protected:
         EXPECT_TRUE(done) << "the task did not end";
         return delivered();
     }
-    static const s_message* find(const std::vector<std::shared_ptr<s_message>>& messages, const std::string& type) {
+    static const s_message* find(const std::vector<std::shared_ptr<s_message>>& messages,
+                                 const std::string& type) {
         for (const auto& m : messages) {
             if (m->m_type == type) return m.get();
         }
         return nullptr;
     }
-    static std::string text(const std::string& key) { return game_data::_instance().get_t_language(key).value_or(""); }
+    static std::string text(const std::string& key) {
+        return game_data::_instance().get_t_language(key).value_or("");
+    }
 
     AccountServer server;
     game_player* record = nullptr;

@@ -10,8 +10,8 @@
 #include "core/test_player.h"
 #include "core/timer.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/testing/child_process.h"
 #include "engine/run.h"
+#include "engine/testing/child_process.h"
 
 namespace {
 

@@ -31,10 +31,14 @@ void store_int(const std::string& key, int value) {
 
 namespace {
 game_player::hub_check g_hub_exists = nullptr;
-bool hub_exists() { return g_hub_exists && g_hub_exists(); }
+bool hub_exists() {
+    return g_hub_exists && g_hub_exists();
+}
 }  // namespace
 
-void game_player::set_hub_check(hub_check exists) { g_hub_exists = exists; }
+void game_player::set_hub_check(hub_check exists) {
+    g_hub_exists = exists;
+}
 
 bool game_player::has_value(const std::string& key) const {
     if (!server_mode()) return engine::prefs().has_key(key);

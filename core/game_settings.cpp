@@ -12,7 +12,9 @@
 
 namespace {
 
-bool is_valid_channel(int value) { return value >= 0 && value <= 10 && value != 3; }
+bool is_valid_channel(int value) {
+    return value >= 0 && value <= 10 && value != 3;
+}
 
 // A host name or address: it goes between "http://" and ":port", so it must not carry a path,
 // credentials or a port of its own.
@@ -30,7 +32,9 @@ bool is_folder_address(const std::string& url) {
     return engine::url_scheme(url).empty() && url.ends_with('/') && !url.starts_with('/');
 }
 
-bool is_absolute_folder(const std::string& path) { return path.empty() || path.starts_with('/'); }
+bool is_absolute_folder(const std::string& path) {
+    return path.empty() || path.starts_with('/');
+}
 
 void read_text(const nlohmann::json& doc, const char* key, std::string& out, const std::string& origin,
                bool (*valid)(const std::string&)) {
@@ -83,8 +87,8 @@ void game_settings::apply_json(const std::string& text, const std::string& origi
     }
     if (const auto channel = doc.find("distribution_channel"); channel != doc.end()) {
         if (from == source::player) {
-            engine::log_warningf("settings {}: \"distribution_channel\" belongs to the build; keeping {}", origin,
-                                 distribution_channel);
+            engine::log_warningf("settings {}: \"distribution_channel\" belongs to the build; keeping {}",
+                                 origin, distribution_channel);
         } else if (channel->is_number_integer() && is_valid_channel(channel->get<int>())) {
             distribution_channel = channel->get<int>();
         } else {
@@ -134,7 +138,8 @@ game_settings game_settings::load() {
     return settings;
 }
 
-game_settings game_settings::from(const std::optional<std::string>& build, const std::optional<std::string>& player) {
+game_settings game_settings::from(const std::optional<std::string>& build,
+                                  const std::optional<std::string>& player) {
     game_settings settings;
     if (build) settings.apply_json(*build, "of the build", source::build);
     if (player) settings.apply_json(*player, "of the player", source::player);
@@ -166,7 +171,8 @@ std::string game_settings::content_folder() const {
     if (version_folder_url.empty() || is_web_address(version_folder_url)) return version_folder_url;
     const auto inside = engine::resolve_inside(engine::folders().streaming, version_folder_url);
     if (!inside) {
-        engine::log_errorf("settings: the content folder \"{}\" is refused; starting without one", version_folder_url);
+        engine::log_errorf("settings: the content folder \"{}\" is refused; starting without one",
+                           version_folder_url);
         return {};
     }
     std::string address = engine::file_url(*inside);

@@ -16,16 +16,16 @@
 #include <string_view>
 
 struct game_settings {
-    int distribution_channel = 5;        // e_distribution_channel of the store build
+    int distribution_channel = 5;  // e_distribution_channel of the store build
     // Sign-in, registration, save and order signing (https unless loopback).
     std::string account_server_host = "127.0.0.1";
     int account_server_port = 10001;
-    std::string gift_code_host = "127.0.0.1";       // gift codes (port 10002)
-    std::string registration_host = "127.0.0.1";    // registration web root (port 4300)
-    std::string download_folder_url;     // https folder of downloads, ending in "/"
-    std::string version_folder_url;      // folder of the remote version file and notices, ending in "/"
-    std::string attention_url;           // the game's social page
-    std::string photo_folder;            // absolute folder for photos; empty: the desktop's pictures folder
+    std::string gift_code_host = "127.0.0.1";     // gift codes (port 10002)
+    std::string registration_host = "127.0.0.1";  // registration web root (port 4300)
+    std::string download_folder_url;              // https folder of downloads, ending in "/"
+    std::string version_folder_url;  // folder of the remote version file and notices, ending in "/"
+    std::string attention_url;       // the game's social page
+    std::string photo_folder;        // absolute folder for photos; empty: the desktop's pictures folder
     // The game-analytics application keys (32 hex digits) of channel 5 and of the other channels, and
     // the install-attribution developer key (22 letters and digits): the build's, like the channel.
     std::string analytics_key_taptap;

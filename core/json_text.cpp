@@ -51,7 +51,9 @@ void json_text::key(std::string_view name) {
     m_comma = false;
 }
 
-void json_text::element() { separate(); }
+void json_text::element() {
+    separate();
+}
 
 void json_text::value(std::int64_t number) {
     std::array<char, 24> digits;

@@ -14,7 +14,7 @@
 #include <string_view>
 
 class json_text {
-public:
+  public:
     void begin_object();
     void end_object();
     void begin_array();
@@ -31,7 +31,7 @@ public:
 
     [[nodiscard]] std::string take() { return std::move(m_out); }
 
-private:
+  private:
     void separate();
 
     std::string m_out;

@@ -11,15 +11,37 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-std::string library(const ordered_json& doc) { return doc.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
+std::string library(const ordered_json& doc) {
+    return doc.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
 
 TEST(JsonText, WritesWhatTheLibraryWrites) {
-    const std::string texts[] = {"",  "Mirel", "雪 ☃ snow", "a\"b\\c", "tab\there\nline", std::string("nul\0x", 5),
-                                 "\x7f", "bad \xC3 utf8 \xFF\xFE end", "\xE2\x82", "ok \xF0\x9F\x98\x80"};
-    const double doubles[] = {0.0,  -0.0, 1.0,  0.125, 2.5,  1e21, 1e-7, 123456789.125, -3.75,
-                              1e15, 1e16, 0.1,  std::numeric_limits<double>::quiet_NaN(),
+    const std::string texts[] = {"",
+                                 "Mirel",
+                                 "雪 ☃ snow",
+                                 "a\"b\\c",
+                                 "tab\there\nline",
+                                 std::string("nul\0x", 5),
+                                 "\x7f",
+                                 "bad \xC3 utf8 \xFF\xFE end",
+                                 "\xE2\x82",
+                                 "ok \xF0\x9F\x98\x80"};
+    const double doubles[] = {0.0,
+                              -0.0,
+                              1.0,
+                              0.125,
+                              2.5,
+                              1e21,
+                              1e-7,
+                              123456789.125,
+                              -3.75,
+                              1e15,
+                              1e16,
+                              0.1,
+                              std::numeric_limits<double>::quiet_NaN(),
                               std::numeric_limits<double>::infinity()};
-    const std::int64_t ints[] = {0, -1, 7, 2147483647, -2147483648LL, std::numeric_limits<std::int64_t>::min()};
+    const std::int64_t ints[] = {
+        0, -1, 7, 2147483647, -2147483648LL, std::numeric_limits<std::int64_t>::min()};
 
     json_text w;
     ordered_json doc = ordered_json::object();

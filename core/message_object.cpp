@@ -2,15 +2,19 @@
 
 #include "engine/scene/scene_object.h"
 
-message_object::message_object(engine::SceneObject* object) : m_value(engine::Ref<engine::SceneObject>(object)) {}
+message_object::message_object(engine::SceneObject* object)
+    : m_value(engine::Ref<engine::SceneObject>(object)) {}
 
 bool message_object::is_empty() const {
     return std::visit(
         [](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>) return true;
-            else if constexpr (std::is_same_v<V, shared_row>) return v.record == nullptr;
-            else return !v;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return true;
+            else if constexpr (std::is_same_v<V, shared_row>)
+                return v.record == nullptr;
+            else
+                return !v;
         },
         m_value);
 }

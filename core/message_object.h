@@ -19,27 +19,29 @@ class SceneObject;
 struct s_message;
 
 class message_object {
-public:
+  public:
     message_object() = default;
     message_object(std::nullptr_t) {}
     message_object(engine::SceneObject* object);
     // (SceneObject is ruled out first so that callers need not see its definition.)
     template <class C>
-        requires(!std::is_same_v<std::remove_cv_t<C>, engine::SceneObject>) && std::is_base_of_v<engine::Component, C>
-    message_object(C* component) : m_value(engine::Ref<engine::Component>(component)) {}
+    requires(!std::is_same_v<std::remove_cv_t<C>, engine::SceneObject>) &&
+        std::is_base_of_v<engine::Component, C> message_object(C* component)
+        : m_value(engine::Ref<engine::Component>(component)) {}
     // A ref to a scene object or a component. (A template, so that a plain pointer never converts
     // through Ref's constructor, which needs the pointee's definition.)
     template <class T>
-        requires std::is_same_v<T, engine::SceneObject> || std::is_base_of_v<engine::Component, T>
-    message_object(engine::Ref<T> ref) {
-        if constexpr (std::is_same_v<T, engine::SceneObject>) m_value = ref;
-        else m_value = engine::Ref<engine::Component>(ref);
+    requires std::is_same_v<T, engine::SceneObject> || std::is_base_of_v<engine::Component, T> message_object(
+        engine::Ref<T> ref) {
+        if constexpr (std::is_same_v<T, engine::SceneObject>)
+            m_value = ref;
+        else
+            m_value = engine::Ref<engine::Component>(ref);
     }
     message_object(std::shared_ptr<s_message> message) : m_value(std::move(message)) {}
     // A table row (s_t_item and the others) or any other shared record.
     template <class R>
-        requires(!std::is_same_v<std::remove_cv_t<R>, s_message>)
-    message_object(std::shared_ptr<R> row)
+    requires(!std::is_same_v<std::remove_cv_t<R>, s_message>) message_object(std::shared_ptr<R> row)
         : m_value(shared_row{std::const_pointer_cast<void>(std::static_pointer_cast<const void>(row)),
                              row ? &typeid(std::remove_cv_t<R>) : nullptr}) {}
 
@@ -63,7 +65,7 @@ public:
         return std::static_pointer_cast<R>(row->record);
     }
 
-private:
+  private:
     struct shared_row {
         std::shared_ptr<void> record;
         const std::type_info* type;  // what record points at, so row<R>() can refuse another kind

@@ -6,11 +6,11 @@
 
 template <class Piece>
 class neighbour_link {
-public:
+  public:
     using getter = Piece* (*)();
     void plug(getter get) { m_get = get; }
     [[nodiscard]] Piece* get() const { return m_get ? m_get() : nullptr; }
 
-private:
+  private:
     getter m_get = nullptr;
 };

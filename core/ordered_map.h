@@ -12,7 +12,7 @@
 
 template <class V>
 class ordered_map {
-public:
+  public:
     using entry = std::pair<std::string, V>;
 
     [[nodiscard]] const V* find(const std::string& key) const {
@@ -61,7 +61,7 @@ public:
 
     bool operator==(const ordered_map& other) const { return m_entries == other.m_entries; }
 
-private:
+  private:
     std::vector<entry> m_entries;
     std::unordered_map<std::string, std::size_t> m_index;
 };

@@ -16,7 +16,9 @@ namespace {
 constexpr std::size_t kBlock = 4096;
 // Deflate never grows data by more than a few bytes per 64 KiB block, so no code of a text within
 // a limit needs more gzip bytes than this.
-constexpr std::size_t max_packed_bytes(std::size_t max_unpacked) { return max_unpacked + 4096; }
+constexpr std::size_t max_packed_bytes(std::size_t max_unpacked) {
+    return max_unpacked + 4096;
+}
 
 std::optional<std::string> fail(std::string_view why) {
     engine::log_errorf("packed text: {}", why);
@@ -150,7 +152,9 @@ std::optional<std::string> base64_decode(std::string_view code) {
     return decode_within(code, max_packed_bytes(kMaxUnpackedBytes));
 }
 
-std::string Gzip_data(std::string_view text) { return base64_encode(gzip(text)); }
+std::string Gzip_data(std::string_view text) {
+    return base64_encode(gzip(text));
+}
 
 std::optional<std::string> Dec_date(std::string_view code, std::size_t max_bytes) {
     const auto bytes = decode_within(code, max_packed_bytes(max_bytes));

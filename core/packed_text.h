@@ -22,6 +22,7 @@ inline constexpr std::size_t kMaxUnpackedBytes = 4 * 1024 * 1024;
 // The text of a code, with bad UTF-8 replaced by U+FFFD; nothing (and a logged reason) for bad
 // Base64, a broken or truncated gzip stream, a CRC or length mismatch, or a text over `max_bytes`
 // (callers that know their texts are small ask for less, so a bomb stops early).
-[[nodiscard]] std::optional<std::string> Dec_date(std::string_view code, std::size_t max_bytes = kMaxUnpackedBytes);
+[[nodiscard]] std::optional<std::string> Dec_date(std::string_view code,
+                                                  std::size_t max_bytes = kMaxUnpackedBytes);
 
 }  // namespace packed_text

@@ -18,11 +18,15 @@ using packed_text::Gzip_data;
 
 namespace {
 
-std::string base64_bytes(const std::string& code) { return packed_text::base64_decode(code).value(); }
-std::string base64_of(const std::string& bytes) { return packed_text::base64_encode(bytes); }
+std::string base64_bytes(const std::string& code) {
+    return packed_text::base64_decode(code).value();
+}
+std::string base64_of(const std::string& bytes) {
+    return packed_text::base64_encode(bytes);
+}
 
 class PackedTextTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::set_log_to_stderr(false);
         engine::set_device_clock(clock);
@@ -139,7 +143,7 @@ TEST_F(PackedTextTest, BadUtf8BecomesReplacementCharacters) {
 
 // Python's gzip and base64 modules are a second implementation of the format.
 class PackedTextPythonTest : public PackedTextTest {
-protected:
+  protected:
     void SetUp() override {
         PackedTextTest::SetUp();
         if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not available";

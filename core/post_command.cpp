@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -55,34 +55,63 @@ std::string add_argument(s_message& m, std::string_view word) {
     const std::string_view value = word.substr(2);
     const auto bad = [&] { return fmt::format("\"{}\" is not a valid {}: value", word, kind); };
     switch (kind) {
-        case 's': m.m_string.emplace_back(value); return {};
+        case 's':
+            m.m_string.emplace_back(value);
+            return {};
         case 'i':
-            if (auto v = whole_number<int>(value)) { m.m_ints.push_back(*v); return {}; }
+            if (auto v = whole_number<int>(value)) {
+                m.m_ints.push_back(*v);
+                return {};
+            }
             return bad();
         case 'l':
-            if (auto v = whole_number<std::int64_t>(value)) { m.m_long.push_back(*v); return {}; }
+            if (auto v = whole_number<std::int64_t>(value)) {
+                m.m_long.push_back(*v);
+                return {};
+            }
             return bad();
         case 'f':
-            if (auto v = whole_number<float>(value)) { m.m_floats.push_back(*v); return {}; }
+            if (auto v = whole_number<float>(value)) {
+                m.m_floats.push_back(*v);
+                return {};
+            }
             return bad();
         case 't':
-            if (auto v = whole_number<float>(value); v && *v >= 0.0f) { m.time = *v; return {}; }
+            if (auto v = whole_number<float>(value); v && *v >= 0.0f) {
+                m.time = *v;
+                return {};
+            }
             return bad();
         case 'b':
-            if (value == "true" || value == "1") { m.m_bools.push_back(true); return {}; }
-            if (value == "false" || value == "0") { m.m_bools.push_back(false); return {}; }
+            if (value == "true" || value == "1") {
+                m.m_bools.push_back(true);
+                return {};
+            }
+            if (value == "false" || value == "0") {
+                m.m_bools.push_back(false);
+                return {};
+            }
             return bad();
         case 'o':
-            if (engine::SceneObject* object = object_named(value)) { m.m_object.emplace_back(object); return {}; }
+            if (engine::SceneObject* object = object_named(value)) {
+                m.m_object.emplace_back(object);
+                return {};
+            }
             return fmt::format("no object \"{}\"", value);
-        case 'm': m.m_object.emplace_back(std::make_shared<s_message>(std::string(value))); return {};
+        case 'm':
+            m.m_object.emplace_back(std::make_shared<s_message>(std::string(value)));
+            return {};
         case 'r':
             if (auto id = whole_number<int>(value)) {
-                if (auto item = game_data::_instance().get_t_item(*id)) { m.m_object.emplace_back(std::move(item)); return {}; }
+                if (auto item = game_data::_instance().get_t_item(*id)) {
+                    m.m_object.emplace_back(std::move(item));
+                    return {};
+                }
                 return fmt::format("no item {}", *id);
             }
             return bad();
-        default: return fmt::format("unknown argument kind '{}' in \"{}\"", kind, word);
+        default:
+            return fmt::format("unknown argument kind '{}' in \"{}\"", kind, word);
     }
 }
 
@@ -156,13 +185,16 @@ void register_bus_commands() {
             }
             const std::uint64_t total = bus->delivered_count();
             const std::size_t kept = bus->transcript().size();
-            const std::size_t skip = kept - static_cast<std::size_t>(std::min<std::uint64_t>(kept, total - printed));
+            const std::size_t skip =
+                kept - static_cast<std::size_t>(std::min<std::uint64_t>(kept, total - printed));
             printed = total;
             for (std::size_t i = skip; i < kept; ++i) {
                 const auto& [at, message] = bus->transcript()[i];
-                const bool asked = call.words.empty() || std::ranges::find(call.words, message->m_type) != call.words.end();
+                const bool asked =
+                    call.words.empty() || std::ranges::find(call.words, message->m_type) != call.words.end();
                 if (!asked) continue;
-                out += fmt::format("[{:02}:{:02}:{:02}] {}\n", at / 3600, at / 60 % 60, at % 60, post_line(*message));
+                out += fmt::format("[{:02}:{:02}:{:02}] {}\n", at / 3600, at / 60 % 60, at % 60,
+                                   post_line(*message));
             }
         } else {
             out += "no bus\n";

@@ -33,8 +33,8 @@ TEST_F(PostCommand, BuildsEveryArgumentKindInWrittenOrder) {
 TEST_F(PostCommand, ObjectsAreMessagesOrObjectsByPathHiddenOrNot) {
     auto& page = make_object("ui_root").create_child("shop");
     page.set_active(false);
-    const post_command c =
-        parse_post_command(std::string_view("show_select_dialog s:t s:c s:ok s:no m:buy m: o:ui_root/shop b:true"));
+    const post_command c = parse_post_command(
+        std::string_view("show_select_dialog s:t s:c s:ok s:no m:buy m: o:ui_root/shop b:true"));
     ASSERT_TRUE(c.message) << c.error;
     ASSERT_EQ(c.message->m_object.size(), 3u);
     ASSERT_TRUE(c.message->m_object[0].message());
@@ -102,11 +102,12 @@ TEST_F(PostCommand, ScriptLinePostsToTheBusOrLogsWhyNot) {
 // What the bus delivered reads back as the post line that would send it again.
 TEST_F(PostCommand, DeliveredMessagesAreWrittenAsPostLines) {
     auto& target = make_object("room").create_child("lamp");
-    const post_command sent = parse_post_command(
-        std::string_view(R"(show_tips "s:good \"morning\"" s: i:-7 l:9000000000 f:0.5 b:false m:buy o:room/lamp t:0.25)"));
+    const post_command sent = parse_post_command(std::string_view(
+        R"(show_tips "s:good \"morning\"" s: i:-7 l:9000000000 f:0.5 b:false m:buy o:room/lamp t:0.25)"));
     ASSERT_TRUE(sent.message) << sent.error;
     const std::string line = post_line(*sent.message);
-    EXPECT_EQ(line, R"(show_tips t:0.25 "s:good \"morning\"" s: i:-7 l:9000000000 f:0.5 b:false m:buy o:lamp)");
+    EXPECT_EQ(line,
+              R"(show_tips t:0.25 "s:good \"morning\"" s: i:-7 l:9000000000 f:0.5 b:false m:buy o:lamp)");
     const post_command again = parse_post_command(std::string_view(line));
     ASSERT_TRUE(again.message) << again.error;
     EXPECT_EQ(again.message->m_string, sent.message->m_string);

@@ -50,10 +50,16 @@ std::string draw(int count, std::string_view alphabet) {
 
 }  // namespace
 
-std::string CreateRandomLetter(int letter) { return draw(letter, "abcdefghijklmnopqrstuvwxyz"); }
+std::string CreateRandomLetter(int letter) {
+    return draw(letter, "abcdefghijklmnopqrstuvwxyz");
+}
 
-std::string CreateRandomNum(int num) { return draw(num, "0123456789"); }
+std::string CreateRandomNum(int num) {
+    return draw(num, "0123456789");
+}
 
-std::string CreateRandom(int Letter, int num) { return CreateRandomLetter(Letter) + CreateRandomNum(num); }
+std::string CreateRandom(int Letter, int num) {
+    return CreateRandomLetter(Letter) + CreateRandomNum(num);
+}
 
 }  // namespace random_strings

@@ -28,7 +28,7 @@ struct s_message {
     // again (or a script replayed) skips the lookup; the bus ignores it.
     bool (*m_command)(director&, s_message&) = nullptr;
     std::string m_type;
-    float time = 0.0f;  // seconds left before delivery, counted down by the bus at game speed
+    float time = 0.0f;                  // seconds left before delivery, counted down by the bus at game speed
     std::shared_ptr<s_message> m_next;  // nothing sets or follows it
     std::vector<float> m_floats;
     std::vector<int> m_ints;

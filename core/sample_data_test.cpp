@@ -17,27 +17,51 @@ using test_tables::StoreTest;
 
 // Item ids the core's rules name: the starter pieces and hair, the film and its offer, and the reward
 // pseudo-items for diamonds and affection.
-constexpr int kFixedItems[] = {1000009, 10007, 1000010, 600005, 600006, 60010, 30013, 40002, 90002, 6000001, 6000002};
+constexpr int kFixedItems[] = {1000009, 10007, 1000010, 600005,  600006, 60010,
+                               30013,   40002, 90002,   6000001, 6000002};
 
 // Text keys the core and its neighbours look up.
 const char* const kCoreTextKeys[] = {
-    "button1_recharge", "button1_shopping", "button1_shopping02", "button_cancel01", "button_cancel03",
-    "button_cancel05", "button_confirm04", "button_confirm05", "button_confirm08", "button_confirm09",
-    "button_know02", "button_know03", "button_know04", "change_clothe01", "change_clothe02", "change_clothe03",
-    "change_clothe05", "chapter_name05", "chapter_name08", "chapter_name10", "chapter_name12", "chapter_name19",
-    "facebook_01", "fcm_notice01", "fcm_notice02", "fcm_notice03", "fcm_notice04", "fcm_notice05", "fcm_notice06",
-    "icon_gift_ui11", "label_confirmTobuy", "label_error", "label_random_tips43", "label_random_tips58",
-    "label_random_tips84", "label_random_tips89", "label_useCoins", "neo_notice69", "remind_01", "remind_06",
-    "remind_12", "remind_13", "remind_17", "timer_day_1", "timer_hours_1", "timer_min_1", "timer_sec_1",
-    "timer_qian_1", "timer_ganggang_1", "transport_ship_gui_min_1", "gift_notice01", "gift_notice02",
-    "gift_notice03", "gift_notice04", "gift_notice05", "gift_notice06", "gift_notice07", "gift_notice08",
-    "gift_notice09", "gift_notice10", "waltman_hint01", "waltman_hint02", "waltman_hint03", "waltman_hint04",
-    "waltman_hint05", "waltman_hint06", "waltman_hint07", "waltman_hint08", "waltman_hint09", "waltman_hint10",
-    "waltman_hint11", "waltman_hint12",
+    "button1_recharge",    "button1_shopping",
+    "button1_shopping02",  "button_cancel01",
+    "button_cancel03",     "button_cancel05",
+    "button_confirm04",    "button_confirm05",
+    "button_confirm08",    "button_confirm09",
+    "button_know02",       "button_know03",
+    "button_know04",       "change_clothe01",
+    "change_clothe02",     "change_clothe03",
+    "change_clothe05",     "chapter_name05",
+    "chapter_name08",      "chapter_name10",
+    "chapter_name12",      "chapter_name19",
+    "facebook_01",         "fcm_notice01",
+    "fcm_notice02",        "fcm_notice03",
+    "fcm_notice04",        "fcm_notice05",
+    "fcm_notice06",        "icon_gift_ui11",
+    "label_confirmTobuy",  "label_error",
+    "label_random_tips43", "label_random_tips58",
+    "label_random_tips84", "label_random_tips89",
+    "label_useCoins",      "neo_notice69",
+    "remind_01",           "remind_06",
+    "remind_12",           "remind_13",
+    "remind_17",           "timer_day_1",
+    "timer_hours_1",       "timer_min_1",
+    "timer_sec_1",         "timer_qian_1",
+    "timer_ganggang_1",    "transport_ship_gui_min_1",
+    "gift_notice01",       "gift_notice02",
+    "gift_notice03",       "gift_notice04",
+    "gift_notice05",       "gift_notice06",
+    "gift_notice07",       "gift_notice08",
+    "gift_notice09",       "gift_notice10",
+    "waltman_hint01",      "waltman_hint02",
+    "waltman_hint03",      "waltman_hint04",
+    "waltman_hint05",      "waltman_hint06",
+    "waltman_hint07",      "waltman_hint08",
+    "waltman_hint09",      "waltman_hint10",
+    "waltman_hint11",      "waltman_hint12",
 };
 
 class SampleDataTest : public StoreTest {
-protected:
+  protected:
     SampleDataTest() : store(game_data::_instance()) {}
 
     bool has_item(int id) { return id == 0 || store.get_t_item(id) != nullptr; }
@@ -110,8 +134,9 @@ TEST_F(SampleDataTest, EveryReferencedIdExists) {
         }
     }
     for (const auto& s : store.m_schedules) {
-        for (int id : {s.m_need_id_0, s.m_need_id_1, s.m_need_id_2, s.m_need_id_3, s.m_cast_id_0, s.m_cast_id_1,
-                       s.m_cast_id_2, s.m_cast_id_3, s.m_cast_id_4, s.m_cast_id_5, s.m_produce_id}) {
+        for (int id :
+             {s.m_need_id_0, s.m_need_id_1, s.m_need_id_2, s.m_need_id_3, s.m_cast_id_0, s.m_cast_id_1,
+              s.m_cast_id_2, s.m_cast_id_3, s.m_cast_id_4, s.m_cast_id_5, s.m_produce_id}) {
             EXPECT_TRUE(has_item(id)) << "schedule " << s.m_id << " item " << id;
         }
         if (s.m_attribute_id > 0) {
@@ -122,7 +147,8 @@ TEST_F(SampleDataTest, EveryReferencedIdExists) {
     }
     for (const auto& t : store.m_tasks) EXPECT_LT(t.m_start_time, t.m_end_time) << "task " << t.m_id;
     for (const auto& l : store.get_level_list()) {
-        for (int id : {l.item_ID1, l.item_ID2, l.item_ID3, l.item_ID4, l.item_ID5}) EXPECT_TRUE(has_item(id)) << id;
+        for (int id : {l.item_ID1, l.item_ID2, l.item_ID3, l.item_ID4, l.item_ID5})
+            EXPECT_TRUE(has_item(id)) << id;
     }
     for (int id : store.get_composeLenght()) {
         const auto c = store.get_t_compose(id);
@@ -145,7 +171,8 @@ TEST_F(SampleDataTest, EveryReferencedIdExists) {
         EXPECT_TRUE(has_text(m->m_slogan)) << m->m_slogan;
         EXPECT_TRUE(has_chapter_picture(m->m_icon)) << m->m_icon;
         for (const auto& [item, count] : *m->RewardItem) EXPECT_TRUE(has_item(item) && count > 0) << item;
-        for (const auto& [attribute, value] : *m->UnlockStatic) EXPECT_TRUE(attribute_ids.contains(attribute)) << attribute;
+        for (const auto& [attribute, value] : *m->UnlockStatic)
+            EXPECT_TRUE(attribute_ids.contains(attribute)) << attribute;
     }
     for (const auto& picture : store.get_t_Album()) EXPECT_TRUE(has_text(picture.value_1)) << picture.value_1;
     for (int level = 1; level <= 10; ++level) {
@@ -156,8 +183,8 @@ TEST_F(SampleDataTest, EveryReferencedIdExists) {
 
 TEST_F(SampleDataTest, EveryTextExistsInAllThreeLanguages) {
     std::map<std::string, int> rows_per_key;
-    for (const dbc* table : {&store.m_dbc_language_ui, &store.m_dbc_language_item, &store.m_dbc_language_memory,
-                             &store.m_dbc_language_explain}) {
+    for (const dbc* table : {&store.m_dbc_language_ui, &store.m_dbc_language_item,
+                             &store.m_dbc_language_memory, &store.m_dbc_language_explain}) {
         ASSERT_GT(table->get_y(), 0) << table->name();
         EXPECT_EQ(table->get_x(), 5) << table->name();
         for (int row = 0; row < table->get_y(); ++row) {
@@ -165,7 +192,8 @@ TEST_F(SampleDataTest, EveryTextExistsInAllThreeLanguages) {
             if (table != &store.m_dbc_language_explain) ++rows_per_key[key];
             for (int column = 2; column <= 4; ++column) {
                 const std::string text = table->get(column, row);
-                EXPECT_TRUE(!text.empty() && text != "0") << table->name() << " " << key << " column " << column;
+                EXPECT_TRUE(!text.empty() && text != "0")
+                    << table->name() << " " << key << " column " << column;
             }
         }
     }

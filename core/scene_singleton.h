@@ -12,7 +12,6 @@
 // empties _instance. _instance is a weak reference, so it reads empty once its object is gone, also
 // across runs.
 
-
 #include "engine/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/engine.h"
@@ -22,18 +21,18 @@ enum class singleton_rule { first_stays, second_destroys_itself, last_wins };
 
 template <class T, singleton_rule Rule>
 class scene_singleton {
-public:
+  public:
     static inline engine::Ref<T> _instance;
 
-protected:
+  protected:
     // From awake: true when this one is _instance now.
     bool claim_instance() {
         T* self = static_cast<T*>(this);
         if (_instance && _instance.get() != self) {
             if constexpr (Rule == singleton_rule::first_stays) return false;
             if constexpr (Rule == singleton_rule::second_destroys_itself) {
-                engine::log_warningf("{}: a second one on \"{}\" removes its object", engine::component_type<T>().name,
-                                     self->name());
+                engine::log_warningf("{}: a second one on \"{}\" removes its object",
+                                     engine::component_type<T>().name, self->name());
                 engine::destroy(&self->object());
                 return false;
             }

@@ -26,14 +26,28 @@ sys::look_setter sys::s_look_setter = nullptr;
 sys::dance_player sys::s_dance_player = nullptr;
 sys::backdrop_changer sys::s_backdrop_changer = nullptr;
 
-void sys::set_design_list_adder(design_list_adder adder) { s_design_list_adder = adder; }
-void sys::set_pool_return(pool_return give_back) { s_pool_return = give_back; }
-void sys::set_hair_colour_setter(hair_colour_setter setter) { s_hair_colour_setter = setter; }
-void sys::set_look_setter(look_setter setter) { s_look_setter = setter; }
-void sys::set_dance_player(dance_player player) { s_dance_player = player; }
-void sys::set_backdrop_changer(backdrop_changer changer) { s_backdrop_changer = changer; }
+void sys::set_design_list_adder(design_list_adder adder) {
+    s_design_list_adder = adder;
+}
+void sys::set_pool_return(pool_return give_back) {
+    s_pool_return = give_back;
+}
+void sys::set_hair_colour_setter(hair_colour_setter setter) {
+    s_hair_colour_setter = setter;
+}
+void sys::set_look_setter(look_setter setter) {
+    s_look_setter = setter;
+}
+void sys::set_dance_player(dance_player player) {
+    s_dance_player = player;
+}
+void sys::set_backdrop_changer(backdrop_changer changer) {
+    s_backdrop_changer = changer;
+}
 
-bool sys::exists() { return static_cast<bool>(_instance); }
+bool sys::exists() {
+    return static_cast<bool>(_instance);
+}
 
 bool sys::is_loading() {
     const sys* hub = _instance.get();
@@ -46,7 +60,9 @@ void sys::describe(engine::Fields& f) {
     f.add("m_show_select", &sys::m_show_select);
 }
 
-void sys::describe_methods(engine::Methods& m) { m.add("gamecenter_callback", &sys::gamecenter_callback); }
+void sys::describe_methods(engine::Methods& m) {
+    m.add("gamecenter_callback", &sys::gamecenter_callback);
+}
 
 // --- Life ---
 
@@ -54,12 +70,14 @@ void sys::awake() {
     if (!claim_instance()) return;
     engine::device().set_never_sleep(true);
     const engine::Device& d = engine::device();
-    m_phoneViewWid = d.screen_height() > 0
-                         ? static_cast<float>(d.screen_width()) / static_cast<float>(d.screen_height()) * m_phoneViewHegith
-                         : m_phoneViewHegith;
+    m_phoneViewWid = d.screen_height() > 0 ? static_cast<float>(d.screen_width()) /
+                                                 static_cast<float>(d.screen_height()) * m_phoneViewHegith
+                                           : m_phoneViewHegith;
 }
 
-void sys::on_enable() { engine::device().set_never_sleep(true); }
+void sys::on_enable() {
+    engine::device().set_never_sleep(true);
+}
 
 void sys::start() {
     if (!is_instance()) return;  // a second hub on its way out
@@ -68,7 +86,9 @@ void sys::start() {
     StartUpdateCalculation();
 }
 
-void sys::on_destroy() { (void)release_instance(); }
+void sys::on_destroy() {
+    (void)release_instance();
+}
 
 void sys::update() {
     if (!is_instance()) return;  // a second hub on its way out must not set the speed
@@ -106,7 +126,8 @@ void sys::load_scene(const std::string& name, int /*add*/) {
 }
 
 void sys::restart_cfg() {
-    if (engine::AudioSource* music = m_play_mus.get()) music->set_enabled(game_player::_instance().get_music() != 0);
+    if (engine::AudioSource* music = m_play_mus.get())
+        music->set_enabled(game_player::_instance().get_music() != 0);
 }
 
 std::string sys::get_platform_path(const std::string& path) {
@@ -116,31 +137,42 @@ std::string sys::get_platform_path(const std::string& path) {
         case engine::Platform::Android:
             engine::log(std::string(51, '-'));
             return "jar:file:///" + data_path + "!/assets/" + path;
-        case engine::Platform::IPhonePlayer: return "file://" + data_path + "/Raw" + path;
-        case engine::Platform::WindowsEditor: return "file://" + data_path + "/StreamingAssets/" + path;
-        default: return {};
+        case engine::Platform::IPhonePlayer:
+            return "file://" + data_path + "/Raw" + path;
+        case engine::Platform::WindowsEditor:
+            return "file://" + data_path + "/StreamingAssets/" + path;
+        default:
+            return {};
     }
 }
 
-std::string sys::getStreamingPath_for_www() { return engine::folders().streaming.string() + "/"; }
+std::string sys::getStreamingPath_for_www() {
+    return engine::folders().streaming.string() + "/";
+}
 
 engine::Task sys::copy(std::string srcPath, std::string desPath) {
-    auto request = std::shared_ptr<engine::HttpRequest>(engine::HttpRequest::get(getStreamingPath_for_www() + srcPath));
+    auto request =
+        std::shared_ptr<engine::HttpRequest>(engine::HttpRequest::get(getStreamingPath_for_www() + srcPath));
     co_await request;
     if (!request->error().empty()) co_return;  // the engine logged why
-    if (!engine::write_writable_file(desPath, request->bytes())) engine::log_errorf("sys: cannot copy {}", desPath);
+    if (!engine::write_writable_file(desPath, request->bytes()))
+        engine::log_errorf("sys: cannot copy {}", desPath);
 }
 
 void sys::gamecenter_callback(const std::string& text) {
     engine::logf("————————sys——————{}——————————————", text);
-    const char* key = text == "saved" ? "zelk_iCloudSavedTimeSpan" : text == "save_failed" ? "zelk_localSavedTimeSpan" : nullptr;
+    const char* key = text == "saved"         ? "zelk_iCloudSavedTimeSpan"
+                      : text == "save_failed" ? "zelk_localSavedTimeSpan"
+                                              : nullptr;
     if (!key) return;
     engine::prefs().set_string(key, std::to_string(timer::now()));
     engine::prefs().save();
     if (Loading* overlay = Loading::_instance.get()) overlay->hideGui();
 }
 
-void sys::SaveData(const std::string& text) { start_task(game_player::_instance().UpdateDataToServer(text)); }
+void sys::SaveData(const std::string& text) {
+    start_task(game_player::_instance().UpdateDataToServer(text));
+}
 
 void sys::SaveDataOnServer() {
     if (game_data::_instance().m_server_mode != 0) m_bIsNeedUpdateToServer = true;

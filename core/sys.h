@@ -54,7 +54,7 @@ enum eFileType : int { eFileType_NULL = 0, eFileType_MAKEUP = 1, eFileType_SING 
 class sys : public engine::Behaviour,
             public IMessage,
             public scene_singleton<sys, singleton_rule::second_destroys_itself> {
-public:
+  public:
     static constexpr const char* component_type_name = "sys";
     // Sources on the hub's object beyond which the name forms of play_sound refuse.
     static constexpr std::size_t kMaxSoundSources = 20;
@@ -195,41 +195,50 @@ public:
     static constexpr const char* kSelectDialogKey = "show_select_dialog";
     static constexpr const char* kKeyboardKey = "show_keyboard";
     static void prompt_dialog_box(const std::string& text);
-    static void Select_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
-                                  const std::string& refuse, std::shared_ptr<s_message> yesEvent,
-                                  std::shared_ptr<s_message> noEvent, const std::string& diaCost = {},
-                                  const std::string& itemName = {}, bool isShowOr = false);
+    static void Select_dialog_box(const std::string& title, const std::string& content,
+                                  const std::string& accept, const std::string& refuse,
+                                  std::shared_ptr<s_message> yesEvent, std::shared_ptr<s_message> noEvent,
+                                  const std::string& diaCost = {}, const std::string& itemName = {},
+                                  bool isShowOr = false);
     // One button. With `answer_required` the request carries bools [true]: the dialog then has no
     // other way out than its button (no close button, no replacement by an ordinary request).
-    static void Select_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
-                                  std::shared_ptr<s_message> yesEvent, int biaoqing = 0,
-                                  bool answer_required = false);
-    static void Buy_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
-                               const std::string& refuse, std::shared_ptr<s_message> yesEvent,
-                               std::shared_ptr<s_message> noEvent, const std::string& diaCost = {},
-                               const std::string& itemName = {}, bool isShowOr = false);
-    static void delete_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
-                                  const std::string& refuse, std::shared_ptr<s_message> yesEvent,
-                                  std::shared_ptr<s_message> noEvent, const std::string& texName);
-    static void open_dialog_box(const std::string& content, const std::string& accept, const std::string& refuse,
-                                std::shared_ptr<s_message> yesEvent, std::shared_ptr<s_message> noEvent,
-                                const std::string& name, const std::string& icon, const std::string& cost,
-                                bool isShowOr);
+    static void Select_dialog_box(const std::string& title, const std::string& content,
+                                  const std::string& accept, std::shared_ptr<s_message> yesEvent,
+                                  int biaoqing = 0, bool answer_required = false);
+    static void Buy_dialog_box(const std::string& title, const std::string& content,
+                               const std::string& accept, const std::string& refuse,
+                               std::shared_ptr<s_message> yesEvent, std::shared_ptr<s_message> noEvent,
+                               const std::string& diaCost = {}, const std::string& itemName = {},
+                               bool isShowOr = false);
+    static void delete_dialog_box(const std::string& title, const std::string& content,
+                                  const std::string& accept, const std::string& refuse,
+                                  std::shared_ptr<s_message> yesEvent, std::shared_ptr<s_message> noEvent,
+                                  const std::string& texName);
+    static void open_dialog_box(const std::string& content, const std::string& accept,
+                                const std::string& refuse, std::shared_ptr<s_message> yesEvent,
+                                std::shared_ptr<s_message> noEvent, const std::string& name,
+                                const std::string& icon, const std::string& cost, bool isShowOr);
     // The keyboard edits the text of the label it is given.
     static void show_keyboard(message_object label);
 
     // --- Tweens (sys_tweens.cpp): ease-in-out, `speed` is the duration in seconds. Each returns the
     // tween so the caller can add to it. ---
-    static engine::TweenPosition& add_pos_anim(engine::SceneObject& obj, float speed, engine::Vec3 pos, float delay);
+    static engine::TweenPosition& add_pos_anim(engine::SceneObject& obj, float speed, engine::Vec3 pos,
+                                               float delay);
     static engine::TweenPosition& add_pos_anim(engine::SceneObject& obj, float speed, engine::Vec3 from,
                                                engine::Vec3 to, float delay);
-    static engine::TweenPosition& add_pos_anim_to(engine::SceneObject& obj, float speed, engine::Vec3 pos, float delay);
-    static engine::TweenAlpha& add_alpha_anim(engine::SceneObject& obj, float speed, float from, float to, float delay);
-    static engine::TweenScale& add_scale_anim(engine::SceneObject& obj, float speed, float from, float to, float delay);
+    static engine::TweenPosition& add_pos_anim_to(engine::SceneObject& obj, float speed, engine::Vec3 pos,
+                                                  float delay);
+    static engine::TweenAlpha& add_alpha_anim(engine::SceneObject& obj, float speed, float from, float to,
+                                              float delay);
+    static engine::TweenScale& add_scale_anim(engine::SceneObject& obj, float speed, float from, float to,
+                                              float delay);
     static engine::TweenRotation& add_rot_anim(engine::SceneObject& obj, float speed, engine::Vec3 from,
                                                engine::Vec3 to, float delay);
-    static engine::TweenWidth& add_width_anim(engine::UIWidget& obj, float speed, int from, int to, float delay);
-    static engine::TweenHeight& add_height_anim(engine::UIWidget& obj, float speed, int from, int to, float delay);
+    static engine::TweenWidth& add_width_anim(engine::UIWidget& obj, float speed, int from, int to,
+                                              float delay);
+    static engine::TweenHeight& add_height_anim(engine::UIWidget& obj, float speed, int from, int to,
+                                                float delay);
     // The toolkit's default curve and no delay.
     static engine::TweenVolume& add_value_anim(engine::SceneObject& obj, float speed, float dst);
     // For a list that carries a position tween and a scale tween: unfold downwards (popUpList) or
@@ -239,13 +248,17 @@ public:
 
     // --- Packed text and random strings ---
     [[nodiscard]] static std::string Gzip_data(std::string_view text) { return packed_text::Gzip_data(text); }
-    [[nodiscard]] static std::optional<std::string> Dec_date(std::string_view code,
-                                                             std::size_t max_bytes = packed_text::kMaxUnpackedBytes) {
+    [[nodiscard]] static std::optional<std::string> Dec_date(
+        std::string_view code, std::size_t max_bytes = packed_text::kMaxUnpackedBytes) {
         return packed_text::Dec_date(code, max_bytes);
     }
-    [[nodiscard]] static std::string CreateRandomLetter(int letter) { return random_strings::CreateRandomLetter(letter); }
+    [[nodiscard]] static std::string CreateRandomLetter(int letter) {
+        return random_strings::CreateRandomLetter(letter);
+    }
     [[nodiscard]] static std::string CreateRandomNum(int num) { return random_strings::CreateRandomNum(num); }
-    [[nodiscard]] static std::string CreateRandom(int Letter, int num) { return random_strings::CreateRandom(Letter, num); }
+    [[nodiscard]] static std::string CreateRandom(int Letter, int num) {
+        return random_strings::CreateRandom(Letter, num);
+    }
 
     // --- Item use and wearing (sys_items.cpp): the shop, the backpack and the editors use an owned
     // item through here. The dress slot records are written at once; the heroine and the scripts
@@ -271,7 +284,7 @@ public:
     static constexpr const char* kBuyItemKey = "buy_item";
     void message(const std::shared_ptr<s_message>& message) override;
 
-private:
+  private:
     // The frame step's music fade.
     void fade_music(float dt);
     // Seeds the example design files once (sys_examples.cpp).
@@ -292,8 +305,8 @@ private:
     void ask_to_quit(const std::string& content);
 
     std::vector<engine::Ref<engine::AudioSource>> m_stopped_sources;  // on their way out
-    bool m_counting_play_time = false;  // the periodic check runs
-    bool m_asked_to_quit = false;       // it has shown its quit dialog
+    bool m_counting_play_time = false;                                // the periodic check runs
+    bool m_asked_to_quit = false;                                     // it has shown its quit dialog
 
     static design_list_adder s_design_list_adder;
     static pool_return s_pool_return;

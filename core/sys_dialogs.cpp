@@ -48,10 +48,10 @@ void sys::Select_dialog_box(const std::string& title, const std::string& content
 
 void sys::Buy_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
                          const std::string& refuse, std::shared_ptr<s_message> yesEvent,
-                         std::shared_ptr<s_message> noEvent, const std::string& diaCost, const std::string& itemName,
-                         bool isShowOr) {
-    Select_dialog_box(title, content, accept, refuse, std::move(yesEvent), std::move(noEvent), diaCost, itemName,
-                      isShowOr);
+                         std::shared_ptr<s_message> noEvent, const std::string& diaCost,
+                         const std::string& itemName, bool isShowOr) {
+    Select_dialog_box(title, content, accept, refuse, std::move(yesEvent), std::move(noEvent), diaCost,
+                      itemName, isShowOr);
 }
 
 void sys::delete_dialog_box(const std::string& title, const std::string& content, const std::string& accept,
@@ -65,7 +65,8 @@ void sys::delete_dialog_box(const std::string& title, const std::string& content
 
 void sys::open_dialog_box(const std::string& content, const std::string& accept, const std::string& refuse,
                           std::shared_ptr<s_message> yesEvent, std::shared_ptr<s_message> noEvent,
-                          const std::string& name, const std::string& icon, const std::string& cost, bool isShowOr) {
+                          const std::string& name, const std::string& icon, const std::string& cost,
+                          bool isShowOr) {
     const std::string title = game_data::_instance().get_t_language("button1_shopping02").value_or("");
     auto m = request("show_buy_dialog", {title, content, accept, refuse});
     if (!icon.empty()) {

@@ -35,7 +35,8 @@ void sys::import_examples() {
     if (engine::make_writable_folder("sing/Example") && !file_exists("sing/Example/Sound")) {
         engine::log("导入默认声音");
         for (const char* file : kSingFiles) {
-            start_task(copy(std::string("example/sing/Example/") + file, std::string("sing/Example/") + file));
+            start_task(
+                copy(std::string("example/sing/Example/") + file, std::string("sing/Example/") + file));
         }
         list(eFileType_SING, "Example");
     }

@@ -13,7 +13,8 @@ namespace {
 
 using test_hub::HubTest;
 
-std::shared_ptr<s_t_item> row(int id, int type, std::string value_0 = {}, std::string value_1 = {}, std::string res = {}) {
+std::shared_ptr<s_t_item> row(int id, int type, std::string value_0 = {}, std::string value_1 = {},
+                              std::string res = {}) {
     auto item = std::make_shared<s_t_item>();
     item->id = id;
     item->type = type;
@@ -39,7 +40,7 @@ struct Looks {
 };
 
 class ItemUse : public HubTest {
-protected:
+  protected:
     ItemUse() {
         Looks::put_on.clear();
         Looks::there = true;
@@ -87,8 +88,9 @@ TEST_F(ItemUse, MakeupGoesOnHerFaceAndSharesTheFirstHeroinesSlots) {
     EXPECT_EQ(slot(18), 371);
     EXPECT_EQ(slot(34), -1);
     using L = sys::heroine_look;
-    EXPECT_EQ(Looks::put_on, (std::vector<std::pair<L, std::string>>{
-                                 {L::lip_gloss, "lip02"}, {L::eyebrow, "eyebrow01"}, {L::pupils, "pupil03"}}));
+    EXPECT_EQ(Looks::put_on,
+              (std::vector<std::pair<L, std::string>>{
+                  {L::lip_gloss, "lip02"}, {L::eyebrow, "eyebrow01"}, {L::pupils, "pupil03"}}));
 
     // Without her, makeup is not recorded; pupils are, for when she comes.
     Looks::there = false;
@@ -162,7 +164,8 @@ TEST_F(ItemUse, TheWearItDialogAnswersWithTheRow) {
     sys::PayItem(shoes, false);
     const auto heard = delivered();
     ASSERT_EQ(keys_of(heard), std::vector<std::string>{sys::kSelectDialogKey});
-    EXPECT_EQ(heard[0]->m_string.at(1), game_data::_instance().get_t_language("change_clothe05").value_or(""));
+    EXPECT_EQ(heard[0]->m_string.at(1),
+              game_data::_instance().get_t_language("change_clothe05").value_or(""));
     const auto yes = heard[0]->object_at(0).message();
     ASSERT_NE(yes, nullptr);
     EXPECT_EQ(yes->m_type, "Lever_Upgrade_Prompt");

@@ -15,7 +15,9 @@
 
 namespace {
 
-bool sound_on() { return game_player::_instance().get_sound() != 0; }
+bool sound_on() {
+    return game_player::_instance().get_sound() != 0;
+}
 
 }  // namespace
 
@@ -28,13 +30,15 @@ std::vector<engine::AudioSource*> sys::live_sources() const {
     std::vector<engine::AudioSource*> sources = object().get_components<engine::AudioSource>();
     // A stopped source is gone for the game at once, though it is destroyed at the frame's end.
     std::erase_if(sources, [&](engine::AudioSource* s) {
-        return std::find(m_stopped_sources.begin(), m_stopped_sources.end(), engine::Ref<engine::AudioSource>(s)) !=
-               m_stopped_sources.end();
+        return std::find(m_stopped_sources.begin(), m_stopped_sources.end(),
+                         engine::Ref<engine::AudioSource>(s)) != m_stopped_sources.end();
     });
     return sources;
 }
 
-bool sys::too_many_sources() const { return live_sources().size() > kMaxSoundSources; }
+bool sys::too_many_sources() const {
+    return live_sources().size() > kMaxSoundSources;
+}
 
 void sys::play_temporary(const engine::AudioClipPtr& clip, bool loop, float lifetime) {
     auto& source = object().add_component<engine::AudioSource>();

@@ -21,13 +21,14 @@ constexpr const char* kBlip = "sound/Others/Page Jump-1";
 constexpr const char* kMusic = "Music/Normal";
 
 class HubSound : public test_hub::HubTest {
-protected:
+  protected:
     HubSound() : hub(make_hub()) {}
 
     std::size_t sources() const { return hub.object().get_components<engine::AudioSource>().size(); }
     // Silent sources that only count.
     void add_sources(std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) hub.object().add_component<engine::AudioSource>().set_play_on_awake(false);
+        for (std::size_t i = 0; i < n; ++i)
+            hub.object().add_component<engine::AudioSource>().set_play_on_awake(false);
     }
     engine::AudioSource* newest() const { return hub.object().get_components<engine::AudioSource>().back(); }
 
@@ -42,7 +43,11 @@ TEST_F(HubSound, TwentySourcesAllowOneMoreAndTwentyOneRefuse) {
     };
     const std::vector<Form> forms{
         {"play_sound by name", [](sys& h) { h.play_sound(kBlip); }, true},
-        {"play_sound at a point", [](sys& h) { h.play_sound(kBlip, {1, 2, 3}); }, false},
+        {"play_sound at a point",
+         [](sys& h) {
+             h.play_sound(kBlip, {1, 2, 3});
+         },
+         false},
         {"play_speaksound", [](sys& h) { h.play_speaksound(kBlip); }, true},
     };
     for (const Form& form : forms) {
@@ -51,7 +56,8 @@ TEST_F(HubSound, TwentySourcesAllowOneMoreAndTwentyOneRefuse) {
             restart_run();
             start_bus();
             sys& fresh = make_hub();
-            for (std::size_t i = 0; i < before; ++i) fresh.object().add_component<engine::AudioSource>().set_play_on_awake(false);
+            for (std::size_t i = 0; i < before; ++i)
+                fresh.object().add_component<engine::AudioSource>().set_play_on_awake(false);
             const std::size_t playing_before = engine::audio().source_count();
             form.play(fresh);
             const bool refused = before > sys::kMaxSoundSources;
@@ -158,7 +164,9 @@ TEST_F(HubSound, StoppedSourcesLeaveTheCountAtOnce) {
     step();
     const std::vector<engine::AudioSource*> after = hub.object().get_components<engine::AudioSource>();
     EXPECT_EQ(after.size(), 20u);
-    EXPECT_EQ(std::count(after.begin(), after.end(), before[0]) + std::count(after.begin(), after.end(), before[1]), 0);
+    EXPECT_EQ(
+        std::count(after.begin(), after.end(), before[0]) + std::count(after.begin(), after.end(), before[1]),
+        0);
 }
 
 // The sound switch off silences every sound path; the music switch off keeps new music disabled.

@@ -99,7 +99,8 @@ TEST_F(HubTest, LoadSceneOfTheActiveSceneOrWhileLoadingReleasesResourcesLater) {
         advance_seconds(0.12);
         EXPECT_TRUE(m_heard->messages.empty());
         advance_seconds(0.12);
-        EXPECT_EQ(keys_of(std::exchange(m_heard->messages, {})), std::vector<std::string>{"resources_release"});
+        EXPECT_EQ(keys_of(std::exchange(m_heard->messages, {})),
+                  std::vector<std::string>{"resources_release"});
         EXPECT_TRUE(hub.m_load_name.empty());
     }
 }
@@ -161,8 +162,8 @@ TEST_F(HubTest, GameCenterCallbackStoresTheStampAndHidesTheOverlay) {
         const char* text;
         const char* key;
     };
-    for (const Case& c : {Case{"saved", "zelk_iCloudSavedTimeSpan"}, Case{"save_failed", "zelk_localSavedTimeSpan"},
-                          Case{"other", nullptr}}) {
+    for (const Case& c : {Case{"saved", "zelk_iCloudSavedTimeSpan"},
+                          Case{"save_failed", "zelk_localSavedTimeSpan"}, Case{"other", nullptr}}) {
         SCOPED_TRACE(c.text);
         engine::prefs().delete_all();
         gui.set_active(true);
@@ -184,10 +185,11 @@ TEST_F(HubTest, PlatformPathsFollowThePlatform) {
         engine::Platform platform;
         std::string expected;
     };
-    for (const Case& c : {Case{engine::Platform::Android, "jar:file:///" + data + "!/assets/a/b.txt"},
-                          Case{engine::Platform::IPhonePlayer, "file://" + data + "/Rawa/b.txt"},
-                          Case{engine::Platform::WindowsEditor, "file://" + data + "/StreamingAssets/a/b.txt"},
-                          Case{engine::Platform::LinuxPlayer, ""}, Case{engine::Platform::OSXPlayer, ""}}) {
+    for (const Case& c :
+         {Case{engine::Platform::Android, "jar:file:///" + data + "!/assets/a/b.txt"},
+          Case{engine::Platform::IPhonePlayer, "file://" + data + "/Rawa/b.txt"},
+          Case{engine::Platform::WindowsEditor, "file://" + data + "/StreamingAssets/a/b.txt"},
+          Case{engine::Platform::LinuxPlayer, ""}, Case{engine::Platform::OSXPlayer, ""}}) {
         SCOPED_TRACE(engine::platform_name(c.platform));
         engine::device().set_platform(c.platform);
         EXPECT_EQ(sys::get_platform_path("a/b.txt"), c.expected);
@@ -269,7 +271,7 @@ TEST_F(HubTest, ShakeCamPostsItsAmount) {
 
 // Example design files: copied once from the read-only data folder and listed at once.
 class HubExamples : public HubTest {
-protected:
+  protected:
     HubExamples() { sys::set_design_list_adder(&record); }
     static bool record(int type, const std::string& name) {
         listed.emplace_back(type, name);
@@ -281,7 +283,8 @@ protected:
 TEST_F(HubExamples, AreCopiedAndListedOnceAcrossTwoStarts) {
     listed.clear();
     make_hub();
-    const std::vector<std::pair<int, std::string>> both{{eFileType_SING, "Example"}, {eFileType_POSE, "Default"}};
+    const std::vector<std::pair<int, std::string>> both{{eFileType_SING, "Example"},
+                                                        {eFileType_POSE, "Default"}};
     EXPECT_EQ(listed, both);
     step();
     const auto& streaming = engine::folders().streaming;
@@ -291,7 +294,8 @@ TEST_F(HubExamples, AreCopiedAndListedOnceAcrossTwoStarts) {
         ASSERT_TRUE(std::filesystem::exists(copied));
         EXPECT_EQ(file_text(copied), file_text(streaming / "example" / "sing" / "Example" / file));
     }
-    EXPECT_EQ(file_text(writable() / "pose" / "Default"), file_text(streaming / "example" / "pose" / "Default"));
+    EXPECT_EQ(file_text(writable() / "pose" / "Default"),
+              file_text(streaming / "example" / "pose" / "Default"));
     EXPECT_TRUE(log().contains("导入默认声音"));
     EXPECT_TRUE(log().contains("导入默认动作"));
 

@@ -38,7 +38,8 @@ void play_list(engine::SceneObject* obj, engine::Vec3 from, engine::Vec3 to, eng
     position->to = to;
     scale->from = scale_from;
     scale->to = scale_to;
-    for (engine::Tweener* tween : {static_cast<engine::Tweener*>(position), static_cast<engine::Tweener*>(scale)}) {
+    for (engine::Tweener* tween :
+         {static_cast<engine::Tweener*>(position), static_cast<engine::Tweener*>(scale)}) {
         tween->reset_to_beginning();
         tween->play_forward();
     }
@@ -46,36 +47,41 @@ void play_list(engine::SceneObject* obj, engine::Vec3 from, engine::Vec3 to, eng
 
 }  // namespace
 
-engine::TweenPosition& sys::add_pos_anim(engine::SceneObject& obj, float speed, engine::Vec3 pos, float delay) {
+engine::TweenPosition& sys::add_pos_anim(engine::SceneObject& obj, float speed, engine::Vec3 pos,
+                                         float delay) {
     const engine::Vec3 home = obj.transform().local_position();
     obj.transform().set_local_position(home + pos);
     return shape(engine::TweenPosition::begin(obj, speed, home, delay), home + pos, home);
 }
 
-engine::TweenPosition& sys::add_pos_anim(engine::SceneObject& obj, float speed, engine::Vec3 from, engine::Vec3 to,
-                                         float delay) {
+engine::TweenPosition& sys::add_pos_anim(engine::SceneObject& obj, float speed, engine::Vec3 from,
+                                         engine::Vec3 to, float delay) {
     obj.transform().set_local_position(from);
     return shape(engine::TweenPosition::begin(obj, speed, to, delay), from, to);
 }
 
-engine::TweenPosition& sys::add_pos_anim_to(engine::SceneObject& obj, float speed, engine::Vec3 pos, float delay) {
+engine::TweenPosition& sys::add_pos_anim_to(engine::SceneObject& obj, float speed, engine::Vec3 pos,
+                                            float delay) {
     const engine::Vec3 here = obj.transform().local_position();
     return shape(engine::TweenPosition::begin(obj, speed, here + pos, delay), here, here + pos);
 }
 
-engine::TweenAlpha& sys::add_alpha_anim(engine::SceneObject& obj, float speed, float from, float to, float delay) {
+engine::TweenAlpha& sys::add_alpha_anim(engine::SceneObject& obj, float speed, float from, float to,
+                                        float delay) {
     // The start goes where the tween goes, so the fade is what the player sees.
     if (engine::UIRect* rect = engine::TweenAlpha::target_of(obj)) rect->set_alpha(from);
     return shape(engine::TweenAlpha::begin(obj, speed, to, delay), from, to);
 }
 
-engine::TweenScale& sys::add_scale_anim(engine::SceneObject& obj, float speed, float from, float to, float delay) {
+engine::TweenScale& sys::add_scale_anim(engine::SceneObject& obj, float speed, float from, float to,
+                                        float delay) {
     obj.transform().set_local_scale(engine::Vec3(from));
-    return shape(engine::TweenScale::begin(obj, speed, engine::Vec3(to), delay), engine::Vec3(from), engine::Vec3(to));
+    return shape(engine::TweenScale::begin(obj, speed, engine::Vec3(to), delay), engine::Vec3(from),
+                 engine::Vec3(to));
 }
 
-engine::TweenRotation& sys::add_rot_anim(engine::SceneObject& obj, float speed, engine::Vec3 from, engine::Vec3 to,
-                                         float delay) {
+engine::TweenRotation& sys::add_rot_anim(engine::SceneObject& obj, float speed, engine::Vec3 from,
+                                         engine::Vec3 to, float delay) {
     obj.transform().set_local_euler_angles(from);
     return shape(engine::TweenRotation::begin(obj, speed, to, delay), from, to);
 }

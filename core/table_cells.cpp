@@ -35,7 +35,8 @@ std::optional<float> parse_table_float(std::string_view text) {
     text = trim_blanks(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     // Only plain decimal numbers: from_chars would also take "inf", "nan" and hexadecimal forms.
-    if (text.empty() || text.find_first_not_of("0123456789.-eE") != std::string_view::npos) return std::nullopt;
+    if (text.empty() || text.find_first_not_of("0123456789.-eE") != std::string_view::npos)
+        return std::nullopt;
     float value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;

@@ -20,7 +20,7 @@ template <std::integral T>
 [[nodiscard]] std::optional<float> parse_table_float(std::string_view text);
 
 class table_row {
-public:
+  public:
     [[nodiscard]] static table_row at(const dbc& table, int row) { return {table, row, false}; }
     [[nodiscard]] static table_row keyed(const dbc& table, int key) { return {table, key, true}; }
 
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] float float_cell(int column) const;
     [[nodiscard]] float float_or_0(int column) const;
 
-private:
+  private:
     table_row(const dbc& table, int where, bool by_key) : m_table(table), m_where(where), m_by_key(by_key) {}
     void report(int column, const std::string& cell, std::string_view kind) const;
 

@@ -47,9 +47,11 @@ std::int32_t read_clock_time(const table_row& row, int column) {
     const auto minutes = comma == std::string::npos
                              ? std::optional<std::int32_t>(0)
                              : parse_table_integer<std::int32_t>(std::string_view(cell).substr(comma + 1));
-    const std::int64_t seconds = hours && minutes ? std::int64_t{*hours} * 3600 + std::int64_t{*minutes} * 60 : -1;
+    const std::int64_t seconds =
+        hours && minutes ? std::int64_t{*hours} * 3600 + std::int64_t{*minutes} * 60 : -1;
     if (seconds < 0 || seconds > std::numeric_limits<std::int32_t>::max()) {
-        engine::log_warningf("task time \"{}\" in column {} is not hours,minutes of a day; reading 0", cell, column);
+        engine::log_warningf("task time \"{}\" in column {} is not hours,minutes of a day; reading 0", cell,
+                             column);
         return 0;
     }
     return static_cast<std::int32_t>(seconds);
@@ -91,8 +93,8 @@ s_t_item s_t_item::read(const table_row& row) {
 }
 
 s_t_breast s_t_breast::read(const table_row& row) {
-    return {row.int_cell(0), row.float_cell(1), row.float_cell(2), row.float_cell(3), row.float_cell(4),
-            row.float_cell(5)};
+    return {row.int_cell(0),   row.float_cell(1), row.float_cell(2),
+            row.float_cell(3), row.float_cell(4), row.float_cell(5)};
 }
 
 s_t_value s_t_value::read(const table_row& row) {
@@ -173,8 +175,8 @@ s_t_schedule s_t_schedule::read(const table_row& row) {
     s.m_need_id_3 = row.int_or_0(10);
     s.m_cast_id_0 = row.int_or_0(11);
     s.m_cast_num_0 = row.int_cell(12);
-    int* casts[] = {&s.m_cast_id_1, &s.m_cast_num_1, &s.m_cast_id_2, &s.m_cast_num_2, &s.m_cast_id_3,
-                    &s.m_cast_num_3, &s.m_cast_id_4, &s.m_cast_num_4, &s.m_cast_id_5, &s.m_cast_num_5};
+    int* casts[] = {&s.m_cast_id_1,  &s.m_cast_num_1, &s.m_cast_id_2,  &s.m_cast_num_2, &s.m_cast_id_3,
+                    &s.m_cast_num_3, &s.m_cast_id_4,  &s.m_cast_num_4, &s.m_cast_id_5,  &s.m_cast_num_5};
     for (int i = 0; i < 10; ++i) *casts[i] = row.int_cell(13 + i);
     s.m_produce_id = row.int_cell(23);
     s.m_produce_probability = row.int_cell(24);
@@ -227,6 +229,6 @@ s_t_attribute_seting s_t_attribute_seting::read(const table_row& row) {
 }
 
 s_t_Block s_t_Block::read(const table_row& row) {
-    return {row.int_cell(0), row.int_cell(1), row.int_cell(2), row.int_cell(3), row.int_cell(4),
+    return {row.int_cell(0), row.int_cell(1), row.int_cell(2), row.int_cell(3),  row.int_cell(4),
             row.int_cell(5), row.int_cell(6), row.int_cell(7), row.float_cell(8)};
 }

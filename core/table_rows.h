@@ -154,8 +154,10 @@ struct s_t_schedule {
     int m_type = 0;
     float m_start_time = 0, m_end_time = 0;
     int m_need_id_0 = 0, m_need_id_1 = 0, m_need_id_2 = 0, m_need_id_3 = 0;
-    int m_cast_id_0 = 0, m_cast_num_0 = 0, m_cast_id_1 = 0, m_cast_num_1 = 0, m_cast_id_2 = 0, m_cast_num_2 = 0;
-    int m_cast_id_3 = 0, m_cast_num_3 = 0, m_cast_id_4 = 0, m_cast_num_4 = 0, m_cast_id_5 = 0, m_cast_num_5 = 0;
+    int m_cast_id_0 = 0, m_cast_num_0 = 0, m_cast_id_1 = 0, m_cast_num_1 = 0, m_cast_id_2 = 0,
+        m_cast_num_2 = 0;
+    int m_cast_id_3 = 0, m_cast_num_3 = 0, m_cast_id_4 = 0, m_cast_num_4 = 0, m_cast_id_5 = 0,
+        m_cast_num_5 = 0;
     int m_produce_id = 0;
     int m_produce_probability = 0;
     std::string m_showname;
@@ -170,7 +172,8 @@ struct s_t_schedule {
 struct s_t_attribute {
     int m_id = 0;
     int m_type0 = 0, m_value0 = 0, m_type1 = 0, m_value1 = 0, m_type2 = 0, m_value2 = 0;
-    int m_energy = 0, m_hunger = 0, m_dirty = 0, m_thirsty = 0, m_health = 0, m_mood = 0, m_milieu = 0, m_feel = 0;
+    int m_energy = 0, m_hunger = 0, m_dirty = 0, m_thirsty = 0, m_health = 0, m_mood = 0, m_milieu = 0,
+        m_feel = 0;
 
     [[nodiscard]] static s_t_attribute read(const table_row& row);
 };

@@ -26,7 +26,7 @@ struct Heard : engine::Behaviour, IMessage {
 };
 
 class HubTest : public engine::testing::EngineTest {
-protected:
+  protected:
     HubTest() {
         register_core_components();
         start_bus();

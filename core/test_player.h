@@ -26,7 +26,7 @@ namespace test_player {
 inline constexpr const char* kNowText = "63845219289000";
 
 class PlayerTest : public engine::testing::EngineTest {
-protected:
+  protected:
     PlayerTest() {
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
         clock().set_local(engine::DateTime::make(2024, 3, 5, 7, 8, 9));
@@ -45,9 +45,11 @@ protected:
     [[nodiscard]] std::vector<std::string> bad_copies() const {
         std::vector<std::pair<int, std::string>> found;
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(writable() / game_player::kBadSaveFolder, ec)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(writable() / game_player::kBadSaveFolder, ec)) {
             const auto bytes = engine::read_file_bytes(entry.path());
-            found.emplace_back(std::stoi(entry.path().stem().string()), std::string(bytes->begin(), bytes->end()));
+            found.emplace_back(std::stoi(entry.path().stem().string()),
+                               std::string(bytes->begin(), bytes->end()));
         }
         std::sort(found.begin(), found.end());
         std::vector<std::string> texts;

@@ -20,7 +20,9 @@
 
 namespace test_tables {
 
-inline std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::vector<std::uint8_t> bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 // Hands the store a table as if it had been downloaded: it wins over every file.
 inline void put_table(game_data& store, const std::string& name, std::string_view text) {
@@ -36,12 +38,13 @@ struct text_row {
 inline std::string language_table(const std::vector<text_row>& rows) {
     std::string text = "id\tkey\tzh_cn\ten\tzh_tw\n-\t-\t-\t-\t-\n";
     int id = 1;
-    for (const auto& r : rows) text += std::to_string(id++) + "\t" + r.key + "\t" + r.zh + "\t" + r.en + "\t" + r.tw + "\n";
+    for (const auto& r : rows)
+        text += std::to_string(id++) + "\t" + r.key + "\t" + r.zh + "\t" + r.en + "\t" + r.tw + "\n";
     return text;
 }
 
 class StoreTest : public engine::testing::EngineTest {
-protected:
+  protected:
     StoreTest() {
         engine::Resources::reset();
         engine::device().set_platform(engine::Platform::Android);

@@ -5,6 +5,6 @@
 TEST(TextFormat, NumberedPlacesAreFilledAndAnythingElseStands) {
     EXPECT_EQ(fill_places("还剩{0}小时{1}分钟", {"1", "30"}), "还剩1小时30分钟");
     EXPECT_EQ(fill_places("{1} before {0}, {0} again", {"a", "b"}), "b before a, a again");
-    EXPECT_EQ(fill_places("{2} {x} {", {"a"}), "{2} {x} {");  // a place without a value, and stray braces
+    EXPECT_EQ(fill_places("{2} {x} {", {"a"}), "{2} {x} {");   // a place without a value, and stray braces
     EXPECT_EQ(fill_places("{0}", {"{0}{1}", "z"}), "{0}{1}");  // a value is never filled in again
 }

@@ -29,7 +29,9 @@ server_offsets& offsets() {
     return o.get();
 }
 
-std::int64_t epoch_1970_ticks() { return DateTime::make(1970, 1, 1).ticks(); }
+std::int64_t epoch_1970_ticks() {
+    return DateTime::make(1970, 1, 1).ticks();
+}
 
 // Stamps read from saves can be anything: date-times stay inside years 1 to 9999, and stamps are
 // capped at that range so sums of stamps and offsets cannot overflow.
@@ -50,9 +52,13 @@ std::int64_t signed_ms(std::uint64_t stamp) {
 
 // The device's local wall clock at the moment of a stamp: undoes the server offset, so with the
 // offsets at 0 a stamp is simply its own local date-time.
-DateTime local_calendar(std::uint64_t stamp) { return date_time_of_ms(signed_ms(stamp) + offsets().dtime); }
+DateTime local_calendar(std::uint64_t stamp) {
+    return date_time_of_ms(signed_ms(stamp) + offsets().dtime);
+}
 
-DateTime midnight_of(const DateTime& t) { return DateTime::make(t.year, t.month, t.day); }
+DateTime midnight_of(const DateTime& t) {
+    return DateTime::make(t.year, t.month, t.day);
+}
 
 std::int64_t ms_of_day(const DateTime& t) {
     return (static_cast<std::int64_t>(t.hour) * 3600 + t.minute * 60 + t.second) * 1000 + t.millisecond;
@@ -86,7 +92,9 @@ void timer::set_server_time(std::uint64_t server_ms) {
     offsets().dtime1 = (local_ticks - epoch_1970_ticks()) / kTicksPerMillisecond - server - kUtc8Ms;
 }
 
-void timer::clear_server_time() { offsets() = {}; }
+void timer::clear_server_time() {
+    offsets() = {};
+}
 
 DateTime timer::dtnow() {
     return date_time_of_ticks(engine::device_clock().local_ticks() - offsets().dtime1 * kTicksPerMillisecond);
@@ -112,9 +120,13 @@ double timer::GetNowTimeSpan() {
     return static_cast<double>(engine::device_clock().utc_ticks() - epoch_1970_ticks()) / kTicksPerSecond;
 }
 
-int timer::time_today() { return static_cast<int>(ms_of_day(dtnow()) / 1000); }
+int timer::time_today() {
+    return static_cast<int>(ms_of_day(dtnow()) / 1000);
+}
 
-int timer::last_time_today() { return static_cast<int>(86'399'000 - ms_of_day(dtnow())); }
+int timer::last_time_today() {
+    return static_cast<int>(86'399'000 - ms_of_day(dtnow()));
+}
 
 int timer::run_time_today() {
     const std::int64_t midnight = midnight_of(dtnow()).ticks() / kTicksPerMillisecond;
@@ -122,7 +134,9 @@ int timer::run_time_today() {
     return static_cast<int>((seconds % 86400 + 86400) % 86400);
 }
 
-int timer::GetOnLineTime(int seconds_of_day) { return std::max(0, time_today() - seconds_of_day); }
+int timer::GetOnLineTime(int seconds_of_day) {
+    return std::max(0, time_today() - seconds_of_day);
+}
 
 int timer::NowDay() {
     const DateTime d = engine::device_clock().local_now();

@@ -17,7 +17,7 @@
 #include "engine/clock.h"
 
 class timer {
-public:
+  public:
     timer() = delete;
 
     // Milliseconds of the device's local clock since 0001-01-01, less the server offset.

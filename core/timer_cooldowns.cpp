@@ -29,7 +29,8 @@ void set_deadline(const std::string& key, const std::string& value) {
 
 void timer::AddGameCoolDown(const std::string& key, int minutes) {
     // 64-bit product: a 32-bit one wrapped past 35791 minutes and put the deadline in the past.
-    const auto start = static_cast<std::int64_t>(std::min<std::uint64_t>(now(), std::numeric_limits<std::int64_t>::max() / 2));
+    const auto start = static_cast<std::int64_t>(
+        std::min<std::uint64_t>(now(), std::numeric_limits<std::int64_t>::max() / 2));
     const std::int64_t deadline = start + static_cast<std::int64_t>(minutes) * 60'000;
     set_deadline(key, std::to_string(std::max<std::int64_t>(deadline, 0)));
 }
@@ -47,6 +48,7 @@ bool timer::CheckTimer(const std::string& key) {
 }
 
 void timer::ClearCoolDown() {
-    for (const char* key : {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown", "Ball_CoolDown"})
+    for (const char* key :
+         {"Dinner_CoolDown", "GC_CoolDown", "UUS_CoolDown", "Gift_CoolDown", "Ball_CoolDown"})
         set_deadline(key, "");
 }

@@ -12,7 +12,7 @@ using engine::DateTime;
 
 // Cool-downs are player values of the record.
 class CoolDownTest : public test_player::PlayerTest {
-protected:
+  protected:
     static std::string value(const std::string& key) { return player().get_value_string(key); }
 };
 

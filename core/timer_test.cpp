@@ -11,10 +11,12 @@ using engine::DateTime;
 
 namespace {
 
-std::uint64_t stamp_of(const DateTime& local) { return static_cast<std::uint64_t>(local.ticks() / 10'000); }
+std::uint64_t stamp_of(const DateTime& local) {
+    return static_cast<std::uint64_t>(local.ticks() / 10'000);
+}
 
 class TimerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::set_log_to_stderr(false);
         engine::set_device_clock(clock);

@@ -31,7 +31,7 @@ void refuse(const char* name, std::string_view value, const char* why) {
 }
 
 class attribute_reader {
-public:
+  public:
     attribute_reader(const pugi::xml_node& root, std::string_view folder) : m_root(root), m_folder(folder) {}
 
     void integer(const char* name, std::optional<int>& out) const {
@@ -72,7 +72,7 @@ public:
         if (!out) refuse(name, *value, "is neither an http or https address nor a file beside the manifest");
     }
 
-private:
+  private:
     [[nodiscard]] std::optional<std::string_view> text_of(const char* name) const {
         const pugi::xml_attribute attribute = m_root.attribute(name);
         if (!attribute) return std::nullopt;

@@ -39,7 +39,8 @@ struct version_manifest {
 
     // The switches of a reply; nothing (logged) when it is not well-formed XML with the root `ver`.
     // `folder` is the content folder the manifest came from, which relative addresses are read against.
-    [[nodiscard]] static std::optional<version_manifest> read(std::string_view text, std::string_view folder = {});
+    [[nodiscard]] static std::optional<version_manifest> read(std::string_view text,
+                                                              std::string_view folder = {});
 
     // Where the manifest of this build and language lies, without the cache-busting query: the
     // content folder, "version_cn" or "version_eng", the data version and ".xml".

@@ -114,7 +114,8 @@ TEST_F(ManifestTest, RefusedValuesCannotForgeLogLines) {
 }
 
 TEST_F(ManifestTest, UnreadableRepliesGiveNothing) {
-    for (const char* text : {"", "<ver review=\"0\"", "<version review=\"0\"/>", "not xml at all", "<?xml version=\"1.0\"?>"}) {
+    for (const char* text :
+         {"", "<ver review=\"0\"", "<version review=\"0\"/>", "not xml at all", "<?xml version=\"1.0\"?>"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(version_manifest::read(text));
     }
@@ -125,9 +126,7 @@ TEST_F(ManifestTest, UnreadableRepliesGiveNothing) {
 TEST_F(ManifestTest, AddressFollowsTheLanguage) {
     const std::string folder = "http://127.0.0.1:9/oss/";
     std::filesystem::create_directories(writable());
-    {
-        std::ofstream(writable() / "settings.json") << R"({"version_folder_url": ")" << folder << R"("})";
-    }
+    { std::ofstream(writable() / "settings.json") << R"({"version_folder_url": ")" << folder << R"("})"; }
     const struct {
         engine::SystemLanguage language;
         const char* file;

@@ -79,8 +79,8 @@ class director : public engine::Behaviour,
     bool m_learn_pause = false;                          // set by lines that wait for the player
     engine::Ref<engine::SceneObject> m_girl;             // the heroine add_unit made; outlives scenes
     // Script music: one looping source on the director, faded out before its clip switches.
-    std::string m_mus_name;  // the clip to start once the running one has faded out
-    float m_mus_volume = 1;  // the fade-in's target
+    std::string m_mus_name;   // the clip to start once the running one has faded out
+    float m_mus_volume = 1;   // the fade-in's target
     bool m_stop_mus = false;  // fading out toward a switch
     engine::Ref<engine::AudioSource> m_play_mus;
 
@@ -181,8 +181,8 @@ class director : public engine::Behaviour,
     [[nodiscard]] bool idle() const;
     void shake(float dt);
     void fade_music(float dt);
-    void attach_sound(engine::SceneObject& on, const std::shared_ptr<engine::AudioClip>& clip, int loop, float length,
-                      float spatial);
+    void attach_sound(engine::SceneObject& on, const std::shared_ptr<engine::AudioClip>& clip, int loop,
+                      float length, float spatial);
     void timed_phase(float dt);
     void step_phase();
     // Takes the finished top off the stack, and every script below it that has nothing left either.

@@ -200,7 +200,8 @@ bool skip(director& d, s_message& m) {
 bool show_memory_text(director& d, s_message& m) {
     const director_args args(m);
     auto out = same_key(m);
-    if (!copy_texts(args, *out, 1, std::max<std::size_t>(4, std::min<std::size_t>(args.size(), 5)))) return true;
+    if (!copy_texts(args, *out, 1, std::max<std::size_t>(4, std::min<std::size_t>(args.size(), 5))))
+        return true;
     cmessage_center::post(std::move(out));
     d.m_learn_pause = true;
     return true;
@@ -273,12 +274,13 @@ void add_forwarded_commands(director_command_table& table) {
     table.add("Switching_Scene_Camera", &forward_texts<1>);
     for (const char* key : {"phone_select_3", "phone_select_2", "come_phone", "select_vehicle"})
         table.add(key, &forward_all<true>);
-    for (const char* key : {"start_dinner", "start_send_gift", "send_gift_end", "show_prepare_gui", "show_oil_gui",
-                            "show_black_gui", "show_slot_gui", "show_crab_gui", "Switching_Player_Camera",
-                            "Open_Chapter_Camera", "load_background", "show_chapter_girl", "hide_chapter_girl"})
+    for (const char* key :
+         {"start_dinner", "start_send_gift", "send_gift_end", "show_prepare_gui", "show_oil_gui",
+          "show_black_gui", "show_slot_gui", "show_crab_gui", "Switching_Player_Camera",
+          "Open_Chapter_Camera", "load_background", "show_chapter_girl", "hide_chapter_girl"})
         table.add(key, &forward_all<false>);
-    for (const char* key : {"hide_speak_text", "show_speak_skip", "unlock_ui_angle", "lock_blink", "light_state",
-                            "bad_state"})
+    for (const char* key :
+         {"hide_speak_text", "show_speak_skip", "unlock_ui_angle", "lock_blink", "light_state", "bad_state"})
         table.add(key, &forward_none);
     table.add("camera_gui", &forward_none_head);
 

@@ -16,7 +16,7 @@ class SceneObject;
 struct s_t_item;
 
 class story_room {
-public:
+  public:
     virtual ~story_room() = default;
     // The full-screen mask: fades out, or in to black with nothing after.
     virtual void maskOut() = 0;

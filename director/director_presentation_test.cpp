@@ -51,22 +51,31 @@ TEST_F(Presentation, ForwardedCommandsPostTheirKeyWithTheLayoutTheHandlerReads) 
         std::vector<float> floats{};
         std::vector<bool> bools{};
     };
-    const Texts sixteen = {"a0", "a,r", "t", "3", "b0", "b,r", "", "0", "c0", "c,r", "", "0", "d0", "d,r", "", "0"};
+    const Texts sixteen = {"a0", "a,r", "t", "3", "b0", "b,r", "", "0",
+                           "c0", "c,r", "",  "0", "d0", "d,r", "", "0"};
     const Case cases[] = {
         {"randmon_event_answer", {"yes", "extra"}, {"randmon_event_answer"}, {"yes"}},
         {"noviceTutorial_cam", {"cam"}, {"noviceTutorial_cam"}, {"cam"}, {}, {}, {true}},
         {"noviceTutorial_cam", {"cam", "0"}, {"noviceTutorial_cam"}, {"cam"}, {}, {}, {false}},
         {"unit_ReturnExpression", {"girl01"}, {"unit_ReturnExpression"}, {"girl01"}},
         {"phone_text", {"a", "b", "c", "d"}, {"phone_text"}, {"a", "b", "c"}},
-        {"open_director_trigger", {"door", "f,l"}, {"show_head_point", "open_director_trigger"}, {"door", "f,l"}},
+        {"open_director_trigger",
+         {"door", "f,l"},
+         {"show_head_point", "open_director_trigger"},
+         {"door", "f,l"}},
         {"close_director_trigger", {"door"}, {"close_director_trigger"}, {"door"}},
         {"select_text_4", sixteen, {"show_head_point", "select_text_4"}, sixteen},
-        {"select_text_2", Texts(sixteen.begin(), sixteen.begin() + 8), {"show_head_point", "select_text_2"},
+        {"select_text_2",
+         Texts(sixteen.begin(), sixteen.begin() + 8),
+         {"show_head_point", "select_text_2"},
          Texts(sixteen.begin(), sixteen.begin() + 8)},
         {"wait_gui", {"1.5", "tap"}, {"show_head_point", "wait_gui"}, {"tap"}, {}, {1.5f}},
         {"head_look", {"girl01", "2", "35"}, {"head_look"}, {"girl01"}, {2}, {35.0f}},
         {"head_look", {"girl01", "2", "wide"}, {"head_look"}, {"girl01"}, {2}, {}},
-        {"show_learn_text", {"0", "k", "v", "x", "1", "extra"}, {"show_learn_text"}, {"0", "k", "v", "x", "1"}},
+        {"show_learn_text",
+         {"0", "k", "v", "x", "1", "extra"},
+         {"show_learn_text"},
+         {"0", "k", "v", "x", "1"}},
         {"show_learn_text", {"0", "k", "v", "x"}, {"show_learn_text"}, {"0", "k", "v"}},
         {"show_learn_text", {"0", "k"}, {"show_learn_text"}, {"0", "k"}},
         {"come_phone", {"a", "b", "c"}, {"show_head_point", "come_phone"}, {"a", "b", "c"}},
@@ -133,7 +142,8 @@ TEST_F(Presentation, LinesHoldTheStoryUntilThePlayerGoesOnAndSkipPlaysTheStoredS
         if (d->m_learn_pause && lines.size() == 1) step(10);
         if (d->m_learn_pause) cmessage_center::post("learn_next");
     }
-    EXPECT_EQ(lines, (std::vector<Texts>{{"line_1", "voice", "Name"}, {"line_2", "voice", "Name", "5"}, {"guide_1"}}));
+    EXPECT_EQ(lines, (std::vector<Texts>{
+                         {"line_1", "voice", "Name"}, {"line_2", "voice", "Name", "5"}, {"guide_1"}}));
     EXPECT_EQ(mark(m), 1);
 
     cmessage_center::post("skip");
@@ -235,8 +245,12 @@ struct room_calls final : story_room {
     void danceEnd() override { calls.push_back("danceEnd"); }
     void StartTimeUpdate() override { calls.push_back("StartTimeUpdate"); }
     void ShowjumpGui() override { calls.push_back("ShowjumpGui"); }
-    void InstantiateReward(engine::SceneObject&, int, int feel) override { calls.push_back(fmt::format("reward {}", feel)); }
-    void FeelGetTips(engine::SceneObject&, int feel) override { calls.push_back(fmt::format("tip {}", feel)); }
+    void InstantiateReward(engine::SceneObject&, int, int feel) override {
+        calls.push_back(fmt::format("reward {}", feel));
+    }
+    void FeelGetTips(engine::SceneObject&, int feel) override {
+        calls.push_back(fmt::format("tip {}", feel));
+    }
 };
 
 room_calls g_room;

@@ -82,7 +82,8 @@ void director::add_unit_sound(const std::string& unit_name, const std::string& c
     if (found) attach_sound(*model, found, loop, length, 1);
 }
 
-void director::add_object_sound(const std::string& object_name, const std::string& clip, int loop, float length) {
+void director::add_object_sound(const std::string& object_name, const std::string& clip, int loop,
+                                float length) {
     engine::SceneObject* target = get_object(object_name);
     auto found = target ? sound_clip(clip) : nullptr;
     if (found) attach_sound(*target, found, loop, length, 1);

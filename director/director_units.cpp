@@ -35,7 +35,8 @@ engine::SceneObject* instantiate_model(const std::string& path) {
 engine::SceneObject* heroine_model(director& d) {
     if (!d.m_girl) {
         // She may stand in the room already (room_heroine brings her in): she is the one kept.
-        engine::SceneObject* made = unit::heroine() ? &unit::heroine()->object() : instantiate_model(kHeroineModel);
+        engine::SceneObject* made =
+            unit::heroine() ? &unit::heroine()->object() : instantiate_model(kHeroineModel);
         if (!made) return nullptr;
         made->set_active(false);
         engine::dont_destroy_on_load(*made);

@@ -129,7 +129,8 @@ void speak_gui_ex::show_line(const s_message& m) {
     m_reveal_in = static_cast<float>(m.m_string.size() >= 4 ? whole_number(m.m_string[3], 2) : 2);
 }
 
-void speak_gui_ex::UpdateSpeakText(const std::string& text_key, const std::string& voice, const std::string& speaker) {
+void speak_gui_ex::UpdateSpeakText(const std::string& text_key, const std::string& voice,
+                                   const std::string& speaker) {
     if (!voice.empty() && voice != "voice") {
         director* stage = director::_instance.get();
         unit* heroine = stage ? stage->get_unit_component("girl01") : nullptr;
@@ -160,7 +161,8 @@ void speak_gui_ex::offer(const s_message& m, int count) {
     for (int i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(4 * i);
         std::string title = language_text(m.m_string[at]);
-        for (std::size_t found; (found = title.find("\\n")) != std::string::npos;) title.replace(found, 2, "\n");
+        for (std::size_t found; (found = title.find("\\n")) != std::string::npos;)
+            title.replace(found, 2, "\n");
         engine::SceneObject* button = m_selects[static_cast<std::size_t>(i)].get();
         if (button) {
             if (engine::SceneObject* text = button->find_child("text")) {
@@ -170,10 +172,12 @@ void speak_gui_ex::offer(const s_message& m, int count) {
             sys::add_alpha_anim(*button, 1, 0, 1, 0.2f * static_cast<float>(i));
             sys::add_pos_anim(*button, 1, engine::Vec3(-100, 0, 0), 0.2f * static_cast<float>(i));
         }
-        m_SelectTargets[i] = {title, m.m_string[at + 1], m.m_string[at + 2], whole_number(m.m_string[at + 3], 0)};
+        m_SelectTargets[i] = {title, m.m_string[at + 1], m.m_string[at + 2],
+                              whole_number(m.m_string[at + 3], 0)};
     }
     // A shorter choice after a longer one: the buttons beyond it have no option any more.
-    for (std::size_t i = static_cast<std::size_t>(count); i < m_selects.size(); ++i) show(m_selects[i].get(), false);
+    for (std::size_t i = static_cast<std::size_t>(count); i < m_selects.size(); ++i)
+        show(m_selects[i].get(), false);
 }
 
 void speak_gui_ex::click(engine::SceneObject* clicked) {

@@ -33,13 +33,13 @@ struct sSelectText {
 };
 
 class speak_gui_ex : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "speak_gui_ex";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-    engine::Ref<engine::SceneObject> m_speak_text;  // hidden when a scene is loaded
-    engine::Ref<engine::SceneObject> m_skin;        // the continue control
+    engine::Ref<engine::SceneObject> m_speak_text;            // hidden when a scene is loaded
+    engine::Ref<engine::SceneObject> m_skin;                  // the continue control
     std::vector<engine::Ref<engine::SceneObject>> m_selects;  // option buttons "0".."3"
     std::map<int, sSelectText> m_SelectTargets;
     std::vector<engine::Ref<engine::SceneObject>> m_lists;  // stacked text lines
@@ -58,7 +58,7 @@ public:
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& message) override;
 
-private:
+  private:
     void show_line(const s_message& m);
     void offer(const s_message& m, int count);
     void hide_box(bool and_speak_text);

@@ -14,9 +14,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/typewriter_effect.h"
 #include "engine/ui/ui_components.h"
-#include "engine/ui/sprite.h"
 
 namespace director_testing {
 namespace {
@@ -82,7 +82,8 @@ class DialogueBox : public DirectorTest {
     }
     std::vector<std::string> keys_heard() {
         std::vector<std::string> out;
-        for (const auto& m : delivered()) out.push_back(m->m_type + (m->m_string.empty() ? "" : " " + m->m_string[0]));
+        for (const auto& m : delivered())
+            out.push_back(m->m_type + (m->m_string.empty() ? "" : " " + m->m_string[0]));
         return out;
     }
 
@@ -126,12 +127,15 @@ TEST_F(DialogueBox, ALineShowsItsSpeakerTypesOutAndRevealsTheContinueControlLate
 }
 
 TEST_F(DialogueBox, AShorterChoiceHidesTheButtonsItDoesNotUse) {
-    post("select_text_3", {"memory_1_05", "f,a", "", "0", "memory_1_06", "f,b", "", "0", "memory_2_05", "f,c", "", "0"});
+    post("select_text_3",
+         {"memory_1_05", "f,a", "", "0", "memory_1_06", "f,b", "", "0", "memory_2_05", "f,c", "", "0"});
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false}));
-    EXPECT_EQ(button(0).find_child("text")->get_component<engine::UILabel>()->text(), "Of course. I'll always be with you.");
+    EXPECT_EQ(button(0).find_child("text")->get_component<engine::UILabel>()->text(),
+              "Of course. I'll always be with you.");
     post("select_text_2", {"memory_2_05", "f,c2", "", "0", "memory_2_06", "f,d2", "", "0"});
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
-    EXPECT_EQ(button(1).find_child("text")->get_component<engine::UILabel>()->text(), "Teach me to make your favourite snack.");
+    EXPECT_EQ(button(1).find_child("text")->get_component<engine::UILabel>()->text(),
+              "Teach me to make your favourite snack.");
     delivered();
     box->click(&button(1));
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
@@ -147,7 +151,8 @@ TEST_F(DialogueBox, TheBonusIsPaidOncePerScriptAndTheChoiceStillPlays) {
     const int before = game_player::_instance().m_eGoodFeeling;
     for (int play = 0; play < 2; ++play) {
         SCOPED_TRACE(play);
-        post("select_text_2", {"memory_1_05", "memory_1,stay", "very satisfied", "3", "memory_1_06", "memory_1,rest", "", "0"});
+        post("select_text_2", {"memory_1_05", "memory_1,stay", "very satisfied", "3", "memory_1_06",
+                               "memory_1,rest", "", "0"});
         delivered();
         box->click(&button(0));
         const auto heard = delivered();

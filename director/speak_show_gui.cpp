@@ -57,7 +57,8 @@ void speak_show_gui::message(const std::shared_ptr<s_message>& m) {
     }
 }
 
-void speak_show_gui::add_speak_text(const std::string& type, const std::string& name, const std::string& text) {
+void speak_show_gui::add_speak_text(const std::string& type, const std::string& name,
+                                    const std::string& text) {
     const auto made_from = game_data::_instance().get_object_res<engine::Prefab>("ui/speak_text_" + type);
     if (!made_from) {
         engine::log_errorf("speak_show_gui: no bubble template \"ui/speak_text_{}\"", type);
@@ -77,7 +78,8 @@ void speak_show_gui::add_speak_text(const std::string& type, const std::string& 
     if (engine::SceneObject* back = bubble.find_child("back")) {
         if (auto* sprite = back->get_component<engine::UISprite>()) sprite->make_pixel_perfect();
     }
-    bubble.transform().set_local_position(type == "1" ? engine::Vec3(230 - size.x, 0, 0) : engine::Vec3(-280, 0, 0));
+    bubble.transform().set_local_position(type == "1" ? engine::Vec3(230 - size.x, 0, 0)
+                                                      : engine::Vec3(-280, 0, 0));
     if (m_lists.size() >= kMaxBubbles) {
         if (m_lists.front()) engine::destroy(m_lists.front().get());
         m_lists.erase(m_lists.begin());

@@ -19,7 +19,7 @@ class SceneObject;
 }
 
 class speak_show_gui : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "speak_show_gui";
     static constexpr std::size_t kMaxBubbles = 7;
     static void describe(engine::Fields& f);

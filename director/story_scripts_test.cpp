@@ -66,11 +66,13 @@ struct Label {
 std::vector<Label> shipped_labels() {
     std::vector<Label> out;
     for (const auto& entry : std::filesystem::directory_iterator(kScripts)) {
-        if (entry.path().extension() != ".xml" || entry.path().stem().string().starts_with("face_data")) continue;
+        if (entry.path().extension() != ".xml" || entry.path().stem().string().starts_with("face_data"))
+            continue;
         pugi::xml_document document;
         EXPECT_TRUE(document.load_file(entry.path().c_str())) << entry.path();
         for (const auto& label : document.child("root").children())
-            if (label.type() == pugi::node_element) out.push_back({entry.path().stem().string(), label.name()});
+            if (label.type() == pugi::node_element)
+                out.push_back({entry.path().stem().string(), label.name()});
     }
     return out;
 }
@@ -141,7 +143,9 @@ TEST_F(StoryScripts, EveryTextAScriptShowsIsInTheStoryTableInEveryLanguage) {
         for (const auto& command : document.child("root").child(script.label.c_str()).children("director")) {
             const std::string type = command.attribute("type").value();
             std::vector<std::string> keys;
-            auto arg = [&](int i) { return std::string(command.attribute(("v" + std::to_string(i)).c_str()).value()); };
+            auto arg = [&](int i) {
+                return std::string(command.attribute(("v" + std::to_string(i)).c_str()).value());
+            };
             if (type == "show_memory_text") {
                 keys.push_back(arg(1));
                 if (arg(3) != "Name") keys.push_back(arg(3));

@@ -51,7 +51,9 @@ void FileFolder::awake() {
         panel->set_clip_region({0.0f, -446.4f, w, 892.8f});
 }
 
-void FileFolder::on_destroy() { (void)release_instance(); }
+void FileFolder::on_destroy() {
+    (void)release_instance();
+}
 
 void FileFolder::openFileFolder(int type, engine::SceneObject* target) {
     m_callTartget.hide_and_remember(target);
@@ -108,7 +110,9 @@ void FileFolder::init() {
     }
 }
 
-void FileFolder::remove_rows() { sys::remove_child(m_root.get()); }
+void FileFolder::remove_rows() {
+    sys::remove_child(m_root.get());
+}
 
 void FileFolder::show_type() {
     init();
@@ -179,9 +183,13 @@ void FileFolder::loadFile(const std::string& name) {
     (void)design_owners::load(type, read_design(type, name));
 }
 
-std::string FileFolder::readMakeupData(const std::string& name) { return read_design(eFileType_MAKEUP, name); }
+std::string FileFolder::readMakeupData(const std::string& name) {
+    return read_design(eFileType_MAKEUP, name);
+}
 
-std::string FileFolder::readPoseData(const std::string& name) { return read_design(eFileType_POSE, name); }
+std::string FileFolder::readPoseData(const std::string& name) {
+    return read_design(eFileType_POSE, name);
+}
 
 std::string FileFolder::read_design(int type, const std::string& name) {
     if (!FileManager::is_design_name(name)) {
@@ -194,8 +202,8 @@ std::string FileFolder::read_design(int type, const std::string& name) {
     std::error_code ec;
     // A listed design whose file went missing is left behind empty, as an empty design.
     if (!std::filesystem::exists(*at, ec)) (void)engine::write_writable_file(path, {});
-    const auto bytes = std::filesystem::exists(*at, ec) ? engine::read_file_bytes(*at, kMaxDesignFileBytes)
-                                                          : std::nullopt;
+    const auto bytes =
+        std::filesystem::exists(*at, ec) ? engine::read_file_bytes(*at, kMaxDesignFileBytes) : std::nullopt;
     if (!bytes || bytes->empty()) {
         openFileFolder(type, nullptr);
         return {};

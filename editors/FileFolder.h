@@ -22,7 +22,7 @@ class UIInput;
 class design_names;
 
 class FileFolder : public engine::Behaviour, public scene_singleton<FileFolder, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "FileFolder";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -31,8 +31,9 @@ public:
     static constexpr float kRowStep = 70;
     static constexpr float kListHeight = 893;
 
-    engine::Ref<engine::SceneObject> m_sing_res;  // row template: label "name", buttons "load", "delete", "share"
-    engine::Ref<engine::SceneObject> m_root;      // holds the rows; a clipping panel
+    engine::Ref<engine::SceneObject>
+        m_sing_res;                           // row template: label "name", buttons "load", "delete", "share"
+    engine::Ref<engine::SceneObject> m_root;  // holds the rows; a clipping panel
     engine::Ref<engine::SceneObject> m_drag_view;
     std::vector<engine::Vec3> m_pos;
     int m_type = 0;  // eFileType shown
@@ -61,7 +62,7 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     [[nodiscard]] std::string read_design(int type, const std::string& name);
     // The yes/no question about one design; no brings the folder back.
     void confirm(const std::string& text_key, const std::string& name, const std::string& yes_key,

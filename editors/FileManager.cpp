@@ -20,7 +20,9 @@ constexpr const char* kIndexName = "file_list";
 // An index of a few thousand names takes tens of kilobytes; a larger file is not read (logged).
 constexpr std::size_t kMaxIndexBytes = 1u << 20;
 
-std::string index_name(std::string_view folder) { return std::string(folder) + "/" + kIndexName; }
+std::string index_name(std::string_view folder) {
+    return std::string(folder) + "/" + kIndexName;
+}
 
 // Deletes a design of a kind by the name the list holds. Names come from a file on disk, so one that
 // is not a plain file name is refused (and logged) before the folder check of the whole path.
@@ -63,10 +65,14 @@ bool FileManager::is_design_name(std::string_view name) {
 
 std::string_view FileManager::folder_of(int type) {
     switch (type) {
-        case eFileType_MAKEUP: return "makeup";
-        case eFileType_SING: return "sing";
-        case eFileType_POSE: return "pose";
-        default: return {};
+        case eFileType_MAKEUP:
+            return "makeup";
+        case eFileType_SING:
+            return "sing";
+        case eFileType_POSE:
+            return "pose";
+        default:
+            return {};
     }
 }
 
@@ -77,7 +83,9 @@ void FileManager::awake() {
     getFileList("pose", m_PoseFileList);
 }
 
-void FileManager::on_destroy() { (void)release_instance(); }
+void FileManager::on_destroy() {
+    (void)release_instance();
+}
 
 bool FileManager::add_to_live_lists(int type, const std::string& name) {
     FileManager* manager = _instance.get();
@@ -87,10 +95,14 @@ bool FileManager::add_to_live_lists(int type, const std::string& name) {
 
 design_names* FileManager::getDictionary(int type) {
     switch (type) {
-        case eFileType_MAKEUP: return &m_MakeupFileList;
-        case eFileType_SING: return &m_SingFileList;
-        case eFileType_POSE: return &m_PoseFileList;
-        default: return nullptr;
+        case eFileType_MAKEUP:
+            return &m_MakeupFileList;
+        case eFileType_SING:
+            return &m_SingFileList;
+        case eFileType_POSE:
+            return &m_PoseFileList;
+        default:
+            return nullptr;
     }
 }
 
@@ -128,9 +140,15 @@ void FileManager::deleteFileList(int type, const std::string& name) {
     design_names* set = getDictionary(type);
     if (!set || !set->remove(name)) return;
     switch (type) {
-        case eFileType_MAKEUP: deleteMakeupFile(name); break;
-        case eFileType_SING: deleteSingFile(name); break;
-        case eFileType_POSE: deletePoseFile(name); break;
+        case eFileType_MAKEUP:
+            deleteMakeupFile(name);
+            break;
+        case eFileType_SING:
+            deleteSingFile(name);
+            break;
+        case eFileType_POSE:
+            deletePoseFile(name);
+            break;
     }
     updateFileList(type);
 }
@@ -150,11 +168,17 @@ void FileManager::updateFileList(int type) {
     }
 }
 
-void FileManager::deleteMakeupFile(const std::string& name) { delete_design("makeup", name); }
+void FileManager::deleteMakeupFile(const std::string& name) {
+    delete_design("makeup", name);
+}
 
-void FileManager::deletePoseFile(const std::string& name) { delete_design("pose", name); }
+void FileManager::deletePoseFile(const std::string& name) {
+    delete_design("pose", name);
+}
 
-void FileManager::deleteSingFile(const std::string& name) { delete_design("sing", name); }
+void FileManager::deleteSingFile(const std::string& name) {
+    delete_design("sing", name);
+}
 
 void FileManager::loadSingFile(const std::string& name) {
     m_fileOpened = name;

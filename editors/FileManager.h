@@ -28,7 +28,7 @@ class save_file;
 
 // Names in insertion order, each held once.
 class design_names {
-public:
+  public:
     [[nodiscard]] bool contains(const std::string& name) const { return m_index.contains(name); }
     // False when the name is already there.
     bool add(const std::string& name);
@@ -37,13 +37,14 @@ public:
     [[nodiscard]] const std::vector<std::string>& names() const { return m_names; }
     [[nodiscard]] std::size_t size() const { return m_names.size(); }
 
-private:
+  private:
     std::vector<std::string> m_names;
     std::unordered_set<std::string> m_index;
 };
 
-class FileManager : public engine::Behaviour, public scene_singleton<FileManager, singleton_rule::first_stays> {
-public:
+class FileManager : public engine::Behaviour,
+                    public scene_singleton<FileManager, singleton_rule::first_stays> {
+  public:
     static constexpr const char* component_type_name = "FileManager";
     static void describe(engine::Fields& f);
     // The folder of a kind; empty for eFileType_NULL and unknown values.

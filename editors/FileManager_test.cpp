@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class FileLists : public test_hub::HubTest {
-protected:
+  protected:
     FileManager& make_manager() { return make_object("files").add_component<FileManager>(); }
 
     fs::path index_of(const char* folder) const { return writable() / folder / "file_list"; }

@@ -34,10 +34,14 @@ namespace {
 constexpr int kResetItems[4] = {150001, 160002, 170001, 180001};
 constexpr int kResetCards[4] = {1, 1, 0, 0};
 
-std::string slot_key(const makeup_design::slot& slot) { return "sz_" + std::to_string(slot.dress_slot); }
+std::string slot_key(const makeup_design::slot& slot) {
+    return "sz_" + std::to_string(slot.dress_slot);
+}
 
 // The shop scrolls to this card of an item type when it opens.
-void setUsedItemIndex(int type, int index) { engine::prefs().set_int("ItemUsed_" + std::to_string(type), index); }
+void setUsedItemIndex(int type, int index) {
+    engine::prefs().set_int("ItemUsed_" + std::to_string(type), index);
+}
 
 // Looks every player has, whatever she bought: the starting makeup and the reset's eyebrows.
 bool is_free_look(int id) {
@@ -83,11 +87,12 @@ void MakeupPage::describe_methods(engine::Methods& m) {
     m.add("openEditRoles", &MakeupPage::openEditRoles);
 }
 
-void MakeupPage::awake() { (void)claim_instance(); }
+void MakeupPage::awake() {
+    (void)claim_instance();
+}
 
 void MakeupPage::start() {
-    if (engine::SceneObject* gui = m_gui.get())
-        editors_ui::set_shown(gui->find("bt_begin"), true);
+    if (engine::SceneObject* gui = m_gui.get()) editors_ui::set_shown(gui->find("bt_begin"), true);
 }
 
 void MakeupPage::on_destroy() {
@@ -112,7 +117,8 @@ void MakeupPage::click(engine::SceneObject* button) {
     } else if (pressed == "bt_save") {
         if (save_file* dialog = save_file::_instance.get()) dialog->openMakeupDialog(page);
     } else if (pressed == "bt_share") {
-        if (ShareManager* share = ShareManager::_instance.get()) share->openSharePanel(eFileType_MAKEUP, page);
+        if (ShareManager* share = ShareManager::_instance.get())
+            share->openSharePanel(eFileType_MAKEUP, page);
     } else if (pressed == "bt_FBAD") {
         if (editors_shop* s = shop()) s->Primaryclothing(&object());
     } else if (pressed == "bt_Attention") {
@@ -137,7 +143,8 @@ void MakeupPage::folderEvent(engine::SceneObject* entry) {
             text("button_know04"), text("prompt_list2"), text("button_know02"), text("button_know03"),
             [self] {
                 MakeupPage* makeup = self.get();
-                if (save_file* save = save_file::_instance.get(); save && makeup) save->openMakeupDialog(makeup->m_gui.get());
+                if (save_file* save = save_file::_instance.get(); save && makeup)
+                    save->openMakeupDialog(makeup->m_gui.get());
             },
             [self] {
                 if (MakeupPage* makeup = self.get()) makeup->initMakeup();
@@ -147,9 +154,11 @@ void MakeupPage::folderEvent(engine::SceneObject* entry) {
     } else if (chosen == "list") {
         if (FileFolder* folder = FileFolder::_instance.get()) folder->openFileFolder(eFileType_MAKEUP, page);
     } else if (chosen == "import") {
-        if (ShareManager* share = ShareManager::_instance.get()) share->openImportPanel(eFileType_MAKEUP, page);
+        if (ShareManager* share = ShareManager::_instance.get())
+            share->openImportPanel(eFileType_MAKEUP, page);
     } else if (chosen == "share") {
-        if (ShareManager* share = ShareManager::_instance.get()) share->openSharePanel(eFileType_MAKEUP, page);
+        if (ShareManager* share = ShareManager::_instance.get())
+            share->openSharePanel(eFileType_MAKEUP, page);
     }
 }
 
@@ -187,7 +196,8 @@ bool MakeupPage::loadMakeupData(const std::string& code) {
         // A code is someone else's text: it may name any row, and items the player never bought.
         if (!makeup_design::takes_type(slot, item->type) ||
             (game_player::_instance().get_item_num(std::to_string(id)) < 1 && !is_free_look(id))) {
-            engine::logf("makeup design: {} {} is not a {} the player has; it is left out", id, item->type, slot.key);
+            engine::logf("makeup design: {} {} is not a {} the player has; it is left out", id, item->type,
+                         slot.key);
             skipped = true;
             continue;
         }

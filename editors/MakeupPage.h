@@ -22,7 +22,7 @@ struct s_t_item;
 class unit;
 
 class MakeupPage : public engine::Behaviour, public scene_singleton<MakeupPage, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "MakeupPage";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -52,7 +52,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     // Puts one makeup item on the heroine and keeps it in its dress slot.
     void wear(unit& girl, const s_t_item& item);
     engine::Task reload_room();

@@ -5,8 +5,6 @@
 #include "core/sys.h"
 #include "editors/MakeupPage.h"
 #include "editors/editors_neighbours.h"
-#include "room_ui/CharacterCameraCtrl.h"
-#include "room_ui/TrainMainPage.h"
 #include "editors/photo_file.h"
 #include "engine/device/device.h"
 #include "engine/files/texture.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/texture.h"
 #include "engine/ui/widget.h"
 #include "life/ManagerCtrl.h"
+#include "room_ui/CharacterCameraCtrl.h"
+#include "room_ui/TrainMainPage.h"
 
 namespace {
 
@@ -39,16 +39,21 @@ editors_shop* shop() {
 
 // ---- PhotoView ----
 
-void PhotoView::describe(engine::Fields& f) { f.add("m_tex", &PhotoView::m_tex); }
+void PhotoView::describe(engine::Fields& f) {
+    f.add("m_tex", &PhotoView::m_tex);
+}
 
-void PhotoView::describe_methods(engine::Methods& m) { m.add("click", &PhotoView::click); }
+void PhotoView::describe_methods(engine::Methods& m) {
+    m.add("click", &PhotoView::click);
+}
 
 void PhotoView::start() {
     // The preview has the screen's aspect.
     if (engine::UITexture* picture = m_tex.get()) {
         const engine::Device& d = engine::device();
         if (d.screen_height() > 0)
-            picture->set_width(int(float(d.screen_width()) / float(d.screen_height()) * float(picture->height())));
+            picture->set_width(
+                int(float(d.screen_width()) / float(d.screen_height()) * float(picture->height())));
     }
 }
 
@@ -86,9 +91,13 @@ void PhotoManager::describe_methods(engine::Methods& m) {
     m.add("TackCapture", &PhotoManager::TackCapture);
 }
 
-void PhotoManager::awake() { (void)claim_instance(); }
+void PhotoManager::awake() {
+    (void)claim_instance();
+}
 
-void PhotoManager::start() { cmessage_center::join(this); }
+void PhotoManager::start() {
+    cmessage_center::join(this);
+}
 
 void PhotoManager::on_destroy() {
     cmessage_center::leave(this);
@@ -97,9 +106,12 @@ void PhotoManager::on_destroy() {
 
 void PhotoManager::message(const std::shared_ptr<s_message>& message) {
     const std::string& key = message->m_type;
-    if (key == "show_Feedback") editors_ui::set_shown(OpenGift.get(), true);
-    else if (key == "Show_ui_MakeupGui") editors_ui::set_shown(speakGui.get(), false);
-    else if (key == "Show_ui_CamBotten") OpenPhotoCam(nullptr);
+    if (key == "show_Feedback")
+        editors_ui::set_shown(OpenGift.get(), true);
+    else if (key == "Show_ui_MakeupGui")
+        editors_ui::set_shown(speakGui.get(), false);
+    else if (key == "Show_ui_CamBotten")
+        OpenPhotoCam(nullptr);
 }
 
 void PhotoManager::OpenPhotoCam(engine::SceneObject* caller) {
@@ -192,10 +204,10 @@ void PhotoManager::SaveAccountDataToPhoto(std::shared_ptr<engine::Texture> pictu
 engine::Task PhotoManager::write_photo(std::shared_ptr<engine::Texture> picture) {
     m_saving = true;
     // Encoding a photo of millions of pixels takes a while: it runs beside the game.
-    auto written = std::async(std::launch::async,
-                              [picture, when = engine::device_clock().local_now(), where = photo_file::folder()] {
-                                  return photo_file::save(picture->image(), when, where);
-                              });
+    auto written = std::async(std::launch::async, [picture, when = engine::device_clock().local_now(),
+                                                   where = photo_file::folder()] {
+        return photo_file::save(picture->image(), when, where);
+    });
     co_await engine::wait_until(
         [&written] { return written.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     const auto path = written.get();
@@ -216,8 +228,9 @@ void PhotoManager::announce(const std::filesystem::path& path) {
     const auto activity = host.get_static(engine::kHostActivityClass, "currentActivity").as_object();
     if (!activity) return;
     const engine::HostValue context = activity->call("getApplicationContext");
-    host.call_static(kMediaScanner, "scanFile",
-                     {context, engine::HostValue::List{path.string()}, engine::HostValue(), engine::HostValue()});
+    host.call_static(
+        kMediaScanner, "scanFile",
+        {context, engine::HostValue::List{path.string()}, engine::HostValue(), engine::HostValue()});
 }
 
 void PhotoManager::OpenClearingPage() {
@@ -240,16 +253,22 @@ void PhotoManager::OpenSpeakGui() {
 
 // ---- photo_page ----
 
-void photo_page::describe(engine::Fields& f) { f.add("m_gui", &photo_page::m_gui); }
+void photo_page::describe(engine::Fields& f) {
+    f.add("m_gui", &photo_page::m_gui);
+}
 
 void photo_page::describe_methods(engine::Methods& m) {
     m.add("click", &photo_page::click);
     m.add("closeShopGUI", &photo_page::closeShopGUI);
 }
 
-void photo_page::awake() { (void)claim_instance(); }
+void photo_page::awake() {
+    (void)claim_instance();
+}
 
-void photo_page::on_destroy() { (void)release_instance(); }
+void photo_page::on_destroy() {
+    (void)release_instance();
+}
 
 void photo_page::click(engine::SceneObject* button) {
     const std::string pressed = button ? button->name() : std::string();

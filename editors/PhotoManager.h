@@ -27,7 +27,7 @@ class UITexture;
 }  // namespace engine
 
 class PhotoView : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "PhotoView";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -47,7 +47,7 @@ public:
 class PhotoManager : public engine::Behaviour,
                      public IMessage,
                      public scene_singleton<PhotoManager, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "PhotoManager";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -79,7 +79,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     [[nodiscard]] engine::Camera* photo_camera() const;
     engine::Task open_bar();
     engine::Task capture(engine::Ref<engine::Camera> camera, int width, int height);
@@ -90,7 +90,7 @@ private:
 };
 
 class photo_page : public engine::Behaviour, public scene_singleton<photo_page, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "photo_page";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);

@@ -26,7 +26,7 @@
 namespace {
 
 class PhotoSaving : public test_hub::HubTest {
-protected:
+  protected:
     PhotoManager& make_photo_mode() {
         (void)make_hub();
         PhotoManager& photo = make_object("photo").add_component<PhotoManager>();
@@ -46,12 +46,15 @@ protected:
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while ((photo.saving() || prompts.empty()) && std::chrono::steady_clock::now() < give_up) {
             for (const auto& m : delivered())
-                if (m->m_type == "prompt_dialog_box" && !m->m_string.empty()) prompts.push_back(m->m_string[0]);
+                if (m->m_type == "prompt_dialog_box" && !m->m_string.empty())
+                    prompts.push_back(m->m_string[0]);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return prompts;
     }
-    static std::string text(const char* key) { return game_data::_instance().get_t_language(key).value_or(key); }
+    static std::string text(const char* key) {
+        return game_data::_instance().get_t_language(key).value_or(key);
+    }
 };
 
 TEST_F(PhotoSaving, APhotoIsWrittenBeforeItIsSaidToBeSavedAndTwoInOneSecondBothStay) {
@@ -71,7 +74,8 @@ TEST_F(PhotoSaving, APhotoIsWrittenBeforeItIsSaidToBeSavedAndTwoInOneSecondBothS
     (void)save_and_hear(photo);
     EXPECT_NE(photo.path_save, first);
     EXPECT_TRUE(std::filesystem::exists(first));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
 }
 
 TEST_F(PhotoSaving, AFolderThatCannotBeWrittenSaysSoAndNothingIsSaidSaved) {

@@ -20,7 +20,9 @@ void ShareManager::describe_methods(engine::Methods& m) {
     m.add("receiveClipboardText", &ShareManager::receiveClipboardText);
 }
 
-void ShareManager::awake() { (void)claim_instance(); }
+void ShareManager::awake() {
+    (void)claim_instance();
+}
 
 void ShareManager::start() {
     engine::Host& host = engine::host();
@@ -28,13 +30,16 @@ void ShareManager::start() {
         m_activity = host.get_static(engine::kHostActivityClass, "currentActivity").as_object();
 }
 
-void ShareManager::on_destroy() { (void)release_instance(); }
+void ShareManager::on_destroy() {
+    (void)release_instance();
+}
 
 void ShareManager::openSharePanel(int type, engine::SceneObject* target) {
     m_targetCall.hide_and_remember(target);
     m_type = type;
     editors_ui::set_shown(m_output.get(), true);
-    if (const auto code = design_owners::current_code(type); code && m_shareText) m_shareText->set_value(*code);
+    if (const auto code = design_owners::current_code(type); code && m_shareText)
+        m_shareText->set_value(*code);
 }
 
 void ShareManager::openImportPanel(int type, engine::SceneObject* target) {

@@ -21,8 +21,9 @@ class SceneObject;
 class UIInput;
 }  // namespace engine
 
-class ShareManager : public engine::Behaviour, public scene_singleton<ShareManager, singleton_rule::first_stays> {
-public:
+class ShareManager : public engine::Behaviour,
+                     public scene_singleton<ShareManager, singleton_rule::first_stays> {
+  public:
     static constexpr const char* component_type_name = "ShareManager";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -47,6 +48,6 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     engine::HostObjectPtr m_activity;  // the host's running activity, when there is a host
 };

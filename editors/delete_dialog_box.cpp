@@ -11,11 +11,17 @@ void delete_dialog_box::describe(engine::Fields& f) {
     f.add("m_gui", &delete_dialog_box::m_gui);
 }
 
-void delete_dialog_box::describe_methods(engine::Methods& m) { m.add("click", &delete_dialog_box::click); }
+void delete_dialog_box::describe_methods(engine::Methods& m) {
+    m.add("click", &delete_dialog_box::click);
+}
 
-void delete_dialog_box::awake() { (void)claim_instance(); }
+void delete_dialog_box::awake() {
+    (void)claim_instance();
+}
 
-void delete_dialog_box::on_destroy() { (void)release_instance(); }
+void delete_dialog_box::on_destroy() {
+    (void)release_instance();
+}
 
 void delete_dialog_box::openPoseDeleteDialog(engine::SceneObject* target, const std::string& content,
                                              std::function<void()> yesEvent, const std::string& texName) {

@@ -20,7 +20,7 @@ class UITexture;
 
 class delete_dialog_box : public engine::Behaviour,
                           public scene_singleton<delete_dialog_box, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "delete_dialog_box";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -33,14 +33,14 @@ public:
 
     // Shows the dialog over `target` with the text and the built-in picture "ui/icon/<texName>";
     // `yesEvent` runs when yes is pressed (an earlier opening's action is dropped).
-    void openPoseDeleteDialog(engine::SceneObject* target, const std::string& content, std::function<void()> yesEvent,
-                              const std::string& texName);
+    void openPoseDeleteDialog(engine::SceneObject* target, const std::string& content,
+                              std::function<void()> yesEvent, const std::string& texName);
     // Any button closes the dialog; yes also runs its action.
     void click(engine::SceneObject* button);
 
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     std::function<void()> m_yes;
 };

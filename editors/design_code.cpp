@@ -34,8 +34,8 @@ std::optional<nlohmann::json> read(std::string_view code) {
     std::string_view digest = std::string_view(*signed_text).substr(hash + 1);
     digest = digest.substr(0, digest.find('#'));
     if (digest != lr_tool::MD5Encrypt(content)) return refuse("the digest does not match");
-    if (engine::json_nests_deeper_than({reinterpret_cast<const std::uint8_t*>(content.data()), content.size()},
-                                       kMaxDepth))
+    if (engine::json_nests_deeper_than(
+            {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()}, kMaxDepth))
         return refuse("nested too deep");
     nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
     if (!parsed.is_object()) return refuse("not a JSON object");

@@ -16,7 +16,9 @@ namespace {
 
 class DesignCodes : public engine::testing::EngineTest {};
 
-std::string signed_code(const std::string& signed_text) { return packed_text::Gzip_data(signed_text); }
+std::string signed_code(const std::string& signed_text) {
+    return packed_text::Gzip_data(signed_text);
+}
 
 TEST_F(DesignCodes, TheDigestIsTheMiddleOfTheMd5InLowerCase) {
     EXPECT_EQ(lr_tool::MD5Encrypt("abc"), "3cd24fb0d6963f7d");
@@ -38,7 +40,8 @@ TEST_F(DesignCodes, AMakeupLookRoundTripsAndTheSameLookGivesTheSameCode) {
     EXPECT_EQ(look.items[0], 150003);
     EXPECT_EQ(look.items[3], 180004);
     for (std::size_t k = 0; k < faces.size(); ++k) EXPECT_EQ(look.faces[k], faces[k]) << k;
-    EXPECT_EQ(content.dump().substr(0, 60), R"({"LipGloss":150003,"EyeBrow":160002,"EyeShadow":170001,"meit)");
+    EXPECT_EQ(content.dump().substr(0, 60),
+              R"({"LipGloss":150003,"EyeBrow":160002,"EyeShadow":170001,"meit)");
 }
 
 TEST_F(DesignCodes, FaceKeysHaveTwoDigitsAndOutOfRangeValuesAreHeld) {
@@ -48,7 +51,9 @@ TEST_F(DesignCodes, FaceKeysHaveTwoDigitsAndOutOfRangeValuesAreHeld) {
     EXPECT_EQ(std::prev(content.end()).key(), "Face27");
 
     const auto look = makeup_design::read(
-        nlohmann::json::parse(R"({"Face00": 7, "Face01": -3.5, "Face02": "0.5", "meitong": 1.5, "EyeBrow": -9e99})"), 31);
+        nlohmann::json::parse(
+            R"({"Face00": 7, "Face01": -3.5, "Face02": "0.5", "meitong": 1.5, "EyeBrow": -9e99})"),
+        31);
     EXPECT_EQ(look.faces[0], 1.0f);
     EXPECT_EQ(look.faces[1], -1.0f);
     EXPECT_FALSE(look.faces[2]);  // not a number
@@ -58,7 +63,8 @@ TEST_F(DesignCodes, FaceKeysHaveTwoDigitsAndOutOfRangeValuesAreHeld) {
 }
 
 TEST_F(DesignCodes, DamagedCodesAreRefused) {
-    const std::string good = design_code::make(makeup_design::content({150001, 160001, 170001, 180001}, {0.5f}));
+    const std::string good =
+        design_code::make(makeup_design::content({150001, 160001, 170001, 180001}, {0.5f}));
     std::string flipped = good;
     flipped[good.size() / 2] = flipped[good.size() / 2] == 'A' ? 'B' : 'A';
 
@@ -89,7 +95,8 @@ TEST_F(DesignCodes, DamagedCodesAreRefused) {
 
 TEST_F(DesignCodes, TextBehindASecondHashIsIgnored) {
     const std::string content = R"({"EyeBrow":160002})";
-    const auto read = design_code::read(signed_code(content + "#" + lr_tool::MD5Encrypt(content) + "#anything"));
+    const auto read =
+        design_code::read(signed_code(content + "#" + lr_tool::MD5Encrypt(content) + "#anything"));
     ASSERT_TRUE(read);
     EXPECT_EQ((*read)["EyeBrow"], 160002);
 }
@@ -108,19 +115,21 @@ TEST_F(DesignCodes, ADecompressionBombIsRefusedWithinTheLimit) {
 }
 
 TEST_F(DesignCodes, APoseRoundTripsAndAMalformedBoneRefusesTheWholeCode) {
-    const auto content = pose_code::content({{"Bip001 Head", {12.5f, -30.0f, 0.0f}}, {"Bip001 L Hand", {0, 90, 1.25f}}},
-                                            {{"blink", 40.0f}});
+    const auto content = pose_code::content(
+        {{"Bip001 Head", {12.5f, -30.0f, 0.0f}}, {"Bip001 L Hand", {0, 90, 1.25f}}}, {{"blink", 40.0f}});
     const auto read = design_code::read(design_code::make(content));
     ASSERT_TRUE(read);
-    const auto pose = pose_code::read(*read, {"Bip001 Head", "Bip001 L Hand", "Bip001 Spine"}, {"blink", "smile"});
+    const auto pose =
+        pose_code::read(*read, {"Bip001 Head", "Bip001 L Hand", "Bip001 Spine"}, {"blink", "smile"});
     ASSERT_TRUE(pose);
     EXPECT_EQ(pose->bones.at("Bip001 Head"), engine::Vec3(12.5f, -30.0f, 0.0f));
     EXPECT_EQ(pose->bones.at("Bip001 L Hand"), engine::Vec3(0, 90, 1.25f));
     EXPECT_FALSE(pose->bones.contains("Bip001 Spine"));
     EXPECT_EQ(pose->weights.at("blink"), 40.0f);
 
-    for (const char* bad : {R"({"Bip001 Head":"1,2"})", R"({"Bip001 Head":"1,2,x"})", R"({"Bip001 Head":[1,2,3]})",
-                            R"({"Bip001 Head":"1,2,3","blink":"40"})", R"({"Bip001 Head":"1,2,3,4"})"})
+    for (const char* bad :
+         {R"({"Bip001 Head":"1,2"})", R"({"Bip001 Head":"1,2,x"})", R"({"Bip001 Head":[1,2,3]})",
+          R"({"Bip001 Head":"1,2,3","blink":"40"})", R"({"Bip001 Head":"1,2,3,4"})"})
         EXPECT_FALSE(pose_code::read(nlohmann::json::parse(bad), {"Bip001 Head"}, {"blink"})) << bad;
     // A makeup code read as a pose passes: it names nothing the pose editor knows.
     EXPECT_TRUE(pose_code::read(nlohmann::json::parse(R"({"LipGloss":150001})"), {"Bip001 Head"}, {"blink"}));

@@ -88,7 +88,9 @@ void editRoles_gui::start() {
     object().set_active(false);
 }
 
-void editRoles_gui::on_destroy() { cmessage_center::leave(this); }
+void editRoles_gui::on_destroy() {
+    cmessage_center::leave(this);
+}
 
 void editRoles_gui::message(const std::shared_ptr<s_message>& message) {
     if (message->m_type == "show_editRoles_gui") openEditRoles(nullptr);
@@ -108,7 +110,9 @@ void editRoles_gui::select(engine::SceneObject* tab) {
     show_type(m_type);
 }
 
-void editRoles_gui::normal(const std::string& path) { set_tab(object().find(path), true, kNormalSprite, kNormalLabel); }
+void editRoles_gui::normal(const std::string& path) {
+    set_tab(object().find(path), true, kNormalSprite, kNormalLabel);
+}
 
 void editRoles_gui::chosen(const std::string& path) {
     set_tab(object().find(path), false, kChosenSprite, engine::Color{1, 1, 1, 1});
@@ -126,7 +130,8 @@ void editRoles_gui::init() {
 
 void editRoles_gui::show_type(const std::string& tab) {
     if (m_dicRoot.empty())
-        m_dicRoot = game_player::_instance().role_name == "Mirel" ? first_heroine_tabs() : second_heroine_tabs();
+        m_dicRoot =
+            game_player::_instance().role_name == "Mirel" ? first_heroine_tabs() : second_heroine_tabs();
     engine::SceneObject* row = m_root.get();
     if (!row) return;
     if (auto* spring = row->get_component<engine::UISpringPanel>()) spring->set_enabled(false);
@@ -162,8 +167,9 @@ void editRoles_gui::show_type(const std::string& tab) {
             });
         }
         game_data& data = game_data::_instance();
-        editors_ui::set_label(&copy, "name",
-                              (first ? data.getEditRolesNameByID(id) : data.getEditRolesNameByID_varra(id)).value_or(""));
+        editors_ui::set_label(
+            &copy, "name",
+            (first ? data.getEditRolesNameByID(id) : data.getEditRolesNameByID_varra(id)).value_or(""));
     }
 }
 

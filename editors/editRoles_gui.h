@@ -22,7 +22,7 @@ class UISprite;
 }  // namespace engine
 
 class editRoles_gui : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "editRoles_gui";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -30,9 +30,9 @@ public:
     // Horizontal spacing of the sliders.
     static constexpr float kSliderStep = 90;
 
-    engine::Ref<engine::SceneObject> m_root;        // the row of sliders; a clipping panel
-    engine::Ref<engine::SceneObject> m_silder_res;  // slider template: "slider" (0..1) and label "name"
-    engine::Ref<engine::UISprite> m_frame;          // its width is what the row shows
+    engine::Ref<engine::SceneObject> m_root;            // the row of sliders; a clipping panel
+    engine::Ref<engine::SceneObject> m_silder_res;      // slider template: "slider" (0..1) and label "name"
+    engine::Ref<engine::UISprite> m_frame;              // its width is what the row shows
     std::map<std::string, std::vector<int>> m_dicRoot;  // the tabs' face ids for the shown heroine
     std::string m_type = "lx";
     remembered_page m_callTarget;
@@ -55,7 +55,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     void chosen(const std::string& path);
     [[nodiscard]] engine::SceneObject* page() { return &object(); }
 };

@@ -15,7 +15,9 @@
 
 namespace {
 
-float held(float value) { return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f; }
+float held(float value) {
+    return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ void edit_face::describe_methods(engine::Methods& m) {
     m.add("update_face", &edit_face::update_face);
 }
 
-void edit_face::start() { load_xml(); }
+void edit_face::start() {
+    load_xml();
+}
 
 void edit_face::load_xml() {
     game_data& data = game_data::_instance();
@@ -56,7 +60,8 @@ void edit_face::load_xml() {
 void edit_face::bind_points(const face_shape_file& file) {
     engine::SceneObject* root = m_edit_root.get();
     if (!root) {
-        engine::log_errorf("edit_face on \"{}\": no control-point root; the face keeps its shape", object().name());
+        engine::log_errorf("edit_face on \"{}\": no control-point root; the face keeps its shape",
+                           object().name());
         return;
     }
     m_edit_objs.clear();
@@ -81,7 +86,8 @@ void edit_face::update_face() {
     if (m_base_points.empty()) return;
     for (std::size_t i = 0; i < m_edit_objs.size() && i < m_base_points.size(); ++i) {
         engine::Vec3 p = m_base_points[i];
-        for (const s_edit_face_point& face : m_edit_face_points) p = face.get_point(i, p, m_base_points[i], value(face.id));
+        for (const s_edit_face_point& face : m_edit_face_points)
+            p = face.get_point(i, p, m_base_points[i], value(face.id));
         if (engine::SceneObject* point = m_edit_objs[i].get()) point->transform().set_local_position(p);
     }
     reshape_mesh();
@@ -94,7 +100,8 @@ void edit_face::reshape_mesh() {
     offsets.reserve(m_edit_objs.size());
     for (std::size_t i = 0; i < m_edit_objs.size(); ++i) {
         const engine::SceneObject* point = m_edit_objs[i].get();
-        offsets.push_back(point ? point->transform().local_position() - m_base_points[i] : engine::Vec3(0.0f));
+        offsets.push_back(point ? point->transform().local_position() - m_base_points[i]
+                                : engine::Vec3(0.0f));
     }
     m_morph.apply(offsets, m_vertices);
     (void)face->mesh().set_vertices(m_vertices);
@@ -124,7 +131,9 @@ void edit_face::set_value(int id, float value, bool save) {
 
 // ---- editExpression ----
 
-void editExpression::describe(engine::Fields& f) { f.add("m_face", &editExpression::m_face); }
+void editExpression::describe(engine::Fields& f) {
+    f.add("m_face", &editExpression::m_face);
+}
 
 engine::SkinnedMeshRenderer* editExpression::face_mesh() const {
     engine::SceneObject* face = m_face.get();

@@ -25,7 +25,7 @@ class SkinnedMeshRenderer;
 }  // namespace engine
 
 class edit_face : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "edit_face";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -58,7 +58,7 @@ public:
 
     void start() override;
 
-private:
+  private:
     void bind_points(const face_shape_file& file);
     void reshape_mesh();
 
@@ -69,7 +69,7 @@ private:
 // editExpression: the blend-shape weights (0..100) of the heroine's face mesh, which the pose editor
 // sets from its expression sliders.
 class editExpression : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "editExpression";
     static void describe(engine::Fields& f);
 
@@ -80,6 +80,6 @@ public:
     void setPoseExpression(int index, float value);
     [[nodiscard]] float getPoseExpression(int index) const;
 
-private:
+  private:
     [[nodiscard]] engine::SkinnedMeshRenderer* face_mesh() const;
 };

@@ -40,7 +40,7 @@ constexpr const char* kFile = R"(<faces>
 </faces>)";
 
 class FaceShape : public test_hub::HubTest {
-protected:
+  protected:
     FaceShape() {
         std::filesystem::create_directories(writable() / "config");
         std::ofstream(writable() / "config" / "face_test.xml") << kFile;
@@ -140,8 +140,10 @@ TEST_F(FaceShape, BrokenFilesAreRefusedWhole) {
     } cases[] = {
         {"not XML", "<faces><base>"},
         {"no root", "<shapes/>"},
-        {"ids out of order", R"(<faces><base><index name="a" pos="0,0,0"/></base><face id="1"><max><index pos="1,0,0"/></max><min><index pos="1,0,0"/></min></face></faces>)"},
-        {"a point short", R"(<faces><base><index name="a" pos="0,0,0"/></base><face id="0"><max/><min><index pos="1,0,0"/></min></face></faces>)"},
+        {"ids out of order",
+         R"(<faces><base><index name="a" pos="0,0,0"/></base><face id="1"><max><index pos="1,0,0"/></max><min><index pos="1,0,0"/></min></face></faces>)"},
+        {"a point short",
+         R"(<faces><base><index name="a" pos="0,0,0"/></base><face id="0"><max/><min><index pos="1,0,0"/></min></face></faces>)"},
         {"not x,y,z", R"(<faces><base><index name="a" pos="0,0"/></base></faces>)"},
         {"a negative radius", R"(<faces><base><index name="a" pos="0,0,0" radius="-1"/></base></faces>)"},
     };
@@ -161,7 +163,8 @@ TEST_F(FaceShape, WithoutItsFileTheFaceKeepsItsShape) {
 TEST(FaceMeshMorph, NeighbouringPointsBlendInsteadOfDoubling) {
     face_mesh_morph morph;
     const std::vector<Vec3> rest = {Vec3(0, 0, 0), Vec3(0.1f, 0, 0), Vec3(0.05f, 0, 0)};
-    const std::vector<face_mesh_morph::control_point> points = {{Vec3(0, 0, 0), 0.2f}, {Vec3(0.1f, 0, 0), 0.2f}};
+    const std::vector<face_mesh_morph::control_point> points = {{Vec3(0, 0, 0), 0.2f},
+                                                                {Vec3(0.1f, 0, 0), 0.2f}};
     morph.bind(rest, points);
     std::vector<Vec3> out;
     const std::vector<Vec3> up = {Vec3(0, 1, 0), Vec3(0, 1, 0)};

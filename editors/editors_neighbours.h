@@ -11,7 +11,7 @@ class SceneObject;
 
 // ShopManager: its pages hide the caller and show it again when they close.
 class editors_shop {
-public:
+  public:
     virtual ~editors_shop() = default;
     virtual void openDressGUI(engine::SceneObject* caller) = 0;
     virtual void openMakeupGUI(engine::SceneObject* caller) = 0;

@@ -8,11 +8,17 @@
 
 namespace editors_ui {
 
-std::string text(const std::string& key) { return game_data::_instance().get_t_language(key).value_or(""); }
+std::string text(const std::string& key) {
+    return game_data::_instance().get_t_language(key).value_or("");
+}
 
-void prompt(const std::string& key) { sys::prompt_dialog_box(text(key)); }
+void prompt(const std::string& key) {
+    sys::prompt_dialog_box(text(key));
+}
 
-void click_any_button() { cmessage_center::post("Click_Any_Button"); }
+void click_any_button() {
+    cmessage_center::post("Click_Any_Button");
+}
 
 void set_shown(engine::SceneObject* object, bool shown) {
     if (object) object->set_active(shown);
@@ -31,9 +37,13 @@ void remembered_page::hide_and_remember(engine::SceneObject* page) {
     page->set_active(false);
 }
 
-void remembered_page::remember(engine::SceneObject* page) { m_page = engine::Ref<engine::SceneObject>(page); }
+void remembered_page::remember(engine::SceneObject* page) {
+    m_page = engine::Ref<engine::SceneObject>(page);
+}
 
-void remembered_page::show() const { editors_ui::set_shown(m_page.get(), true); }
+void remembered_page::show() const {
+    editors_ui::set_shown(m_page.get(), true);
+}
 
 void remembered_page::show_and_forget() {
     editors_ui::set_shown(m_page.get(), true);

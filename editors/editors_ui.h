@@ -29,7 +29,7 @@ void set_label(engine::SceneObject* root, std::string_view path, const std::stri
 // The page a panel opened over: hidden while the panel is open, shown again when it closes. Opening
 // over another page replaces the one remembered; opening without one keeps it.
 class remembered_page {
-public:
+  public:
     void hide_and_remember(engine::SceneObject* page);
     void show_and_forget();
     void remember(engine::SceneObject* page);
@@ -37,6 +37,6 @@ public:
     void show() const;
     [[nodiscard]] engine::SceneObject* get() const { return m_page.get(); }
 
-private:
+  private:
     engine::Ref<engine::SceneObject> m_page;
 };

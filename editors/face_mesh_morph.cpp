@@ -10,7 +10,8 @@ void face_mesh_morph::bind(std::span<const engine::Vec3> rest, std::span<const c
         const float radius = points[p].radius;
         if (!(radius > 0)) continue;
         for (std::size_t v = 0; v < m_rest.size(); ++v) {
-            const float d2 = glm::dot(m_rest[v] - points[p].base, m_rest[v] - points[p].base) / (radius * radius);
+            const float d2 =
+                glm::dot(m_rest[v] - points[p].base, m_rest[v] - points[p].base) / (radius * radius);
             if (d2 >= 1) continue;
             const float falloff = (1 - d2) * (1 - d2);
             m_influences[p].push_back({std::uint32_t(v), falloff});

@@ -12,7 +12,7 @@
 #include "engine/math/math.h"
 
 class face_mesh_morph {
-public:
+  public:
     struct control_point {
         engine::Vec3 base{0.0f};  // in the mesh's space
         float radius = 0;
@@ -28,7 +28,7 @@ public:
     // offsets count as none).
     void apply(std::span<const engine::Vec3> offsets, std::vector<engine::Vec3>& out) const;
 
-private:
+  private:
     struct influence {
         std::uint32_t vertex;
         float weight;  // falloff, already divided by the vertex's weight sum when that passes 1

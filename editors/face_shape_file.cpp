@@ -22,18 +22,22 @@ std::vector<engine::Vec3> read_points(pugi::xml_node list, std::size_t expected,
     std::vector<engine::Vec3> out;
     for (pugi::xml_node index : list.children("index")) {
         const auto pos = vec3_text::parse(index.attribute("pos").as_string());
-        if (!pos) throw refusal{std::string(what) + " point \"" + index.attribute("name").as_string() + "\" has no x,y,z"};
+        if (!pos)
+            throw refusal{std::string(what) + " point \"" + index.attribute("name").as_string() +
+                          "\" has no x,y,z"};
         out.push_back(*pos);
         if (out.size() > kMaxPoints) throw refusal{std::string("too many ") + what + " points"};
     }
     if (expected != out.size() && expected != std::size_t(-1))
-        throw refusal{std::string(what) + " has " + std::to_string(out.size()) + " points, not " + std::to_string(expected)};
+        throw refusal{std::string(what) + " has " + std::to_string(out.size()) + " points, not " +
+                      std::to_string(expected)};
     return out;
 }
 
 }  // namespace
 
-engine::Vec3 s_edit_face_point::get_point(std::size_t index, engine::Vec3 pos, engine::Vec3 base, float value) const {
+engine::Vec3 s_edit_face_point::get_point(std::size_t index, engine::Vec3 pos, engine::Vec3 base,
+                                          float value) const {
     if (value > 0 && index < max_points.size()) return pos + (max_points[index] - base) * value;
     if (value < 0 && index < min_points.size()) return pos + (min_points[index] - base) * -value;
     return pos;
@@ -61,7 +65,8 @@ std::optional<face_shape_file> read_face_shape_file(std::string_view xml, std::s
         }
         for (pugi::xml_node face : root.children("face")) {
             const auto id = parse_table_integer<int>(face.attribute("id").as_string());
-            if (!id || std::size_t(*id) != out.faces.size()) throw refusal{"faces are not numbered 0, 1, 2, ... in order"};
+            if (!id || std::size_t(*id) != out.faces.size())
+                throw refusal{"faces are not numbered 0, 1, 2, ... in order"};
             if (out.faces.size() == kMaxFaces) throw refusal{"too many faces"};
             s_edit_face_point f;
             f.id = *id;

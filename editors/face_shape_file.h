@@ -30,7 +30,8 @@ struct s_edit_face_point {
 
     // Point `index` moved from `pos` by this face at `value` (-1..1): towards its maximum for a
     // positive value, its minimum for a negative one, by the distance of that end from `base`.
-    [[nodiscard]] engine::Vec3 get_point(std::size_t index, engine::Vec3 pos, engine::Vec3 base, float value) const;
+    [[nodiscard]] engine::Vec3 get_point(std::size_t index, engine::Vec3 pos, engine::Vec3 base,
+                                         float value) const;
 };
 
 struct face_shape_file {
@@ -43,4 +44,5 @@ struct face_shape_file {
     std::vector<s_edit_face_point> faces;
 };
 
-[[nodiscard]] std::optional<face_shape_file> read_face_shape_file(std::string_view xml, std::string_view name);
+[[nodiscard]] std::optional<face_shape_file> read_face_shape_file(std::string_view xml,
+                                                                  std::string_view name);

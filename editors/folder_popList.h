@@ -14,7 +14,7 @@ class SceneObject;
 }
 
 class folder_popList : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "folder_popList";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::SceneObject> m_edit;
     engine::Ref<engine::SceneObject> m_import;  // may be absent
     engine::Ref<engine::SceneObject> m_share;   // may be absent
-    int m_type = 0;  // eFileType: MAKEUP on the makeup page, POSE on the pose page
+    int m_type = 0;                             // eFileType: MAKEUP on the makeup page, POSE on the pose page
 
     // The folder button: unfolds or folds the entries.
     void click(engine::SceneObject* button);
@@ -38,7 +38,7 @@ public:
 
     void start() override;
 
-private:
+  private:
     template <class Each>
     void each_entry(Each&& each) const;
     [[nodiscard]] bool is_entry(const engine::SceneObject* object) const;

@@ -35,6 +35,7 @@ void face_editor_mount::update() {
     edit_face& face = editor.add_component<edit_face>();
     face.m_edit_root = editor.create_child("points").ref();
     face.m_face_mesh = engine::Ref<engine::SkinnedMeshRenderer>(mesh);
-    face.m_xml = head == girl->m_mirel_face_editor_head.get() ? edit_face::kFirstHeroineFile : "config/face_data_varra";
+    face.m_xml = head == girl->m_mirel_face_editor_head.get() ? edit_face::kFirstHeroineFile
+                                                              : "config/face_data_varra";
     editor.add_component<editExpression>().m_face = head->ref();
 }

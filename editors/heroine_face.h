@@ -15,7 +15,7 @@ class editExpression;
 [[nodiscard]] editExpression* heroine_expression();
 
 class face_editor_mount : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "face_editor_mount";
     static constexpr const char* kEditorName = "face_editor";
 

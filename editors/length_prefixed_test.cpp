@@ -8,15 +8,18 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes bytes_of(std::string_view s) { return {s.begin(), s.end()}; }
+Bytes bytes_of(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 TEST(LengthPrefixed, CountsBytesInGroupsOfSeven) {
     struct Case {
         std::size_t length;
         Bytes prefix;
     };
-    for (const Case& c : {Case{0, {0x00}}, Case{1, {0x01}}, Case{127, {0x7f}}, Case{128, {0x80, 0x01}},
-                          Case{300, {0xac, 0x02}}, Case{16383, {0xff, 0x7f}}, Case{16384, {0x80, 0x80, 0x01}}}) {
+    for (const Case& c :
+         {Case{0, {0x00}}, Case{1, {0x01}}, Case{127, {0x7f}}, Case{128, {0x80, 0x01}},
+          Case{300, {0xac, 0x02}}, Case{16383, {0xff, 0x7f}}, Case{16384, {0x80, 0x80, 0x01}}}) {
         SCOPED_TRACE(c.length);
         const std::string text(c.length, 'a');
         Bytes out;

@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 
 class lr_tool : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "lr_tool";
 
     // Bytes 4 to 11 of the MD5 of the text's UTF-8 bytes, as 16 lower-case hex digits. It uses no key:

@@ -8,9 +8,13 @@
 
 namespace makeup_design {
 
-bool takes_type(const slot& s, int type) { return std::ranges::find(s.types, type) != s.types.end(); }
+bool takes_type(const slot& s, int type) {
+    return std::ranges::find(s.types, type) != s.types.end();
+}
 
-std::string face_key(int face) { return fmt::format("Face{:02}", face); }
+std::string face_key(int face) {
+    return fmt::format("Face{:02}", face);
+}
 
 nlohmann::ordered_json content(const std::array<int, 4>& items, const std::vector<float>& faces) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -29,7 +33,8 @@ look read(const nlohmann::json& content, int face_count) {
             if (id <= unsigned(std::numeric_limits<int>::max())) out.items[i] = int(id);
         } else {
             const auto id = member->get<long long>();
-            if (id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max()) out.items[i] = int(id);
+            if (id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max())
+                out.items[i] = int(id);
         }
     }
     out.faces.resize(std::size_t(std::max(face_count, 0)));

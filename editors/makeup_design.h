@@ -29,7 +29,8 @@ inline constexpr std::array<slot, 4> kSlots = {{{"LipGloss", 15, {15, 34}, 15000
 // "Face05" for face 5.
 [[nodiscard]] std::string face_key(int face);
 
-[[nodiscard]] nlohmann::ordered_json content(const std::array<int, 4>& items, const std::vector<float>& faces);
+[[nodiscard]] nlohmann::ordered_json content(const std::array<int, 4>& items,
+                                             const std::vector<float>& faces);
 
 // What a code holds: each slot's id when the key holds an integer, each of the first `face_count`
 // faces' value (clamped to -1..1) when its key holds a finite number; absent otherwise.

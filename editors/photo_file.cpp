@@ -29,7 +29,7 @@ engine::Vec2 photo_size(int screen_width, int screen_height) {
 }
 
 std::optional<std::filesystem::path> save(const engine::Image& picture, const engine::DateTime& local,
-                                         const std::filesystem::path& where) {
+                                          const std::filesystem::path& where) {
     std::error_code ec;
     std::filesystem::create_directories(where, ec);
     if (ec) {

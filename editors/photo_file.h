@@ -21,7 +21,8 @@ namespace photo_file {
 
 // Writes the picture into the folder under a name no photo there has yet; its path, or nothing
 // (logged). It touches nothing of the game, so it may run on a worker thread.
-[[nodiscard]] std::optional<std::filesystem::path> save(const engine::Image& picture, const engine::DateTime& local,
+[[nodiscard]] std::optional<std::filesystem::path> save(const engine::Image& picture,
+                                                        const engine::DateTime& local,
                                                         const std::filesystem::path& where);
 
 }  // namespace photo_file

@@ -8,7 +8,8 @@
 
 namespace pose_code {
 
-nlohmann::ordered_json content(const std::vector<bone_offset>& bones, const std::vector<expression_weight>& expressions) {
+nlohmann::ordered_json content(const std::vector<bone_offset>& bones,
+                               const std::vector<expression_weight>& expressions) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const auto& bone : bones) out[bone.name] = vec3_text::format(bone.add);
     for (const auto& expression : expressions) out[expression.name] = expression.weight;
@@ -21,7 +22,8 @@ std::optional<values> read(const nlohmann::json& content, const std::vector<std:
     for (const auto& name : bone_names) {
         const auto member = content.find(name);
         if (member == content.end()) continue;
-        const auto offset = member->is_string() ? vec3_text::parse(member->get_ref<const std::string&>()) : std::nullopt;
+        const auto offset =
+            member->is_string() ? vec3_text::parse(member->get_ref<const std::string&>()) : std::nullopt;
         if (!offset) {
             engine::log_warningf("pose code refused: the bone {} is not \"x,y,z\" numbers", name);
             return std::nullopt;

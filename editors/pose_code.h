@@ -40,7 +40,8 @@ struct values {
     std::map<std::string, float, std::less<>> weights;
 };
 // Nothing (the member logged) when a known member has the wrong form.
-[[nodiscard]] std::optional<values> read(const nlohmann::json& content, const std::vector<std::string>& bone_names,
+[[nodiscard]] std::optional<values> read(const nlohmann::json& content,
+                                         const std::vector<std::string>& bone_names,
                                          const std::vector<std::string>& expression_names);
 
 }  // namespace pose_code

@@ -37,15 +37,27 @@ void save_file::describe(engine::Fields& f) {
     f.add("m_gui", &save_file::m_gui);
 }
 
-void save_file::describe_methods(engine::Methods& m) { m.add("click", &save_file::click); }
+void save_file::describe_methods(engine::Methods& m) {
+    m.add("click", &save_file::click);
+}
 
-void save_file::awake() { (void)claim_instance(); }
+void save_file::awake() {
+    (void)claim_instance();
+}
 
-void save_file::on_destroy() { (void)release_instance(); }
+void save_file::on_destroy() {
+    (void)release_instance();
+}
 
-void save_file::openMakeupDialog(engine::SceneObject* target) { open(eFileType_MAKEUP, target); }
-void save_file::openPoseDialog(engine::SceneObject* target) { open(eFileType_POSE, target); }
-void save_file::openSingDialog(engine::SceneObject* target) { open(eFileType_SING, target); }
+void save_file::openMakeupDialog(engine::SceneObject* target) {
+    open(eFileType_MAKEUP, target);
+}
+void save_file::openPoseDialog(engine::SceneObject* target) {
+    open(eFileType_POSE, target);
+}
+void save_file::openSingDialog(engine::SceneObject* target) {
+    open(eFileType_SING, target);
+}
 
 void save_file::open(int type, engine::SceneObject* target) {
     m_calltarget.hide_and_remember(target);
@@ -62,14 +74,17 @@ void save_file::closeDialog() {
 
 void save_file::click(engine::SceneObject* button) {
     const std::string name = button ? button->name() : std::string();
-    if (name == "close") closeDialog();
-    else if (name == "ok") save(m_fileName ? m_fileName->value() : std::string());
+    if (name == "close")
+        closeDialog();
+    else if (name == "ok")
+        save(m_fileName ? m_fileName->value() : std::string());
 }
 
 std::string save_file::refusal(const std::string& name) {
     if (name.empty()) return "pay_list3";
     if (utf16_units(name) > kMaxNameUnits) return "文件名过长";
-    if (name.find(' ') != std::string::npos || !FileManager::is_design_name(name)) return "button_confirm1010";
+    if (name.find(' ') != std::string::npos || !FileManager::is_design_name(name))
+        return "button_confirm1010";
     return {};
 }
 
@@ -103,18 +118,23 @@ void save_file::ask_overwrite(const std::string& name, std::function<void()> wri
     using editors_ui::text;
     // The question outlives this dialog and acts on the design it was asked about.
     engine::Ref<save_file> self(this);
-    dialog->openSelectDialogBox(text("button_know04"), name + text("button_confirm1020"), text("button_confirm1021"),
-                                text("button_confirm09"), std::move(write), [self] {
+    dialog->openSelectDialogBox(text("button_know04"), name + text("button_confirm1020"),
+                                text("button_confirm1021"), text("button_confirm09"), std::move(write),
+                                [self] {
                                     if (save_file* dialog = self.get()) dialog->closeDialog();
                                 });
 }
 
 bool save_file::write_design(int type, const std::string& path, const std::string& name) {
     switch (type) {
-        case eFileType_MAKEUP: return writeMakeupData(path, name);
-        case eFileType_POSE: return writePoseData(path, name);
-        case eFileType_SING: return writeSingData(path, name);
-        default: return false;
+        case eFileType_MAKEUP:
+            return writeMakeupData(path, name);
+        case eFileType_POSE:
+            return writePoseData(path, name);
+        case eFileType_SING:
+            return writeSingData(path, name);
+        default:
+            return false;
     }
 }
 
@@ -142,7 +162,8 @@ bool save_file::write_code_file(int type, const std::string& path, const std::st
 bool save_file::writeSingData(const std::string& path, const std::string& name) {
     // A sing design is its files: saving one under a name copies the opened design's files there.
     FileManager* files = FileManager::_instance.get();
-    const std::string source = "sing/" + (files && !files->m_fileOpened.empty() ? files->m_fileOpened : "Example");
+    const std::string source =
+        "sing/" + (files && !files->m_fileOpened.empty() ? files->m_fileOpened : "Example");
     bool copied = true;
     if (source != path) {
         copied = engine::make_writable_folder(path);

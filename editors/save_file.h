@@ -20,7 +20,7 @@ class UIInput;
 }  // namespace engine
 
 class save_file : public engine::Behaviour, public scene_singleton<save_file, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "save_file";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -53,7 +53,7 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     void open(int type, engine::SceneObject* target);
     void save(const std::string& name);
     // Asks before replacing an existing design; yes runs `write`.

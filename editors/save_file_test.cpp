@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
-#include "engine/files/file_io.h"
 #include "editors/FileManager.h"
 #include "editors/editors_components.h"
 #include "editors/save_file.h"
+#include "engine/files/file_io.h"
 #include "engine/ui/text_input.h"
 #include "room_ui/room_scene_test.h"
 
@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SaveDialog : public room_ui::testing::RoomSceneTest {
-protected:
+  protected:
     void SetUp() override {
         register_editors_components();  // before the room's file list is read
         RoomSceneTest::SetUp();
@@ -44,7 +44,9 @@ protected:
         dialog->click(find_any("save_dialog/gui/ok"));
         step();
     }
-    static std::string text(const char* key) { return game_data::_instance().get_t_language(key).value_or(key); }
+    static std::string text(const char* key) {
+        return game_data::_instance().get_t_language(key).value_or(key);
+    }
 
     save_file* dialog = nullptr;
 };

@@ -8,7 +8,9 @@
 
 namespace vec3_text {
 
-std::string format(engine::Vec3 v) { return fmt::format("{:.7g},{:.7g},{:.7g}", v.x, v.y, v.z); }
+std::string format(engine::Vec3 v) {
+    return fmt::format("{:.7g},{:.7g},{:.7g}", v.x, v.y, v.z);
+}
 
 std::optional<engine::Vec3> parse(std::string_view text) {
     engine::Vec3 out(0.0f);

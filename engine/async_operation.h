@@ -5,7 +5,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     virtual ~AsyncOperation() = default;
     [[nodiscard]] virtual bool is_done() const = 0;
     // 0..1; operations that cannot tell report 0 until done.

@@ -87,7 +87,9 @@ DateTime DateTime::make(int year, int month, int day, int hour, int minute, int 
     return from_ticks(d.ticks());  // normalises and fills the day of the week
 }
 
-std::int64_t RealClock::utc_ticks() const { return unix_ticks_now(); }
+std::int64_t RealClock::utc_ticks() const {
+    return unix_ticks_now();
+}
 
 std::int64_t RealClock::local_ticks() const {
     std::time_t now = std::time(nullptr);
@@ -114,7 +116,9 @@ std::shared_ptr<DeviceClock>& installed_clock() {
 }
 }  // namespace
 
-DeviceClock& device_clock() { return *installed_clock(); }
+DeviceClock& device_clock() {
+    return *installed_clock();
+}
 
 void set_device_clock(std::shared_ptr<DeviceClock> clock) {
     installed_clock() = clock ? std::move(clock) : std::make_shared<RealClock>();

@@ -29,7 +29,7 @@ struct DateTime {
 [[nodiscard]] bool is_valid_date(int year, int month, int day) noexcept;
 
 class DeviceClock {
-public:
+  public:
     virtual ~DeviceClock() = default;
     // 100 ns ticks of the local wall clock.
     [[nodiscard]] virtual std::int64_t local_ticks() const = 0;
@@ -41,14 +41,14 @@ public:
 };
 
 class RealClock final : public DeviceClock {
-public:
+  public:
     [[nodiscard]] std::int64_t local_ticks() const override;
     [[nodiscard]] std::int64_t utc_ticks() const override;
 };
 
 // A clock that only moves when told to. The local time is the UTC time plus a fixed offset.
 class FakeClock final : public DeviceClock {
-public:
+  public:
     explicit FakeClock(DateTime local = DateTime::make(2026, 1, 1, 12), int utc_offset_minutes = 0);
 
     [[nodiscard]] std::int64_t local_ticks() const override { return m_local_ticks; }
@@ -59,7 +59,7 @@ public:
     void set_utc_offset_minutes(int minutes) { m_utc_offset_minutes = minutes; }
     void advance_seconds(double seconds);
 
-private:
+  private:
     std::int64_t m_local_ticks;
     int m_utc_offset_minutes;
 };

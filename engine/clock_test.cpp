@@ -6,13 +6,14 @@ namespace engine {
 namespace {
 
 TEST(DateTime, TicksRoundTripAcrossCalendarEdges) {
-    struct Case { int y, mo, d, h, mi, s, ms, dow; };
+    struct Case {
+        int y, mo, d, h, mi, s, ms, dow;
+    };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0, 0, 1},          // the epoch was a Monday
-        {1970, 1, 1, 0, 0, 0, 0, 4},       // Thursday
-        {2000, 2, 29, 23, 59, 59, 999, 2}, // leap day of a 400-year
-        {2024, 12, 31, 12, 0, 0, 5, 2},
-        {2026, 12, 26, 9, 43, 4, 0, 6},    // a Saturday
+        {1, 1, 1, 0, 0, 0, 0, 1},                                           // the epoch was a Monday
+        {1970, 1, 1, 0, 0, 0, 0, 4},                                        // Thursday
+        {2000, 2, 29, 23, 59, 59, 999, 2},                                  // leap day of a 400-year
+        {2024, 12, 31, 12, 0, 0, 5, 2},    {2026, 12, 26, 9, 43, 4, 0, 6},  // a Saturday
     };
     for (const Case& c : cases) {
         DateTime d = DateTime::make(c.y, c.mo, c.d, c.h, c.mi, c.s, c.ms);

@@ -14,7 +14,7 @@ struct LogState {
     std::mutex mutex;
     bool to_stderr = true;
     std::ofstream file;
-    bool file_failed = false;  // reported once
+    bool file_failed = false;                        // reported once
     std::map<LogListenerId, LogListener> listeners;  // ordered: listeners hear lines in joining order
     LogListenerId next_id = 1;
 };
@@ -26,9 +26,12 @@ LogState& state() {
 
 const char* prefix(LogKind kind) {
     switch (kind) {
-        case LogKind::Warning: return "warning: ";
-        case LogKind::Error: return "error: ";
-        default: return "";
+        case LogKind::Warning:
+            return "warning: ";
+        case LogKind::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 
@@ -59,14 +62,21 @@ std::string log_safe_text(std::string_view text) {
         const std::size_t n = std::min(sequence_length(c), text.size() - i);
         const std::string_view sequence = text.substr(i, n);
         i += n;
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (c < 0x20 || c == 0x7F) append_escape(out, sequence);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7F)
+            append_escape(out, sequence);
         // C1 controls (a terminal takes U+009B for an escape) and the Unicode line and paragraph separators.
-        else if (c == 0xC2 && n == 2 && static_cast<unsigned char>(sequence[1]) < 0xA0) append_escape(out, sequence);
-        else if (sequence == "\u2028" || sequence == "\u2029") append_escape(out, sequence);
-        else out += sequence;
+        else if (c == 0xC2 && n == 2 && static_cast<unsigned char>(sequence[1]) < 0xA0)
+            append_escape(out, sequence);
+        else if (sequence == "\u2028" || sequence == "\u2029")
+            append_escape(out, sequence);
+        else
+            out += sequence;
     }
     return out;
 }
@@ -108,7 +118,8 @@ void set_log_file(const std::string& path) {
     f.open(path, std::ios::app);
     if (!f.is_open()) {
         state().file_failed = true;
-        std::cerr << "error: the log file " << log_safe_text(path) << " cannot be written; lines go to standard error only\n";
+        std::cerr << "error: the log file " << log_safe_text(path)
+                  << " cannot be written; lines go to standard error only\n";
     }
 }
 
@@ -128,7 +139,9 @@ LogCapture::LogCapture() {
     m_id = add_log_listener([this](const LogLine& line) { m_lines.push_back(line); });
 }
 
-LogCapture::~LogCapture() { remove_log_listener(m_id); }
+LogCapture::~LogCapture() {
+    remove_log_listener(m_id);
+}
 
 std::size_t LogCapture::count(std::string_view text) const {
     std::size_t n = 0;

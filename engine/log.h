@@ -30,16 +30,28 @@ inline constexpr std::size_t kMaxLogLineBytes = 4096;
 [[nodiscard]] std::string log_safe_text(std::string_view text);
 
 void log_line(LogKind kind, std::string_view text);
-inline void log(std::string_view text) { log_line(LogKind::Info, text); }
-inline void log_warning(std::string_view text) { log_line(LogKind::Warning, text); }
-inline void log_error(std::string_view text) { log_line(LogKind::Error, text); }
+inline void log(std::string_view text) {
+    log_line(LogKind::Info, text);
+}
+inline void log_warning(std::string_view text) {
+    log_line(LogKind::Warning, text);
+}
+inline void log_error(std::string_view text) {
+    log_line(LogKind::Error, text);
+}
 
 template <class... A>
-void logf(fmt::format_string<A...> f, A&&... a) { log(fmt::format(f, std::forward<A>(a)...)); }
+void logf(fmt::format_string<A...> f, A&&... a) {
+    log(fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
-void log_warningf(fmt::format_string<A...> f, A&&... a) { log_warning(fmt::format(f, std::forward<A>(a)...)); }
+void log_warningf(fmt::format_string<A...> f, A&&... a) {
+    log_warning(fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
-void log_errorf(fmt::format_string<A...> f, A&&... a) { log_error(fmt::format(f, std::forward<A>(a)...)); }
+void log_errorf(fmt::format_string<A...> f, A&&... a) {
+    log_error(fmt::format(f, std::forward<A>(a)...));
+}
 
 // Standard error is on by default; tests switch it off to keep their output readable.
 void set_log_to_stderr(bool on);
@@ -54,7 +66,7 @@ void remove_log_listener(LogListenerId id);
 
 // Collects every line logged while it lives (captures nest).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -67,7 +79,7 @@ public:
     [[nodiscard]] bool contains(std::string_view text) const { return count(text) > 0; }
     void clear() { m_lines.clear(); }
 
-private:
+  private:
     LogListenerId m_id;
     std::vector<LogLine> m_lines;
 };

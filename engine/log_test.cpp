@@ -40,7 +40,9 @@ TEST(Log, ControlCharactersAreEscapedAndLongLinesCut) {
         {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
         {std::string("nul\0end", 7), "nul\\x00end"},
         {"del\x7f", "del\\x7f"},
-        {"csi\xc2\x9b" "2J", "csi\\xc2\\x9b2J"},
+        {"csi\xc2\x9b"
+         "2J",
+         "csi\\xc2\\x9b2J"},
         {"nbsp\xc2\xa0ok", "nbsp\xc2\xa0ok"},
         {"sep\u2028para\u2029", "sep\\xe2\\x80\\xa8para\\xe2\\x80\\xa9"},
         {"broken \xe4\xb8", "broken \xe4\xb8"},

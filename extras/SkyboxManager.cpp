@@ -7,10 +7,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
+void SkyboxManager::describe(engine::Fields& f) {
+    f.add("m_root", &SkyboxManager::m_root);
+}
 
-void SkyboxManager::describe(engine::Fields& f) { f.add("m_root", &SkyboxManager::m_root); }
-
-void SkyboxManager::describe_methods(engine::Methods& m) { m.add("changeBox", &SkyboxManager::changeBox); }
+void SkyboxManager::describe_methods(engine::Methods& m) {
+    m.add("changeBox", &SkyboxManager::changeBox);
+}
 
 void SkyboxManager::awake() {
     (void)claim_instance();

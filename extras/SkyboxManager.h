@@ -15,8 +15,9 @@ namespace engine {
 class SceneObject;
 }
 
-class SkyboxManager : public engine::Behaviour, public scene_singleton<SkyboxManager, singleton_rule::first_stays> {
-public:
+class SkyboxManager : public engine::Behaviour,
+                      public scene_singleton<SkyboxManager, singleton_rule::first_stays> {
+  public:
     static constexpr const char* component_type_name = "SkyboxManager";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);

@@ -12,11 +12,11 @@
 namespace {
 
 class Skybox : public engine::testing::EngineTest {
-protected:
+  protected:
     Skybox() {
         const engine::Folders f = engine::folders();
-        engine::set_folders({std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "extras/testdata/resources", f.streaming,
-                             f.writable});
+        engine::set_folders({std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "extras/testdata/resources",
+                             f.streaming, f.writable});
         engine::Resources::reset();
         root = &make_object("sky");
         manager = &make_object("skybox").add_component<SkyboxManager>();

@@ -19,7 +19,9 @@ void effect_test::start() {
     if (m_cam) m_cur_cam_pos = m_cam->transform().position();
 }
 
-void effect_test::on_destroy() { cmessage_center::leave(this); }
+void effect_test::on_destroy() {
+    cmessage_center::leave(this);
+}
 
 void effect_test::message(const std::shared_ptr<s_message>& m) {
     if (m->m_type != sys::kShakeCamKey) return;

@@ -19,21 +19,21 @@ class SceneObject;
 }
 
 class effect_test : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "effect_test";
     static void describe(engine::Fields& f);
 
-    float m_speed = 1;                        // base time scale
-    engine::Ref<engine::SceneObject> m_cam;   // the camera that shakes
-    float m_shake = 0;                        // current amplitude, world units
-    engine::Vec3 m_cur_cam_pos{0.0f};         // the camera's rest position
+    float m_speed = 1;                       // base time scale
+    engine::Ref<engine::SceneObject> m_cam;  // the camera that shakes
+    float m_shake = 0;                       // current amplitude, world units
+    engine::Vec3 m_cur_cam_pos{0.0f};        // the camera's rest position
 
     void start() override;
     void update() override;
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& message) override;
 
-private:
+  private:
     void shake(float dt);
     void recover_game_speed(float dt);
 };

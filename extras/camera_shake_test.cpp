@@ -10,7 +10,7 @@
 namespace {
 
 class CameraShake : public test_hub::HubTest {
-protected:
+  protected:
     CameraShake() {
         cam = &make_object("camera");
         cam->transform().set_position({0, 1, -5});
@@ -18,7 +18,9 @@ protected:
         shaker->m_cam = cam->ref();
         step();
     }
-    float distance_from_rest() const { return glm::length(cam->transform().position() - engine::Vec3{0, 1, -5}); }
+    float distance_from_rest() const {
+        return glm::length(cam->transform().position() - engine::Vec3{0, 1, -5});
+    }
 
     engine::SceneObject* cam = nullptr;
     effect_test* shaker = nullptr;

@@ -13,9 +13,10 @@
 
 namespace {
 
-const char* const kTables[] = {"t_ui", "t_language_item", "t_main", "t_colldec", "t_item", "t_breast", "t_album",
-                               "memory", "memory_append", "combination", "favor", "start_action", "director",
-                               "t_attribute", "task", "t_attribute_index", "t_blockrewards"};
+const char* const kTables[] = {
+    "t_ui",     "t_language_item", "t_main",        "t_colldec",         "t_item",        "t_breast",
+    "t_album",  "memory",          "memory_append", "combination",       "favor",         "start_action",
+    "director", "t_attribute",     "task",          "t_attribute_index", "t_blockrewards"};
 
 }  // namespace
 
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     game_data store;
-    for (const char* name : kTables) store.m_config_dat[name] = s_t_config_dat{name, std::vector<std::uint8_t>(data, data + size)};
+    for (const char* name : kTables)
+        store.m_config_dat[name] = s_t_config_dat{name, std::vector<std::uint8_t>(data, data + size)};
     store.load_txt();
     const dbc& table = store.m_dbc_item;
     for (int y = 0; y < table.get_y() && y < 32; ++y) {

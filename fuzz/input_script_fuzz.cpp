@@ -14,7 +14,8 @@ bool check_call(const engine::ScriptCall& call) {
     if (call.word_starts.size() < call.words.size()) __builtin_trap();
     for (std::size_t n = 0; n <= call.words.size() + 1; ++n) {
         const std::string_view rest = call.rest_after(n);
-        if (!rest.empty() && (rest.data() < call.line.data() || rest.data() + rest.size() > call.line.data() + call.line.size())) {
+        if (!rest.empty() && (rest.data() < call.line.data() ||
+                              rest.data() + rest.size() > call.line.data() + call.line.size())) {
             __builtin_trap();
         }
     }
@@ -26,7 +27,8 @@ bool check_call(const engine::ScriptCall& call) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {
         engine::set_log_to_stderr(false);
-        for (const char* name : {"click", "type", "key", "dump ui", "dump"}) engine::ScriptCommands::add(name, check_call);
+        for (const char* name : {"click", "type", "key", "dump ui", "dump"})
+            engine::ScriptCommands::add(name, check_call);
         return true;
     }();
     (void)ready;

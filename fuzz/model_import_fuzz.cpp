@@ -19,7 +19,9 @@
 
 // Debian's assimp 5.2.5 leaks a few bytes inside its glTF reader on some rejected files; leaks of our
 // own code still fail.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libassimp.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libassimp.so\n";
+}
 
 namespace {
 

@@ -15,8 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 3) {
-        case 0: (void)Certification::CheckRealName(text); break;
-        case 1: (void)Certification::CheckPassWord(text); break;
+        case 0:
+            (void)Certification::CheckRealName(text);
+            break;
+        case 1:
+            (void)Certification::CheckPassWord(text);
+            break;
         default: {
             const std::string birth = game_player::GetIDCard(text);
             (void)game_player::CheckIDCardAge(text);

@@ -2,9 +2,9 @@
 // vertex, one normal and one texture coordinate per vertex, bounds around every vertex, sub-meshes
 // inside the indices, weights that sum to 1 or 0 on bones with bind poses, one delta per vertex), and
 // skinning it stays finite.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (i >= v.size()) std::abort();
         }
         for (const auto& p : v) {
-            if (!glm::all(glm::greaterThanEqual(p, mesh->bounds().min)) || !glm::all(glm::lessThanEqual(p, mesh->bounds().max))) {
+            if (!glm::all(glm::greaterThanEqual(p, mesh->bounds().min)) ||
+                !glm::all(glm::lessThanEqual(p, mesh->bounds().max))) {
                 std::abort();
             }
         }
@@ -46,12 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         std::vector<float> full(std::size_t(mesh->blend_shape_count()), 100.0f);
         for (const auto& shape : mesh->blend_shapes()) {
-            if (shape.position_deltas.size() != v.size() || shape.normal_deltas.size() != v.size()) std::abort();
+            if (shape.position_deltas.size() != v.size() || shape.normal_deltas.size() != v.size())
+                std::abort();
         }
         std::vector<engine::Vec3> positions, normals, skinned, skinned_normals;
         engine::apply_blend_shapes(*mesh, full, positions, normals);
         const std::vector<engine::Mat4> bones(mesh->bind_poses().size(), engine::Mat4(1.0f));
-        engine::skin_vertices(*mesh, bones, engine::Mat4(1.0f), 4, positions, normals, skinned, skinned_normals);
+        engine::skin_vertices(*mesh, bones, engine::Mat4(1.0f), 4, positions, normals, skinned,
+                              skinned_normals);
         if (skinned.size() != v.size()) std::abort();
     }
     (void)engine::Material::asset_loader().load(bytes, source);

@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
         std::size_t written = 0;
         for (auto set : root.children("actions")) written += count(set, "atcion");
-        if (script.default_parts.size() != count(root, "default_part") || script.default_clips.size() != count(root, "default_clip") ||
-            script.actions.size() != count(root, "actions") || steps != written || (root && !script.attributes_read))
+        if (script.default_parts.size() != count(root, "default_part") ||
+            script.default_clips.size() != count(root, "default_clip") ||
+            script.actions.size() != count(root, "actions") || steps != written ||
+            (root && !script.attributes_read))
             std::abort();
     }
     return 0;

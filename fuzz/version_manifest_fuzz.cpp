@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto m = version_manifest::read(std::string_view(reinterpret_cast<const char*>(data), size), kFolder);
+    const auto m =
+        version_manifest::read(std::string_view(reinterpret_cast<const char*>(data), size), kFolder);
     if (!m) return 0;
     if (m->sale && (!std::isfinite(*m->sale) || *m->sale <= 0.0f || *m->sale > version_manifest::kMaxSale)) {
         std::abort();
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 &m->taobao_url2, &m->taobao_url3, &m->taobao_Image}) {
         check_address(*address);
     }
-    for (const auto* weight : {&m->orvix_ads, &m->toutiao_ads, &m->Vungle_ads, &m->Facebook_ads, &m->Google_ads}) {
+    for (const auto* weight :
+         {&m->orvix_ads, &m->toutiao_ads, &m->Vungle_ads, &m->Facebook_ads, &m->Google_ads}) {
         check_weight(*weight);
     }
     return 0;

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string key_of(int slot) { return "AutonomyItemPart" + std::to_string(slot); }
+std::string key_of(int slot) {
+    return "AutonomyItemPart" + std::to_string(slot);
+}
 
 // The item a slot's key names, or null when the key is absent or names no row.
 std::shared_ptr<s_t_item> keyed_item(int slot) {
@@ -19,11 +21,17 @@ std::shared_ptr<s_t_item> keyed_item(int slot) {
 
 }  // namespace
 
-void DressUpBehavior::describe(engine::Fields& f) { f.add("isUpdateDress", &DressUpBehavior::isUpdateDress); }
+void DressUpBehavior::describe(engine::Fields& f) {
+    f.add("isUpdateDress", &DressUpBehavior::isUpdateDress);
+}
 
-void DressUpBehavior::awake() { claim_instance(); }
+void DressUpBehavior::awake() {
+    claim_instance();
+}
 
-void DressUpBehavior::on_destroy() { release_instance(); }
+void DressUpBehavior::on_destroy() {
+    release_instance();
+}
 
 void DressUpBehavior::start() {
     game_player& player = game_player::_instance();
@@ -45,13 +53,20 @@ void DressUpBehavior::put_on(const std::string& part, int slot, int id) {
 
 void DressUpBehavior::Change(int type) {
     switch (type) {
-    case 1:
-    case 2:
-    case 12: ChangeDress(kThird.slot); break;
-    case 3:
-    case 7: ChangeDress(kSecond.slot); break;
-    case 4: break;
-    default: ChangeDress(kEveryday.slot); break;
+        case 1:
+        case 2:
+        case 12:
+            ChangeDress(kThird.slot);
+            break;
+        case 3:
+        case 7:
+            ChangeDress(kSecond.slot);
+            break;
+        case 4:
+            break;
+        default:
+            ChangeDress(kEveryday.slot);
+            break;
     }
 }
 
@@ -91,7 +106,9 @@ void DressUpBehavior::ChangeDress(const ClothesData& candidate, int slot) {
     if (!candidate.DataRes.empty()) put_on(candidate.DataRes, slot, candidate.DataID);
 }
 
-void DressUpBehavior::ChangeHairstyle(int id, const std::string& part) { put_on(part, kHair.slot, id); }
+void DressUpBehavior::ChangeHairstyle(int id, const std::string& part) {
+    put_on(part, kHair.slot, id);
+}
 
 std::vector<ClothesData> DressUpBehavior::show_type(int type) const {
     std::vector<ClothesData> candidates;
@@ -123,9 +140,15 @@ void DressUpBehavior::range_once(std::vector<ClothesData>& list, int type) {
         if (c.index == drawn) engine::prefs().set_int(key_of(type), c.DataID);
 }
 
-void DressUpBehavior::ShoeRange() { range_once(shoeList, 6); }
-void DressUpBehavior::HeadwearRange() { range_once(HeadwearList, 5); }
-void DressUpBehavior::GlassesRange() { range_once(glassesList, 10); }
+void DressUpBehavior::ShoeRange() {
+    range_once(shoeList, 6);
+}
+void DressUpBehavior::HeadwearRange() {
+    range_once(HeadwearList, 5);
+}
+void DressUpBehavior::GlassesRange() {
+    range_once(glassesList, 10);
+}
 
 void DressUpBehavior::DressUp() {
     for (int type : {1, 40, 50}) ClothesRange(type);
@@ -133,4 +156,6 @@ void DressUpBehavior::DressUp() {
     HeadwearRange();
 }
 
-bool DressUpBehavior::RangeDressUp(float chance) { return chance * 100 >= static_cast<float>(engine::random().range_int(0, 100)); }
+bool DressUpBehavior::RangeDressUp(float chance) {
+    return chance * 100 >= static_cast<float>(engine::random().range_int(0, 100));
+}

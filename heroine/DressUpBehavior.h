@@ -28,8 +28,9 @@ struct ClothesData {
     ClothesData(int id, std::string res, int time) : DataID(id), DataRes(std::move(res)), time(time) {}
 };
 
-class DressUpBehavior : public engine::Behaviour, public scene_singleton<DressUpBehavior, singleton_rule::first_stays> {
-public:
+class DressUpBehavior : public engine::Behaviour,
+                        public scene_singleton<DressUpBehavior, singleton_rule::first_stays> {
+  public:
     static constexpr const char* component_type_name = "DressUpBehavior";
     static void describe(engine::Fields& f);
 
@@ -72,7 +73,7 @@ public:
     void DressUp();
     [[nodiscard]] static bool RangeDressUp(float chance);
 
-private:
+  private:
     static void put_on(const std::string& part, int slot, int id);
     // Fills the list once from the candidates of the type, then writes one drawn item into the key.
     void range_once(std::vector<ClothesData>& list, int type);

@@ -13,7 +13,7 @@ namespace {
 using test_hub::HubTest;
 
 class DressUp : public HubTest {
-protected:
+  protected:
     DressUp() { game_player::_instance().remove_value("sz_6"); }
     DressUpBehavior& make() {
         DressUpBehavior& d = make_object("dress_up").add_component<DressUpBehavior>();
@@ -34,7 +34,8 @@ protected:
 
 TEST_F(DressUp, TheFirstStartGivesTheStarterPiecesWithoutLoweringACount) {
     game_player& player = game_player::_instance();
-    for (const char* key : {"AutonomyItemPart1", "AutonomyItemPart40", "AutonomyItemPart50"}) prefs().delete_key(key);
+    for (const char* key : {"AutonomyItemPart1", "AutonomyItemPart40", "AutonomyItemPart50"})
+        prefs().delete_key(key);
     player.set_item_num(600005, 3);
     player.set_item_num(60010, 0);
     make();

@@ -47,7 +47,8 @@ TEST_F(HeroineContent, HerTemplateGivesTheUnitEverythingItLooksFor) {
     for (const auto& c : girl.m_joint_colliders) EXPECT_TRUE(c);
     EXPECT_EQ(girl.m_shoe_add_bones.size(), 5u);
     for (const auto& b : girl.m_shoe_add_bones) EXPECT_TRUE(b);
-    for (const auto* list : {&girl.m_mirel_hairs, &girl.m_varra_hairs, &girl.m_mirel_eyes, &girl.m_effect_objects}) {
+    for (const auto* list :
+         {&girl.m_mirel_hairs, &girl.m_varra_hairs, &girl.m_mirel_eyes, &girl.m_effect_objects}) {
         EXPECT_FALSE(list->empty());
         for (const auto& o : *list) EXPECT_TRUE(o);
     }
@@ -87,8 +88,8 @@ TEST_F(HeroineContent, EveryPartOfHerCatalogueGoesOn) {
     unit& girl = spawn();
     girl.InitUnit();
     step();
-    for (const char* part : {"body00", "body13", "body32", "body34", "body35", "shoes00", "shoes10", "shoes27",
-                             "ACC00", "ACC12", "glass00", "hair21"}) {
+    for (const char* part : {"body00", "body13", "body32", "body34", "body35", "shoes00", "shoes10",
+                             "shoes27", "ACC00", "ACC12", "glass00", "hair21"}) {
         SCOPED_TRACE(part);
         log().clear();
         girl.change_part(part);
@@ -108,7 +109,8 @@ TEST_F(HeroineContent, TheSmallFiguresWearWhatTheirScriptsSay) {
     for (const Case& c : {Case{"mm", {"body", "xz"}}, Case{"player_m", {}}}) {
         SCOPED_TRACE(c.name);
         log().clear();
-        const auto prefab = game_data::_instance().get_asset_res<engine::Prefab>(std::string("unit/") + c.name, "unit", "");
+        const auto prefab =
+            game_data::_instance().get_asset_res<engine::Prefab>(std::string("unit/") + c.name, "unit", "");
         ASSERT_NE(prefab, nullptr);
         engine::SceneObject& figure = engine::instantiate(*prefab);
         figure.set_name(c.name);

@@ -19,7 +19,8 @@ void room_heroine::describe(engine::Fields& f) {
 
 void room_heroine::start() {
     // She may be there already: kept by the story director across scene loads, or brought in before.
-    if (engine::SceneObject* there = engine::find_object(m_name); there && there->get_component<unit>()) return;
+    if (engine::SceneObject* there = engine::find_object(m_name); there && there->get_component<unit>())
+        return;
     const auto prefab = game_data::_instance().get_asset_res<engine::Prefab>(m_path, "unit", "");
     if (!prefab) {
         engine::log_error("room_heroine: no heroine at " + m_path);

@@ -18,7 +18,7 @@
 class unit;
 
 class room_heroine : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "room_heroine";
     static void describe(engine::Fields& f);
 

@@ -21,10 +21,10 @@ struct s_action {
 };
 
 struct s_action_set {
-    std::string m_name;   // several sets may share it: they are weighted alternatives
-    float m_speed = 1;    // rate of the set's clock
-    int m_num = 1;        // weight among the sets of its name; 0: never chosen
-    int m_step = 0;       // 1: stepped over targets
+    std::string m_name;  // several sets may share it: they are weighted alternatives
+    float m_speed = 1;   // rate of the set's clock
+    int m_num = 1;       // weight among the sets of its name; 0: never chosen
+    int m_step = 0;      // 1: stepped over targets
     std::vector<engine::Ref<engine::Transform>> m_target_unit;  // targets a stepped set still visits
     std::vector<s_action> m_actions;
 };

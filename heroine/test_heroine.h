@@ -96,7 +96,7 @@ inline std::shared_ptr<engine::Mesh> mesh_on_bones(const std::vector<engine::Sce
 }
 
 class HeroineTest : public test_hub::HubTest {
-protected:
+  protected:
     HeroineTest() { engine::Resources::reset(); }
     ~HeroineTest() override { engine::Resources::reset(); }
 
@@ -117,7 +117,8 @@ protected:
         u.m_config = config;
         for (const char* hair : {"hair13", "hair21"}) {
             engine::SceneObject& h = bones.at("Bip01 Head")->create_child(hair);
-            h.add_component<engine::MeshRenderer>().set_shared_material(std::make_shared<engine::Material>(hair));
+            h.add_component<engine::MeshRenderer>().set_shared_material(
+                std::make_shared<engine::Material>(hair));
             u.m_mirel_hairs.emplace_back(&h);
             u.m_hairs.emplace_back(&h);
         }
@@ -127,7 +128,8 @@ protected:
         bones.at("Bip01 Spine")->add_component<SwayBoneCollider>();
         u.m_l_breast_bone = &bones.at("Bip01 L Breast")->add_component<SwayBone>();
         u.m_r_breast_bone = &bones.at("Bip01 R Breast")->add_component<SwayBone>();
-        for (const char* shoe : {"Bip01 Pelvis", "Bip01 L Foot", "Bip01 R Foot", "Bip01 L Toe0", "Bip01 R Toe0"})
+        for (const char* shoe :
+             {"Bip01 Pelvis", "Bip01 L Foot", "Bip01 R Foot", "Bip01 L Toe0", "Bip01 R Toe0"})
             u.m_shoe_add_bones.emplace_back(bones.at(shoe));
         return u;
     }
@@ -135,7 +137,8 @@ protected:
     // A skinned part "unit/<name>": root <name> holding the skeleton plus `extra` bones, and the mesh
     // object "<name>_mesh" whose vertices sit on `skinned` (names of bones of the template; a name the
     // template lacks makes a bone outside its skeleton, as a bone the model may lack).
-    std::shared_ptr<engine::Prefab> add_skinned_part(const std::string& name, const std::vector<std::string>& skinned,
+    std::shared_ptr<engine::Prefab> add_skinned_part(const std::string& name,
+                                                     const std::vector<std::string>& skinned,
                                                      const std::vector<bone_spec>& extra = {}) {
         auto root = engine::SceneObject::create_detached(name);
         std::vector<bone_spec> all = skeleton();
@@ -160,8 +163,10 @@ protected:
     // A rigid part "unit/<name>": one mesh object.
     void add_static_part(const std::string& name) {
         auto root = engine::SceneObject::create_detached(name);
-        root->add_component<engine::MeshRenderer>().set_shared_material(std::make_shared<engine::Material>(name));
-        engine::Resources::add<engine::Prefab>("unit/" + name, std::make_shared<engine::Prefab>(name, std::move(root)));
+        root->add_component<engine::MeshRenderer>().set_shared_material(
+            std::make_shared<engine::Material>(name));
+        engine::Resources::add<engine::Prefab>("unit/" + name,
+                                               std::make_shared<engine::Prefab>(name, std::move(root)));
     }
 
     std::map<std::string, engine::SceneObject*> bones;  // of the last model made

@@ -8,14 +8,14 @@
 #include "core/table_rows.h"
 #include "engine/files/text_asset.h"
 #include "engine/log.h"
-#include "engine/prefs/pref_store.h"
-#include "engine/scene/scene_object.h"
 #include "engine/physics/collider.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
-#include "physics/SwayBone.h"
 #include "heroine/unit_script.h"
+#include "physics/SwayBone.h"
 
 unit::unit() = default;
 unit::~unit() = default;
@@ -56,7 +56,9 @@ void unit::describe(engine::Fields& f) {
     f.add("m_mini_hp_pro", &unit::m_mini_hp_pro);
 }
 
-void unit::describe_methods(engine::Methods& m) { m.add("InitUnit", &unit::InitUnit); }
+void unit::describe_methods(engine::Methods& m) {
+    m.add("InitUnit", &unit::InitUnit);
+}
 
 // ---- the unit script ----
 
@@ -108,7 +110,8 @@ void unit::load_xml() {
     m_actions = read.actions;
     if (read.attack_end_time) m_attack_end_time = *read.attack_end_time;
     if (read.skill_end_time) m_skill_end_time = *read.skill_end_time;
-    if (!read.problem.empty()) engine::log_errorf("unit script {}: {}; the rest is not read", path, read.problem);
+    if (!read.problem.empty())
+        engine::log_errorf("unit script {}: {}; the rest is not read", path, read.problem);
 }
 
 pugi::xml_node unit::catalogue() {
@@ -127,7 +130,9 @@ unit_director_link g_director;
 
 }  // namespace
 
-void unit::set_director_link(unit_director_link link) { g_director = link; }
+void unit::set_director_link(unit_director_link link) {
+    g_director = link;
+}
 
 void unit::start() {
     // Every model is one of the director's units, also before a new game is set up.
@@ -137,7 +142,9 @@ void unit::start() {
     set_up(true);
 }
 
-void unit::InitUnit() { set_up(false); }
+void unit::InitUnit() {
+    set_up(false);
+}
 
 void unit::set_up(bool at_start) {
     if (m_config.empty()) m_config = object().name();
@@ -178,7 +185,9 @@ void unit::update() {
     if (m_sample_height) sample_height();
 }
 
-void unit::late_update() { shoe_adjustment(); }
+void unit::late_update() {
+    shoe_adjustment();
+}
 
 void unit::on_destroy() {
     cmessage_center::leave(this);

@@ -57,7 +57,7 @@ struct unit_director_link {
 };
 
 class unit : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "unit";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -84,11 +84,11 @@ public:
     [[nodiscard]] const pugi::xml_document* script() const { return m_t_unit.get(); }
 
     // ---- parts and clothing (unit_parts.cpp) ----
-    std::vector<s_part> m_parts;  // worn pieces, in the order they were put on
-    std::vector<engine::Ref<engine::SceneObject>> m_hairs;            // built-in hair of the role
-    std::vector<engine::Ref<engine::SceneObject>> m_joint_colliders;  // carry the chains' sphere colliders
+    std::vector<s_part> m_parts;                            // worn pieces, in the order they were put on
+    std::vector<engine::Ref<engine::SceneObject>> m_hairs;  // built-in hair of the role
+    std::vector<engine::Ref<engine::SceneObject>> m_joint_colliders;     // carry the chains' sphere colliders
     std::vector<engine::Ref<engine::SphereCollider>> m_cloth_colliders;  // consecutive pairs
-    std::vector<engine::Ref<engine::SceneObject>> m_bone_object;     // hung on bones by story commands
+    std::vector<engine::Ref<engine::SceneObject>> m_bone_object;         // hung on bones by story commands
     std::vector<engine::Ref<engine::SceneObject>> m_effect_objects;
     std::vector<engine::Ref<engine::SceneObject>> m_shoe_add_bones;  // pelvis, feet, toes
     float m_shoe_add_height = 0;
@@ -143,10 +143,10 @@ public:
     int m_action_pos = 0;                     // next step of the running set
     float m_action_time = 0;                  // the running set's clock
     std::vector<engine::Ref<engine::Transform>> m_target_unit;  // targets for the next stepped set
-    engine::Vec3 m_start_pos{0.0f};     // local position at set-up: where walk-up points start from
-    engine::Vec3 m_target_pos{0.0f};    // world position the model glides to
+    engine::Vec3 m_start_pos{0.0f};           // local position at set-up: where walk-up points start from
+    engine::Vec3 m_target_pos{0.0f};          // world position the model glides to
     engine::Quat m_target_angle{0, 0, 0, 0};  // world rotation it turns to; the zero quaternion: none
-    bool m_sample_height = false;  // keep to the ground
+    bool m_sample_height = false;             // keep to the ground
     engine::Ref<engine::SceneObject> m_root_bone;
     int m_terrain_layer = -1;
     float m_lookat_weight = 1;  // wanted look-at head weight (the solver gets 0.9 of it)
@@ -210,15 +210,15 @@ public:
     std::vector<std::shared_ptr<engine::Texture>> m_LipGlossMaterials;
     std::vector<std::shared_ptr<engine::Material>> m_eye_materials;
     std::vector<engine::Ref<engine::SceneObject>> m_eyes;
-    engine::Ref<engine::SceneObject> m_girl01head;              // its skinned material takes the makeup
+    engine::Ref<engine::SceneObject> m_girl01head;             // its skinned material takes the makeup
     engine::Ref<engine::SceneObject> m_gril_face_editor_head;  // its materials take the skin tone
 
     int m_breast_level = 3;
     engine::Ref<SwayBone> m_l_breast_bone, m_r_breast_bone;
-    float m_alpha = 0;         // fade: 0 hidden, 1 shown
+    float m_alpha = 0;  // fade: 0 hidden, 1 shown
     float m_target_alpha = 1;
-    float m_base_scale = 1;    // the model's local scale y at set-up
-    float m_while = 0;         // flash time left
+    float m_base_scale = 1;  // the model's local scale y at set-up
+    float m_while = 0;       // flash time left
 
     void setEyeBrow(const std::string& name);
     void setEyeShadow(const std::string& name);
@@ -259,7 +259,7 @@ public:
     // The hub's hair-colour plug: tints the live heroine's hair; false when there is none.
     static bool tint_heroine_hair(const std::string& colour);
 
-private:
+  private:
     void set_up(bool at_start);
     // The per-frame players of unit_actions.cpp.
     void move();

@@ -61,9 +61,11 @@ void unit::choose_role() {
     if (auto* face = m_mirel_face.get()) face->set_active(mirel);
     if (auto* face = m_varra_face.get()) face->set_active(!mirel);
     m_hairs = mirel ? m_mirel_hairs : m_varra_hairs;
-    m_eyebrowMaterials = load_all<engine::Texture>(mirel ? m_mirel_eyebrowMaterials : m_varra_eyebrowMaterials);
+    m_eyebrowMaterials =
+        load_all<engine::Texture>(mirel ? m_mirel_eyebrowMaterials : m_varra_eyebrowMaterials);
     m_eyeShadow = load_all<engine::Texture>(mirel ? m_mirel_eyeShadow : m_varra_eyeShadow);
-    m_LipGlossMaterials = load_all<engine::Texture>(mirel ? m_mirel_LipGlossMaterials : m_varra_LipGlossMaterials);
+    m_LipGlossMaterials =
+        load_all<engine::Texture>(mirel ? m_mirel_LipGlossMaterials : m_varra_LipGlossMaterials);
     m_eye_materials = load_all<engine::Material>(mirel ? m_mirel_eye_materials : m_varra_eye_materials);
     m_eyes = mirel ? m_mirel_eyes : m_varra_eyes;
     m_girl01head = mirel ? m_mirel_head : m_varra_head;
@@ -74,13 +76,20 @@ void unit::choose_role() {
 
 // ---- makeup and pupils ----
 
-void unit::setEyeBrow(const std::string& name) { set_makeup(m_eyebrowMaterials, name, "_eyeBrow"); }
-void unit::setEyeShadow(const std::string& name) { set_makeup(m_eyeShadow, name, "_eyeShadow"); }
-void unit::setLipGloss(const std::string& name) { set_makeup(m_LipGlossMaterials, name, "_lips"); }
+void unit::setEyeBrow(const std::string& name) {
+    set_makeup(m_eyebrowMaterials, name, "_eyeBrow");
+}
+void unit::setEyeShadow(const std::string& name) {
+    set_makeup(m_eyeShadow, name, "_eyeShadow");
+}
+void unit::setLipGloss(const std::string& name) {
+    set_makeup(m_LipGlossMaterials, name, "_lips");
+}
 
 void unit::set_makeup(const std::vector<std::shared_ptr<engine::Texture>>& list, const std::string& name,
                       const char* property) {
-    const auto texture = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t->name() == name; });
+    const auto texture =
+        std::find_if(list.begin(), list.end(), [&](const auto& t) { return t->name() == name; });
     if (texture == list.end()) {
         engine::log("No FInd Tex " + name);
         return;
@@ -166,7 +175,8 @@ void unit::set_back_color(float back, engine::Color c) {
 
 void unit::off_receive_shadows(engine::SceneObject& t) {
     for (const auto& child : t.children())
-        for (auto* renderer : child->get_components_in_children<engine::Renderer>(true)) renderer->receive_shadows = false;
+        for (auto* renderer : child->get_components_in_children<engine::Renderer>(true))
+            renderer->receive_shadows = false;
 }
 
 // ---- hair and skin ----
@@ -174,7 +184,8 @@ void unit::off_receive_shadows(engine::SceneObject& t) {
 void unit::set_hair_color(const std::string& color, int /*now*/) {
     const auto colour = parse_colour(color);
     if (!colour) {
-        if (!color.empty()) engine::log_warning("hair colour \"" + color + "\" is not r,g,b; the hair keeps its colour");
+        if (!color.empty())
+            engine::log_warning("hair colour \"" + color + "\" is not r,g,b; the hair keeps its colour");
         return;
     }
     for (const auto& hair : m_hairs)
@@ -194,8 +205,11 @@ void unit::apply_skin_tone() {
     const auto tone = parse_table_float(stored);
     if (!tone) {
         // An empty or broken value must not cost her the outfit and face shape that follow.
-        if (!stored.empty()) engine::log_warning("stored skin colour \"" + stored + "\" is not a number; the head keeps its tone");
-        else engine::log("no stored skin colour; the head keeps its tone");
+        if (!stored.empty())
+            engine::log_warning("stored skin colour \"" + stored +
+                                "\" is not a number; the head keeps its tone");
+        else
+            engine::log("no stored skin colour; the head keeps its tone");
         return;
     }
     for (const auto& material : skin->materials()) {

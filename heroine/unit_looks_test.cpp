@@ -16,7 +16,7 @@ std::shared_ptr<engine::Texture> texture(const std::string& path) {
 }
 
 class UnitLooks : public test_heroine::HeroineTest {
-protected:
+  protected:
     UnitLooks() {
         write_script("test_girl", "<unit/>");
         girl = &make_model();
@@ -26,7 +26,8 @@ protected:
         shared_head = std::make_shared<engine::Material>("girl01_head (Instance)");
         skin.set_shared_materials({std::make_shared<engine::Material>("lashes"), shared_head});
         engine::SceneObject& other_head = girl->object().create_child("girl04_head");
-        other_head.add_component<engine::SkinnedMeshRenderer>().set_shared_material(std::make_shared<engine::Material>("girl04_head"));
+        other_head.add_component<engine::SkinnedMeshRenderer>().set_shared_material(
+            std::make_shared<engine::Material>("girl04_head"));
         girl->m_mirel_head = head;
         girl->m_varra_head = &other_head;
         girl->m_mirel_face = head;
@@ -35,17 +36,20 @@ protected:
         texture("makeup/girl04/lip01");
         texture("makeup/girl01/eyebrow01");
         texture("makeup/girl01/eyeshadow01");
-        girl->m_mirel_LipGlossMaterials = {"makeup/girl01/lip01", "makeup/girl01/lip02", "makeup/girl01/missing"};
+        girl->m_mirel_LipGlossMaterials = {"makeup/girl01/lip01", "makeup/girl01/lip02",
+                                           "makeup/girl01/missing"};
         girl->m_varra_LipGlossMaterials = {"makeup/girl04/lip01"};
         girl->m_mirel_eyebrowMaterials = {"makeup/girl01/eyebrow01"};
         girl->m_mirel_eyeShadow = {"makeup/girl01/eyeshadow01"};
         for (const char* side : {"eye_L", "eye_R"}) {
             engine::SceneObject& eye = bones.at("Bip01 Head")->create_child(side);
-            eye.add_component<engine::MeshRenderer>().set_shared_material(std::make_shared<engine::Material>("pupil01"));
+            eye.add_component<engine::MeshRenderer>().set_shared_material(
+                std::make_shared<engine::Material>("pupil01"));
             girl->m_mirel_eyes.emplace_back(&eye);
         }
         for (const char* name : {"pupil01", "pupil02"})
-            engine::Resources::add<engine::Material>(std::string("materials/") + name, std::make_shared<engine::Material>(name));
+            engine::Resources::add<engine::Material>(std::string("materials/") + name,
+                                                     std::make_shared<engine::Material>(name));
         girl->m_mirel_eye_materials = {"materials/pupil01", "materials/pupil02"};
     }
 
@@ -94,9 +98,11 @@ TEST_F(UnitLooks, RoleTwoTakesItsOwnLists) {
 TEST_F(UnitLooks, PupilsTakeTheMaterialOfTheirName) {
     girl->InitUnit();
     girl->set_mei_tong("pupil02");
-    for (const auto& eye : girl->m_eyes) EXPECT_EQ(eye->get_component<engine::MeshRenderer>()->shared_material()->name(), "pupil02");
+    for (const auto& eye : girl->m_eyes)
+        EXPECT_EQ(eye->get_component<engine::MeshRenderer>()->shared_material()->name(), "pupil02");
     girl->set_mei_tong("pupil09");
-    for (const auto& eye : girl->m_eyes) EXPECT_EQ(eye->get_component<engine::MeshRenderer>()->shared_material()->name(), "pupil02");
+    for (const auto& eye : girl->m_eyes)
+        EXPECT_EQ(eye->get_component<engine::MeshRenderer>()->shared_material()->name(), "pupil02");
     EXPECT_EQ(girl->get_eye_mat("pupil01")->name(), "pupil01");
 }
 

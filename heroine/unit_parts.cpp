@@ -52,8 +52,8 @@ std::vector<const engine::SceneObject*> enabled_objects(const engine::SceneObjec
 // A copy of `source` and its subtree under `parent`, named `name`, at the source's local placement.
 // `prepare` sees the copy before it wakes.
 template <class Prepare>
-engine::SceneObject& hang_copy(const engine::SceneObject& source, engine::SceneObject* parent, std::string name,
-                               Prepare&& prepare) {
+engine::SceneObject& hang_copy(const engine::SceneObject& source, engine::SceneObject* parent,
+                               std::string name, Prepare&& prepare) {
     auto copy = engine::clone_tree(source);
     copy->set_name(std::move(name));
     prepare(*copy);
@@ -126,14 +126,16 @@ void unit::change_part(const std::string& name, int /*level*/) {
             const std::string type = mesh.attribute("type").value();
             if (type == "xz") {
                 float values[4] = {};
-                const char* names[4] = {"shoe_add_height", "shoe_add_rot0", "shoe_add_rot1", "shoe_add_scale"};
+                const char* names[4] = {"shoe_add_height", "shoe_add_rot0", "shoe_add_rot1",
+                                        "shoe_add_scale"};
                 for (int i = 0; i < 4; ++i) {
                     const auto attribute = mesh.attribute(names[i]);
                     if (!attribute) continue;
                     const auto value = parse_table_float(attribute.value());
                     if (!value) {
-                        engine::log_errorf("part {}: {}=\"{}\" is not a number; the rest of the part stays off", name,
-                                           names[i], attribute.value());
+                        engine::log_errorf(
+                            "part {}: {}=\"{}\" is not a number; the rest of the part stays off", name,
+                            names[i], attribute.value());
                         return;
                     }
                     values[i] = *value;
@@ -145,7 +147,8 @@ void unit::change_part(const std::string& name, int /*level*/) {
             }
             const auto bone = mesh.attribute("bone");
             if (!bone) {
-                engine::log_errorf("part {}: a mesh entry without a bone; the rest of the part stays off", name);
+                engine::log_errorf("part {}: a mesh entry without a bone; the rest of the part stays off",
+                                   name);
                 return;
             }
             if (*bone.value() == '\0')
@@ -177,7 +180,8 @@ void unit::change_skin_part(const std::string& type, const std::string& part, co
         return;
     }
     if (!bone_root_name.empty()) {
-        if (const engine::SceneObject* bone_root = copy.find(bone_root_name)) add_part_bone(*bone_root, record);
+        if (const engine::SceneObject* bone_root = copy.find(bone_root_name))
+            add_part_bone(*bone_root, record);
     }
 
     // The model's bones by name, and the template's objects by name.
@@ -195,7 +199,8 @@ void unit::change_skin_part(const std::string& type, const std::string& part, co
         engine::Transform* wanted = bone.get();
         const auto found = wanted ? model_bones.find(wanted->object().name()) : model_bones.end();
         if (found == model_bones.end()) {
-            engine::log_warningf("part {}: the model has no bone {}", type, wanted ? wanted->object().name() : "(none)");
+            engine::log_warningf("part {}: the model has no bone {}", type,
+                                 wanted ? wanted->object().name() : "(none)");
             bones.emplace_back();
             continue;
         }
@@ -305,7 +310,8 @@ void unit::add_part_coll(engine::SceneObject& obj) {
         chain->CollList.insert(chain->CollList.end(), colliders.begin(), colliders.end());
 }
 
-void unit::change_static_part(const std::string& type, const std::string& pack, const std::string& bone_name) {
+void unit::change_static_part(const std::string& type, const std::string& pack,
+                              const std::string& bone_name) {
     if (type == "hair") {
         for (const auto& hair : m_hairs)
             if (hair) hair->set_active(pack.find(hair->name()) != std::string::npos);
@@ -322,7 +328,8 @@ void unit::change_static_part(const std::string& type, const std::string& pack, 
     if (!asset) return;
     engine::SceneObject& copy = engine::instantiate(*asset, bone);
     // A model's mesh sits on a child of its template's root, so the whole copy is meant.
-    for (auto* renderer : copy.get_components_in_children<engine::Renderer>(true)) renderer->receive_shadows = false;
+    for (auto* renderer : copy.get_components_in_children<engine::Renderer>(true))
+        renderer->receive_shadows = false;
     copy.transform().set_local_position(engine::Vec3(0.0f));
     copy.transform().set_local_euler_angles(engine::Vec3(0.0f));
     copy.transform().set_local_scale(engine::Vec3(1.0f));
@@ -380,7 +387,9 @@ void unit::show_effect_object(std::string_view name, bool show) {
     }
 }
 
-void unit::remove_effect(std::string_view name) { engine::destroy(object().find(name)); }
+void unit::remove_effect(std::string_view name) {
+    engine::destroy(object().find(name));
+}
 
 void unit::ReplaceClothing() {
     for (const int slot : {5}) {

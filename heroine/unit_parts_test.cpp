@@ -28,13 +28,14 @@ const char* const k_script = R"(<unit>
 </unit>)";
 
 class UnitParts : public test_heroine::HeroineTest {
-protected:
+  protected:
     UnitParts() {
         write_script("test_girl", k_script);
         // The dress brings two skirt bones under the pelvis; the first carries a chain, the second a
         // sway bone.
-        auto dress = add_skinned_part("dress", {"Bip01 Pelvis", "Bip01 Spine1", "skirt_1", "Bip01 Head"},
-                                      {{"skirt_1", "Bip01 Pelvis", {0, -0.1f, 0.1f}}, {"skirt_2", "skirt_1", {0, -0.1f, 0}}});
+        auto dress = add_skinned_part(
+            "dress", {"Bip01 Pelvis", "Bip01 Spine1", "skirt_1", "Bip01 Head"},
+            {{"skirt_1", "Bip01 Pelvis", {0, -0.1f, 0.1f}}, {"skirt_2", "skirt_1", {0, -0.1f, 0}}});
         engine::SceneObject& template_root = const_cast<engine::SceneObject&>(dress->root());
         engine::SceneObject* skirt = template_root.find("Bip01/Bip01 Pelvis/skirt_1");
         auto& chain = skirt->add_component<SmoothJoint>();
@@ -121,7 +122,9 @@ TEST_F(UnitParts, MissingBonesAreCopiedWithTheModelsColliders) {
 
 TEST_F(UnitParts, ABoneTheModelLacksKeepsItsPlaceInTheBoneList) {
     add_skinned_part("tail", {"Bip01 Pelvis", "Bip01 Tail", "Bip01 Head"});
-    write_script("tail_girl", R"(<unit><part name="tail"><mesh type="body" bone="" pack="unit/tail" part="tail_mesh"/></part></unit>)");
+    write_script(
+        "tail_girl",
+        R"(<unit><part name="tail"><mesh type="body" bone="" pack="unit/tail" part="tail_mesh"/></part></unit>)");
     unit& other = make_model("other", "tail_girl");
     other.change_part("tail");
     ASSERT_EQ(other.m_parts.size(), 1u);
@@ -135,10 +138,13 @@ TEST_F(UnitParts, ABoneTheModelLacksKeepsItsPlaceInTheBoneList) {
 TEST_F(UnitParts, ChildrenOfTheModelsBonesAreCopiedOnlyWhenMissing) {
     // The model's head has "hair13" and "hair21"; the part's head has "hair13" and "ribbon".
     auto cap = add_skinned_part("cap", {"Bip01 Head"});
-    engine::SceneObject& head = *const_cast<engine::SceneObject&>(cap->root()).find("Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Head");
+    engine::SceneObject& head = *const_cast<engine::SceneObject&>(cap->root())
+                                     .find("Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Head");
     head.create_child("hair13");
     head.create_child("ribbon").create_child("knot");
-    write_script("cap_girl", R"(<unit><part name="cap"><mesh type="hat" bone="" pack="unit/cap" part="cap_mesh"/></part></unit>)");
+    write_script(
+        "cap_girl",
+        R"(<unit><part name="cap"><mesh type="hat" bone="" pack="unit/cap" part="cap_mesh"/></part></unit>)");
     unit& other = make_model("other", "cap_girl");
     other.change_part("cap");
     engine::SceneObject* model_head = bones.at("Bip01 Head");
@@ -276,7 +282,8 @@ TEST_F(UnitParts, ShoesLiftAndTipTheAnimatedPoseOnlyWhileAClipPlays) {
     // A clip that holds the pelvis at 0.9 m and the toes straight, every frame.
     auto clip = std::make_shared<engine::AnimationClip>("stand");
     clip->add_curve({"Bip01/Bip01 Pelvis", "", "position.y", engine::AnimationCurve::constant(0, 1, 0.9f)});
-    for (const char* toe : {"Bip01/Bip01 Pelvis/Bip01 L Foot/Bip01 L Toe0", "Bip01/Bip01 Pelvis/Bip01 R Foot/Bip01 R Toe0"})
+    for (const char* toe :
+         {"Bip01/Bip01 Pelvis/Bip01 L Foot/Bip01 L Toe0", "Bip01/Bip01 Pelvis/Bip01 R Foot/Bip01 R Toe0"})
         clip->add_curve({toe, "", "rotation.z", engine::AnimationCurve::constant(0, 1, 0)});
     clip->set_wrap_mode(engine::WrapMode::Loop);
     auto& animation = model->object().add_component<engine::Animation>();

@@ -8,7 +8,7 @@ namespace {
 
 // One pass over the document; the first fault ends it and is kept in `problem`.
 class reader {
-public:
+  public:
     reader(unit_script& out, const unit_script_texts& texts) : m_out(out), m_texts(texts) {}
 
     void read(const pugi::xml_node& root) {
@@ -17,7 +17,7 @@ public:
                read_action_sets(root));
     }
 
-private:
+  private:
     bool fail(std::string what) {
         m_out.problem = std::move(what);
         return false;
@@ -52,7 +52,8 @@ private:
         if (!attribute)
             fail(std::string("<") + node.name() + "> without " + name);
         else
-            fail(std::string("<") + node.name() + "> " + name + "=\"" + attribute.value() + "\" is not a number");
+            fail(std::string("<") + node.name() + "> " + name + "=\"" + attribute.value() +
+                 "\" is not a number");
     }
 
     bool read_names(const pugi::xml_node& root, const char* element, std::vector<std::string>& out) {

@@ -73,11 +73,16 @@ TEST(UnitScript, EachStepTypeKeepsItsArguments) {
         {R"(type="shake_ui" shake="0.15")", {}, {0.15f}, {}},
         {R"(type="show_effect_object_trail" name="trail")", {"trail"}, {}, {}},
         {R"(type="entity" name="fx/hearts" remove_time="3")", {"fx/hearts"}, {3}, {}},
-        {R"(type="entity_bone" name="fx/star" bone="Bip01 Head" remove_time="2")", {"fx/star", "Bip01 Head"}, {2}, {1}},
+        {R"(type="entity_bone" name="fx/star" bone="Bip01 Head" remove_time="2")",
+         {"fx/star", "Bip01 Head"},
+         {2},
+         {1}},
         {R"(type="target_entity_bone" name="fx" bone="b" follow="0" remove_time="1")", {"fx", "b"}, {1}, {0}},
         {R"(type="entity_link" name="fx" bone="b" remove_time="4")", {"fx", "b"}, {4}, {}},
         {R"(type="entity_cast" name="n" bone="b" effect="e" skill="s" action="a" speed="7")",
-         {"n", "b", "e", "s", "a"}, {7}, {}},
+         {"n", "b", "e", "s", "a"},
+         {7},
+         {}},
         {R"(type="skill_export" export="0.75")", {}, {0.75f}, {}},
         {R"(type="mm_talk" v0="hello" v1="bye")", {"text of hello", "text of bye"}, {}, {}},
         {R"(type="mm_talk" v1="bye")", {"text of bye"}, {}, {}},
@@ -86,7 +91,8 @@ TEST(UnitScript, EachStepTypeKeepsItsArguments) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        const auto script = read(std::string(R"(<unit><actions name="a"><atcion time="0" )") + c.step + "/></actions></unit>");
+        const auto script = read(std::string(R"(<unit><actions name="a"><atcion time="0" )") + c.step +
+                                 "/></actions></unit>");
         ASSERT_EQ(script.actions.size(), 1u) << script.problem;
         ASSERT_EQ(script.actions[0].m_actions.size(), 1u);
         const s_action& step = script.actions[0].m_actions[0];
@@ -136,19 +142,35 @@ TEST(UnitScript, AFaultStopsTheReadingWhereItIs) {
         {R"(<unit><actions name="a"><atcion type="anim" name="x" time="0"/></actions>
             <actions name="b"><atcion type="anim" name="y" time="0"/><atcion type="anim" name="z"/></actions>
             <actions name="c"/></unit>)",
-         0, 0, true, {1}},
+         0,
+         0,
+         true,
+         {1}},
         {R"(<unit><actions name="a"><atcion type="game_speed" time="0"/></actions></unit>)", 0, 0, true, {}},
-        {R"(<unit><actions name="a"><atcion type="sound" sound="s" loop="long" time="0"/></actions></unit>)", 0, 0,
-         true, {}},
+        {R"(<unit><actions name="a"><atcion type="sound" sound="s" loop="long" time="0"/></actions></unit>)",
+         0,
+         0,
+         true,
+         {}},
         {R"(<unit><actions speed="2"/></unit>)", 0, 0, true, {}},
         {R"(<unit><actions name="a" probability="often"/></unit>)", 0, 0, true, {}},
-        {R"(<unit><actions name="a"><atcion type="anim" name="x" time="1.5s"/></actions></unit>)", 0, 0, true, {}},
+        {R"(<unit><actions name="a"><atcion type="anim" name="x" time="1.5s"/></actions></unit>)",
+         0,
+         0,
+         true,
+         {}},
         // Root attributes come after the defaults and before the sets.
-        {R"(<unit speed="2.5"><default_part name="p"/><default_clip name="c"/><actions name="a"/></unit>)", 1, 1,
-         false, {}},
+        {R"(<unit speed="2.5"><default_part name="p"/><default_clip name="c"/><actions name="a"/></unit>)",
+         1,
+         1,
+         false,
+         {}},
         {R"(<unit name_height="tall"><actions name="a"/></unit>)", 0, 0, false, {}},
-        {R"(<unit><default_part name="p"/><default_part/><default_part name="q"/><default_clip name="c"/></unit>)", 1, 0,
-         false, {}},
+        {R"(<unit><default_part name="p"/><default_part/><default_part name="q"/><default_clip name="c"/></unit>)",
+         1,
+         0,
+         false,
+         {}},
         {R"(<unit><default_part name="p"/><default_clip/></unit>)", 1, 0, false, {}},
     };
     for (const auto& c : cases) {

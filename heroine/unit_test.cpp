@@ -20,7 +20,7 @@ const char* const k_script = R"(<unit name_height="1">
 </unit>)";
 
 class UnitTest : public test_heroine::HeroineTest {
-protected:
+  protected:
     UnitTest() {
         write_script("test_girl", k_script);
         add_static_part("hat");
@@ -70,8 +70,10 @@ TEST_F(UnitTest, RootAttributesFollowTheirRules) {
         SCOPED_TRACE(c.root);
         restart_run();
         start_bus();
-        write_script("test_girl", std::string("<unit ") + c.root +
-                                      R"(><default_part name="hat"/><part name="hat"><mesh type="acc" bone="Bip01 Head" pack="unit/hat"/></part></unit>)");
+        write_script(
+            "test_girl",
+            std::string("<unit ") + c.root +
+                R"(><default_part name="hat"/><part name="hat"><mesh type="acc" bone="Bip01 Head" pack="unit/hat"/></part></unit>)");
         add_static_part("hat");
         unit& girl = make_model();
         girl.m_scale = c.scale;

@@ -75,8 +75,10 @@ void CollectScript::start() {
     m_collect_good_num = read_double(store, collect_keys::good, m_collect_good_num);
     if (store.has_key(collect_keys::acc)) m_acc = store.get_int(collect_keys::acc);
     if (store.has_key(collect_keys::acc_time)) m_acc_time = store.get_int(collect_keys::acc_time);
-    if (store.has_key(collect_keys::time)) m_collect_time = std::clamp(store.get_int(collect_keys::time), 0, kCap);
-    if (!store.has_key(collect_keys::old_time)) store.set_string(collect_keys::old_time, std::to_string(now_seconds()));
+    if (store.has_key(collect_keys::time))
+        m_collect_time = std::clamp(store.get_int(collect_keys::time), 0, kCap);
+    if (!store.has_key(collect_keys::old_time))
+        store.set_string(collect_keys::old_time, std::to_string(now_seconds()));
 }
 
 void CollectScript::store() const {
@@ -119,7 +121,8 @@ void CollectScript::AddNowCollectNum() {
         m_acc_time -= s;
     } else {
         m_collect_dia_num += rate_dia * float(m_acc) * float(m_acc_time) + rate_dia * float(s - m_acc_time);
-        m_collect_good_num += rate_good * float(m_acc) * float(m_acc_time) + rate_good * float(s - m_acc_time);
+        m_collect_good_num +=
+            rate_good * float(m_acc) * float(m_acc_time) + rate_good * float(s - m_acc_time);
         m_acc = 1;
         m_acc_time = 0;
     }
@@ -192,12 +195,18 @@ bool CollectScript::get_item_num(int item) {
 
 bool CollectScript::GetItemBeing(int activity_type) {
     switch (activity_type) {
-        case 2: return get_item_num(2400001);
-        case 4: return get_item_num(2400002) || get_item_num(2400007);
-        case 9: return get_item_num(2400005);
-        case 12: return get_item_num(2400003);
-        case 13: return get_item_num(2400008);
-        default: return true;
+        case 2:
+            return get_item_num(2400001);
+        case 4:
+            return get_item_num(2400002) || get_item_num(2400007);
+        case 9:
+            return get_item_num(2400005);
+        case 12:
+            return get_item_num(2400003);
+        case 13:
+            return get_item_num(2400008);
+        default:
+            return true;
     }
 }
 

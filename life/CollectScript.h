@@ -60,8 +60,8 @@ class CollectScript : public engine::Behaviour {
     struct projection {
         std::vector<TimeAndNumder> dia, fell;
     };
-    [[nodiscard]] projection project(const std::vector<s_t_task>& tasks, const s_t_task& now_task, int game_time,
-                                     int mood) const;
+    [[nodiscard]] projection project(const std::vector<s_t_task>& tasks, const s_t_task& now_task,
+                                     int game_time, int mood) const;
 
     void start() override;
 

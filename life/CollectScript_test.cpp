@@ -18,7 +18,7 @@
 namespace {
 
 class Collect : public test_hub::HubTest {
-protected:
+  protected:
     Collect() {
         clock().set_local(engine::DateTime::make(2026, 3, 14, 9, 0, 0));
         (void)game_player::_instance();  // made first: a new record wipes the store
@@ -37,9 +37,10 @@ TEST_F(Collect, OnlineAccrualFollowsTheMoodOnceAndStopsAtTwelveHours) {
         int mood;
         double seconds;
     };
-    for (const accrual_case c : {accrual_case{1, 3600}, accrual_case{5, 3600}, accrual_case{10, 3600},
-                                 accrual_case{1, 5 * 3600}, accrual_case{5, 5 * 3600}, accrual_case{10, 5 * 3600},
-                                 accrual_case{5, 2 * 86400}, accrual_case{10, 2 * 86400}}) {
+    for (const accrual_case c :
+         {accrual_case{1, 3600}, accrual_case{5, 3600}, accrual_case{10, 3600}, accrual_case{1, 5 * 3600},
+          accrual_case{5, 5 * 3600}, accrual_case{10, 5 * 3600}, accrual_case{5, 2 * 86400},
+          accrual_case{10, 2 * 86400}}) {
         SCOPED_TRACE(testing::Message() << "mood " << c.mood << ", " << c.seconds << " s");
         engine::prefs().delete_all();
         CollectScript& pile = make_pile(c.mood);

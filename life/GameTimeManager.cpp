@@ -8,7 +8,9 @@
 
 namespace {
 
-std::uint64_t now_seconds() { return timer::now() / 1000; }
+std::uint64_t now_seconds() {
+    return timer::now() / 1000;
+}
 
 }  // namespace
 
@@ -16,10 +18,13 @@ void GameTimeManager::awake() {
     if (claim_instance()) Init();
 }
 
-void GameTimeManager::on_destroy() { (void)release_instance(); }
+void GameTimeManager::on_destroy() {
+    (void)release_instance();
+}
 
 void GameTimeManager::Init() {
-    timeCalculate = m_timeCalculate.ReturnTimeDifferenceMinuteValue(game_player::_instance().GetLastGmaeTime());
+    timeCalculate =
+        m_timeCalculate.ReturnTimeDifferenceMinuteValue(game_player::_instance().GetLastGmaeTime());
     virtuaTime = m_gameVirtualTime.GetVirtuaTime(timeCalculate);
 }
 
@@ -45,7 +50,9 @@ void GameTimeManager::on_application_pause(bool paused) {
     UpdateGameTime();
 }
 
-void GameTimeManager::UpdateGameTime() { post_update(); }
+void GameTimeManager::UpdateGameTime() {
+    post_update();
+}
 
 void GameTimeManager::post_update() {
     const std::uint64_t now = now_seconds();
@@ -53,7 +60,8 @@ void GameTimeManager::post_update() {
     if (now >= UpdateCalculateTime) {
         elapsed = now - UpdateCalculateTime;
     } else {
-        engine::logf("GameTimeManager: the device clock went back {} s; no time has passed", UpdateCalculateTime - now);
+        engine::logf("GameTimeManager: the device clock went back {} s; no time has passed",
+                     UpdateCalculateTime - now);
     }
     auto update = std::make_shared<s_message>("Update_game_time");
     update->m_string = {virtuaTime};

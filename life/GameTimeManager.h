@@ -16,7 +16,7 @@
 
 class GameTimeManager : public engine::Behaviour,
                         public scene_singleton<GameTimeManager, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "GameTimeManager";
     static constexpr float kPeriod = 10;
 
@@ -39,6 +39,6 @@ public:
     // Posts "Start_game_timeCalculate" with [seconds since the last pause, virtual time].
     void StartGameTimeCalculate();
 
-private:
+  private:
     void post_update();
 };

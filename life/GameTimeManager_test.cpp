@@ -14,7 +14,7 @@
 namespace {
 
 class GameTimeManagerTest : public test_hub::HubTest {
-protected:
+  protected:
     GameTimeManagerTest() { clock().set_local(engine::DateTime::make(2026, 3, 14, 14, 30, 15, 400)); }
 
     // The "Update_game_time" posts delivered since the last look: [virtual time, seconds].

@@ -40,7 +40,9 @@ bool within(const std::vector<std::string>& time, std::initializer_list<std::pai
     return false;
 }
 
-constexpr int hm(int hour, int minute) { return hour * 60 + minute; }
+constexpr int hm(int hour, int minute) {
+    return hour * 60 + minute;
+}
 
 int virtual_hour(const std::string& virtual_time) {
     const auto parts = GameVirtualTime::split(virtual_time);
@@ -78,7 +80,8 @@ std::optional<int> GameVirtualTime::read_offset(const std::string& text) {
     const auto parts = split(text);
     if (parts.size() != 3) return std::nullopt;
     const auto h = read_int(parts[0]), m = read_int(parts[1]), s = read_int(parts[2]);
-    if (!h || !m || !s || *h <= -24 || *h >= 24 || *m <= -60 || *m >= 60 || *s <= -60 || *s >= 60) return std::nullopt;
+    if (!h || !m || !s || *h <= -24 || *h >= 24 || *m <= -60 || *m >= 60 || *s <= -60 || *s >= 60)
+        return std::nullopt;
     return *h * 3600 + *m * 60 + *s;
 }
 
@@ -102,9 +105,13 @@ std::string GameVirtualTime::now(int anchor_hour) const {
     return virtual_time_at(t.hour * 3600 + t.minute * 60 + t.second, offset);
 }
 
-std::string GameVirtualTime::GetVirtuaTime(std::uint64_t /*calculateTime*/) const { return now(2); }
+std::string GameVirtualTime::GetVirtuaTime(std::uint64_t /*calculateTime*/) const {
+    return now(2);
+}
 
-std::string GameVirtualTime::GetVirtuaTime() const { return now(6); }
+std::string GameVirtualTime::GetVirtuaTime() const {
+    return now(6);
+}
 
 bool GameVirtualTime::MealTime(const std::vector<std::string>& t) {
     return within(t, {{hm(9, 31), hm(9, 59)}, {hm(12, 31), hm(13, 29)}, {hm(18, 0), hm(18, 59)}});
@@ -115,18 +122,28 @@ bool GameVirtualTime::ScrubTime(const std::vector<std::string>& t) {
 bool GameVirtualTime::SleepingTime(const std::vector<std::string>& t) {
     return within(t, {{hm(0, 0), hm(6, 59)}, {hm(23, 0), hm(23, 59)}});
 }
-bool GameVirtualTime::FitnessTime(const std::vector<std::string>& t) { return within(t, {{hm(7, 30), hm(8, 30)}}); }
-bool GameVirtualTime::BrushTeethTime(const std::vector<std::string>& t) { return within(t, {{hm(7, 0), hm(7, 29)}}); }
+bool GameVirtualTime::FitnessTime(const std::vector<std::string>& t) {
+    return within(t, {{hm(7, 30), hm(8, 30)}});
+}
+bool GameVirtualTime::BrushTeethTime(const std::vector<std::string>& t) {
+    return within(t, {{hm(7, 0), hm(7, 29)}});
+}
 bool GameVirtualTime::DryHairTime(const std::vector<std::string>& t) {
     return within(t, {{hm(9, 15), hm(9, 30)}, {hm(22, 15), hm(22, 30)}});
 }
-bool GameVirtualTime::YogaTime(const std::vector<std::string>& t) { return within(t, {{hm(20, 30), hm(21, 30)}}); }
+bool GameVirtualTime::YogaTime(const std::vector<std::string>& t) {
+    return within(t, {{hm(20, 30), hm(21, 30)}});
+}
 
 int GameVirtualTime::FixedTimeBehavior(const std::vector<std::string>& tempTime) {
     using window = bool (*)(const std::vector<std::string>&);
-    static constexpr std::pair<window, int> kWindows[] = {
-        {&MealTime, meal},       {&ScrubTime, scrub},   {&SleepingTime, sleeping}, {&FitnessTime, fitness},
-        {&BrushTeethTime, brush_teeth}, {&DryHairTime, dry_hair}, {&YogaTime, yoga}};
+    static constexpr std::pair<window, int> kWindows[] = {{&MealTime, meal},
+                                                          {&ScrubTime, scrub},
+                                                          {&SleepingTime, sleeping},
+                                                          {&FitnessTime, fitness},
+                                                          {&BrushTeethTime, brush_teeth},
+                                                          {&DryHairTime, dry_hair},
+                                                          {&YogaTime, yoga}};
     for (const auto& [holds, habit] : kWindows) {
         if (holds(tempTime)) return habit;
     }

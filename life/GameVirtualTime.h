@@ -13,11 +13,19 @@
 #include <vector>
 
 class GameVirtualTime {
-public:
+  public:
     // Real seconds of one virtual day.
     static constexpr int kVirtualDay = 28800;
     // Habit codes of the windows; 0 is free time.
-    enum code : int { meal = 2, scrub = 4, sleeping = 8, fitness = 16, brush_teeth = 32, dry_hair = 64, yoga = 128 };
+    enum code : int {
+        meal = 2,
+        scrub = 4,
+        sleeping = 8,
+        fitness = 16,
+        brush_teeth = 32,
+        dry_hair = 64,
+        yoga = 128
+    };
 
     // The virtual time now; a missing offset is made with anchor 02:00 (the argument is not used).
     [[nodiscard]] std::string GetVirtuaTime(std::uint64_t calculateTime) const;
@@ -47,13 +55,14 @@ public:
     // "7/30" as ["7", "30"].
     [[nodiscard]] static std::vector<std::string> split(const std::string& virtual_time);
     // The offset text for a device time and anchor hour (what is stored when the offset is made).
-    [[nodiscard]] static std::string offset_for(int hour, int minute, int second, int millisecond, int anchor_hour);
+    [[nodiscard]] static std::string offset_for(int hour, int minute, int second, int millisecond,
+                                                int anchor_hour);
     // Seconds of a stored offset text; nothing when it does not read.
     [[nodiscard]] static std::optional<int> read_offset(const std::string& text);
     // The virtual time of a device time of day (whole seconds) under an offset of that many seconds.
     [[nodiscard]] static std::string virtual_time_at(int seconds_of_day, int offset_seconds);
 
-private:
+  private:
     [[nodiscard]] std::string now(int anchor_hour) const;
     // The stored offset in seconds, made first when missing or unreadable.
     [[nodiscard]] static int offset_seconds(int anchor_hour);

@@ -26,9 +26,11 @@ TEST(GameVirtualTime, ReadsThreeTimesFasterAndStartsOverEveryEightHours) {
         int h, m, s;
         const char* shows;
     };
-    for (const reading r : {reading{14, 30, 15, "6/0"}, reading{15, 0, 0, "7/30"}, reading{22, 29, 59, "5/59"},
-                            reading{22, 30, 0, "6/0"}, reading{6, 30, 0, "6/0"}}) {
-        EXPECT_EQ(GameVirtualTime::virtual_time_at(r.h * 3600 + r.m * 60 + r.s, offset), r.shows) << r.h << ":" << r.m;
+    for (const reading r :
+         {reading{14, 30, 15, "6/0"}, reading{15, 0, 0, "7/30"}, reading{22, 29, 59, "5/59"},
+          reading{22, 30, 0, "6/0"}, reading{6, 30, 0, "6/0"}}) {
+        EXPECT_EQ(GameVirtualTime::virtual_time_at(r.h * 3600 + r.m * 60 + r.s, offset), r.shows)
+            << r.h << ":" << r.m;
     }
 }
 
@@ -45,7 +47,8 @@ TEST(GameVirtualTime, HabitWindows) {
     for (const window_case& c : cases) {
         EXPECT_EQ(GameVirtualTime::FixedTimeBehavior(GameVirtualTime::split(c.at)), c.code) << c.at;
     }
-    EXPECT_EQ(GameVirtualTime::FixedTimeBehavior(8, 0), 0) << "the two-number form knows meals, scrubbing and sleep only";
+    EXPECT_EQ(GameVirtualTime::FixedTimeBehavior(8, 0), 0)
+        << "the two-number form knows meals, scrubbing and sleep only";
     EXPECT_EQ(GameVirtualTime::FixedTimeBehavior(21, 40), 4);
 }
 
@@ -55,12 +58,14 @@ TEST_F(VirtualClockTest, AFreshClockReadsSixOrEighteenWhateverTheTime) {
         bool with_argument;
         const char* shows;
     };
-    for (const fresh_case c : {fresh_case{14, 30, 15, 400, true, "6/0"}, fresh_case{1, 10, 15, 400, true, "6/0"},
-                               fresh_case{23, 59, 59, 900, true, "6/2"}, fresh_case{14, 30, 15, 400, false, "18/0"}}) {
+    for (const fresh_case c :
+         {fresh_case{14, 30, 15, 400, true, "6/0"}, fresh_case{1, 10, 15, 400, true, "6/0"},
+          fresh_case{23, 59, 59, 900, true, "6/2"}, fresh_case{14, 30, 15, 400, false, "18/0"}}) {
         engine::prefs().delete_key(day_keys::virtual_offset);
         clock().set_local(engine::DateTime::make(2026, 3, 14, c.h, c.m, c.s, c.ms));
         const GameVirtualTime clock_of_habits;
-        EXPECT_EQ(c.with_argument ? clock_of_habits.GetVirtuaTime(0) : clock_of_habits.GetVirtuaTime(), c.shows)
+        EXPECT_EQ(c.with_argument ? clock_of_habits.GetVirtuaTime(0) : clock_of_habits.GetVirtuaTime(),
+                  c.shows)
             << c.h << ":" << c.m;
     }
     // Made once, then only the device's time of day moves it.
@@ -85,11 +90,13 @@ TEST_F(VirtualClockTest, NightAndDayByTheVirtualHour) {
     struct hour_case {
         int hour, night, day;
     };
-    for (const hour_case c : {hour_case{14, 2, 2}, hour_case{15, 4, 2}, hour_case{16, 4, 2}, hour_case{17, 8, 2},
-                              hour_case{5, 8, 4}, hour_case{8, 2, 2}, hour_case{20, 8, 4}}) {
+    for (const hour_case c :
+         {hour_case{14, 2, 2}, hour_case{15, 4, 2}, hour_case{16, 4, 2}, hour_case{17, 8, 2},
+          hour_case{5, 8, 4}, hour_case{8, 2, 2}, hour_case{20, 8, 4}}) {
         // At device 00:00:00 an offset of a third of the virtual time reads c.hour:00.
         const int seconds = c.hour * 1200;  // a virtual hour is 20 real minutes
-        engine::prefs().set_string(day_keys::virtual_offset, fmt::format("{}/{}/0", seconds / 3600, seconds % 3600 / 60));
+        engine::prefs().set_string(day_keys::virtual_offset,
+                                   fmt::format("{}/{}/0", seconds / 3600, seconds % 3600 / 60));
         clock().set_local(engine::DateTime::make(2026, 3, 14, 0, 0, 0));
         const GameVirtualTime clock_of_habits;
         EXPECT_EQ(clock_of_habits.GetVirtuaNight(), c.night) << c.hour;
@@ -103,7 +110,8 @@ TEST_F(VirtualClockTest, TimeSinceTheLastPause) {
     EXPECT_EQ(TimeCalculate("2026/3/13/10/2/3").differenceMinutes, 86400u);
     EXPECT_EQ(TimeCalculate::ReturnTimeDifferenceMinuteValue("2026/3/14/11/0/0"), 0u) << "a time to come";
     engine::LogCapture log;
-    for (const char* bad : {"", "2026/3/14", "2026/2/30/1/1/1", "2026/3/14/10/0/0/0", "a/b/c/d/e/f", "2026/3/14/25/0/0"}) {
+    for (const char* bad :
+         {"", "2026/3/14", "2026/2/30/1/1/1", "2026/3/14/10/0/0/0", "a/b/c/d/e/f", "2026/3/14/25/0/0"}) {
         EXPECT_EQ(TimeCalculate::ReturnTimeDifferenceMinuteValue(bad), 0u) << bad;
     }
     EXPECT_EQ(log.count("is not a stored time"), 6u);

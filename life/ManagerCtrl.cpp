@@ -31,7 +31,9 @@ normal_play& normal_play_of_run() {
 
 }  // namespace
 
-void ManagerCtrl::describe(engine::Fields& f) { f.add("m_schedule", &ManagerCtrl::m_schedule); }
+void ManagerCtrl::describe(engine::Fields& f) {
+    f.add("m_schedule", &ManagerCtrl::m_schedule);
+}
 
 void ManagerCtrl::describe_methods(engine::Methods& m) {
     m.add("GameOrder", &ManagerCtrl::GameOrder);
@@ -41,9 +43,13 @@ void ManagerCtrl::describe_methods(engine::Methods& m) {
     m.add("tempRun", &ManagerCtrl::tempRun);
 }
 
-bool ManagerCtrl::IsGameNormalRuntime() { return normal_play_of_run().started; }
+bool ManagerCtrl::IsGameNormalRuntime() {
+    return normal_play_of_run().started;
+}
 
-void ManagerCtrl::set_normal_runtime() { normal_play_of_run().started = true; }
+void ManagerCtrl::set_normal_runtime() {
+    normal_play_of_run().started = true;
+}
 
 engine::Task ManagerCtrl::DelayFunc(float time, std::function<void()> function) {
     return sys::DelayFunc(time, std::move(function));
@@ -63,7 +69,8 @@ void ManagerCtrl::awake() {
         const e_distribution_channel channel = data.m_distribution_channel;
         const bool ads_shown = channel != channel_android_wuKong && channel != channel_android_wandoujia &&
                                channel != channel_android_dangle;
-        if (game_player::_instance().isStartGame && data.m_review != 1 && ads_shown) func.push_back(popup::OpenAdsPage);
+        if (game_player::_instance().isStartGame && data.m_review != 1 && ads_shown)
+            func.push_back(popup::OpenAdsPage);
         func.push_back(popup::ShowOfflineReward);
     }
     m_time = engine::DateTime::make(TimeYear, TimeMonth, TimeDay);
@@ -78,8 +85,9 @@ void ManagerCtrl::open_heroine_choice() {
     const auto page = game_data::_instance().get_object_res<engine::Prefab>(kHeroineChoice);
     engine::SceneObject* parent = engine::find_object(kHeroineChoiceParent);
     if (!page || !parent) {
-        engine::log_warningf("ManagerCtrl: no heroine choice page (\"{}\" under \"{}\"); the first start waits for it",
-                             kHeroineChoice, kHeroineChoiceParent);
+        engine::log_warningf(
+            "ManagerCtrl: no heroine choice page (\"{}\" under \"{}\"); the first start waits for it",
+            kHeroineChoice, kHeroineChoiceParent);
         return;
     }
     engine::SceneObject& choice = engine::instantiate(*page, parent);
@@ -161,7 +169,8 @@ bool ManagerCtrl::room_screen_busy() {
 void ManagerCtrl::play_day_music() {
     // The player's music switch is left as it is: the hub applies it to every new piece of music, so
     // switching it off here would silence the day from the next activity on.
-    const char* music = engine::prefs().get_int(day_keys::game_time) < kMorning ? "Music/Night" : "Music/Normal";
+    const char* music =
+        engine::prefs().get_int(day_keys::game_time) < kMorning ? "Music/Night" : "Music/Normal";
     if (sys* hub = sys::_instance.get()) hub->play_mus(music, true);
 }
 
@@ -194,7 +203,9 @@ void ManagerCtrl::on_application_pause(bool paused) {
     if (paused) settle_and_save();
 }
 
-void ManagerCtrl::on_application_quit() { settle_and_save(); }
+void ManagerCtrl::on_application_quit() {
+    settle_and_save();
+}
 
 void ManagerCtrl::on_destroy() {
     settle_and_save();

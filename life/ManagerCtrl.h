@@ -29,8 +29,9 @@
 #include "engine/scene/task.h"
 #include "life/schedule.h"
 
-class ManagerCtrl : public engine::Behaviour, public scene_singleton<ManagerCtrl, singleton_rule::first_stays> {
-public:
+class ManagerCtrl : public engine::Behaviour,
+                    public scene_singleton<ManagerCtrl, singleton_rule::first_stays> {
+  public:
     static constexpr const char* component_type_name = "ManagerCtrl";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -104,7 +105,7 @@ public:
     void LastLoginInterval(int time);
     void LastGameTimeInterval(int time);
 
-private:
+  private:
     // One try at announcing the album picture: shown, or tried again 2 s later while the room screen is
     // there but covered or not ready; no room screen ends the tries.
     void album_attempt();

@@ -57,11 +57,12 @@ void ManagerCtrl::body_step() {
 }
 
 void ManagerCtrl::dress_later(std::function<void()> outfit, std::function<void()> after_body) {
-    (void)start_task(DelayFunc(kDressDelay, [this, outfit = std::move(outfit), after_body = std::move(after_body)] {
-        body_step();
-        if (after_body) after_body();
-        (void)start_task(DelayFunc(kOutfitAfterBody, outfit));
-    }));
+    (void)start_task(
+        DelayFunc(kDressDelay, [this, outfit = std::move(outfit), after_body = std::move(after_body)] {
+            body_step();
+            if (after_body) after_body();
+            (void)start_task(DelayFunc(kOutfitAfterBody, outfit));
+        }));
 }
 
 void ManagerCtrl::activity_dress_step(const s_t_schedule& activity) {

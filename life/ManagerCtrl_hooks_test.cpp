@@ -11,7 +11,7 @@ namespace {
 using test_day::DayTest;
 
 class HooksTest : public DayTest {
-protected:
+  protected:
     HooksTest() {
         returning_player(4);
         manager = &make_day();
@@ -59,8 +59,8 @@ TEST_F(HooksTest, AnActivityPlaysItsScriptKeepsItsKeysAndDressesHerAfterHerUnder
     run_for(0.95, 0.05f);
     EXPECT_EQ(count("change_part body00 0"), 0);
     run_for(0.1, 0.05f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"HideHelpGUI", "change_part body00 0", "change_part ACC00 0", "UpdatePage",
-                                               "remove_TempObject"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"HideHelpGUI", "change_part body00 0", "change_part ACC00 0",
+                                               "UpdatePage", "remove_TempObject"}));
     run_for(0.8, 0.05f);
     EXPECT_EQ(calls.back(), "ChangeDress 50");
     EXPECT_EQ(store().get_int(day_keys::now_dress_type), 50);
@@ -84,14 +84,18 @@ TEST_F(HooksTest, TheOutfitComesFromTheFirstRuleThatHolds) {
     for (const dress_case& c : cases) {
         SCOPED_TRACE(c.what);
         calls.clear();
-        if (c.stored_dress >= 0) store().set_int(day_keys::now_dress_type, c.stored_dress);
-        else store().delete_key(day_keys::now_dress_type);
+        if (c.stored_dress >= 0)
+            store().set_int(day_keys::now_dress_type, c.stored_dress);
+        else
+            store().delete_key(day_keys::now_dress_type);
         manager->m_now_task.m_type = {7, 0, 0};
         manager->GameUpdateBehaviour("schedule,x", activity("schedule,x", c.type, c.dress));
         run_for(2, 0.1f);
         EXPECT_EQ(calls.back(), c.call);
-        if (c.now_dress >= 0) EXPECT_EQ(store().get_int(day_keys::now_dress_type), c.now_dress);
-        else EXPECT_FALSE(store().has_key(day_keys::now_dress_type));
+        if (c.now_dress >= 0)
+            EXPECT_EQ(store().get_int(day_keys::now_dress_type), c.now_dress);
+        else
+            EXPECT_FALSE(store().has_key(day_keys::now_dress_type));
     }
 }
 
@@ -155,8 +159,8 @@ TEST_F(HooksTest, MoodSteps) {
     struct mood_case {
         int mood, value, after;
     };
-    for (const mood_case c : {mood_case{8, 5, 10}, mood_case{1, -1, 1}, mood_case{5, 0, 4}, mood_case{5, -7, 4},
-                              mood_case{15, 1, 10}, mood_case{-3, -1, 1}}) {
+    for (const mood_case c : {mood_case{8, 5, 10}, mood_case{1, -1, 1}, mood_case{5, 0, 4},
+                              mood_case{5, -7, 4}, mood_case{15, 1, 10}, mood_case{-3, -1, 1}}) {
         manager->mood_num = c.mood;
         manager->MoodCalculation(c.value);
         EXPECT_EQ(manager->mood_num, c.after) << c.mood << " by " << c.value;

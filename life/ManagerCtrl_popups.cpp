@@ -38,9 +38,12 @@ void ManagerCtrl::StartList() {
 
 bool ManagerCtrl::run_popup(popup entry) {
     switch (entry) {
-        case popup::ShowOfflineReward: return ShowOfflineReward();
-        case popup::OpenAdsPage: return OpenAdsPage();
-        case popup::ShowAlbumMessage: return ShowAlbumMessage();
+        case popup::ShowOfflineReward:
+            return ShowOfflineReward();
+        case popup::OpenAdsPage:
+            return OpenAdsPage();
+        case popup::ShowAlbumMessage:
+            return ShowAlbumMessage();
         case popup::OpenOfflineReward:
             return OpenOfflineReward();
     }
@@ -52,7 +55,8 @@ void ManagerCtrl::NewCollection(const std::string& type, float time) {
     for (const s_t_value& picture : game_data::_instance().get_t_Album()) {
         if (picture.key.empty() || picture.key != type) continue;
         m_photo_album = picture;
-        if (std::ranges::find(func, popup::ShowAlbumMessage) == func.end()) func.push_back(popup::ShowAlbumMessage);
+        if (std::ranges::find(func, popup::ShowAlbumMessage) == func.end())
+            func.push_back(popup::ShowAlbumMessage);
         return;
     }
 }

@@ -35,11 +35,13 @@ struct stage_one_case {
 };
 
 TEST_F(DayTest, StageOneOpensAtSevenWithTheDayMusic) {
-    for (const stage_one_case c : {stage_one_case{25199, false, "Night"}, stage_one_case{25200, true, "Normal"}}) {
+    for (const stage_one_case c :
+         {stage_one_case{25199, false, "Night"}, stage_one_case{25200, true, "Normal"}}) {
         SCOPED_TRACE(c.clock);
         restart_run();
         start_bus();
-        clock().set_local(engine::DateTime::make(2026, 3, 14, c.clock / 3600, c.clock / 60 % 60, c.clock % 60));
+        clock().set_local(
+            engine::DateTime::make(2026, 3, 14, c.clock / 3600, c.clock / 60 % 60, c.clock % 60));
         returning_player(1);
         store().set_int(day_keys::game_time, c.clock);
         make_day();

@@ -32,7 +32,10 @@ void RandomReward_gui::describe_methods(engine::Methods& m) {
 }
 
 void RandomReward_gui::AddNowCollectNum() {
-    if (m_collectScript) m_collectScript->AddNowCollectNum(); else no_collection();
+    if (m_collectScript)
+        m_collectScript->AddNowCollectNum();
+    else
+        no_collection();
 }
 
 int RandomReward_gui::GetNowCollectDiaNum() const {
@@ -48,23 +51,38 @@ int RandomReward_gui::GetNowCollectTime() const {
 }
 
 void RandomReward_gui::ClickCollect() {
-    if (m_collectScript) m_collectScript->ClickCollect(); else no_collection();
+    if (m_collectScript)
+        m_collectScript->ClickCollect();
+    else
+        no_collection();
 }
 
 void RandomReward_gui::SettleCollect(int multiple) {
-    if (m_collectScript) m_collectScript->SettleCollect(multiple); else no_collection();
+    if (m_collectScript)
+        m_collectScript->SettleCollect(multiple);
+    else
+        no_collection();
 }
 
 void RandomReward_gui::ResetCollect() {
-    if (m_collectScript) m_collectScript->ResetCollect(); else no_collection();
+    if (m_collectScript)
+        m_collectScript->ResetCollect();
+    else
+        no_collection();
 }
 
 void RandomReward_gui::CountOfflineFlck() {
-    if (m_collectScript) m_collectScript->CountNowCollectNum(); else no_collection();
+    if (m_collectScript)
+        m_collectScript->CountNowCollectNum();
+    else
+        no_collection();
 }
 
 void RandomReward_gui::CountNum(int seconds) {
-    if (m_collectScript) m_collectScript->StartCountNum(seconds); else no_collection();
+    if (m_collectScript)
+        m_collectScript->StartCountNum(seconds);
+    else
+        no_collection();
 }
 
 void RandomReward_gui::InitGameRewardDia(int seconds) {

@@ -44,7 +44,9 @@ class RandomReward_gui : public engine::Behaviour,
     int m_MoodMagnification = 5;
 
     void SetMoodMagnification(int mood) { m_MoodMagnification = mood; }
-    [[nodiscard]] float GetMoodMagnification() const { return CollectScript::GetMoodMagnification(m_MoodMagnification); }
+    [[nodiscard]] float GetMoodMagnification() const {
+        return CollectScript::GetMoodMagnification(m_MoodMagnification);
+    }
 
     // --- Bubbles (RandomReward_gui_bubbles.cpp) ---
     // Builds and shuffles the grid once, from the interface's size.

@@ -20,8 +20,8 @@ std::optional<engine::DateTime> TimeCalculate::parse(const std::string& text) {
     }
     if (at != end) return std::nullopt;
     const auto [year, month, day, hour, minute, second] = parts;
-    if (year < 1 || year > 9999 || !engine::is_valid_date(year, month, day) || hour < 0 || hour > 23 || minute < 0 ||
-        minute > 59 || second < 0 || second > 59) {
+    if (year < 1 || year > 9999 || !engine::is_valid_date(year, month, day) || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
     return engine::DateTime::make(year, month, day, hour, minute, second);

@@ -10,9 +10,10 @@
 #include "engine/clock.h"
 
 class TimeCalculate {
-public:
+  public:
     TimeCalculate() = default;
-    explicit TimeCalculate(const std::string& lastTime) : differenceMinutes(ReturnTimeDifferenceMinuteValue(lastTime)) {}
+    explicit TimeCalculate(const std::string& lastTime)
+        : differenceMinutes(ReturnTimeDifferenceMinuteValue(lastTime)) {}
 
     [[nodiscard]] static std::uint64_t ReturnTimeDifferenceMinuteValue(const std::string& lastTime);
     // The local date-time of such a text; nothing when it is not one.

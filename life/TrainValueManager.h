@@ -8,7 +8,7 @@
 
 class TrainValueManager : public engine::Behaviour,
                           public scene_singleton<TrainValueManager, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "TrainValueManager";
 
     void awake() override { (void)claim_instance(); }

@@ -23,7 +23,9 @@ std::string key_text(const char* key) {
     return std::get<std::string>(*value);
 }
 
-std::string text_of(const std::string& key) { return game_data::_instance().get_t_language(key).value_or(key); }
+std::string text_of(const std::string& key) {
+    return game_data::_instance().get_t_language(key).value_or(key);
+}
 
 }  // namespace
 
@@ -38,14 +40,16 @@ std::string describe_day() {
     const schedule* day = manager ? manager->m_schedule.get() : nullptr;
     if (!day) return out + "no day manager with a schedule in the room\n";
     const s_t_task& slot = day->m_now_task;
-    out += fmt::format("slot {} {} {}-{} types {}\n", slot.m_id, text_of(slot.m_action), clock_text(slot.m_start_time),
-                       clock_text(slot.m_end_time), fmt::join(slot.m_type, ","));
+    out +=
+        fmt::format("slot {} {} {}-{} types {}\n", slot.m_id, text_of(slot.m_action),
+                    clock_text(slot.m_start_time), clock_text(slot.m_end_time), fmt::join(slot.m_type, ","));
     const s_t_schedule& activity = day->m_now_schedule;
     if (activity.m_id == 0) {
         out += "activity none\n";
     } else {
-        out += fmt::format("activity {} {} type {} script {} dress {}\n", activity.m_id, text_of(activity.m_showname),
-                           activity.m_type, activity.m_action, activity.m_dress_type);
+        out += fmt::format("activity {} {} type {} script {} dress {}\n", activity.m_id,
+                           text_of(activity.m_showname), activity.m_type, activity.m_action,
+                           activity.m_dress_type);
     }
     for (const char* key : {day_keys::now_task_id, day_keys::now_action_name, day_keys::now_schedule_type,
                             day_keys::now_dress_type}) {

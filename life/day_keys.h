@@ -4,9 +4,9 @@
 namespace day_keys {
 
 inline constexpr const char* stage = "NewTrainGameInitValue";  // new-game stage: absent, then 1 to 4
-inline constexpr const char* world_time = "world_time";        // decimal timer::now of the last processed moment
-inline constexpr const char* game_time = "game_time";          // schedule clock then, seconds of the day
-inline constexpr const char* days = "DaysOfGameOperation";     // game day counter, from 1
+inline constexpr const char* world_time = "world_time";     // decimal timer::now of the last processed moment
+inline constexpr const char* game_time = "game_time";       // schedule clock then, seconds of the day
+inline constexpr const char* days = "DaysOfGameOperation";  // game day counter, from 1
 inline constexpr const char* now_task_id = "now_task_id";
 inline constexpr const char* now_action_name = "now_action_name";
 inline constexpr const char* now_schedule_type = "now_schedule_type";

@@ -17,7 +17,7 @@
 
 // The heroine "girl01", as the director's unit registry finds her.
 class day_heroine {
-public:
+  public:
     virtual ~day_heroine() = default;
     // Sets her up for the chosen role.
     virtual void InitUnit() = 0;
@@ -27,7 +27,7 @@ public:
 
 // The heroine's own outfit choice (DressUpBehavior).
 class day_outfit {
-public:
+  public:
     virtual ~day_outfit() = default;
     // The outfit slot that suits a schedule type: 1, 2, 12 wear slot 50; 3, 7 slot 40; 4 nothing; else 1.
     virtual void Change(int schedule_type) = 0;
@@ -39,7 +39,7 @@ public:
 
 // The story director's direct operations; script requests travel on the bus ("play_director").
 class day_director {
-public:
+  public:
     virtual ~day_director() = default;
     // Plays "file,label", clearing what it was playing.
     virtual void play_director(const std::string& reference) = 0;
@@ -49,7 +49,7 @@ public:
 
 // The room screen (TrainMainPage), its main view (main_gui) and the popups shown over it.
 class day_room_screen {
-public:
+  public:
     virtual ~day_room_screen() = default;
     [[nodiscard]] virtual bool main_panel_active() const = 0;  // m_gui is active
     [[nodiscard]] virtual bool page_open() const = 0;          // m_OpenGui is set
@@ -86,7 +86,7 @@ public:
 
 // The reward bubbles and the idle collection (RandomReward_gui).
 class day_rewards {
-public:
+  public:
     virtual ~day_rewards() = default;
     virtual void SetMoodMagnification(int mood) = 0;
     // Restores the super-reward bubbles; the day manager runs it as a task of its own.
@@ -103,7 +103,7 @@ public:
 
 // The itinerary page (strokePage) with the day's food wish.
 class day_itinerary {
-public:
+  public:
     virtual ~day_itinerary() = default;
     virtual void UpdatePage() = 0;
     virtual void ShowWishFood(int schedule_time) = 0;

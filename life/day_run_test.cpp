@@ -14,13 +14,13 @@
 namespace {
 
 struct slot_played {
-    int from;  // the slot's start, seconds of the day
+    int from;                          // the slot's start, seconds of the day
     std::vector<std::string> scripts;  // what may play there
     int type, dress;                   // "now_schedule_type", "now_dress_type" once it played
 };
 
 class DayRunTest : public test_day::DayTest {
-protected:
+  protected:
     // Every key of the store and the player record's document but its time stamp. Left out: the
     // moment of the last tick, and the keys of what last played (a walked activity is committed, not
     // played, and a hand-over at start plays no activity).
@@ -30,8 +30,9 @@ protected:
         document.erase("DataTime");
         out[game_player::kSaveKey] = document.dump();
         for (const std::string& key : store().keys()) {
-            if (key == day_keys::world_time || key == day_keys::game_time || key == day_keys::now_action_name ||
-                key == day_keys::now_schedule_type || key == day_keys::now_dress_type || key == game_player::kSaveKey) {
+            if (key == day_keys::world_time || key == day_keys::game_time ||
+                key == day_keys::now_action_name || key == day_keys::now_schedule_type ||
+                key == day_keys::now_dress_type || key == game_player::kSaveKey) {
                 continue;
             }
             const engine::PrefValue* v = store().find(key);
@@ -96,7 +97,8 @@ TEST_F(DayRunTest, EachSlotOfADayPlaysItsActivityAndRecordsIt) {
         for (const std::string& script : scripts_requested()) {
             played.emplace_back(timer::run_time_today(), script);
             step(1, 2);
-            keys.emplace_back(store().get_int(day_keys::now_schedule_type), store().get_int(day_keys::now_dress_type));
+            keys.emplace_back(store().get_int(day_keys::now_schedule_type),
+                              store().get_int(day_keys::now_dress_type));
         }
     }
     ASSERT_EQ(played.size(), std::size(day));
@@ -124,7 +126,8 @@ TEST_F(DayRunTest, ComingBackReplaysTheMissedDayLikeNeverLeaving) {
     };
     for (const away_case c : {away_case{"the same evening", 0}, away_case{"three days later", 3}}) {
         SCOPED_TRACE(c.what);
-        const double evening = (18 * 3600 + 5 * 60) - 6 * 3600 + c.days * 86400.0;  // 18:05, counted from 06:00
+        const double evening =
+            (18 * 3600 + 5 * 60) - 6 * 3600 + c.days * 86400.0;  // 18:05, counted from 06:00
         restart_run();
         start_bus();
         calls.clear();

@@ -23,7 +23,9 @@ void next_day::start() {
     hide_gui();
 }
 
-void next_day::on_destroy() { cmessage_center::leave(this); }
+void next_day::on_destroy() {
+    cmessage_center::leave(this);
+}
 
 void next_day::message(const std::shared_ptr<s_message>& message) {
     if (message->m_type != "show_nextDay_gui") return;
@@ -31,7 +33,9 @@ void next_day::message(const std::shared_ptr<s_message>& message) {
     invoke("hide_gui", 2.5f);
 }
 
-void next_day::show_common_root() { invoke("hide_gui", 1); }
+void next_day::show_common_root() {
+    invoke("hide_gui", 1);
+}
 
 void next_day::show_gui() {
     object().set_active(true);
@@ -41,4 +45,6 @@ void next_day::show_gui() {
     }
 }
 
-void next_day::hide_gui() { object().set_active(false); }
+void next_day::hide_gui() {
+    object().set_active(false);
+}

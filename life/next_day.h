@@ -18,7 +18,7 @@ class UILabel;
 }  // namespace engine
 
 class next_day : public engine::Behaviour, public IMessage {
-public:
+  public:
     static constexpr const char* component_type_name = "next_day";
     static constexpr const char* kBannerText = "next_day_banner";
     static void describe(engine::Fields& f);

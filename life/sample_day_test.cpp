@@ -17,7 +17,7 @@
 namespace {
 
 class SampleDayTest : public test_tables::StoreTest {
-protected:
+  protected:
     SampleDayTest() : store(game_data::_instance()) {}
 
     // The commands of "file,label", or an empty list when the script is not there.
@@ -32,7 +32,8 @@ protected:
             if (!text || !doc->load_buffer(text->bytes().data(), text->bytes().size())) return {};
         }
         std::vector<pugi::xml_node> out;
-        for (pugi::xml_node command : doc->child("root").child(label.c_str()).children("director")) out.push_back(command);
+        for (pugi::xml_node command : doc->child("root").child(label.c_str()).children("director"))
+            out.push_back(command);
         return out;
     }
 
@@ -62,14 +63,18 @@ TEST_F(SampleDayTest, SlotsCoverTheDayInOrderAndNeverCrossMidnight) {
 }
 
 TEST_F(SampleDayTest, EverySlotCanEndInFreeTimeAndSomeoneCanRest) {
-    EXPECT_TRUE(std::ranges::any_of(store.m_schedules, free_all_day)) << "a free activity for any time, needing nothing";
-    const auto rests = std::ranges::count_if(store.m_schedules, [](const s_t_schedule& r) { return r.m_rest_mark > 0; });
+    EXPECT_TRUE(std::ranges::any_of(store.m_schedules, free_all_day))
+        << "a free activity for any time, needing nothing";
+    const auto rests =
+        std::ranges::count_if(store.m_schedules, [](const s_t_schedule& r) { return r.m_rest_mark > 0; });
     EXPECT_GE(rests, 1);
     for (const s_t_task& task : store.m_tasks) {
         // Every fallback chain reaches free time: a zero entry, or free time itself.
-        const bool reaches_free = std::ranges::any_of(task.m_type, [](int t) { return t == 0 || t == kFreeType; });
+        const bool reaches_free =
+            std::ranges::any_of(task.m_type, [](int t) { return t == 0 || t == kFreeType; });
         EXPECT_TRUE(reaches_free) << "slot " << task.m_id;
-        // The main type has something for the slot's start, so a day with what the shop stocks runs as written.
+        // The main type has something for the slot's start, so a day with what the shop stocks runs as
+        // written.
         const bool main_on_offer = std::ranges::any_of(store.m_schedules, [&](const s_t_schedule& r) {
             return r.m_type == first_type(task) && activity_window_holds(r, task.m_start_time) &&
                    activity_window_holds(r, task.m_end_time - 1);
@@ -82,8 +87,8 @@ TEST_F(SampleDayTest, EachWishedMealHasARealFoodToWishFor) {
     // The wish maker's meal slots: (seconds of the day, activity type).
     for (const auto& [at, type] : {std::pair{34200, 6}, std::pair{65700, 5}, std::pair{64800, 8}}) {
         const bool wishable = std::ranges::any_of(store.m_schedules, [&](const s_t_schedule& r) {
-            return r.m_type == type && activity_window_holds(r, at) && r.m_cast_id_0 != 0 && r.m_cast_id_0 != 2000001 &&
-                   r.m_cast_id_0 != 2100001;
+            return r.m_type == type && activity_window_holds(r, at) && r.m_cast_id_0 != 0 &&
+                   r.m_cast_id_0 != 2000001 && r.m_cast_id_0 != 2100001;
         });
         EXPECT_TRUE(wishable) << type << " at " << at;
     }
@@ -96,7 +101,8 @@ TEST_F(SampleDayTest, EveryScriptTheDayNamesIsThere) {
     for (const s_t_schedule& row : store.m_schedules) {
         references.push_back(row.m_action);
         EXPECT_TRUE(row.m_icon == "0" || albums.contains(row.m_icon)) << row.m_id << " " << row.m_icon;
-        EXPECT_TRUE(row.m_dress_type == 0 || row.m_dress_type == 1 || row.m_dress_type == 40 || row.m_dress_type == 50)
+        EXPECT_TRUE(row.m_dress_type == 0 || row.m_dress_type == 1 || row.m_dress_type == 40 ||
+                    row.m_dress_type == 50)
             << row.m_id;
     }
     for (const s_t_task& task : store.m_tasks) {

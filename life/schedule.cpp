@@ -22,14 +22,22 @@ constexpr int kBasicDrink = 2100001;
 constexpr int kWishOnlyMeals[] = {1000133, 1000116};
 constexpr int kHealthCheckedType = 3;
 
-ManagerCtrl* manager() { return ManagerCtrl::_instance.get(); }
+ManagerCtrl* manager() {
+    return ManagerCtrl::_instance.get();
+}
 
-bool is_meal(int type) { return type == 5 || type == 6 || type == 8; }
+bool is_meal(int type) {
+    return type == 5 || type == 6 || type == 8;
+}
 
 // An album key of the activity's icon column; the tables write an empty cell as "0".
-bool is_album_key(const std::string& icon) { return !icon.empty() && icon != "0"; }
+bool is_album_key(const std::string& icon) {
+    return !icon.empty() && icon != "0";
+}
 
-bool names_script(const std::string& need) { return !need.empty() && need != "0"; }
+bool names_script(const std::string& need) {
+    return !need.empty() && need != "0";
+}
 
 // The item and count pairs an activity uses up; the sixth pair of the table takes no part.
 std::array<std::pair<int, int>, 5> casts_of(const s_t_schedule& row) {
@@ -42,12 +50,15 @@ std::array<std::pair<int, int>, 5> casts_of(const s_t_schedule& row) {
 
 }  // namespace
 
-void schedule::describe_methods(engine::Methods& m) { m.add("time_update", &schedule::time_update); }
+void schedule::describe_methods(engine::Methods& m) {
+    m.add("time_update", &schedule::time_update);
+}
 
 void schedule::start() {
     load_txt();
     engine::PrefStore& store = engine::prefs();
-    if (!store.has_key(day_keys::world_time)) store.set_string(day_keys::world_time, std::to_string(timer::now()));
+    if (!store.has_key(day_keys::world_time))
+        store.set_string(day_keys::world_time, std::to_string(timer::now()));
     if (!store.has_key(day_keys::days)) store.set_int(day_keys::days, 1);
     if (!store.has_key(day_keys::game_time)) {
         store.set_int(day_keys::game_time, 21600);
@@ -70,7 +81,9 @@ void schedule::load_txt() {
     m_tasks = store.m_tasks;
 }
 
-void schedule::OnStart() { start_time(); }
+void schedule::OnStart() {
+    start_time();
+}
 
 void schedule::start_time() {
     if (engine::prefs().has_key(day_keys::game_time)) {
@@ -89,7 +102,9 @@ void schedule::StartUpdateTime() {
     if (!m_handed_over) (void)now_schedule();
 }
 
-void schedule::StopTimeUpdate() { cancel_invoke(); }
+void schedule::StopTimeUpdate() {
+    cancel_invoke();
+}
 
 void schedule::on_application_pause(bool paused) {
     if (!paused && isPause && engine::prefs().get_int(day_keys::stage, -1) >= 1) {
@@ -173,7 +188,8 @@ bool schedule::time_action(int t, int type) {
         if (type == kFreeType && UserSchedule()) return true;
         std::vector<s_t_schedule> candidates;
         for (const s_t_schedule& row : m_schedules) {
-            if (row.m_type == type && activity_window_holds(row, t) && qualifies(row)) candidates.push_back(row);
+            if (row.m_type == type && activity_window_holds(row, t) && qualifies(row))
+                candidates.push_back(row);
         }
         if (!candidates.empty()) {
             if (is_meal(type)) {
@@ -317,7 +333,8 @@ std::optional<s_t_schedule> schedule::now_schedule() {
     m_idle_task = -1;
     action(m_now_schedule.m_action);
     const std::string& icon = m_now_schedule.m_icon;
-    if (is_album_key(icon) && game_player::_instance().get_collection_int(icon) == -1 && now_collection_name != icon) {
+    if (is_album_key(icon) && game_player::_instance().get_collection_int(icon) == -1 &&
+        now_collection_name != icon) {
         now_collection_name = icon;
         if (ManagerCtrl* m = manager()) {
             m->NewCollection(icon, IsNeed ? 5.0f : 2.0f);
@@ -347,7 +364,8 @@ void schedule::choose_again() {
     // The activity chosen again has no script either: a rest activity that has one stands in.
     const std::optional<s_t_schedule> rest = pick_rest(true);
     if (!rest) {
-        warn_once(m_now_task.m_id, "the activities chosen have no script and no rest activity has one; she idles");
+        warn_once(m_now_task.m_id,
+                  "the activities chosen have no script and no rest activity has one; she idles");
         idle();
         return;
     }
@@ -368,7 +386,9 @@ void schedule::cost_item_num(int id, int n) {
     (void)game_player::_instance().cost_item(id, n);
 }
 
-void schedule::ChangeAttribute(int attribute_id) { game_player::_instance().ChangeAttribute(attribute_id); }
+void schedule::ChangeAttribute(int attribute_id) {
+    game_player::_instance().ChangeAttribute(attribute_id);
+}
 
 int schedule::game_time(int t) {
     if (t < m_all_day) return t;

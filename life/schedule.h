@@ -30,7 +30,7 @@
 class ManagerCtrl;
 
 class schedule : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "schedule";
     static void describe_methods(engine::Methods& m);
 
@@ -53,7 +53,7 @@ public:
     bool IsNeed = false;   // a need is pending until the end of the tick
     std::optional<std::string> need_schedules;
     std::string now_collection_name;
-    bool isStart = true;   // false: committed activities are not handed over for playing
+    bool isStart = true;  // false: committed activities are not handed over for playing
     bool isPause = false;
 
     void start() override;
@@ -90,7 +90,7 @@ public:
     // All needs and casts of the row are owned.
     [[nodiscard]] static bool qualifies(const s_t_schedule& row);
 
-private:
+  private:
     // Commits a chosen row: uses up its items, draws its product, changes her needs.
     void commit(const s_t_schedule& row);
     // Nothing fits the slot, not even free time: a rest activity, else none, with one warning.

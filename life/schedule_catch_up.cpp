@@ -25,7 +25,9 @@ int schedule::seconds_away() {
     const std::int64_t ms = static_cast<std::int64_t>(timer::now()) - then;
     if (ms >= std::int64_t{kMaxSecondsAway} * 1000) return kMaxSecondsAway;
     if (ms < 0) {
-        if (ms <= -1000) engine::logf("schedule: the clock is {} s behind the last stored time; no time has passed", -ms / 1000);
+        if (ms <= -1000)
+            engine::logf("schedule: the clock is {} s behind the last stored time; no time has passed",
+                         -ms / 1000);
         return 0;
     }
     return static_cast<int>(ms / 1000);

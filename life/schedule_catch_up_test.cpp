@@ -14,7 +14,7 @@ namespace {
 constexpr int kStudySlot = 5;  // 08:30 to 11:30
 
 class CatchUpTest : public test_day::DayTest {
-protected:
+  protected:
     // A returning player who left at `left` (seconds of the day) on the same day as the clock, in slot
     // `slot` playing `script`, and comes back at `back` seconds of the day `days` later.
     void left_at(int left, int slot, const std::string& script, int back, int days = 0) {
@@ -79,7 +79,8 @@ TEST_F(CatchUpTest, AClockSetBackOrAStoreThatDoesNotReadCountsAsNoTime) {
         start_bus();
         calls.clear();
         left_at(36000, kStudySlot, "schedule,study", 36000);
-        store().set_string(day_keys::world_time, c.world_time ? std::string(c.world_time) : std::to_string(timer::now() + 3'600'000));
+        store().set_string(day_keys::world_time, c.world_time ? std::string(c.world_time)
+                                                              : std::to_string(timer::now() + 3'600'000));
         engine::LogCapture log;
         make_day();
         run_for(0.6, 0.1f);
@@ -111,7 +112,8 @@ TEST_F(CatchUpTest, ResumingRunsOneTickWithoutWalking) {
     (void)scripts_requested();
     clock().advance_seconds(1200);  // past midnight
     const std::string away =
-        fmt::format("InitGameRewardDia {}", (timer::now() - std::stoull(store().get_string(day_keys::world_time))) / 1000);
+        fmt::format("InitGameRewardDia {}",
+                    (timer::now() - std::stoull(store().get_string(day_keys::world_time))) / 1000);
     engine().application_pause(false);
     EXPECT_EQ(count(away), 0) << "handed over after 0.05 s";
     run_for(0.1, 0.05f);

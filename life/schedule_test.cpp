@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "life/test_day.h"
 #include "life/schedule_windows.h"
+#include "life/test_day.h"
 #include "life/watchdog.h"
 
 namespace {
@@ -35,7 +35,7 @@ s_t_task slot(std::vector<int> types, std::string need = "0") {
 }
 
 class ScheduleTest : public test_day::DayTest {
-protected:
+  protected:
     ScheduleTest() {
         returning_player(4);
         player().set_item_num(kOwned, 3);
@@ -180,7 +180,8 @@ struct broken_table {
 };
 
 TEST_F(ScheduleTest, BrokenTablesNeverHangTheDay) {
-    s_t_schedule blocked4 = act(1, 4), blocked7 = act(2, 7), blocked9 = act(3, 9), rest = act(4, 3), no_script = act(5, 11, ",");
+    s_t_schedule blocked4 = act(1, 4), blocked7 = act(2, 7), blocked9 = act(3, 9), rest = act(4, 3),
+                 no_script = act(5, 11, ",");
     for (s_t_schedule* row : {&blocked4, &blocked7, &blocked9}) row->m_need_id_0 = kNotOwned;
     rest.m_rest_mark = 1;
     s_t_schedule silent_rest = rest;
@@ -188,7 +189,11 @@ TEST_F(ScheduleTest, BrokenTablesNeverHangTheDay) {
     s_t_schedule empty_free = act(6, 11);
     empty_free.m_action.clear();
     const broken_table cases[] = {
-        {"three blocked types and no free time", {slot({4, 7, 9}, "need,hungry")}, {blocked4, blocked7, blocked9, rest}, 100, 4,
+        {"three blocked types and no free time",
+         {slot({4, 7, 9}, "need,hungry")},
+         {blocked4, blocked7, blocked9, rest},
+         100,
+         4,
          "schedule,act4"},
         {"no free time and no rest", {slot({4, 7, 0})}, {blocked4, blocked7}, 100, 0, nullptr},
         {"free time without a script", {slot({11, 0, 0})}, {empty_free, rest}, 100, 4, "schedule,act4"},
@@ -209,12 +214,15 @@ TEST_F(ScheduleTest, BrokenTablesNeverHangTheDay) {
         if (c.played) {
             ASSERT_FALSE(scripts.empty());
             EXPECT_EQ(scripts.front(), c.played);
-            EXPECT_EQ(std::count(scripts.begin(), scripts.end(), c.played), 1) << "played once, when the slot began";
+            EXPECT_EQ(std::count(scripts.begin(), scripts.end(), c.played), 1)
+                << "played once, when the slot began";
         } else {
-            EXPECT_TRUE(std::none_of(scripts.begin(), scripts.end(), [](const std::string& s) { return s.starts_with("schedule,"); }));
+            EXPECT_TRUE(std::none_of(scripts.begin(), scripts.end(),
+                                     [](const std::string& s) { return s.starts_with("schedule,"); }));
         }
         int warnings = 0;
-        for (const auto& line : log.lines()) warnings += line.kind == engine::LogKind::Warning && line.text.starts_with("schedule:");
+        for (const auto& line : log.lines())
+            warnings += line.kind == engine::LogKind::Warning && line.text.starts_with("schedule:");
         EXPECT_LE(warnings, 1);
     }
 }

@@ -14,4 +14,6 @@ bool activity_window_holds(const s_t_schedule& row, int t) {
     return at >= from;
 }
 
-int first_type(const s_t_task& task) { return task.m_type.empty() ? 0 : task.m_type.front(); }
+int first_type(const s_t_task& task) {
+    return task.m_type.empty() ? 0 : task.m_type.front();
+}

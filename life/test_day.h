@@ -44,7 +44,9 @@ struct stand_in_outfit : day_outfit {
 
 struct stand_in_director : day_director {
     journal* calls = nullptr;
-    void play_director(const std::string& reference) override { calls->push_back("play_director " + reference); }
+    void play_director(const std::string& reference) override {
+        calls->push_back("play_director " + reference);
+    }
     void remove_TempObject() override { calls->push_back("remove_TempObject"); }
 };
 
@@ -89,7 +91,9 @@ struct stand_in_room_screen : day_room_screen {
 
 struct stand_in_rewards : day_rewards {
     journal* calls = nullptr;
-    void SetMoodMagnification(int mood) override { calls->push_back(fmt::format("SetMoodMagnification {}", mood)); }
+    void SetMoodMagnification(int mood) override {
+        calls->push_back(fmt::format("SetMoodMagnification {}", mood));
+    }
     engine::Task InitAddSuperReward() override { return restore(calls); }
     void CountOfflineFlck() override { calls->push_back("CountOfflineFlck"); }
     void AddSuperReward() override { calls->push_back("AddSuperReward"); }
@@ -98,7 +102,9 @@ struct stand_in_rewards : day_rewards {
         pile_dia += earned_dia;
         pile_fell += earned_fell;
     }
-    void InitGameRewardGood(int seconds) override { calls->push_back(fmt::format("InitGameRewardGood {}", seconds)); }
+    void InitGameRewardGood(int seconds) override {
+        calls->push_back(fmt::format("InitGameRewardGood {}", seconds));
+    }
     int GetNowCollectDiaNum() override { return pile_dia; }
     int GetNowCollectFellNum() override { return pile_fell; }
     int pile_dia = 0, pile_fell = 0;      // what the collection holds
@@ -133,14 +139,14 @@ struct room_pieces {
 inline room_pieces* g_pieces = nullptr;
 
 class DayTest : public test_hub::HubTest {
-protected:
+  protected:
     static constexpr const char* kHeard = "heard";
 
     DayTest() {
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
-        for (auto* piece : std::initializer_list<journal**>{&m_pieces.heroine.calls, &m_pieces.outfit.calls,
-                                                             &m_pieces.director.calls, &m_pieces.room_screen.calls,
-                                                             &m_pieces.rewards.calls, &m_pieces.itinerary.calls}) {
+        for (auto* piece : std::initializer_list<journal**>{
+                 &m_pieces.heroine.calls, &m_pieces.outfit.calls, &m_pieces.director.calls,
+                 &m_pieces.room_screen.calls, &m_pieces.rewards.calls, &m_pieces.itinerary.calls}) {
             *piece = &calls;
         }
         g_pieces = &m_pieces;
@@ -159,13 +165,17 @@ protected:
     }
 
     static void plug_pieces() {
-        day_neighbours::heroine.plug([]() -> day_heroine* { return g_pieces->with_heroine ? &g_pieces->heroine : nullptr; });
-        day_neighbours::outfit.plug([]() -> day_outfit* { return g_pieces->with_outfit ? &g_pieces->outfit : nullptr; });
+        day_neighbours::heroine.plug(
+            []() -> day_heroine* { return g_pieces->with_heroine ? &g_pieces->heroine : nullptr; });
+        day_neighbours::outfit.plug(
+            []() -> day_outfit* { return g_pieces->with_outfit ? &g_pieces->outfit : nullptr; });
         day_neighbours::director.plug(
             []() -> day_director* { return g_pieces->with_director ? &g_pieces->director : nullptr; });
-        day_neighbours::room_screen.plug(
-            []() -> day_room_screen* { return g_pieces->with_room_screen ? &g_pieces->room_screen : nullptr; });
-        day_neighbours::rewards.plug([]() -> day_rewards* { return g_pieces->with_rewards ? &g_pieces->rewards : nullptr; });
+        day_neighbours::room_screen.plug([]() -> day_room_screen* {
+            return g_pieces->with_room_screen ? &g_pieces->room_screen : nullptr;
+        });
+        day_neighbours::rewards.plug(
+            []() -> day_rewards* { return g_pieces->with_rewards ? &g_pieces->rewards : nullptr; });
         day_neighbours::itinerary.plug(
             []() -> day_itinerary* { return g_pieces->with_itinerary ? &g_pieces->itinerary : nullptr; });
     }
@@ -223,7 +233,7 @@ protected:
     journal calls;
     schedule* day_engine = nullptr;
 
-private:
+  private:
     room_pieces m_pieces;
 };
 

@@ -17,16 +17,16 @@ class Transform;
 }
 
 class SmoothColliderClass : public engine::Component {
-public:
+  public:
     static constexpr const char* component_type_name = "SmoothColliderClass";
     static void describe(engine::Fields& f);
 
-    std::string SCOName = "name";             // the sphere object's name, for the chains' duplicate test
+    std::string SCOName = "name";  // the sphere object's name, for the chains' duplicate test
     int ThisNumber = 0;
-    float ThisRadius = 0.3f;                  // world units
+    float ThisRadius = 0.3f;  // world units
     engine::Ref<engine::Transform> ThisTransform;
-    engine::Vec3 ThisHitNormal{0.0f};         // push from the centre toward the pressing joint; zero: free
-    int ThisHitNumber = -1;                   // the joint holding the contact; -1: none
+    engine::Vec3 ThisHitNormal{0.0f};  // push from the centre toward the pressing joint; zero: free
+    int ThisHitNumber = -1;            // the joint holding the contact; -1: none
 
     [[nodiscard]] int SJCCNumber() const { return ThisNumber; }
     void SJCCNumber(int n) { ThisNumber = n; }

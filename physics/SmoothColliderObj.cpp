@@ -59,7 +59,9 @@ SmoothColliderClass* SmoothColliderObjBase::record(int p) const {
     return p >= 0 && std::size_t(p) < SCCObjList.size() ? SCCObjList[std::size_t(p)].get() : nullptr;
 }
 
-void SmoothColliderObjBase::awake() { validate(); }
+void SmoothColliderObjBase::awake() {
+    validate();
+}
 
 void SmoothColliderObjBase::validate() {
     if (!ParentObject) ParentObject = &object();
@@ -97,7 +99,8 @@ void SmoothColliderObjBase::CollisionActionSet(int i) {
     t.set_position(t.position() + push * -AddImpact);
     // oldPos is still last frame's place, so d holds the group's own motion as well as the push.
     const engine::Vec3 d = engine::normalize(t.position() - oldPos);
-    if (!bones::is_zero(d)) t.set_rotation(t.rotation() * engine::from_to_rotation(d, -engine::normalize(push)));
+    if (!bones::is_zero(d))
+        t.set_rotation(t.rotation() * engine::from_to_rotation(d, -engine::normalize(push)));
 }
 
 const std::vector<engine::Ref<SmoothColliderClass>>* SmoothColliderObjBase::SJCObject() {
@@ -120,7 +123,8 @@ void SmoothColliderObjBase::SJCNumber(int /*ignored*/) {
         if (!s) continue;
         const std::string name = prefix + std::to_string(p);
         s->set_name(name);
-        if (SmoothColliderClass* r = record(p); r && r->ThisTransform) r->ThisTransform->object().set_name(name);
+        if (SmoothColliderClass* r = record(p); r && r->ThisTransform)
+            r->ThisTransform->object().set_name(name);
     }
 }
 
@@ -144,7 +148,8 @@ void SmoothColliderObjBase::colliderAddSet(bool ss, int sn) {
             ReSetRadius();
             ReSetCenter();
         }
-        s.transform().set_local_position(std::size_t(p) < Center.size() ? Center[std::size_t(p)] : engine::Vec3(0.0f));
+        s.transform().set_local_position(std::size_t(p) < Center.size() ? Center[std::size_t(p)]
+                                                                        : engine::Vec3(0.0f));
         s.transform().set_local_rotation(engine::quat_identity);
         s.transform().set_local_scale(engine::vec3_one);
         auto& r = object().add_component<SmoothColliderClass>();
@@ -156,9 +161,13 @@ void SmoothColliderObjBase::colliderAddSet(bool ss, int sn) {
     engine::log("Add a SmoothCollider: Total " + std::to_string(CTransform.size()));
 }
 
-void SmoothColliderObjBase::ReSetRadius() { fit(Radius, SJColliderNumber, kDefaultRadius); }
+void SmoothColliderObjBase::ReSetRadius() {
+    fit(Radius, SJColliderNumber, kDefaultRadius);
+}
 
-void SmoothColliderObjBase::ReSetCenter() { fit(Center, SJColliderNumber, engine::Vec3(0.0f)); }
+void SmoothColliderObjBase::ReSetCenter() {
+    fit(Center, SJColliderNumber, engine::Vec3(0.0f));
+}
 
 void SmoothColliderObjBase::classAddSet() {
     const int have = int(SCCObjList.size());
@@ -221,7 +230,8 @@ void SmoothColliderObjBase::ReSetDeta() {
     if (!SetSJCollider && std::size_t(SJColliderNumber) == CTransform.size()) {
         for (int p = 0; std::size_t(p) < CTransform.size(); ++p) {
             engine::SceneObject* s = sphere(p);
-            if (s && std::size_t(p) < Center.size()) s->transform().set_local_position(Center[std::size_t(p)]);
+            if (s && std::size_t(p) < Center.size())
+                s->transform().set_local_position(Center[std::size_t(p)]);
             SmoothColliderClass* r = record(p);
             if (r && s && std::size_t(p) < Radius.size()) {
                 r->SJCCTransform(&s->transform());

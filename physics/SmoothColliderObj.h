@@ -27,7 +27,7 @@ class SceneObject;
 class SmoothColliderClass;
 
 class SmoothColliderObjBase : public engine::Behaviour {
-public:
+  public:
     static void describe(engine::Fields& f);
 
     bool SetSJCollider = false;  // the lists disagree: the next refresh rebuilds them
@@ -63,17 +63,17 @@ public:
     void awake() override;
     void update() override;
 
-private:
+  private:
     [[nodiscard]] engine::SceneObject* sphere(int p) const;
     [[nodiscard]] SmoothColliderClass* record(int p) const;
 };
 
 class SmoothColliderObj final : public SmoothColliderObjBase {
-public:
+  public:
     static constexpr const char* component_type_name = "SmoothColliderObj";
 };
 
 class SmoothColliderObj_j final : public SmoothColliderObjBase {
-public:
+  public:
     static constexpr const char* component_type_name = "SmoothColliderObj_j";
 };

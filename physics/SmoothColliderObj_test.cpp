@@ -10,7 +10,7 @@ namespace {
 using engine::Vec3;
 
 class SmoothColliderObjTest : public spring_test::SpringTest {
-protected:
+  protected:
     // A group woken with nothing but its settings.
     SmoothColliderObj& group(int spheres, std::vector<float> radii = {}, std::vector<Vec3> centres = {}) {
         engine::SceneObject& g = make_object("chest");

@@ -86,7 +86,8 @@ void SmoothJointBase::describe_methods(engine::Methods& m) {
 
 void SmoothJointBase::cache_joints() {
     m_t.resize(JointObj.size());
-    for (std::size_t i = 0; i < JointObj.size(); ++i) m_t[i] = JointObj[i] ? &JointObj[i]->transform() : nullptr;
+    for (std::size_t i = 0; i < JointObj.size(); ++i)
+        m_t[i] = JointObj[i] ? &JointObj[i]->transform() : nullptr;
 }
 
 bool SmoothJointBase::all_joints_set() const {
@@ -96,11 +97,15 @@ bool SmoothJointBase::all_joints_set() const {
     return true;
 }
 
-bones::AngleLimits SmoothJointBase::limits() const { return {FixX, FixY, FixZ, MiniRange, MaxRange}; }
+bones::AngleLimits SmoothJointBase::limits() const {
+    return {FixX, FixY, FixZ, MiniRange, MaxRange};
+}
 
 // ---- Plain edition: fixed steps ----
 
-void SmoothJoint::awake() { Oroot = FixRoot ? 1 : 0; }
+void SmoothJoint::awake() {
+    Oroot = FixRoot ? 1 : 0;
+}
 
 void SmoothJoint::start() {
     SJDataReset();
@@ -113,8 +118,12 @@ void SmoothJoint::update() {
             Init();
             m_start = 1;
             break;
-        case 1: m_start = 2; break;
-        default: frame_pass(); break;
+        case 1:
+            m_start = 2;
+            break;
+        default:
+            frame_pass();
+            break;
     }
 }
 
@@ -140,8 +149,14 @@ void SmoothJoint_j::on_enable() {
     if (m_started) rig_join(swing);
 }
 
-void SmoothJoint_j::on_disable() { rig_leave(); }
+void SmoothJoint_j::on_disable() {
+    rig_leave();
+}
 
-void SmoothJoint_j::update() { frame_pass(); }
+void SmoothJoint_j::update() {
+    frame_pass();
+}
 
-void SmoothJoint_j::after_animation() { chain_step(); }
+void SmoothJoint_j::after_animation() {
+    chain_step();
+}

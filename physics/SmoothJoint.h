@@ -36,7 +36,7 @@ class SceneObject;
 class SmoothColliderClass;
 
 class SmoothJointBase : public engine::Behaviour {
-public:
+  public:
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
@@ -50,7 +50,7 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> ColliderRootObj;
     // Collider setting
     bool JointCollisionOn = true;
-    int AvoidTypu = 0;  // 0 keeps the segment length, 1 moves the segment end freely
+    int AvoidTypu = 0;         // 0 keeps the segment length, 1 moves the segment end freely
     bool RadiusAllOn = false;  // request: every CollisionRadius entry becomes CollisionRadiusAll
     float CollisionRadiusAll = 0.005f;
     std::vector<float> CollisionRadius;
@@ -136,7 +136,7 @@ public:
     [[nodiscard]] const engine::Ref<SmoothColliderClass>& HitSCC() const { return HitGObject; }
     [[nodiscard]] const std::vector<engine::BoolItem>& RangeHitIK() const { return IKRF; }
 
-protected:
+  protected:
     SmoothJointBase() = default;
 
     void Init();
@@ -146,33 +146,33 @@ protected:
     void chain_step();
 
     // State, reset by Init.
-    std::vector<engine::Quat> OldAng;      // rest local rotations
-    std::vector<float> TargeLength;        // segment lengths, refreshed every step
-    std::vector<float> IKtgl;              // per target: last distance to its joint
-    std::vector<engine::BoolItem> IKRF;    // per target: its joint was in capture range
-    std::vector<engine::Vec3> COPos;       // joint positions at the end of the last step
-    std::vector<engine::Vec3> VIKPos;      // IK positions; made only with targets at Init
-    std::vector<engine::Vec3> OldPos;      // rest local positions; made only with MoveRange
-    std::vector<engine::Vec3> OldScale;    // rest local scales; made only with ScaleRange
-    std::vector<engine::Vec3> IneVPos;     // inertia velocities
-    std::vector<engine::Vec3> EOffP;       // group offsets; made only with GroupOn
-    std::vector<engine::Vec3> HItFD;       // contact points
+    std::vector<engine::Quat> OldAng;    // rest local rotations
+    std::vector<float> TargeLength;      // segment lengths, refreshed every step
+    std::vector<float> IKtgl;            // per target: last distance to its joint
+    std::vector<engine::BoolItem> IKRF;  // per target: its joint was in capture range
+    std::vector<engine::Vec3> COPos;     // joint positions at the end of the last step
+    std::vector<engine::Vec3> VIKPos;    // IK positions; made only with targets at Init
+    std::vector<engine::Vec3> OldPos;    // rest local positions; made only with MoveRange
+    std::vector<engine::Vec3> OldScale;  // rest local scales; made only with ScaleRange
+    std::vector<engine::Vec3> IneVPos;   // inertia velocities
+    std::vector<engine::Vec3> EOffP;     // group offsets; made only with GroupOn
+    std::vector<engine::Vec3> HItFD;     // contact points
     engine::Ref<SmoothColliderClass> HitGObject;
-    engine::Vec3 rand{0.0f};               // wind speed factors
-    engine::Vec3 rana{0.0f};               // wind phases
+    engine::Vec3 rand{0.0f};  // wind speed factors
+    engine::Vec3 rana{0.0f};  // wind phases
     engine::Vec3 gravityVec{0.0f};
-    engine::Vec3 sptOldPos{0.0f};          // root position at Init
-    engine::Vec3 moveData{0.0f};           // root displacement since Init
-    engine::Vec3 SVPos{0.0f}, STPos{0.0f};           // root-motion spring
-    engine::Vec3 STIKPos{0.0f}, SVIKPos{0.0f};       // released-target spring
+    engine::Vec3 sptOldPos{0.0f};               // root position at Init
+    engine::Vec3 moveData{0.0f};                // root displacement since Init
+    engine::Vec3 SVPos{0.0f}, STPos{0.0f};      // root-motion spring
+    engine::Vec3 STIKPos{0.0f}, SVIKPos{0.0f};  // released-target spring
     engine::Vec3 moveIKonPos{0.0f};
-    engine::Vec3 STHPos{0.0f}, SVHPos{0.0f};         // contact impact spring
+    engine::Vec3 STHPos{0.0f}, SVHPos{0.0f};  // contact impact spring
     engine::Vec3 SVData{0.0f};
-    engine::Vec3 MASVs{0.0f};              // direction of the contact pressure
-    engine::Vec3 HSVData{0.0f};            // move offset from the impact spring
+    engine::Vec3 MASVs{0.0f};    // direction of the contact pressure
+    engine::Vec3 HSVData{0.0f};  // move offset from the impact spring
     std::vector<int> fixJointNoList;
-    int Oroot = 1;                         // lowest joint index that may turn
-    int hsjn = -1;                         // the joint pressing into a sphere
+    int Oroot = 1;  // lowest joint index that may turn
+    int hsjn = -1;  // the joint pressing into a sphere
     bool SpeedF = false;
     bool IKSstart = false;
     float addfd = 1;
@@ -182,14 +182,18 @@ protected:
     float MASfs = 0;
     float collAverage = 0;
 
-private:
+  private:
     [[nodiscard]] int N() const { return int(JointObj.size()); }
     // Joint i's transform and world position, from the joints looked up at the start of the pass.
     [[nodiscard]] engine::Transform& T(int i) const { return *m_t[std::size_t(i)]; }
     [[nodiscard]] engine::Vec3 P(int i) const { return T(i).position(); }
     void cache_joints();
-    [[nodiscard]] float L(int i) const { return i >= 0 && std::size_t(i) < TargeLength.size() ? TargeLength[std::size_t(i)] : 0.0f; }
-    [[nodiscard]] float R(int i) const { return i >= 0 && std::size_t(i) < CollisionRadius.size() ? CollisionRadius[std::size_t(i)] : 0.0f; }
+    [[nodiscard]] float L(int i) const {
+        return i >= 0 && std::size_t(i) < TargeLength.size() ? TargeLength[std::size_t(i)] : 0.0f;
+    }
+    [[nodiscard]] float R(int i) const {
+        return i >= 0 && std::size_t(i) < CollisionRadius.size() ? CollisionRadius[std::size_t(i)] : 0.0f;
+    }
     [[nodiscard]] bool all_joints_set() const;
     // Whether the chain can step: every joint set and the state made for them (one warning if not).
     [[nodiscard]] bool ready();
@@ -247,15 +251,18 @@ private:
     void pressure_bookkeeping(int i, SmoothColliderClass& rec, engine::Vec3 S, float Rs, engine::Vec3 hitNext,
                               engine::Vec3 coposNext);
     // Contact of segment i with the sphere at pos3 (zero: none); writes the contact point into copos.
-    engine::Vec3 LinePosHItTestSet(const Segment& seg, engine::Vec3 pos3, float Radius, int i, engine::Vec3& copos) {
+    engine::Vec3 LinePosHItTestSet(const Segment& seg, engine::Vec3 pos3, float Radius, int i,
+                                   engine::Vec3& copos) {
         return seg.out_of_reach(pos3, Radius) ? engine::Vec3(0.0f) : contact(seg, pos3, Radius, i, copos);
     }
     // The contact test, once the rough test has let the sphere through.
     engine::Vec3 contact(const Segment& seg, engine::Vec3 pos3, float Radius, int i, engine::Vec3& copos);
     // The two avoidance rules for segment i whose end is wanted at jPos, touching the sphere centred
     // at S at copos with depth hitd0.
-    engine::Vec3 LineavoidSetTypu0(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S, engine::Vec3 copos) const;
-    engine::Vec3 LineavoidSetTypu1(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S, engine::Vec3 copos) const;
+    engine::Vec3 LineavoidSetTypu0(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S,
+                                   engine::Vec3 copos) const;
+    engine::Vec3 LineavoidSetTypu1(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S,
+                                   engine::Vec3 copos) const;
     void RotMoveSet(int i, engine::Vec3 pos);
     engine::Quat fixingSet(engine::Quat qd, int i) const;
     // Takes the turn as a rotation rather than its Euler angles: the same turn without the round trip.
@@ -267,13 +274,13 @@ private:
 
     std::vector<engine::Transform*> m_t;  // the joints' transforms for this pass (null where missing)
     std::vector<Sphere> m_spheres;        // CollList's spheres for this step
-    bool m_broken = false;         // this step computed a non-finite rotation
-    bool m_warned_broken = false;  // one warning per run of broken steps
-    bool m_warned_unready = false; // one warning per chain that cannot step
+    bool m_broken = false;                // this step computed a non-finite rotation
+    bool m_warned_broken = false;         // one warning per run of broken steps
+    bool m_warned_unready = false;        // one warning per chain that cannot step
 };
 
 class SmoothJoint final : public SmoothJointBase {
-public:
+  public:
     static constexpr const char* component_type_name = "SmoothJoint";
 
     void awake() override;
@@ -281,12 +288,12 @@ public:
     void update() override;
     void fixed_update() override;
 
-private:
+  private:
     int m_start = 0;  // 0: initialise at the next frame; 1: wait a frame; 2: running
 };
 
 class SmoothJoint_j final : public SmoothJointBase, public BoneRig {
-public:
+  public:
     static constexpr const char* component_type_name = "SmoothJoint_j";
 
     void awake() override;
@@ -296,6 +303,6 @@ public:
     void update() override;
     void after_animation() override;
 
-private:
+  private:
     bool m_started = false;
 };

@@ -11,9 +11,9 @@
 #include "physics/SmoothColliderClass.h"
 #include "physics/SmoothJoint.h"
 
+using engine::normalize;
 using engine::Quat;
 using engine::Vec3;
-using engine::normalize;
 
 void SmoothJointBase::LineEvasiveAction(int i, Vec3 ddv) {
     const int n = N();
@@ -79,14 +79,18 @@ bool SmoothJointBase::collision_pass(int i, Vec3& Ni, Vec3& Nc) {
         const Vec3 hit_next = i + 1 < n ? LinePosHItTestSet(next, S, Rs, i, copos_next) : Vec3(0.0f);
         if (held && (hit_next.x != 0 || hit_prev.x != 0)) HitGObject = &rec;
         if (i >= 1 && hit_prev.x != 0) {
-            if (AvoidTypu == 0) Ni = LineavoidSetTypu0(i - 1, hit_prev.x, Ni, S, copos_prev);
-            else if (AvoidTypu == 1) Ni = LineavoidSetTypu1(i - 1, hit_prev.x, Ni, S, copos_prev);
+            if (AvoidTypu == 0)
+                Ni = LineavoidSetTypu0(i - 1, hit_prev.x, Ni, S, copos_prev);
+            else if (AvoidTypu == 1)
+                Ni = LineavoidSetTypu1(i - 1, hit_prev.x, Ni, S, copos_prev);
             prev = segment(i - 1, prev.from, Ni);  // later spheres test the avoided segment
             avoided_prev = true;
         }
         if (hit_next.x != 0 && i + 1 < n) {
-            if (AvoidTypu == 0) Nc = LineavoidSetTypu0(i, hit_next.x, Nc, S, copos_next);
-            else if (AvoidTypu == 1) Nc = LineavoidSetTypu1(i, hit_next.x, Nc, S, copos_next);
+            if (AvoidTypu == 0)
+                Nc = LineavoidSetTypu0(i, hit_next.x, Nc, S, copos_next);
+            else if (AvoidTypu == 1)
+                Nc = LineavoidSetTypu1(i, hit_next.x, Nc, S, copos_next);
             next = segment(i, next.from, Nc);
         }
         if (PressureOn) pressure_bookkeeping(i, rec, S, Rs, hit_next, copos_next);
@@ -137,7 +141,8 @@ void SmoothJointBase::pressure_bookkeeping(int i, SmoothColliderClass& rec, Vec3
         MASVs = normalize(rec.ThisHitNormal);
         MASfs = std::clamp(a - d, 0.0f, hitNext.z * 0.8f) * AddPressure;
     }
-    if (AddImpact != 0 && hsjn != i && bones::is_zero(rec.ThisHitNormal) && !bones::is_zero(HSVData)) HSVData = STHPos;
+    if (AddImpact != 0 && hsjn != i && bones::is_zero(rec.ThisHitNormal) && !bones::is_zero(HSVData))
+        HSVData = STHPos;
 }
 
 SmoothJointBase::Segment SmoothJointBase::segment(int i, Vec3 from, Vec3 to) const {
@@ -173,7 +178,8 @@ Vec3 SmoothJointBase::contact(const Segment& seg, Vec3 pos3, float Radius, int i
     float x = limit - dist;
     if (SpeedF) x *= g;
     if (std::size_t(i) + 1 < HItFD.size() && !bones::same(HItFD[std::size_t(i) + 1], copos)) {
-        HItFD[std::size_t(i) + 1] = copos + normalize(pos3 - copos) * r;  // the joint's surface facing the sphere
+        HItFD[std::size_t(i) + 1] =
+            copos + normalize(pos3 - copos) * r;  // the joint's surface facing the sphere
     }
     return {x, engine::distance(pos1, copos), r};
 }
@@ -209,7 +215,9 @@ void SmoothJointBase::RotMoveSet(int i, Vec3 pos) {
     turn_joint(i, fixingSet(q3, i));
 }
 
-Quat SmoothJointBase::fixingSet(Quat qd, int i) const { return bones::fixing_set(qd, OldAng[std::size_t(i)], limits()); }
+Quat SmoothJointBase::fixingSet(Quat qd, int i) const {
+    return bones::fixing_set(qd, OldAng[std::size_t(i)], limits());
+}
 
 Quat SmoothJointBase::RootDiminution(Quat turn, int i) const {
     const Quat q = fixingSet(T(i).local_rotation() * turn, i);

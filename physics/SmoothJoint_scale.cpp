@@ -11,7 +11,9 @@
 using engine::Vec3;
 
 namespace {
-Vec3 abs3(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vec3 abs3(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 Vec3 numbers_only(Vec3 v) {
     for (int a = 0; a < 3; ++a) {
         if (std::isnan(v[a])) v[a] = 0;
@@ -60,16 +62,19 @@ void SmoothJointBase::MoveAndScaleSet(int i) {
             pr = s * MASfs;
         }
         const Vec3 lag = SVData + STIKPos + STHPos * AddImpact;
-        Vec3 sl = t.inverse_transform_direction(Vec3(std::fabs(lag.x), lag.y, std::fabs(lag.z))) * addfd * float(i);
+        Vec3 sl =
+            t.inverse_transform_direction(Vec3(std::fabs(lag.x), lag.y, std::fabs(lag.z))) * addfd * float(i);
         // -2 for a segment hanging straight down, 0 for a horizontal one.
-        const float sag = i + 1 < n ? -2 * engine::dot(engine::normalize(P(i + 1) - P(i)), Vec3(0, -1, 0)) : 0.0f;
+        const float sag =
+            i + 1 < n ? -2 * engine::dot(engine::normalize(P(i + 1) - P(i)), Vec3(0, -1, 0)) : 0.0f;
         const Vec3 across = t.inverse_transform_direction(Vec3(1, 0, 1));
         const Vec3 o = press * across * sag;
         const Vec3 u = -abs3(press + abs3(o));
         if (i == hsjn) sl = pr + sl;
         const Vec3 A = numbers_only((sl + u) * ScaleRange);
         t.set_local_scale(OldScale[k] + A);
-        if (i == hsjn && child_scaled) T(i + 1).set_local_scale(OldScale[k + 1] - A);  // the child takes the opposite
+        if (i == hsjn && child_scaled)
+            T(i + 1).set_local_scale(OldScale[k + 1] - A);  // the child takes the opposite
     }
 
     if (k + 1 < OldPos.size() && !bones::is_zero(MoveRange)) {

@@ -166,7 +166,8 @@ void SmoothJointBase::ChildAutoSet() {
         } else {
             JointObj.assign(found.begin(), found.end());
             for (std::size_t i = 0; i < found.size(); ++i) {
-                engine::log("Please proofread. / Array No= " + std::to_string(i) + " / Object Name= " + found[i]->name());
+                engine::log("Please proofread. / Array No= " + std::to_string(i) +
+                            " / Object Name= " + found[i]->name());
             }
         }
         Centroid = &RootObj->root();
@@ -210,7 +211,8 @@ void SmoothJointBase::GroupSJSet() {
                     const bool as_first = name0 == "none";
                     if (count == 2 || as_first) {
                         NexToSJData[as_first ? 0 : 1] = chain;
-                        engine::log(std::string(as_first ? "0" : "1") + " / Get SmoothJoint.JointObj.name = " + name1);
+                        engine::log(std::string(as_first ? "0" : "1") +
+                                    " / Get SmoothJoint.JointObj.name = " + name1);
                     }
                 }
             }
@@ -237,14 +239,16 @@ void SmoothJointBase::ColliderAutoSet() {
                 for (std::size_t k = 0; k < taken.size(); ++k) {
                     if (!taken[k]) continue;
                     group->SJCNumber(int(k));
-                    engine::log("SJColliderNumber= " + std::to_string(j) + " / SJCObject.Count= " + std::to_string(k));
+                    engine::log("SJColliderNumber= " + std::to_string(j) +
+                                " / SJCObject.Count= " + std::to_string(k));
                     CollList.push_back(taken[k]);
                     ++n;
                 }
             }
         }
-        engine::log(n > 0 ? "In this ColliderRootObj SmoothColliderObj number: " + std::to_string(n) + " object"
-                          : std::string("In this ColliderRootObj not found: SmoothColliderObj"));
+        engine::log(n > 0
+                        ? "In this ColliderRootObj SmoothColliderObj number: " + std::to_string(n) + " object"
+                        : std::string("In this ColliderRootObj not found: SmoothColliderObj"));
     }
     // The same sphere gathered twice (same number, place and name) is kept once.
     auto same_sphere = [](const SmoothColliderClass& a, const SmoothColliderClass& b) {

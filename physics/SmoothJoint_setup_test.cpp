@@ -53,9 +53,15 @@ TEST_F(SmoothJointSetup, BadSettingsAreClampedWithTheirLines) {
          [](const SmoothJointBase& c) { return c.AddGravity == 0; }},
         {"AddRectify Range: 0 ~ 1", [](SmoothJointBase& c) { c.AddRectify = 9; },
          [](const SmoothJointBase& c) { return c.AddRectify == 1; }},
-        {"MaxRange.y Range: + Plus~ 0 ~ 180", [](SmoothJointBase& c) { c.MaxRange = {0, -5, 0}; },
+        {"MaxRange.y Range: + Plus~ 0 ~ 180",
+         [](SmoothJointBase& c) {
+             c.MaxRange = {0, -5, 0};
+         },
          [](const SmoothJointBase& c) { return c.MaxRange == Vec3(0, 0, 0); }},
-        {"MiniRange.x Range: - Minus~ 0 ~ -180", [](SmoothJointBase& c) { c.MiniRange = {10, 0, 0}; },
+        {"MiniRange.x Range: - Minus~ 0 ~ -180",
+         [](SmoothJointBase& c) {
+             c.MiniRange = {10, 0, 0};
+         },
          [](const SmoothJointBase& c) { return c.MiniRange == Vec3(0, 0, 0); }},
         {"Please set it up: FixedTarget & FixedJointNo", [](SmoothJointBase& c) { c.FixedTargetOn = true; },
          [](const SmoothJointBase& c) { return c.FixedTargetOn; }},

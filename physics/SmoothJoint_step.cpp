@@ -13,8 +13,8 @@
 #include "engine/scene/transform.h"
 #include "physics/SmoothJoint.h"
 
-using engine::Vec3;
 using engine::normalize;
+using engine::Vec3;
 
 namespace {
 constexpr float kTwoPi = 6.2831855f;
@@ -32,8 +32,10 @@ bool SmoothJointBase::ready() {
     if (JointObj.empty()) return false;
     const char* fault = nullptr;
     // Every joint is needed to place the next one; a chain with holes stays as it is.
-    if (!all_joints_set()) fault = "a joint is missing, the chain stays still";
-    else if (OldAng.size() != JointObj.size()) fault = "its joints changed since it was set up, the chain stays still";
+    if (!all_joints_set())
+        fault = "a joint is missing, the chain stays still";
+    else if (OldAng.size() != JointObj.size())
+        fault = "its joints changed since it was set up, the chain stays still";
     if (!fault) {
         cache_joints();
         return true;
@@ -94,10 +96,14 @@ Vec3 SmoothJointBase::held_position(int t, int j, Vec3 out_of_range) {
 }
 
 void SmoothJointBase::VectorIKSet() {
-    if (!FixedTargetOn || FixedTarget.empty() || FixedJointNo.empty() || fixJointNoList.empty() || VIKPos.empty()) return;
+    if (!FixedTargetOn || FixedTarget.empty() || FixedJointNo.empty() || fixJointNoList.empty() ||
+        VIKPos.empty())
+        return;
     const int n = N();
     const int farthest = fixJointNoList.back();
-    auto is_fixed = [this](int j) { return std::binary_search(fixJointNoList.begin(), fixJointNoList.end(), j); };
+    auto is_fixed = [this](int j) {
+        return std::binary_search(fixJointNoList.begin(), fixJointNoList.end(), j);
+    };
     for (int t = int(FixedTarget.size()) - 1; t >= 0; --t) {
         const int held_joint = has(FixedJointNo, t) ? FixedJointNo[std::size_t(t)] : -1;
         for (int j = n - 1; j >= 0; --j) {
@@ -114,8 +120,10 @@ void SmoothJointBase::VectorIKSet() {
                 const Vec3 next = VIKPos[std::size_t(j) + 1];
                 const Vec3 back = normalize(P(j) - next) * L(j);
                 const Vec3 chained = !bones::is_zero(next) ? next + back : Vec3(0.0f);
-                if (!is_fixed(j)) vik = chained;
-                else if (j == held_joint) vik = held_position(t, j, chained);
+                if (!is_fixed(j))
+                    vik = chained;
+                else if (j == held_joint)
+                    vik = held_position(t, j, chained);
                 // a joint held by another target keeps its position
             }
         }
@@ -140,13 +148,16 @@ void SmoothJointBase::chain_step() {
 }
 
 void SmoothJointBase::turn_joint(int i, engine::Quat q) {
-    if (bones::is_finite(q)) T(i).set_local_rotation(q);
-    else m_broken = true;
+    if (bones::is_finite(q))
+        T(i).set_local_rotation(q);
+    else
+        m_broken = true;
 }
 
 void SmoothJointBase::recover_if_broken() {
-    bool finite = !m_broken && bones::is_finite(STPos) && bones::is_finite(SVPos) && bones::is_finite(STIKPos) &&
-                  bones::is_finite(STHPos) && bones::is_finite(SVHPos) && bones::is_finite(HSVData);
+    bool finite = !m_broken && bones::is_finite(STPos) && bones::is_finite(SVPos) &&
+                  bones::is_finite(STIKPos) && bones::is_finite(STHPos) && bones::is_finite(SVHPos) &&
+                  bones::is_finite(HSVData);
     m_broken = false;
     for (int i = 0; i < N() && finite; ++i) {
         const engine::Transform& t = T(i);
@@ -157,7 +168,8 @@ void SmoothJointBase::recover_if_broken() {
         m_warned_broken = false;
         return;
     }
-    if (!m_warned_broken) engine::log_warning("SmoothJoint on \"" + name() + "\": the chain went out of range, back to rest");
+    if (!m_warned_broken)
+        engine::log_warning("SmoothJoint on \"" + name() + "\": the chain went out of range, back to rest");
     m_warned_broken = true;
     for (int i = 0; i < N(); ++i) {
         engine::Transform& t = T(i);
@@ -186,13 +198,17 @@ void SmoothJointBase::EDataSet(int i) {
     v = CentrifugalSet(i, v);
     v = SpringSet(i, v);
     v = GravitySet(i, v);
-    if (bones::is_zero(HItFD[std::size_t(i)])) v = GroupSet(i, v, false);
-    else v *= 1 - CollisionFriction;
+    if (bones::is_zero(HItFD[std::size_t(i)]))
+        v = GroupSet(i, v, false);
+    else
+        v *= 1 - CollisionFriction;
     if (DelayCorrection && !FixedTargetOn) v *= fpsTime;
     LineEvasiveAction(i, v);
 }
 
-Vec3 SmoothJointBase::DelayedSet(Vec3 mvd, Vec3 ovd) const { return mvd + (ovd - mvd) * MovingResistance; }
+Vec3 SmoothJointBase::DelayedSet(Vec3 mvd, Vec3 ovd) const {
+    return mvd + (ovd - mvd) * MovingResistance;
+}
 
 Vec3 SmoothJointBase::WindSet(int i, Vec3 pos) {
     if (!WindOn || bones::is_zero(Wind)) return pos;
@@ -215,7 +231,8 @@ Vec3 SmoothJointBase::WindSet(int i, Vec3 pos) {
 
 Vec3 SmoothJointBase::CentrifugalSet(int i, Vec3 pos) {
     if (!CentrifugalForceOn || i + 1 >= N() || i < Oroot) return pos;
-    const Vec3 C = Centroid ? Centroid->transform().position() : JointObj[std::size_t(i)]->root().transform().position();
+    const Vec3 C =
+        Centroid ? Centroid->transform().position() : JointObj[std::size_t(i)]->root().transform().position();
     const Vec3 pi = P(i), next = P(i + 1);
     const Vec3 dir = normalize((pi - C) + (next - pi));
     const float f = Centrifugal(i, next, COPos[std::size_t(i) + 1]);
@@ -287,7 +304,8 @@ Vec3 SmoothJointBase::GroupSet(int i, Vec3 pos, bool initf) {
     const SmoothJointBase* first = NexToSJData[0].get();
     const SmoothJointBase* second = NexToSJData.size() > 1 ? NexToSJData[1].get() : nullptr;
     auto joint_of = [k](const SmoothJointBase* chain) {
-        if (!chain || std::size_t(k) >= chain->JointObj.size() || !chain->JointObj[std::size_t(k)]) return Vec3(0.0f);
+        if (!chain || std::size_t(k) >= chain->JointObj.size() || !chain->JointObj[std::size_t(k)])
+            return Vec3(0.0f);
         return chain->JointObj[std::size_t(k)]->transform().position();
     };
     const Vec3 pk = P(k);
@@ -320,7 +338,9 @@ Vec3 SmoothJointBase::GroupSet(int i, Vec3 pos, bool initf) {
 void SmoothJointBase::TwistRestoreSet(int i, float step_time) {
     engine::Transform& t = T(i);
     const Vec3 e = t.local_euler_angles();
-    const engine::Quat q = engine::rotate_towards(t.local_rotation(), OldAng[std::size_t(i)], TwistRestoreSpeed * step_time);
+    const engine::Quat q =
+        engine::rotate_towards(t.local_rotation(), OldAng[std::size_t(i)], TwistRestoreSpeed * step_time);
     const Vec3 a = engine::euler_from_quat(q);
-    turn_joint(i, engine::quat_from_euler({TwistRestoreX ? a.x : e.x, TwistRestoreY ? a.y : e.y, TwistRestoreZ ? a.z : e.z}));
+    turn_joint(i, engine::quat_from_euler(
+                      {TwistRestoreX ? a.x : e.x, TwistRestoreY ? a.y : e.y, TwistRestoreZ ? a.z : e.z}));
 }

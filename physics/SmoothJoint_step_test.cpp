@@ -14,7 +14,7 @@ using engine::Vec3;
 using spring_test::refs;
 
 class SmoothJointStep : public spring_test::SpringTest {
-protected:
+  protected:
     // The chain wakes with its joints set, as one read from a file does.
     template <class Chain = SmoothJoint>
     Chain& chain_on(const std::vector<engine::SceneObject*>& joints, const std::string& name = "chain") {
@@ -34,7 +34,9 @@ protected:
         return true;
     }
     // Degrees of joint i's local rotation away from its rest one about z, signed.
-    static float swing_z(const engine::SceneObject* j) { return engine::delta_angle(0, j->transform().local_euler_angles().z); }
+    static float swing_z(const engine::SceneObject* j) {
+        return engine::delta_angle(0, j->transform().local_euler_angles().z);
+    }
 };
 
 TEST_F(SmoothJointStep, AChainLagsBehindItsRootAndHangsStraightDownAgain) {
@@ -53,7 +55,8 @@ TEST_F(SmoothJointStep, AChainLagsBehindItsRootAndHangsStraightDownAgain) {
     const Vec3 root = at(joints[0]), tip = at(joints[4]);
     EXPECT_NEAR(tip.x, root.x, 0.005f);
     EXPECT_NEAR(tip.y, root.y - 0.4f, 0.001f);
-    for (std::size_t i = 1; i < joints.size(); ++i) EXPECT_NEAR(engine::distance(at(joints[i - 1]), at(joints[i])), 0.1f, 1e-4f);
+    for (std::size_t i = 1; i < joints.size(); ++i)
+        EXPECT_NEAR(engine::distance(at(joints[i - 1]), at(joints[i])), 0.1f, 1e-4f);
 }
 
 TEST_F(SmoothJointStep, TheFrameEditionAndTheFixedStepEditionAgreeOnAStillScene) {
@@ -86,8 +89,8 @@ TEST_F(SmoothJointStep, ASphereColliderPushesTheJointsOutAndItsGroupGivesWay) {
     EXPECT_TRUE(captured);
     const Vec3 centre = ball.ThisTransform->position();
     for (const auto* j : joints) EXPECT_GE(engine::distance(at(j), centre), 0.07f - 0.005f) << j->name();
-    EXPECT_GT(centre.x, 0.03f);              // pushed away from the chain
-    EXPECT_LT(at(joints[4]).x, -0.005f);     // and the chain bent away from the ball
+    EXPECT_GT(centre.x, 0.03f);           // pushed away from the chain
+    EXPECT_LT(at(joints[4]).x, -0.005f);  // and the chain bent away from the ball
 }
 
 TEST_F(SmoothJointStep, AGroupGivesWayByAddImpactTimesThePush) {
@@ -120,7 +123,8 @@ TEST_F(SmoothJointStep, AngleLimitsHoldAJointAroundItsRestAngle) {
         for (int f = 0; f < 60; ++f) {
             if (f < 15) anchor.transform().set_position(anchor.transform().position() + Vec3(0.04f, 0, 0));
             step();
-            for (std::size_t i = 1; i + 1 < joints.size(); ++i) widest = std::max(widest, std::fabs(swing_z(joints[i])));
+            for (std::size_t i = 1; i + 1 < joints.size(); ++i)
+                widest = std::max(widest, std::fabs(swing_z(joints[i])));
         }
         return widest;
     };
@@ -171,11 +175,13 @@ TEST_F(SmoothJointStep, ATargetHoldsItsJointAlwaysOrOnlyWithinItsRange) {
     bool captured = false;
     const Vec3 rest(0, -0.4f, 0), near_target(0.06f, -0.38f, 0), far_target(0.3f, -0.3f, 0);
     // Held always, the tip goes a good way toward even a far target.
-    EXPECT_LT(engine::distance(tip_after(false, far_target, captured), far_target), engine::distance(rest, far_target) - 0.1f);
+    EXPECT_LT(engine::distance(tip_after(false, far_target, captured), far_target),
+              engine::distance(rest, far_target) - 0.1f);
     // Held within range only: a far target is out of range and pulls nothing; a near one holds it.
     EXPECT_NEAR(engine::distance(tip_after(true, far_target, captured), rest), 0.0f, 1e-3f);
     EXPECT_FALSE(captured);
-    EXPECT_LT(engine::distance(tip_after(true, near_target, captured), near_target), engine::distance(rest, near_target) - 0.02f);
+    EXPECT_LT(engine::distance(tip_after(true, near_target, captured), near_target),
+              engine::distance(rest, near_target) - 0.02f);
     EXPECT_TRUE(captured);
 }
 
@@ -191,7 +197,8 @@ TEST_F(SmoothJointStep, TwistRestoreTurnsAJointBackAtItsSpeed) {
         chain.TwistRestoreSpeed = 300;
         holder.set_active(true);
         step(3);
-        joints[3]->transform().set_local_rotation(engine::angle_axis(40, {0, 1, 0}));  // the tip: no turn moves it
+        joints[3]->transform().set_local_rotation(
+            engine::angle_axis(40, {0, 1, 0}));  // the tip: no turn moves it
         step(steps);
         return engine::delta_angle(0, joints[3]->transform().local_euler_angles().y);
     };

@@ -44,7 +44,9 @@ void SwayBone::describe(engine::Fields& f) {
     f.add("m_add_sacle", &SwayBone::m_add_sacle);
 }
 
-void SwayBone::describe_methods(engine::Methods& m) { m.add("SetWeight", &SwayBone::SetWeight); }
+void SwayBone::describe_methods(engine::Methods& m) {
+    m.add("SetWeight", &SwayBone::SetWeight);
+}
 
 // ---- Life cycle ----
 
@@ -81,8 +83,10 @@ void SwayBone::after_animation() {
 
 void SwayBone::SetWeight(float w) {
     if (w == m_Weight) return;
-    if (w == 0) InitTransforms();
-    else if (m_Weight == 0) ResetParticlesPosition();
+    if (w == 0)
+        InitTransforms();
+    else if (m_Weight == 0)
+        ResetParticlesPosition();
     m_Weight = w;
 }
 
@@ -112,15 +116,18 @@ void SwayBone::AppendParticles(engine::Transform* b, int parent_index, float len
         const engine::Transform& pb = *m_Particles[std::size_t(parent_index)].m_Transform;
         if (m_EndLength > 0) {
             const engine::Transform* ppb = pb.parent();
-            p.m_EndOffset = ppb ? pb.inverse_transform_point(pb.position() * 2.0f - ppb->position()) * m_EndLength
-                                : Vec3(m_EndLength, 0, 0);
+            p.m_EndOffset =
+                ppb ? pb.inverse_transform_point(pb.position() * 2.0f - ppb->position()) * m_EndLength
+                    : Vec3(m_EndLength, 0, 0);
         } else {
-            p.m_EndOffset = pb.inverse_transform_point(transform().transform_direction(m_EndOffset) + pb.position());
+            p.m_EndOffset =
+                pb.inverse_transform_point(transform().transform_direction(m_EndOffset) + pb.position());
         }
         p.m_Position = p.m_PrevPosition = pb.transform_point(p.m_EndOffset);
     }
     if (parent_index >= 0) {
-        length += engine::distance(m_Particles[std::size_t(parent_index)].m_Transform->position(), p.m_Position);
+        length +=
+            engine::distance(m_Particles[std::size_t(parent_index)].m_Transform->position(), p.m_Position);
         p.m_BoneLength = length;
         m_BoneTotalLength = std::max(m_BoneTotalLength, length);
     }
@@ -130,14 +137,18 @@ void SwayBone::AppendParticles(engine::Transform* b, int parent_index, float len
     const auto& children = b->object().children();
     for (const auto& child : children) {
         engine::Transform* c = &child->transform();
-        const bool excluded = std::any_of(m_Exclusions.begin(), m_Exclusions.end(),
-                                          [c](const engine::Ref<engine::Transform>& e) { return e.get() == c; });
+        const bool excluded =
+            std::any_of(m_Exclusions.begin(), m_Exclusions.end(),
+                        [c](const engine::Ref<engine::Transform>& e) { return e.get() == c; });
         if (!excluded) AppendParticles(c, index, length);
     }
-    if (children.empty() && (m_EndLength > 0 || !bones::is_zero(m_EndOffset))) AppendParticles(nullptr, index, length);
+    if (children.empty() && (m_EndLength > 0 || !bones::is_zero(m_EndOffset)))
+        AppendParticles(nullptr, index, length);
 }
 
-SwayBone::Settings SwayBone::settings() const { return {m_Damping, m_Elasticity, m_Stiffness, m_Inert, m_Radius}; }
+SwayBone::Settings SwayBone::settings() const {
+    return {m_Damping, m_Elasticity, m_Stiffness, m_Inert, m_Radius};
+}
 
 void SwayBone::apply_settings() {
     m_applied = settings();

@@ -25,7 +25,7 @@ class Transform;
 class SwayBoneCollider;
 
 class SwayBone : public engine::Behaviour, public BoneRig {
-public:
+  public:
     static constexpr const char* component_type_name = "SwayBone";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -36,10 +36,10 @@ public:
         engine::Ref<engine::Transform> m_Transform;  // none for an end particle
         int m_ParentIndex = -1;
         float m_Damping = 0, m_Elasticity = 0, m_Stiffness = 0, m_Inert = 0, m_Radius = 0;
-        float m_BoneLength = 0;            // chain length from the root
+        float m_BoneLength = 0;  // chain length from the root
         engine::Vec3 m_Position{0.0f};
         engine::Vec3 m_PrevPosition{0.0f};
-        engine::Vec3 m_EndOffset{0.0f};    // an end particle's place in its parent node's space
+        engine::Vec3 m_EndOffset{0.0f};  // an end particle's place in its parent node's space
         engine::Vec3 m_InitLocalPosition{0.0f};
         engine::Quat m_InitLocalRotation = engine::quat_identity;
     };
@@ -80,7 +80,7 @@ public:
     void before_animation() override;
     void after_animation() override;
 
-private:
+  private:
     // The per-particle settings as last handed to the particles.
     struct Settings {
         float damping = -1, elasticity = -1, stiffness = -1, inert = -1, radius = -1;
@@ -111,6 +111,6 @@ private:
     bool m_DistantDisabled = false;
     std::vector<Particle> m_Particles;
     bool m_started = false;
-    Settings m_applied;                 // what the particles were given, to pass later changes on
-    bones::PoseOffset m_root_pose;      // the root's pose before m_add_angle
+    Settings m_applied;             // what the particles were given, to pass later changes on
+    bones::PoseOffset m_root_pose;  // the root's pose before m_add_angle
 };

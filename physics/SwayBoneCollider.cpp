@@ -65,14 +65,18 @@ void SwayBoneCollider::Collide(Vec3& position, float radius) const {
     const float h = m_Height * 0.5f - m_Radius;
     if (h <= 0) {
         const Vec3 centre = t.transform_point(m_Center);
-        if (m_Bound == Inside) inside_sphere(position, rr, centre);
-        else outside_sphere(position, rr, centre);
+        if (m_Bound == Inside)
+            inside_sphere(position, rr, centre);
+        else
+            outside_sphere(position, rr, centre);
         return;
     }
     Vec3 axis(0.0f);
     axis[m_Direction == Y ? 1 : m_Direction == Z ? 2 : 0] = h;
     const Vec3 end0 = t.transform_point(m_Center - axis);
     const Vec3 end1 = t.transform_point(m_Center + axis);
-    if (m_Bound == Inside) inside_capsule(position, rr, end0, end1);
-    else outside_capsule(position, rr, end0, end1);
+    if (m_Bound == Inside)
+        inside_capsule(position, rr, end0, end1);
+    else
+        outside_capsule(position, rr, end0, end1);
 }

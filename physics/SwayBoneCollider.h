@@ -7,7 +7,7 @@
 #include "engine/scene/fields.h"
 
 class SwayBoneCollider : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "SwayBoneCollider";
     static void describe(engine::Fields& f);
 
@@ -16,8 +16,8 @@ public:
 
     engine::Vec3 m_Center{0.0f};  // in the collider node's local space
     float m_Radius = 0.5f;
-    float m_Height = 0;           // total capsule length, caps included; a sphere when no longer than 2 radii
-    int m_Direction = X;          // the capsule's local axis
+    float m_Height = 0;   // total capsule length, caps included; a sphere when no longer than 2 radii
+    int m_Direction = X;  // the capsule's local axis
     int m_Bound = Outside;
 
     // Moves a particle centre of the given radius out of (or into) the collider.

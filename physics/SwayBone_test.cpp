@@ -15,7 +15,7 @@ using engine::Vec3;
 constexpr float k60 = 1.0f / 60;
 
 class SwayBoneTest : public spring_test::SpringTest {
-protected:
+  protected:
     // A body carrying a tail of `count` nodes hanging 0.1 apart, and the sway bone on the body.
     SwayBone& tail(int count = 4, float damping = 0.1f, float elasticity = 0.05f, float stiffness = 0.1f) {
         body = &make_object("body");
@@ -28,16 +28,20 @@ protected:
         return sway;
     }
     // The body runs sideways for a quarter second at `speed` units a second, then stops.
-    void run_and_stop(double seconds, float dt, const std::function<void(double)>& each = {}, float speed = 0.8f) {
+    void run_and_stop(double seconds, float dt, const std::function<void(double)>& each = {},
+                      float speed = 0.8f) {
         double t = 0;
         while (t < seconds - 1e-9) {
-            if (t < 0.25) body->transform().set_position(body->transform().position() + Vec3(speed * dt, 0, 0));
+            if (t < 0.25)
+                body->transform().set_position(body->transform().position() + Vec3(speed * dt, 0, 0));
             step(1, dt);
             t += dt;
             if (each) each(t);
         }
     }
-    [[nodiscard]] float sway_x() const { return joints.back()->transform().position().x - joints[0]->transform().position().x; }
+    [[nodiscard]] float sway_x() const {
+        return joints.back()->transform().position().x - joints[0]->transform().position().x;
+    }
 
     engine::SceneObject* body = nullptr;
     std::vector<engine::SceneObject*> joints;
@@ -56,7 +60,9 @@ TEST_F(SwayBoneTest, ParticlesComeBackToRestAfterAPushAndDampingShortensTheSwing
         EXPECT_GT(widest, 0.05f);
         EXPECT_NEAR(sway_x(), 0.0f, 1e-3f);
         for (std::size_t i = 1; i < joints.size(); ++i) {
-            EXPECT_NEAR(engine::distance(joints[i - 1]->transform().position(), joints[i]->transform().position()), 0.1f, 1e-4f);
+            EXPECT_NEAR(
+                engine::distance(joints[i - 1]->transform().position(), joints[i]->transform().position()),
+                0.1f, 1e-4f);
         }
         return back;
     };
@@ -103,7 +109,9 @@ TEST_F(SwayBoneTest, StepsFollowTheUpdateRateWithAtMostThreeAFrame) {
     // 100 frames a second: steps on 60 of them; the others only keep the bones their length.
     for (int f = 0; f < 100; ++f) step(1, 0.01f);
     for (std::size_t i = 1; i < joints.size(); ++i) {
-        EXPECT_NEAR(engine::distance(joints[i - 1]->transform().position(), joints[i]->transform().position()), 0.1f, 1e-4f);
+        EXPECT_NEAR(
+            engine::distance(joints[i - 1]->transform().position(), joints[i]->transform().position()), 0.1f,
+            1e-4f);
     }
 }
 
@@ -120,14 +128,17 @@ TEST_F(SwayBoneTest, CollidersKeepParticlesOutsideOrInside) {
         if (with_collider) sway.m_Colliders = {&collider};
         step(2, k60);
         float nearest = 1e9f, widest = 0;
-        run_and_stop(2, k60, [&](double) {
-            for (const auto& p : sway.particles()) {
-                if (p.m_ParentIndex < 0) continue;
-                const float d = engine::distance(p.m_Position, cage.transform().position());
-                nearest = std::min(nearest, d);
-                widest = std::max(widest, d);
-            }
-        }, 1.8f);
+        run_and_stop(
+            2, k60,
+            [&](double) {
+                for (const auto& p : sway.particles()) {
+                    if (p.m_ParentIndex < 0) continue;
+                    const float d = engine::distance(p.m_Position, cage.transform().position());
+                    nearest = std::min(nearest, d);
+                    widest = std::max(widest, d);
+                }
+            },
+            1.8f);
         return bound == SwayBoneCollider::Inside ? widest : nearest;
     };
     EXPECT_GT(widest_from(SwayBoneCollider::Inside, false), 0.3f);
@@ -154,7 +165,7 @@ TEST_F(SwayBoneTest, ACapsuleAheadPushesTheParticlesOut) {
         }
         furthest_x = std::max(furthest_x, joints.back()->transform().position().x);
     });
-    EXPECT_GE(nearest, 0.045f);  // the bone length kept after the push costs a little depth
+    EXPECT_GE(nearest, 0.045f);   // the bone length kept after the push costs a little depth
     EXPECT_LT(furthest_x, 0.3f);  // the swing forward stops at the bar
 }
 

@@ -37,7 +37,9 @@ void TargetLookSetBase::describe(engine::Fields& f) {
     f.add("MiniRange", &C::MiniRange);
 }
 
-void TargetLookSetBase::awake() { Init(); }
+void TargetLookSetBase::awake() {
+    Init();
+}
 
 void TargetLookSetBase::start() {
     sysTime = engine::time().fixed_delta();
@@ -49,7 +51,9 @@ void TargetLookSetBase::on_enable() {
     if (m_started) rig_join(turn);
 }
 
-void TargetLookSetBase::on_disable() { rig_leave(); }
+void TargetLookSetBase::on_disable() {
+    rig_leave();
+}
 
 void TargetLookSetBase::Init() {
     sysTime = engine::time().fixed_delta();
@@ -101,7 +105,8 @@ void TargetLookSetBase::TargetPosSet() {
     const Vec3 o = centre.position();
     const Vec3 goal = CenterObjGol->transform().position();
     const Vec3 L = m_look;
-    const float angle = engine::angle(centre.inverse_transform_point(L), centre.inverse_transform_point(goal));
+    const float angle =
+        engine::angle(centre.inverse_transform_point(L), centre.inverse_transform_point(goal));
     float side = 0;
     if (RootObj) {
         const engine::Transform& root = RootObj->transform();
@@ -132,11 +137,13 @@ void TargetLookSetBase::TargetPosSet() {
         e = Vec3(0.0f);
     }
     // The share is taken of the signed turn, so a small turn one way stays a small turn that way.
-    const Vec3 signed_turn(engine::delta_angle(0, e.x), engine::delta_angle(0, e.y), engine::delta_angle(0, e.z));
+    const Vec3 signed_turn(engine::delta_angle(0, e.x), engine::delta_angle(0, e.y),
+                           engine::delta_angle(0, e.z));
     const Quat q = engine::quat_from_euler(signed_turn * AddRoll);
     if (headrotAng >= 0 && headrotAng < 1) {
         float rate = 1;
-        if (RateDecline) rate = 1 - std::fabs(engine::dot(engine::normalize(goal - o), engine::normalize(L - o)));
+        if (RateDecline)
+            rate = 1 - std::fabs(engine::dot(engine::normalize(goal - o), engine::normalize(L - o)));
         headrotAng += fpsTime * (LookRotSpeed * 0.7f + rate * LookRotSpeed * 0.3f);
     }
     headrotAng = FreeRoll ? 1.0f : engine::clamp01(headrotAng);

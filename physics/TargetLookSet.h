@@ -23,16 +23,16 @@ class SceneObject;
 }  // namespace engine
 
 class TargetLookSetBase : public engine::Behaviour, public BoneRig {
-public:
+  public:
     static void describe(engine::Fields& f);
 
-    engine::Ref<engine::SceneObject> RootObj;      // its right axis tells the target's side
-    engine::Ref<engine::Camera> CameraObj;         // its field of view scales the target offset
-    engine::Ref<engine::SceneObject> CenterObj;    // the node that turns
-    engine::Ref<engine::SceneObject> CenterObjGol; // ahead of the centre: the rest facing direction
+    engine::Ref<engine::SceneObject> RootObj;       // its right axis tells the target's side
+    engine::Ref<engine::Camera> CameraObj;          // its field of view scales the target offset
+    engine::Ref<engine::SceneObject> CenterObj;     // the node that turns
+    engine::Ref<engine::SceneObject> CenterObjGol;  // ahead of the centre: the rest facing direction
     std::vector<engine::Ref<engine::SceneObject>> OperationObj;
     engine::Ref<engine::SceneObject> LookTargetObj;
-    bool TargetLook = true;   // false: back to rest
+    bool TargetLook = true;  // false: back to rest
     float LookRotSpeed = 0.01f;
     float AddRoll = 1;        // share of the turn applied
     bool FreeRoll = false;    // no blending
@@ -55,10 +55,10 @@ public:
     void on_disable() override;
     void after_animation() override;
 
-protected:
+  protected:
     TargetLookSetBase() = default;
 
-private:
+  private:
     void Init();
     [[nodiscard]] engine::Vec3 look_point();
 
@@ -67,22 +67,22 @@ private:
     float headrotAng = 0;          // blend parameter 0..1
     float sysTime = 0.02f;
     float fpsTime = 1;
-    float outDot = 0;              // the target's side when it went behind; 0: in front
+    float outDot = 0;                             // the target's side when it went behind; 0: in front
     engine::Quat OldAng = engine::quat_identity;  // base of the limits
     engine::Quat OldRA = engine::quat_identity;   // the turn the blend started from
     engine::Quat ctrqd = engine::quat_identity;   // the blended turn
-    engine::Vec3 ltpos{0.0f};      // the look point's offset from the target
-    engine::Vec3 m_look{0.0f};     // this frame's look point
+    engine::Vec3 ltpos{0.0f};                     // the look point's offset from the target
+    engine::Vec3 m_look{0.0f};                    // this frame's look point
     bool m_started = false;
     bones::PoseOffset m_centre_pose;  // the centre's pose before the turn
 };
 
 class TargetLookSet final : public TargetLookSetBase {
-public:
+  public:
     static constexpr const char* component_type_name = "TargetLookSet";
 };
 
 class TargetLookSet_j final : public TargetLookSetBase {
-public:
+  public:
     static constexpr const char* component_type_name = "TargetLookSet_j";
 };

@@ -12,10 +12,12 @@ using engine::Vec3;
 
 // A pure turn about y as the rig makes it: the turn's w is set to 1 when its z is 0, which shortens
 // a turn of a degrees to 2 atan(sin(a / 2)).
-float as_turned(float degrees) { return 2 * std::atan(std::sin(degrees * engine::deg2rad / 2)) * engine::rad2deg; }
+float as_turned(float degrees) {
+    return 2 * std::atan(std::sin(degrees * engine::deg2rad / 2)) * engine::rad2deg;
+}
 
 class TargetLookSetTest : public spring_test::SpringTest {
-protected:
+  protected:
     // A character facing +z with a head at 1.5 whose rest facing is marked 0.2 ahead of it (in the
     // character, not in the head: nothing but the rig turns the head, and no clip poses it).
     TargetLookSet& rig() {
@@ -41,7 +43,9 @@ protected:
         const float r = degrees * engine::deg2rad;
         ball->transform().set_position({2 * std::sin(r), 1.5f, 2 * std::cos(r)});
     }
-    [[nodiscard]] float yaw() const { return engine::delta_angle(0, head->transform().local_euler_angles().y); }
+    [[nodiscard]] float yaw() const {
+        return engine::delta_angle(0, head->transform().local_euler_angles().y);
+    }
 
     engine::SceneObject* girl = nullptr;
     engine::SceneObject* head = nullptr;

@@ -18,8 +18,12 @@ using engine::Vec3;
 
 // Two vectors count as equal (and a vector as zero) below this squared distance.
 inline constexpr float equal_sqr = 1e-10f;
-[[nodiscard]] inline bool same(Vec3 a, Vec3 b) { return engine::sqr_magnitude(a - b) < equal_sqr; }
-[[nodiscard]] inline bool is_zero(Vec3 v) { return engine::sqr_magnitude(v) < equal_sqr; }
+[[nodiscard]] inline bool same(Vec3 a, Vec3 b) {
+    return engine::sqr_magnitude(a - b) < equal_sqr;
+}
+[[nodiscard]] inline bool is_zero(Vec3 v) {
+    return engine::sqr_magnitude(v) < equal_sqr;
+}
 [[nodiscard]] bool is_finite(Vec3 v);
 [[nodiscard]] bool is_finite(Quat q);
 
@@ -43,14 +47,16 @@ struct AngleLimits {
 // added to instead of piling up frame after frame.
 template <class V>
 class BasicPoseOffset {
-public:
-    [[nodiscard]] V frame_pose(V current) const { return m_written && *m_written == current ? m_base : current; }
+  public:
+    [[nodiscard]] V frame_pose(V current) const {
+        return m_written && *m_written == current ? m_base : current;
+    }
     void wrote(V base, V written) {
         m_base = base;
         m_written = written;
     }
 
-private:
+  private:
     V m_base{};
     std::optional<V> m_written;
 };

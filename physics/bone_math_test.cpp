@@ -37,13 +37,15 @@ TEST_F(BoneMath, FixingSetClampsEachLimitedAxisAroundTheBase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.base_y << " " << c.turn_y);
-        const Quat q = bones::fixing_set(engine::quat_from_euler({0, c.turn_y, 0}), engine::quat_from_euler({0, c.base_y, 0}), y_30);
+        const Quat q = bones::fixing_set(engine::quat_from_euler({0, c.turn_y, 0}),
+                                         engine::quat_from_euler({0, c.base_y, 0}), y_30);
         EXPECT_NEAR(engine::delta_angle(engine::euler_from_quat(q).y, c.expected_y), 0.0f, 1e-3f);
     }
     const Quat free = engine::quat_from_euler({12, 34, 56});
     EXPECT_EQ(bones::fixing_set(free, engine::quat_identity, {}), free);
     // With both limits at 0 a fixed axis keeps the base angle exactly; the others are left.
-    const Quat held = bones::fixing_set(engine::quat_from_euler({25, 40, 0}), engine::quat_identity, {true, false, false, {}, {}});
+    const Quat held = bones::fixing_set(engine::quat_from_euler({25, 40, 0}), engine::quat_identity,
+                                        {true, false, false, {}, {}});
     EXPECT_NEAR(engine::euler_from_quat(held).x, 0.0f, 1e-3f);
     EXPECT_NEAR(engine::euler_from_quat(held).y, 40.0f, 1e-3f);
 }

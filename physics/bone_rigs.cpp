@@ -13,7 +13,9 @@ engine::RunLocal<BoneRigs> g_rigs(engine::RunOrder::game, [](BoneRigs& rigs) {
 });
 }  // namespace
 
-BoneRig::~BoneRig() { rig_leave(); }
+BoneRig::~BoneRig() {
+    rig_leave();
+}
 
 void BoneRig::rig_join(Order order) {
     if (m_joined) return;
@@ -27,26 +29,36 @@ void BoneRig::rig_leave() {
     if (BoneRigs* rigs = BoneRigs::get_if()) rigs->leave(*this);
 }
 
-BoneRigs& BoneRigs::get() { return g_rigs.get(); }
+BoneRigs& BoneRigs::get() {
+    return g_rigs.get();
+}
 
-BoneRigs* BoneRigs::get_if() { return g_rigs.get_if(); }
+BoneRigs* BoneRigs::get_if() {
+    return g_rigs.get_if();
+}
 
 void BoneRigs::join(BoneRig& rig, BoneRig::Order order) {
-    if (m_walking) m_joining.push_back({&rig, order});
-    else insert({&rig, order});
+    if (m_walking)
+        m_joining.push_back({&rig, order});
+    else
+        insert({&rig, order});
 }
 
 void BoneRigs::insert(Entry entry) {
-    const auto at = std::find_if(m_rigs.begin(), m_rigs.end(), [&](const Entry& e) { return e.order > entry.order; });
+    const auto at =
+        std::find_if(m_rigs.begin(), m_rigs.end(), [&](const Entry& e) { return e.order > entry.order; });
     m_rigs.insert(at, entry);
 }
 
 void BoneRigs::leave(BoneRig& rig) {
     std::erase_if(m_joining, [&rig](const Entry& e) { return e.rig == &rig; });
-    const auto it = std::find_if(m_rigs.begin(), m_rigs.end(), [&rig](const Entry& e) { return e.rig == &rig; });
+    const auto it =
+        std::find_if(m_rigs.begin(), m_rigs.end(), [&rig](const Entry& e) { return e.rig == &rig; });
     if (it == m_rigs.end()) return;
-    if (m_walking) it->rig = nullptr;  // the walk goes on over the list; it is tidied after
-    else m_rigs.erase(it);
+    if (m_walking)
+        it->rig = nullptr;  // the walk goes on over the list; it is tidied after
+    else
+        m_rigs.erase(it);
 }
 
 void BoneRigs::before_animation() {
@@ -58,7 +70,8 @@ void BoneRigs::after_animation() {
 }
 
 std::size_t BoneRigs::size() const {
-    return std::size_t(std::count_if(m_rigs.begin(), m_rigs.end(), [](const Entry& e) { return e.rig != nullptr; }));
+    return std::size_t(
+        std::count_if(m_rigs.begin(), m_rigs.end(), [](const Entry& e) { return e.rig != nullptr; }));
 }
 
 template <class Hook>

@@ -8,14 +8,14 @@
 #include <vector>
 
 class BoneRig {
-public:
+  public:
     // Heads turn before anything swings from them.
     enum Order { turn = 0, swing = 1 };
 
     virtual void before_animation() {}
     virtual void after_animation() {}
 
-protected:
+  protected:
     BoneRig() = default;
     ~BoneRig();
     BoneRig(const BoneRig&) = delete;
@@ -25,12 +25,12 @@ protected:
     void rig_join(Order order);
     void rig_leave();
 
-private:
+  private:
     bool m_joined = false;
 };
 
 class BoneRigs {
-public:
+  public:
     [[nodiscard]] static BoneRigs& get();
     [[nodiscard]] static BoneRigs* get_if();
 
@@ -42,7 +42,7 @@ public:
     void before_animation();
     void after_animation();
 
-private:
+  private:
     struct Entry {
         BoneRig* rig;  // null once it left during a walk
         BoneRig::Order order;

@@ -15,13 +15,14 @@
 namespace spring_test {
 
 class SpringTest : public engine::testing::EngineTest {
-protected:
+  protected:
     SpringTest() { register_spring_bone_components(); }
 
     // `count` joints, each `segment` further along `direction` from its parent; the first sits at
     // `at` under `parent` (a new root "<name>" when none). Names "<name>0", "<name>1", ...
     std::vector<engine::SceneObject*> make_chain(const std::string& name, int count, float segment = 0.1f,
-                                                 engine::Vec3 direction = {0, -1, 0}, engine::Vec3 at = {0, 0, 0},
+                                                 engine::Vec3 direction = {0, -1, 0},
+                                                 engine::Vec3 at = {0, 0, 0},
                                                  engine::SceneObject* parent = nullptr) {
         engine::SceneObject* holder = parent ? parent : &make_object(name);
         std::vector<engine::SceneObject*> joints;
@@ -49,7 +50,8 @@ protected:
     }
 };
 
-[[nodiscard]] inline std::vector<engine::Ref<engine::SceneObject>> refs(const std::vector<engine::SceneObject*>& objects) {
+[[nodiscard]] inline std::vector<engine::Ref<engine::SceneObject>> refs(
+    const std::vector<engine::SceneObject*>& objects) {
     return {objects.begin(), objects.end()};
 }
 

@@ -173,7 +173,8 @@ engine::Task CamRootControl::settle_height_panel() {
     if (!m_camHeightControl) co_return;
     m_camHeightControl->set_active(m_camHeightControlIsShow == 1 && !ar_mode_on());
     const e_distribution_channel channel = game_data::_instance().m_distribution_channel;
-    if (channel == channel_ios_chinese || channel == channel_android_universal) m_camHeightControl->set_active(false);
+    if (channel == channel_ios_chinese || channel == channel_android_universal)
+        m_camHeightControl->set_active(false);
 }
 
 void CamRootControl::follow_pointer_over_room() {
@@ -192,7 +193,8 @@ void CamRootControl::follow_pointer_over_room() {
 void CamRootControl::pinch() {
     m_bIsDoubleFinger = true;
     const auto& touches = engine::input().touches();
-    if (touches[0].phase != engine::TouchPhase::moved && touches[1].phase != engine::TouchPhase::moved) return;
+    if (touches[0].phase != engine::TouchPhase::moved && touches[1].phase != engine::TouchPhase::moved)
+        return;
     m_lastPt1 = touches[0].position;
     m_lastPt2 = touches[1].position;
     const float d = glm::length(m_lastPt1 - m_lastPt2);

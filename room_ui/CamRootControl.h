@@ -26,7 +26,8 @@ class Camera;
 class UISlider;
 }  // namespace engine
 
-class CamRootControl : public engine::Behaviour, public scene_singleton<CamRootControl, singleton_rule::first_stays> {
+class CamRootControl : public engine::Behaviour,
+                       public scene_singleton<CamRootControl, singleton_rule::first_stays> {
   public:
     static constexpr const char* component_type_name = "CamRootControl";
     static void describe(engine::Fields& f);

@@ -35,12 +35,12 @@ class RoomCameraCtrl : public engine::Behaviour,
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-    engine::Ref<engine::SceneObject> m_gui;           // the picker page
+    engine::Ref<engine::SceneObject> m_gui;  // the picker page
     engine::Ref<CameraManager> camera;
-    engine::Ref<engine::SceneObject> m_callTarget;    // the screen that opened the page
-    engine::Ref<engine::SceneObject> main_cam;        // the manager's child "main_cam"
-    engine::Ref<engine::SceneObject> mainCa_Pos;      // the marker on the map
-    float value = 0;                                  // map units per scene unit
+    engine::Ref<engine::SceneObject> m_callTarget;  // the screen that opened the page
+    engine::Ref<engine::SceneObject> main_cam;      // the manager's child "main_cam"
+    engine::Ref<engine::SceneObject> mainCa_Pos;    // the marker on the map
+    float value = 0;                                // map units per scene unit
 
     void OnClick(engine::SceneObject* button);
     engine::SceneObject* OpenGUI(engine::SceneObject* caller);

@@ -10,12 +10,12 @@ class UIPanel;
 }
 
 class GUIPanelResetHelper {
-public:
+  public:
     explicit GUIPanelResetHelper(engine::UIPanel* panel);
 
     void ResetScroll();
 
-private:
+  private:
     engine::Ref<engine::UIPanel> _panel;
     engine::Vec2 _initPanelClipOffset{0.0f};
     engine::Vec3 _initPanelLocalPos{0.0f};

@@ -2,7 +2,9 @@
 
 #include "engine/scene/scene_object.h"
 
-void GameObjectRelated::describe(engine::Fields& f) { f.add("m_hideButton", &GameObjectRelated::m_hideButton); }
+void GameObjectRelated::describe(engine::Fields& f) {
+    f.add("m_hideButton", &GameObjectRelated::m_hideButton);
+}
 
 void GameObjectRelated::on_enable() {
     if (m_hideButton) m_hideButton->set_active(true);

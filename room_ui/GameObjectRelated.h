@@ -6,7 +6,7 @@
 #include "engine/scene/ref.h"
 
 class GameObjectRelated : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::SceneObject> m_hideButton;
 
     void on_enable() override;

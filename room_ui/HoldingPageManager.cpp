@@ -80,7 +80,8 @@ engine::SceneObject* HoldingPageManager::popup(int kind) const {
     return nullptr;
 }
 
-engine::Ref<engine::SceneObject> HoldingPageManager::OpenHoldingPopup(int popupType, engine::SceneObject* caller) {
+engine::Ref<engine::SceneObject> HoldingPageManager::OpenHoldingPopup(int popupType,
+                                                                      engine::SceneObject* caller) {
     if (caller) {
         current_gui = caller->ref();
         caller->set_active(false);
@@ -118,7 +119,8 @@ void HoldingPageManager::click(engine::SceneObject* button) {
     const std::string& name = button->name();
     if (name == "close") {
         CloseAllGui();
-        if (TrainMainPage* page = TrainMainPage::_instance.get(); page && page->m_gui) page->m_gui->set_active(true);
+        if (TrainMainPage* page = TrainMainPage::_instance.get(); page && page->m_gui)
+            page->m_gui->set_active(true);
         return;
     }
     if (name == "closeBuyBox") {

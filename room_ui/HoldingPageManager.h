@@ -14,8 +14,9 @@
 
 enum class HoldingPopup : int { select = 0, memories = 1, album = 2, showroom = 3, gift = 4 };
 
-class HoldingPageManager : public engine::Behaviour,
-                           public scene_singleton<HoldingPageManager, singleton_rule::second_destroys_itself> {
+class HoldingPageManager
+    : public engine::Behaviour,
+      public scene_singleton<HoldingPageManager, singleton_rule::second_destroys_itself> {
   public:
     static constexpr const char* component_type_name = "HoldingPageManager";
     static void describe(engine::Fields& f);

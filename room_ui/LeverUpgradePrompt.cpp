@@ -62,7 +62,8 @@ void LeverUpgradePrompt::ShowUpgradePrompt(const s_t_level& row) {
             picture->set_main_texture(item ? item_icon(*item) : nullptr);
         }
         engine::SceneObject* des = card.find("des");
-        if (auto* label = des ? des->get_component<engine::UILabel>() : nullptr) label->set_text(item ? item->name : "");
+        if (auto* label = des ? des->get_component<engine::UILabel>() : nullptr)
+            label->set_text(item ? item->name : "");
         card.set_active(true);
     }
     if (auto* grid = m_Grid->get_component<engine::UIGrid>()) {
@@ -85,8 +86,9 @@ void LeverUpgradePrompt::click(engine::SceneObject* button) {
     engine::logf("LeverUpgradePrompt: plays {}", script);
     auto m = std::make_shared<s_message>("play_director");
     const std::size_t second = script.find(',', comma + 1);
-    m->m_string = {script.substr(0, comma), script.substr(comma + 1, second == std::string::npos ? std::string::npos
-                                                                                                  : second - comma - 1)};
+    m->m_string = {
+        script.substr(0, comma),
+        script.substr(comma + 1, second == std::string::npos ? std::string::npos : second - comma - 1)};
     cmessage_center::post(std::move(m));
     if (HoldingPageManager* holder = HoldingPageManager::_instance.get()) holder->CloseAllGui();
 }

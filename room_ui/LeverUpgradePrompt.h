@@ -21,11 +21,11 @@ class LeverUpgradePrompt : public engine::Behaviour,
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-    s_t_level m_tmpe_level;                     // the row shown
-    engine::Ref<engine::SceneObject> m_gui;     // the prompt
-    engine::Ref<engine::SceneObject> m_Grid;    // holds the item cards
-    engine::Ref<engine::SceneObject> m_item;    // card template: "icon" (texture), "des" (label)
-    engine::Ref<engine::UILabel> m_LevelNum;    // the level line
+    s_t_level m_tmpe_level;                   // the row shown
+    engine::Ref<engine::SceneObject> m_gui;   // the prompt
+    engine::Ref<engine::SceneObject> m_Grid;  // holds the item cards
+    engine::Ref<engine::SceneObject> m_item;  // card template: "icon" (texture), "des" (label)
+    engine::Ref<engine::UILabel> m_LevelNum;  // the level line
 
     void ShowUpgradePrompt(const s_t_level& row);
     void click(engine::SceneObject* button);

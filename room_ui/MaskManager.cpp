@@ -7,7 +7,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/sprite.h"
 
-
 void MaskManager::describe(engine::Fields& f) {
     f.add("m_gui", &MaskManager::m_gui);
     f.add("m_speed", &MaskManager::m_speed);
@@ -29,7 +28,9 @@ void MaskManager::maskIn(callback done) {
     start_fade(1);
 }
 
-void MaskManager::maskOut() { start_fade(0); }
+void MaskManager::maskOut() {
+    start_fade(0);
+}
 
 void MaskManager::start_fade(float target) {
     m_alpha.y = target;
@@ -49,13 +50,16 @@ void MaskManager::message(const std::shared_ptr<s_message>& message) {
     float speed = 0;
     const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), speed);
     if (error != std::errc() || end != seconds.data() + seconds.size() || !(speed > 0)) {
-        engine::log_warningf("MaskManager: \"cam_mask\" speed \"{}\" is not a positive number; kept {}", seconds, m_speed);
+        engine::log_warningf("MaskManager: \"cam_mask\" speed \"{}\" is not a positive number; kept {}",
+                             seconds, m_speed);
     } else {
         m_speed = speed;
     }
     const std::string& mode = message->m_string[0];
-    if (mode == "black_in") maskIn();
-    else if (mode == "black_out") maskOut();
+    if (mode == "black_in")
+        maskIn();
+    else if (mode == "black_out")
+        maskOut();
 }
 
 void MaskManager::update() {

@@ -21,7 +21,7 @@
 class MaskManager : public engine::Behaviour,
                     public IMessage,
                     public scene_singleton<MaskManager, singleton_rule::first_stays> {
-public:
+  public:
     using callback = std::function<void()>;
 
     engine::Ref<engine::SceneObject> m_gui;  // the black sprite; inactive while the screen is clear
@@ -44,6 +44,6 @@ public:
 
     static void describe(engine::Fields& f);
 
-private:
+  private:
     void start_fade(float target);
 };

@@ -9,7 +9,7 @@ namespace room_ui::testing {
 namespace {
 
 class Mask : public RoomSceneTest {
-protected:
+  protected:
     void SetUp() override {
         RoomSceneTest::SetUp();
         mask = MaskManager::_instance.get();

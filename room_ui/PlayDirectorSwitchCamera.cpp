@@ -39,9 +39,11 @@ template <class T>
 void set_unit_field(engine::SceneObject& player, const char* field, const T& value) {
     engine::Component* model = player.get_component("unit");
     const engine::Field* f = model ? model->type().fields.find(field) : nullptr;
-    const engine::FieldKind want = std::is_same_v<T, engine::Quat> ? engine::FieldKind::Quat : engine::FieldKind::Vec3;
+    const engine::FieldKind want =
+        std::is_same_v<T, engine::Quat> ? engine::FieldKind::Quat : engine::FieldKind::Vec3;
     if (!f || f->is_list || f->element.kind != want) {
-        engine::log_warningf("PlayDirectorSwitchCamera: \"{}\" has no character model with {}", player.name(), field);
+        engine::log_warningf("PlayDirectorSwitchCamera: \"{}\" has no character model with {}", player.name(),
+                             field);
         return;
     }
     *static_cast<T*>(f->value_in(*model)) = value;
@@ -95,7 +97,8 @@ bool PlayDirectorSwitchCamera::switch_to(std::string_view name) {
 
 void PlayDirectorSwitchCamera::back_to_room_camera() {
     all_off();
-    if (CharacterCameraCtrl* rig = CharacterCameraCtrl::_instance.get()) make_photo_camera(rig->room_camera());
+    if (CharacterCameraCtrl* rig = CharacterCameraCtrl::_instance.get())
+        make_photo_camera(rig->room_camera());
 }
 
 void PlayDirectorSwitchCamera::message(const std::shared_ptr<s_message>& message) {

@@ -13,7 +13,7 @@ namespace room_ui::testing {
 namespace {
 
 class Receipt : public RoomSceneTest {
-protected:
+  protected:
     // The amount of every cell on the receipt, in order.
     static std::vector<std::string> cells() {
         std::vector<std::string> out;
@@ -31,7 +31,8 @@ TEST_F(Receipt, GrantsEachRewardInOrderAndSkipsWhatItCannotGrant) {
     const int diamonds = player.get_dia(), affection = player.GetGoodFeelingValue();
     const int shoes = std::max(player.get_item_num_json("30013"), 0);
 
-    page->ReceiveAward({{ReceiveAwardPage::kDiamonds, 50}, {ReceiveAwardPage::kAffection, 20}, {30013, 1}, {987654, 3}});
+    page->ReceiveAward(
+        {{ReceiveAwardPage::kDiamonds, 50}, {ReceiveAwardPage::kAffection, 20}, {30013, 1}, {987654, 3}});
     step();
     EXPECT_TRUE(shown("ui_root/receive_award/page"));
     EXPECT_EQ(cells(), (std::vector<std::string>{"x50", "x20", "x1"})) << "no row for 987654: skipped";

@@ -22,14 +22,18 @@ TEST_F(HeroineChoice, EachChoiceSeedsItsNameLookAndOnlyTheAbsentFaceSliders) {
     };
     const choice_case cases[] = {
         {"Mirel", "Mirel", {{"sz_15", 150001}, {"sz_16", 160002}, {"sz_17", 170001}, {"sz_5", 50001}}, true},
-        {"varra", "Varra", {{"sz_15", 7000002}, {"sz_16", 8000002}, {"sz_17", 9000001}, {"sz_18", 9000019}}, false},
+        {"varra",
+         "Varra",
+         {{"sz_15", 7000002}, {"sz_16", 8000002}, {"sz_17", 9000001}, {"sz_18", 9000019}},
+         false},
         {"someone", "Mirel", {}, false},
     };
     for (const choice_case& c : cases) {
         SCOPED_TRACE(c.button);
         game_player& player = game_player::_instance();
         engine::PrefStore& store = engine::prefs();
-        for (const char* key : {"editRoles3", "editRoles5", "editRoles6", "sz_5", "sz_15", "sz_16", "sz_17", "sz_18"}) {
+        for (const char* key :
+             {"editRoles3", "editRoles5", "editRoles6", "sz_5", "sz_15", "sz_16", "sz_17", "sz_18"}) {
             store.delete_key(key);
         }
         store.set_float("editRoles5", 0.9f);  // set by the player before

@@ -52,11 +52,11 @@ void SwitchOpenSceneCamera::click(engine::SceneObject* button) {
         // The room camera comes back behind the fade, as the scene camera came.
         fade_in();
         run(this, sys::DelayFunc(kCover, [self] {
-            for (PlayDirectorSwitchCamera* set : engine::find_components<PlayDirectorSwitchCamera>()) {
-                set->back_to_room_camera();
-            }
-            run(self.get(), sys::DelayFunc(kUncover, fade_out));
-        }));
+                for (PlayDirectorSwitchCamera* set : engine::find_components<PlayDirectorSwitchCamera>()) {
+                    set->back_to_room_camera();
+                }
+                run(self.get(), sys::DelayFunc(kUncover, fade_out));
+            }));
         return;
     }
     if (day_manager) {
@@ -66,10 +66,10 @@ void SwitchOpenSceneCamera::click(engine::SceneObject* button) {
     fade_in();
     const std::string name = button->name();
     run(this, sys::DelayFunc(kCover, [self, name] {
-        auto m = std::make_shared<s_message>("Switching_Scene_Camera");
-        m->m_string = {name};
-        cmessage_center::post(std::move(m));
-        if (TrainMainPage* room = TrainMainPage::_instance.get()) room->hidejumpGui();
-        run(self.get(), sys::DelayFunc(kUncover, fade_out));
-    }));
+            auto m = std::make_shared<s_message>("Switching_Scene_Camera");
+            m->m_string = {name};
+            cmessage_center::post(std::move(m));
+            if (TrainMainPage* room = TrainMainPage::_instance.get()) room->hidejumpGui();
+            run(self.get(), sys::DelayFunc(kUncover, fade_out));
+        }));
 }

@@ -58,7 +58,8 @@ void show(engine::SceneObject* object, bool on) {
 engine::DateTime game_date(int day) {
     if (ManagerCtrl* day_manager = ManagerCtrl::_instance.get()) return day_manager->GetGameDate(day);
     constexpr std::int64_t kTicksPerDay = 864'000'000'000;
-    const auto first = engine::DateTime::make(ManagerCtrl::TimeYear, ManagerCtrl::TimeMonth, ManagerCtrl::TimeDay);
+    const auto first =
+        engine::DateTime::make(ManagerCtrl::TimeYear, ManagerCtrl::TimeMonth, ManagerCtrl::TimeDay);
     return engine::DateTime::from_ticks(first.ticks() + kTicksPerDay * day);
 }
 
@@ -175,7 +176,8 @@ void TrainMainPage::UpdateDia() {
 void TrainMainPage::UpdateDia(bool isEffect) {
     if (isEffect) {
         if (m_dia) {
-            engine::SceneObject* counter = m_dia->object().parent() ? m_dia->object().parent() : &m_dia->object();
+            engine::SceneObject* counter =
+                m_dia->object().parent() ? m_dia->object().parent() : &m_dia->object();
             set_trigger(counter, "Trigger");
             m_dia->set_text(std::to_string(game_player::_instance().get_dia()));
         }
@@ -200,7 +202,8 @@ void TrainMainPage::UpdateErrand() {
     if (int(data.get_memoryLenght().size()) >= k) {
         const auto chapter = data.get_t_memory(k);
         if (chapter && chapter->m_islock >= 0) {
-            std::string line = fill_places(text_of("chapter_name15"), {std::to_string(chapter->m_id), text_of(chapter->m_slogan)});
+            std::string line = fill_places(text_of("chapter_name15"),
+                                           {std::to_string(chapter->m_id), text_of(chapter->m_slogan)});
             if (!HoldingPageManager::MemoryIslock(*chapter)) line = "[00FF00]" + line;
             m_errandLable->set_text(line);
             return;
@@ -329,7 +332,8 @@ void TrainMainPage::HideGui(engine::SceneObject* button) {
         if (auto* own = group->get_component<engine::TweenScale>()) own->reset_to_beginning();
         sys::add_scale_anim(*group, 0.3f, 1, 0, 0);
     }
-    if (engine::SceneObject* corner = object().find("BottomLeft")) sys::add_scale_anim(*corner, 0.3f, 1, 0, 0);
+    if (engine::SceneObject* corner = object().find("BottomLeft"))
+        sys::add_scale_anim(*corner, 0.3f, 1, 0, 0);
     if (room_rewards* rewards = room_neighbours::rewards.get()) rewards->HideAllObj();
     if (button) {
         if (auto* area = button->get_component<engine::UIBoxCollider>()) area->set_enabled(false);
@@ -343,7 +347,8 @@ void TrainMainPage::ShowGui() {
         if (auto* own = group->get_component<engine::TweenScale>()) own->reset_to_beginning();
         sys::add_scale_anim(*group, 0.3f, 0, 1, 0);
     }
-    if (engine::SceneObject* corner = object().find("BottomLeft")) sys::add_scale_anim(*corner, 0.3f, 0, 1, 0);
+    if (engine::SceneObject* corner = object().find("BottomLeft"))
+        sys::add_scale_anim(*corner, 0.3f, 0, 1, 0);
     if (room_rewards* rewards = room_neighbours::rewards.get()) rewards->ShowAllObj();
     if (engine::SceneObject* button = m_menu_but.get()) {
         auto* area = button->get_component<engine::UIBoxCollider>();

@@ -47,27 +47,27 @@ class TrainMainPage : public engine::Behaviour,
     static constexpr float kCollectRefresh = 10;
 
     // --- Fields, in the game's order ---
-    engine::Ref<engine::SceneObject> m_gui;       // the HUD root
-    engine::Ref<engine::SceneObject> m_guiDay;    // calendar tile: day of the month
-    engine::Ref<engine::SceneObject> m_guiMonth;  // calendar tile: month
-    engine::Ref<engine::UILabel> m_dia;           // diamonds; its parent flashes on a gain
-    engine::Ref<engine::UILabel> m_time;          // "HH:MM", with the clock on its object
-    engine::Ref<engine::UILabel> m_errandLable;   // the next chapter
-    engine::Ref<engine::SceneObject> m_JumpTime;  // countdown to the end of the task
-    engine::Ref<engine::SceneObject> m_feel;      // the affection level bar
-    engine::Ref<engine::SceneObject> m_OpenGui;   // the page opened last; the HUD never clears it
-    engine::Ref<engine::SceneObject> m_mood;      // mood icon
-    engine::Ref<engine::SceneObject> bt_Reward;   // idle-collection button
-    engine::Ref<engine::SceneObject> m_MenuRoot;  // the fold-out menu
-    engine::Ref<engine::SceneObject> m_menu_but;  // the menu button pressed last
-    std::string lever;                            // current level as text
-    s_t_level m_tmpe_level;                       // favor-table row of the current level
+    engine::Ref<engine::SceneObject> m_gui;                   // the HUD root
+    engine::Ref<engine::SceneObject> m_guiDay;                // calendar tile: day of the month
+    engine::Ref<engine::SceneObject> m_guiMonth;              // calendar tile: month
+    engine::Ref<engine::UILabel> m_dia;                       // diamonds; its parent flashes on a gain
+    engine::Ref<engine::UILabel> m_time;                      // "HH:MM", with the clock on its object
+    engine::Ref<engine::UILabel> m_errandLable;               // the next chapter
+    engine::Ref<engine::SceneObject> m_JumpTime;              // countdown to the end of the task
+    engine::Ref<engine::SceneObject> m_feel;                  // the affection level bar
+    engine::Ref<engine::SceneObject> m_OpenGui;               // the page opened last; the HUD never clears it
+    engine::Ref<engine::SceneObject> m_mood;                  // mood icon
+    engine::Ref<engine::SceneObject> bt_Reward;               // idle-collection button
+    engine::Ref<engine::SceneObject> m_MenuRoot;              // the fold-out menu
+    engine::Ref<engine::SceneObject> m_menu_but;              // the menu button pressed last
+    std::string lever;                                        // current level as text
+    s_t_level m_tmpe_level;                                   // favor-table row of the current level
     std::vector<engine::Ref<engine::SceneObject>> m_ui_list;  // HUD groups that scale away and back
-    bool isHideOrShow = true;                     // the HUD is shown by the hide/show toggle
-    bool isHideSwitchCamera = true;               // the camera panel's fold state
-    int add_dia = 0;                              // diamonds accrued at the last refresh
-    int fell_dia = 0;                             // affection accrued at the last refresh
-    float timing = 1;                             // seconds to the next collection refresh
+    bool isHideOrShow = true;                                 // the HUD is shown by the hide/show toggle
+    bool isHideSwitchCamera = true;                           // the camera panel's fold state
+    int add_dia = 0;                                          // diamonds accrued at the last refresh
+    int fell_dia = 0;                                         // affection accrued at the last refresh
+    float timing = 1;                                         // seconds to the next collection refresh
 
     // --- Life ---
     void awake() override;

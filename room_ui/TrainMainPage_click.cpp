@@ -21,14 +21,15 @@
 namespace {
 
 // The guide's hint for the first type of the current task.
-const std::map<int, const char*> kHints = {{2, "waltman_hint05"}, {4, "waltman_hint08"}, {5, "waltman_hint01"},
-                                           {8, "waltman_hint03"}, {9, "waltman_hint09"}, {12, "waltman_hint11"}};
+const std::map<int, const char*> kHints = {{2, "waltman_hint05"}, {4, "waltman_hint08"},
+                                           {5, "waltman_hint01"}, {8, "waltman_hint03"},
+                                           {9, "waltman_hint09"}, {12, "waltman_hint11"}};
 
 // Why there is no gift now, by the schedule type she is busy with.
 const std::map<int, const char*> kGiftNotices = {
-    {1, "gift_notice01"}, {2, "gift_notice08"},  {3, "gift_notice02"},  {4, "gift_notice05"}, {5, "gift_notice03"},
-    {6, "gift_notice03"}, {7, "gift_notice02"},  {8, "gift_notice04"},  {9, "gift_notice05"}, {10, "gift_notice07"},
-    {12, "gift_notice08"}, {13, "gift_notice10"}};
+    {1, "gift_notice01"}, {2, "gift_notice08"},  {3, "gift_notice02"},  {4, "gift_notice05"},
+    {5, "gift_notice03"}, {6, "gift_notice03"},  {7, "gift_notice02"},  {8, "gift_notice04"},
+    {9, "gift_notice05"}, {10, "gift_notice07"}, {12, "gift_notice08"}, {13, "gift_notice10"}};
 
 constexpr int kLeisure = 11;
 
@@ -130,7 +131,8 @@ void TrainMainPage::gift_button() {
         speak("gift_notice09", true);
         return;
     }
-    if (!store.has_key(day_keys::now_schedule_type) || store.get_int(day_keys::now_schedule_type) == kLeisure) {
+    if (!store.has_key(day_keys::now_schedule_type) ||
+        store.get_int(day_keys::now_schedule_type) == kLeisure) {
         if (sys* hub = sys::_instance.get()) hub->m_pause = false;
         ShowjumpGui();
         open_page(int(room_page::gift_room), true);
@@ -155,7 +157,8 @@ void TrainMainPage::folderEvent(engine::SceneObject* button) {
         const auto dialogs = engine::find_components<select_dialog_box>();
         if (dialogs.empty()) return;
         dialogs.front()->openSelectDialogBox(
-            text_of("button_know04"), text_of("prompt_list2"), text_of("button_know02"), text_of("button_know03"),
+            text_of("button_know04"), text_of("prompt_list2"), text_of("button_know02"),
+            text_of("button_know03"),
             [hud] {
                 if (room_designs* d = room_neighbours::designs.get()) d->openMakeupDialog(hud.get());
             },

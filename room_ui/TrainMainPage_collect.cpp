@@ -133,7 +133,8 @@ void TrainMainPage::RequestOfflineRewardAds(int dia, int fell) {
 
 void TrainMainPage::collect_ad_end() {
     if (m_collect_ad != collect_ad::watched) {
-        engine::log_warning("TrainMainPage: \"PlayerCollectAdsEnd\" without a watched collection ad; nothing is paid");
+        engine::log_warning(
+            "TrainMainPage: \"PlayerCollectAdsEnd\" without a watched collection ad; nothing is paid");
         return;
     }
     m_collect_ad = collect_ad::none;

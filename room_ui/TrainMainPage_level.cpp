@@ -63,7 +63,8 @@ void TrainMainPage::UpdateLevel() {
     };
     auto set_fill = [bar](float value) {
         engine::SceneObject* o = bar ? bar->find("BG/bg_schedule") : nullptr;
-        if (auto* progress = o ? o->get_component<engine::UIProgressBar>() : nullptr) progress->set_value(value);
+        if (auto* progress = o ? o->get_component<engine::UIProgressBar>() : nullptr)
+            progress->set_value(value);
     };
 
     const s_t_level& first = rows.front();
@@ -104,7 +105,8 @@ void TrainMainPage::UpdateLevel() {
         const auto rating = game_data::_instance().get_object_res<engine::Prefab>(kAppRating);
         if (!rating) {
             // Without the rating prompt its close never comes; the level's own prompt shows now.
-            engine::log_warningf("TrainMainPage: no rating prompt \"{}\"; the level-up prompt shows at once", kAppRating);
+            engine::log_warningf("TrainMainPage: no rating prompt \"{}\"; the level-up prompt shows at once",
+                                 kAppRating);
             UpgradePrompt();
             return;
         }
@@ -123,7 +125,8 @@ void TrainMainPage::UpgradePrompt() {
     (void)start_task(ManagerCtrl::DelayFunc(0.2f, [] {
         if (sys* hub = sys::_instance.get()) hub->play_sound("sound/Others/tapwindows");
     }));
-    if (LeverUpgradePrompt* prompt = LeverUpgradePrompt::_instance.get()) prompt->ShowUpgradePrompt(m_tmpe_level);
+    if (LeverUpgradePrompt* prompt = LeverUpgradePrompt::_instance.get())
+        prompt->ShowUpgradePrompt(m_tmpe_level);
 }
 
 void TrainMainPage::HightFeelGUI(int depth) {
@@ -135,7 +138,8 @@ void TrainMainPage::LowerFeelGUI(int depth) {
     HightFeelGUI(depth);
     engine::PrefStore& store = engine::prefs();
     const int level = GetNowLever();
-    if (store.get_int(room_keys::prompted_level, 0) < level && !super_reward_game_shown() && level != kRatingLevel) {
+    if (store.get_int(room_keys::prompted_level, 0) < level && !super_reward_game_shown() &&
+        level != kRatingLevel) {
         store.set_int(room_keys::prompted_level, level);
         UpgradePrompt();
     }

@@ -57,7 +57,7 @@ struct stand_in_rewards : room_rewards {
 stand_in_rewards* g_rewards = nullptr;
 
 class RoomScreen : public RoomSceneTest {
-protected:
+  protected:
     void SetUp() override {
         RoomSceneTest::SetUp();
         page = TrainMainPage::_instance.get();
@@ -68,7 +68,8 @@ protected:
         step();
     }
     void TearDown() override {
-        for (std::size_t p = 0; p < std::size_t(room_page::count); ++p) room_pages::plug(room_page(p), nullptr);
+        for (std::size_t p = 0; p < std::size_t(room_page::count); ++p)
+            room_pages::plug(room_page(p), nullptr);
         room_neighbours::rewards.plug(nullptr);
         g_rewards = nullptr;
         RoomSceneTest::TearDown();
@@ -98,7 +99,10 @@ TEST_F(RoomScreen, TheClockShowsHoursAndMinutesAndTurnsItsHands) {
         page->updateShowTime(c.seconds);
         EXPECT_EQ(text(std::string(kHud) + "/TopRight/bt_Time/time"), c.text);
         const auto angle = [&](const char* hand) {
-            return find_any(std::string(kHud) + "/TopRight/bt_Time/face/" + hand)->transform().local_euler_angles().z;
+            return find_any(std::string(kHud) + "/TopRight/bt_Time/face/" + hand)
+                ->transform()
+                .local_euler_angles()
+                .z;
         };
         EXPECT_NEAR(std::remainder(angle("hour") - c.hour_angle, 360.0f), 0, 0.01f);
         EXPECT_NEAR(std::remainder(angle("minute") - c.minute_angle, 360.0f), 0, 0.01f);
@@ -112,10 +116,14 @@ TEST_F(RoomScreen, EveryPageButtonOpensItsPageOverTheScreenOrSaysItIsNotOpenYet)
         bool remembered;  // the page becomes m_OpenGui
     };
     const button_case cases[] = {
-        {"Right/bt_shop", room_page::shop, true},          {"Right/bt_lockers", room_page::backpack, true},
-        {"Right/bt_mystrcal", room_page::mystery_shop, true}, {"TopRight/dia/bt_masonry", room_page::recharge, false},
-        {"TopRight/bt_Time", room_page::itinerary, true},  {"TopRight/bt_calendar", room_page::calendar, true},
-        {"TopLeft/bt_mood", room_page::mood, false},       {"BottomRight/bt_status", room_page::attributes, false},
+        {"Right/bt_shop", room_page::shop, true},
+        {"Right/bt_lockers", room_page::backpack, true},
+        {"Right/bt_mystrcal", room_page::mystery_shop, true},
+        {"TopRight/dia/bt_masonry", room_page::recharge, false},
+        {"TopRight/bt_Time", room_page::itinerary, true},
+        {"TopRight/bt_calendar", room_page::calendar, true},
+        {"TopLeft/bt_mood", room_page::mood, false},
+        {"BottomRight/bt_status", room_page::attributes, false},
     };
     engine::SceneObject& stand_in = make_object("stand_in_page");
     stand_in_pages::page = &stand_in;
@@ -165,7 +173,9 @@ TEST_F(RoomScreen, TheCollectionButtonsOpenTheirPopupAndCloseBackToTheScreen) {
 TEST_F(RoomScreen, TheLevelBarFillsAcrossALevelAndEachLevelPromptsOnceAcrossRestarts) {
     game_player& player = game_player::_instance();
     const std::string bar = std::string(kHud) + "/TopLeft/feel/BG/";
-    auto fill = [&] { return find_any(bar + "bg_schedule")->get_component<engine::UIProgressBar>()->value(); };
+    auto fill = [&] {
+        return find_any(bar + "bg_schedule")->get_component<engine::UIProgressBar>()->value();
+    };
     player.SetGoodFeelingValue(50);
     page->UpdateDia();
     EXPECT_EQ(page->GetNowLever(), 1);
@@ -199,12 +209,13 @@ TEST_F(RoomScreen, TheTaskCountdownRunsToTheEndOfTheTask) {
     ManagerCtrl& day = make_object("ManagerCtrl").add_component<ManagerCtrl>();
     step();
     day.m_now_task.m_end_time = 36000;  // 10:00
-    day.StartGame();  // normal play
+    day.StartGame();                    // normal play
     page->m_JumpTime->set_active(true);
     page->JumpNodeShowTime(32400 - 61);  // 08:58:59
     step();
     const std::string cells = std::string(kHud) + "/jump_time/bg_time/";
-    EXPECT_EQ(text(cells + "Hours") + ":" + text(cells + "Minutes") + ":" + text(cells + "second"), "01:01:01");
+    EXPECT_EQ(text(cells + "Hours") + ":" + text(cells + "Minutes") + ":" + text(cells + "second"),
+              "01:01:01");
 }
 
 TEST_F(RoomScreen, TheCollectionAdPaysThreeTimesOnceAndOnlyForAWatchedRequest) {

@@ -5,6 +5,6 @@
 #include "engine/scene/component.h"
 
 class button_lock : public engine::Behaviour {
-public:
+  public:
     void on_enable() override;
 };

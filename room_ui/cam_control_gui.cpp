@@ -48,8 +48,10 @@ void cam_control_gui::cam_control() {
         engine::Vec3 p = cam->local_position();
         // A bound stops its own direction only: a camera already past it is not pulled back.
         const float next = p[axis] + by;
-        if (by < 0) p[axis] = next < low ? std::min(p[axis], low) : next;
-        else p[axis] = next > high ? std::max(p[axis], high) : next;
+        if (by < 0)
+            p[axis] = next < low ? std::min(p[axis], low) : next;
+        else
+            p[axis] = next > high ? std::max(p[axis], high) : next;
         cam->set_local_position(p);
     };
     auto turn_root = [root](float degrees) {

@@ -12,14 +12,18 @@ void keyboard::describe(engine::Fields& f) {
     f.add("m_common", &keyboard::m_common);
 }
 
-void keyboard::describe_methods(engine::Methods& m) { m.add("key", &keyboard::key); }
+void keyboard::describe_methods(engine::Methods& m) {
+    m.add("key", &keyboard::key);
+}
 
 void keyboard::start() {
     cmessage_center::join(this);
     object().set_active(false);  // hidden, still listening, until "show_keyboard"
 }
 
-void keyboard::on_destroy() { cmessage_center::leave(this); }
+void keyboard::on_destroy() {
+    cmessage_center::leave(this);
+}
 
 void keyboard::message(const std::shared_ptr<s_message>& message) {
     if (message->m_type != sys::kKeyboardKey) return;

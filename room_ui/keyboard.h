@@ -16,9 +16,9 @@ class UILabel;
 }
 
 class keyboard : public engine::Behaviour, public IMessage {
-public:
-    engine::Ref<engine::UILabel> m_input;      // the label being edited
-    engine::Ref<engine::UILabel> m_show_text;  // the text typed so far
+  public:
+    engine::Ref<engine::UILabel> m_input;       // the label being edited
+    engine::Ref<engine::UILabel> m_show_text;   // the text typed so far
     engine::Ref<engine::SceneObject> m_common;  // hidden while the keyboard is open
 
     // Every key button reports here with itself.
@@ -32,7 +32,7 @@ public:
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-private:
+  private:
     void open(engine::UILabel& label);
     void set_typed(std::string text);
 };

@@ -8,7 +8,7 @@ namespace room_ui::testing {
 namespace {
 
 class Keyboard : public RoomSceneTest {
-protected:
+  protected:
     engine::UILabel& edited() {
         engine::SceneObject& o = make_object("name_field");
         auto& label = o.add_component<engine::UILabel>();

@@ -15,7 +15,7 @@ class main_gui : public engine::Behaviour, public scene_singleton<main_gui, sing
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-    bool isShow = true;                              // the notice has not shown yet
+    bool isShow = true;                               // the notice has not shown yet
     engine::Ref<engine::SceneObject> m_selectedMode;  // the view shown last
 
     void OpenMainVive();

@@ -5,7 +5,7 @@
 #include "engine/scene/fields.h"
 
 class mySetWidth : public engine::Behaviour {
-public:
+  public:
     float m_Screenscale = 1;  // share of the screen width
 
     void start() override;

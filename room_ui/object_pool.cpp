@@ -11,7 +11,6 @@
 #include "engine/tween/tweens.h"
 #include "room_ui/tag.h"
 
-
 namespace {
 
 // Exact type checks: cheaper than casting every component, and pools return often.
@@ -56,7 +55,9 @@ object_pool::object_pool()
                 {"ui/shop_card", 30},
                 {"ui/shop_card_wide", 10}} {}
 
-void object_pool::describe(engine::Fields& f) { f.add("m_object_pool_panel", &object_pool::m_object_pool_panel); }
+void object_pool::describe(engine::Fields& f) {
+    f.add("m_object_pool_panel", &object_pool::m_object_pool_panel);
+}
 
 void object_pool::awake() {
     (void)claim_instance();
@@ -95,7 +96,9 @@ engine::SceneObject* object_pool::clone_template(const std::string& name) {
     return &engine::instantiate(*prefab);
 }
 
-engine::SceneObject* object_pool::create_normal(const std::string& name) { return clone_template(name); }
+engine::SceneObject* object_pool::create_normal(const std::string& name) {
+    return clone_template(name);
+}
 
 engine::SceneObject* object_pool::create(const std::string& name) {
     const auto pool = m_pools.find(name);
@@ -150,6 +153,7 @@ void object_pool::remove(engine::SceneObject* obj) {
 int object_pool::idle_count(const std::string& name) const {
     const auto pool = m_pools.find(name);
     if (pool == m_pools.end()) return 0;
-    return static_cast<int>(std::count_if(pool->second.begin(), pool->second.end(),
-                                          [](const engine::Ref<engine::SceneObject>& o) { return o != nullptr; }));
+    return static_cast<int>(
+        std::count_if(pool->second.begin(), pool->second.end(),
+                      [](const engine::Ref<engine::SceneObject>& o) { return o != nullptr; }));
 }

@@ -22,8 +22,7 @@ class tag;
 
 // The pool of the running scene is _instance; a later pool replaces an earlier one.
 class object_pool : public engine::Behaviour, public scene_singleton<object_pool, singleton_rule::last_wins> {
-public:
-
+  public:
     object_pool();
 
     // Pool name -> clones made in advance, in the order the pools are filled.
@@ -33,7 +32,8 @@ public:
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
-    std::unordered_map<std::string, std::deque<engine::Ref<engine::SceneObject>>, name_hash, std::equal_to<>> m_pools;
+    std::unordered_map<std::string, std::deque<engine::Ref<engine::SceneObject>>, name_hash, std::equal_to<>>
+        m_pools;
     engine::Ref<engine::SceneObject> m_object_pool_panel;  // where idle clones wait
 
     // An idle clone, a new marked clone, or (without a pool of that name) a plain clone; null when
@@ -58,7 +58,7 @@ public:
 
     static void describe(engine::Fields& f);
 
-private:
+  private:
     engine::SceneObject* clone_template(const std::string& name);
     // Parks a marked object in its pool; false when it has no mark naming a pool.
     bool park(engine::SceneObject& obj, tag* mark);

@@ -18,7 +18,7 @@ namespace room_ui::testing {
 namespace {
 
 class ObjectPool : public RoomSceneTest {
-protected:
+  protected:
     void SetUp() override {
         RoomSceneTest::SetUp();
         pool = object_pool::_instance.get();
@@ -161,7 +161,7 @@ TEST_F(ObjectPool, AMissingTemplateGivesNullAndSaysSo) {
 }
 
 class PagedView : public RoomSceneTest {
-protected:
+  protected:
     void SetUp() override {
         RoomSceneTest::SetUp();
         engine::SceneObject& holder = make_object("pages");

@@ -12,9 +12,13 @@ void prompt_dialog_box::describe(engine::Fields& f) {
     f.add("m_hide_time", &prompt_dialog_box::m_hide_time);
 }
 
-void prompt_dialog_box::start() { cmessage_center::join(this); }
+void prompt_dialog_box::start() {
+    cmessage_center::join(this);
+}
 
-void prompt_dialog_box::on_destroy() { cmessage_center::leave(this); }
+void prompt_dialog_box::on_destroy() {
+    cmessage_center::leave(this);
+}
 
 void prompt_dialog_box::message(const std::shared_ptr<s_message>& message) {
     if (message->m_type == sys::kPromptDialogKey) {

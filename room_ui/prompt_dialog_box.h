@@ -11,7 +11,7 @@
 #include "engine/scene/ref.h"
 
 class prompt_dialog_box : public engine::Behaviour, public IMessage {
-public:
+  public:
     engine::Ref<engine::SceneObject> m_speak_text;  // the notice; its child "Label" holds the text
     float m_hide_time = 0;                          // seconds until the notice hides; 0 when idle
 
@@ -23,6 +23,6 @@ public:
 
     static void describe(engine::Fields& f);
 
-private:
+  private:
     void show(const std::string& text);
 };

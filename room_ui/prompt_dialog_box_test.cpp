@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kNotice = "ui_root/prompt/speak_text";
 
 class PromptDialog : public RoomSceneTest {
-protected:
+  protected:
     float rise() { return find_any(kNotice)->transform().local_position().y; }
     float alpha() { return find_any(kNotice)->get_component<engine::UISprite>()->alpha(); }
 };

@@ -57,7 +57,8 @@ TEST_F(RoomCameras, ASceneCameraComesBehindTheFadeWithTheDayPausedAndTheRoomCame
     engine::Camera* room_camera = photo->m_PhotoCamera.get();
     engine::SceneObject* bed = find_any("scene_cameras/bed_camera");
     ASSERT_NE(bed, nullptr);
-    auto* panel = find_any("ui_root/room_screen/gui/BottomRight/bt_SwitchCamera")->get_component<SwitchOpenSceneCamera>();
+    auto* panel = find_any("ui_root/room_screen/gui/BottomRight/bt_SwitchCamera")
+                      ->get_component<SwitchOpenSceneCamera>();
     ASSERT_NE(panel, nullptr);
     MaskManager* mask = MaskManager::_instance.get();
     ASSERT_NE(mask, nullptr);

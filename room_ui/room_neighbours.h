@@ -36,7 +36,7 @@ enum class room_page : std::size_t {
 };
 
 class room_pages {
-public:
+  public:
     // Opens the page over the caller and returns it, or null when it did not open.
     using opener = engine::SceneObject* (*)(engine::SceneObject* caller);
     static void plug(room_page page, opener open) { s_openers[std::size_t(page)] = open; }
@@ -46,13 +46,13 @@ public:
     // The prompt a button gives for a page that is not there yet (the language text "label_not_open").
     static void say_not_open();
 
-private:
+  private:
     static inline std::array<opener, std::size_t(room_page::count)> s_openers{};
 };
 
 // The idle collection and the reward bubbles (RandomReward_gui, RandomRewardManager, GoodSuperRandom).
 class room_rewards {
-public:
+  public:
     virtual ~room_rewards() = default;
     // Claims what has accrued (it may offer the three-times ad through TrainMainPage.RequestCollectAds).
     virtual void ClickCollect() = 0;
@@ -76,7 +76,7 @@ public:
 
 // The photo mode (PhotoManager).
 class room_photo_mode {
-public:
+  public:
     virtual ~room_photo_mode() = default;
     virtual void OpenPhotoCam(engine::SceneObject* caller) = 0;
     virtual void ClosePhotoCam() = 0;
@@ -84,7 +84,7 @@ public:
 
 // The design files of the makeup page, for the test build's file menu (TrainMainPage.folderEvent).
 class room_designs {
-public:
+  public:
     virtual ~room_designs() = default;
     virtual void initMakeup() = 0;
     virtual void openMakeupDialog(engine::SceneObject* caller) = 0;
@@ -95,14 +95,14 @@ public:
 
 // The album-unlock popup (AlbumShaer); true when it showed the picture.
 class room_album {
-public:
+  public:
     virtual ~room_album() = default;
     virtual bool ShowAlbumMessage(const s_t_value& picture) = 0;
 };
 
 // The itinerary page's other entry points (strokePage), which scripts reach through the room screen.
 class room_itinerary {
-public:
+  public:
     virtual ~room_itinerary() = default;
     virtual void CloseGuo() = 0;
     virtual void OpenItemPage(int task) = 0;
@@ -111,7 +111,7 @@ public:
 
 // The display mode (show_mode): the augmented-reality view is on.
 class room_display_mode {
-public:
+  public:
     virtual ~room_display_mode() = default;
     [[nodiscard]] virtual bool m_bIsArMode() const = 0;
 };

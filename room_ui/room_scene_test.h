@@ -35,14 +35,14 @@ struct BusListener : engine::Behaviour, IMessage {
 };
 
 class RoomSceneTest : public engine::testing::UITest {
-protected:
+  protected:
     void SetUp() override {
         engine::register_scene_components();
         engine::register_ui_components();
         engine::register_tween_components();
         register_core_components();
         register_room_ui_components();
-        register_extras_components();  // the mini-game panel the room carries hides itself
+        register_extras_components();    // the mini-game panel the room carries hides itself
         register_services_components();  // the room's ad controller and its providers
         // Short videos that play to the end; a test that wants another outcome sets it.
         standins::current_settings().ads = standins::ad_outcome::completed;

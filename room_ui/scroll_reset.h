@@ -4,6 +4,6 @@
 #include "engine/scene/component.h"
 
 class scroll_reset : public engine::Behaviour {
-public:
+  public:
     void on_enable() override;
 };

@@ -10,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
-
 namespace {
 
 void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
@@ -54,7 +53,9 @@ void select_dialog_box::describe(engine::Fields& f) {
     f.add("m_blocker", &select_dialog_box::m_blocker);
 }
 
-void select_dialog_box::describe_methods(engine::Methods& m) { m.add("click", &select_dialog_box::click); }
+void select_dialog_box::describe_methods(engine::Methods& m) {
+    m.add("click", &select_dialog_box::click);
+}
 
 void select_dialog_box::awake() {
     (void)claim_instance();
@@ -68,8 +69,10 @@ void select_dialog_box::on_destroy() {
 void select_dialog_box::message(const std::shared_ptr<s_message>& message) {
     if (message->m_type == sys::kSelectDialogKey)
         show_select_dialog(*message);
-    else if (message->m_type == "noviceTutorial_dialog") noviceTutorial_dialog(*message);
-    else if (message->m_type == "hide_select_dialog" && may_replace("\"hide_select_dialog\"")) set_active(m_gui, false);
+    else if (message->m_type == "noviceTutorial_dialog")
+        noviceTutorial_dialog(*message);
+    else if (message->m_type == "hide_select_dialog" && may_replace("\"hide_select_dialog\""))
+        set_active(m_gui, false);
 }
 
 bool select_dialog_box::may_replace(std::string_view what) const {
@@ -89,8 +92,9 @@ void select_dialog_box::show_select_dialog(const s_message& request) {
     const bool two_buttons = objects == 2 || objects == 3;
     const std::size_t strings_needed = two_buttons ? 4 : 3;
     if (objects == 0 || request.m_string.size() < strings_needed) {
-        engine::log_warningf("select_dialog_box: \"show_select_dialog\" with {} texts and {} objects shows nothing",
-                             request.m_string.size(), objects);
+        engine::log_warningf(
+            "select_dialog_box: \"show_select_dialog\" with {} texts and {} objects shows nothing",
+            request.m_string.size(), objects);
         return;
     }
     const bool answer_required = !two_buttons && !request.m_bools.empty() && request.m_bools[0];
@@ -111,7 +115,8 @@ void select_dialog_box::show_select_dialog(const s_message& request) {
 
 void select_dialog_box::noviceTutorial_dialog(const s_message& request) {
     if (request.m_string.size() < 3) {
-        engine::log_warning("select_dialog_box: \"noviceTutorial_dialog\" needs a title, a body and a script");
+        engine::log_warning(
+            "select_dialog_box: \"noviceTutorial_dialog\" needs a title, a body and a script");
         return;
     }
     const std::string& script = request.m_string[2];

@@ -33,7 +33,7 @@ class UILabel;
 class select_dialog_box : public engine::Behaviour,
                           public IMessage,
                           public scene_singleton<select_dialog_box, singleton_rule::first_stays> {
-public:
+  public:
     engine::Ref<engine::SceneObject> m_gui;
     engine::Ref<engine::UILabel> m_title;
     engine::Ref<engine::UILabel> m_des;
@@ -51,11 +51,12 @@ public:
 
     using callback = std::function<void()>;
     // Two buttons with callbacks; either callback may be empty.
-    void openSelectDialogBox(const std::string& title, const std::string& content, const std::string& yesLabel,
-                             const std::string& noLabel, callback yesCallback, callback noCallback);
+    void openSelectDialogBox(const std::string& title, const std::string& content,
+                             const std::string& yesLabel, const std::string& noLabel, callback yesCallback,
+                             callback noCallback);
     // The single button with a callback.
-    void openSelectDialogBox(const std::string& title, const std::string& content, const std::string& yesLabel,
-                             callback yesCallback);
+    void openSelectDialogBox(const std::string& title, const std::string& content,
+                             const std::string& yesLabel, callback yesCallback);
 
     // Every button of the dialog reports here, by its object name: "ok", "no" or "close".
     void click(engine::SceneObject* button);
@@ -70,7 +71,7 @@ public:
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-private:
+  private:
     void show_select_dialog(const s_message& request);
     void noviceTutorial_dialog(const s_message& request);
     void show(const std::string& title, const std::string& content);

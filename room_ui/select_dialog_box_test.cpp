@@ -32,7 +32,12 @@ TEST_F(SelectDialog, EachRequestLayoutShowsItsButtons) {
         {"one object, a refuse text too", {"提示", "正文", "确定", "取消"}, 1, false, "确定", ""},
         {"short form", {"提示", "正文", "好"}, 1, false, "好", ""},
         {"yes and no", {"充值", "钻石不足", "去充值", "取消"}, 2, true, "去充值", "取消"},
-        {"yes, no and a page", {"充值", "钻石不足", "去充值", "取消", "30", "裙子"}, 3, true, "去充值", "取消"},
+        {"yes, no and a page",
+         {"充值", "钻石不足", "去充值", "取消", "30", "裙子"},
+         3,
+         true,
+         "去充值",
+         "取消"},
         {"more than three objects", {"t", "c", "a", "r"}, 4, false, "a", ""},
     };
     for (const Case& c : cases) {
@@ -47,7 +52,8 @@ TEST_F(SelectDialog, EachRequestLayoutShowsItsButtons) {
         EXPECT_EQ(shown("ui_root/select_dialog/gui/single/ok"), !c.two_buttons);
         EXPECT_EQ(shown("ui_root/select_dialog/gui/double/ok"), c.two_buttons);
         EXPECT_EQ(shown("ui_root/select_dialog/gui/double/no"), c.two_buttons);
-        const char* ok = c.two_buttons ? "ui_root/select_dialog/gui/double/ok/Label" : "ui_root/select_dialog/gui/single/ok/Label";
+        const char* ok = c.two_buttons ? "ui_root/select_dialog/gui/double/ok/Label"
+                                       : "ui_root/select_dialog/gui/single/ok/Label";
         EXPECT_EQ(text(ok), c.ok_label);
         if (c.two_buttons) {
             EXPECT_EQ(text("ui_root/select_dialog/gui/double/no/Label"), c.no_label);
@@ -70,14 +76,41 @@ TEST_F(SelectDialog, TheHubsBuildersArriveWithTheirButtons) {
     auto yes = [] { return std::make_shared<s_message>("yes"); };
     auto no = [] { return std::make_shared<s_message>("no"); };
     const std::vector<Case> cases = {
-        {"refuse text but no noEvent: one button", [&] { sys::Select_dialog_box("提示", "正文", "确定", "取消", yes(), nullptr); },
-         false, "确定", "", {"yes"}, {}},
-        {"yes and no", [&] { sys::Select_dialog_box("提示", "正文", "确定", "取消", yes(), no()); }, true, "确定", "取消", {"yes"}, {"no"}},
-        {"with cost and item name", [&] { sys::Select_dialog_box("购买", "买吗", "买", "不买", yes(), no(), "30", "裙子"); },
-         true, "买", "不买", {"yes"}, {"no"}},
-        {"short form with an expression and no event", [&] { sys::Select_dialog_box("提示", "时间到了", "确定", nullptr, 3); },
-         false, "确定", "", {}, {}},
-        {"purchase form", [&] { sys::Buy_dialog_box("购买", "买吗", "买", "不买", yes(), no()); }, true, "买", "不买", {"yes"}, {"no"}},
+        {"refuse text but no noEvent: one button",
+         [&] { sys::Select_dialog_box("提示", "正文", "确定", "取消", yes(), nullptr); },
+         false,
+         "确定",
+         "",
+         {"yes"},
+         {}},
+        {"yes and no",
+         [&] { sys::Select_dialog_box("提示", "正文", "确定", "取消", yes(), no()); },
+         true,
+         "确定",
+         "取消",
+         {"yes"},
+         {"no"}},
+        {"with cost and item name",
+         [&] { sys::Select_dialog_box("购买", "买吗", "买", "不买", yes(), no(), "30", "裙子"); },
+         true,
+         "买",
+         "不买",
+         {"yes"},
+         {"no"}},
+        {"short form with an expression and no event",
+         [&] { sys::Select_dialog_box("提示", "时间到了", "确定", nullptr, 3); },
+         false,
+         "确定",
+         "",
+         {},
+         {}},
+        {"purchase form",
+         [&] { sys::Buy_dialog_box("购买", "买吗", "买", "不买", yes(), no()); },
+         true,
+         "买",
+         "不买",
+         {"yes"},
+         {"no"}},
     };
     for (const Case& c : cases) {
         for (const bool press_ok : {true, false}) {
@@ -95,7 +128,8 @@ TEST_F(SelectDialog, TheHubsBuildersArriveWithTheirButtons) {
                 EXPECT_EQ(text("ui_root/select_dialog/gui/single/ok/Label"), c.ok_label);
             }
             listener->heard.clear();
-            press(c.two_buttons ? (press_ok ? "ui_root/select_dialog/gui/double/ok" : "ui_root/select_dialog/gui/double/no")
+            press(c.two_buttons ? (press_ok ? "ui_root/select_dialog/gui/double/ok"
+                                            : "ui_root/select_dialog/gui/double/no")
                                 : "ui_root/select_dialog/gui/single/ok");
             EXPECT_EQ(listener->keys(), press_ok ? c.on_ok : c.on_no);
             EXPECT_FALSE(shown(kGui));
@@ -106,7 +140,8 @@ TEST_F(SelectDialog, TheHubsBuildersArriveWithTheirButtons) {
 TEST_F(SelectDialog, TheDiamondShortageDialogBringsTheCallerBackOnNo) {
     engine::SceneObject& shop = make_object("shop_page");
     shop.set_active(false);
-    game_data::_instance().m_distribution_channel = channel_android_google;  // a channel that offers the top-up
+    game_data::_instance().m_distribution_channel =
+        channel_android_google;  // a channel that offers the top-up
     game_player& player = game_player::_instance();
     player.set_dia(0);
     EXPECT_FALSE(player.isDiaEnough(100, shop.ref(), nullptr, "go_recharge", "stay"));
@@ -120,7 +155,8 @@ TEST_F(SelectDialog, TheDiamondShortageDialogBringsTheCallerBackOnNo) {
 }
 
 TEST_F(SelectDialog, APlayersTapOnTheButtonPostsTheAnswer) {
-    post(msg("show_select_dialog", {"t", "c", "a", "r"}, {std::make_shared<s_message>("yes"), std::make_shared<s_message>("no")}));
+    post(msg("show_select_dialog", {"t", "c", "a", "r"},
+             {std::make_shared<s_message>("yes"), std::make_shared<s_message>("no")}));
     listener->heard.clear();
     auto* no = find("ui_root/select_dialog/gui/double/no")->get_component<engine::UIBoxCollider>();
     click_at(no->ui_centre());  // the button lies above the dialog's own hit area
@@ -175,7 +211,8 @@ TEST_F(SelectDialog, EmptyEntriesOnlyClose) {
 }
 
 TEST_F(SelectDialog, AHiddenDialogsMessagesGiveWayToTheNextRequest) {
-    post(msg("show_select_dialog", {"t", "c", "a", "r"}, {std::make_shared<s_message>("old_yes"), std::make_shared<s_message>("old_no")}));
+    post(msg("show_select_dialog", {"t", "c", "a", "r"},
+             {std::make_shared<s_message>("old_yes"), std::make_shared<s_message>("old_no")}));
     post(msg("hide_select_dialog"));
     EXPECT_FALSE(shown(kGui));
     post(msg("show_select_dialog", {"t", "c", "a"}, {std::make_shared<s_message>("new_yes")}));
@@ -203,8 +240,9 @@ TEST_F(SelectDialog, DirectFormsRunTheirCallbacksAndHideTheCommonRoot) {
     auto* dialog = select_dialog_box::_instance.get();
     ASSERT_NE(dialog, nullptr);
     std::vector<std::string> calls;
-    dialog->openSelectDialogBox("删除", "删除这个设计？", "删除", "保留", [&] { calls.push_back("yes"); },
-                                [&] { calls.push_back("no"); });
+    dialog->openSelectDialogBox(
+        "删除", "删除这个设计？", "删除", "保留", [&] { calls.push_back("yes"); },
+        [&] { calls.push_back("no"); });
     EXPECT_TRUE(shown(kGui));
     EXPECT_FALSE(shown("ui_root/common"));
     EXPECT_EQ(text("ui_root/select_dialog/gui/double/no/Label"), "保留");
@@ -236,7 +274,8 @@ TEST_F(SelectDialog, HearsNothingWithoutUiBase) {
     post(msg("show_select_dialog", {"t", "c", "a"}, {nullptr}));
     EXPECT_FALSE(gui.active_self());
     EXPECT_TRUE(shown(kGui));
-    EXPECT_EQ(select_dialog_box::_instance.get(), find_any("ui_root/select_dialog")->get_component<select_dialog_box>());
+    EXPECT_EQ(select_dialog_box::_instance.get(),
+              find_any("ui_root/select_dialog")->get_component<select_dialog_box>());
 }
 
 // The play-time limit's quit dialog, raised by the room's own hub at 22:00: nothing but its OK closes
@@ -250,7 +289,8 @@ TEST_F(SelectDialog, ThePlayTimeQuitDialogOnlyQuits) {
         SetUp();  // the room opens at 21:59:50
         advance_seconds(33);
         ASSERT_TRUE(shown(kGui));
-        EXPECT_EQ(text("ui_root/select_dialog/gui/des"), game_data::_instance().get_t_language("fcm_notice01"));
+        EXPECT_EQ(text("ui_root/select_dialog/gui/des"),
+                  game_data::_instance().get_t_language("fcm_notice01"));
         EXPECT_FALSE(shown("ui_root/select_dialog/gui/close"));
         EXPECT_TRUE(shown("ui_root/select_dialog/gui/blocker"));
 
@@ -260,11 +300,13 @@ TEST_F(SelectDialog, ThePlayTimeQuitDialogOnlyQuits) {
         engine::input().queue_key_tap("escape");
         step();
         post(msg("hide_select_dialog"));
-        post(msg("show_select_dialog", {"商店", "买吗", "买", "不买"}, {std::make_shared<s_message>("buy"), nullptr}));
+        post(msg("show_select_dialog", {"商店", "买吗", "买", "不买"},
+                 {std::make_shared<s_message>("buy"), nullptr}));
         select_dialog_box::_instance->openSelectDialogBox("t", "c", "y", [] {});
         advance_seconds(5);
         EXPECT_TRUE(shown(kGui));
-        EXPECT_EQ(text("ui_root/select_dialog/gui/des"), game_data::_instance().get_t_language("fcm_notice01"));
+        EXPECT_EQ(text("ui_root/select_dialog/gui/des"),
+                  game_data::_instance().get_t_language("fcm_notice01"));
         EXPECT_FALSE(engine::device().is_quit_requested());
 
         if (answered) {

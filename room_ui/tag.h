@@ -7,7 +7,7 @@
 #include "engine/scene/fields.h"
 
 class tag : public engine::Behaviour {
-public:
+  public:
     std::string name;
     // Listed idle in its pool (not described, so a copy of a parked clone starts unlisted): parking
     // twice must not list a clone twice, or two callers would be handed the same object.

@@ -10,9 +10,10 @@
 #include "engine/scene/ref.h"
 
 class ui_angle_select : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::SceneObject> m_angle_root;
-    std::vector<engine::Ref<engine::SceneObject>> m_select_list;  // left column rows 0..2, right column rows 0..2
+    std::vector<engine::Ref<engine::SceneObject>>
+        m_select_list;  // left column rows 0..2, right column rows 0..2
     engine::Ref<engine::SceneObject> m_old_select;
     float m_wait = 0.5f;
 

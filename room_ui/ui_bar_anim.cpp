@@ -19,8 +19,10 @@ void ui_bar_anim::set_val(double target, double max) {
 void ui_bar_anim::update() {
     const double step = m_speed * engine::time().delta();
     const double gap = m_target_val - m_cur_val;
-    if (abs(gap) <= step) m_cur_val = m_target_val;
-    else m_cur_val += gap > 0 ? step : -step;
+    if (abs(gap) <= step)
+        m_cur_val = m_target_val;
+    else
+        m_cur_val += gap > 0 ? step : -step;
     if (auto* sprite = m_bar ? m_bar->get_component<engine::UISprite>() : nullptr) {
         sprite->set_fill_amount(static_cast<float>(m_cur_val));
     }

@@ -6,7 +6,7 @@
 #include "engine/scene/ref.h"
 
 class ui_bar_anim : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::SceneObject> m_bar;  // carries the filled sprite
     double m_target_val = 0;
     double m_cur_val = 0;

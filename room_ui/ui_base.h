@@ -10,7 +10,7 @@
 #include "engine/scene/ref.h"
 
 class ui_base : public engine::Behaviour, public IMessage {
-public:
+  public:
     engine::Ref<engine::SceneObject> m_select_dialog_box;  // carries the select_dialog_box
 
     void message(const std::shared_ptr<s_message>&) override {}

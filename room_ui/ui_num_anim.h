@@ -12,7 +12,7 @@ class UILabel;
 }
 
 class ui_num_anim : public engine::Behaviour {
-public:
+  public:
     float m_target = 0;
     float m_cur = 0;
     float m_speed = 10;  // seconds for a count from 0 to the target
@@ -22,6 +22,6 @@ public:
 
     static void describe(engine::Fields& f);
 
-private:
+  private:
     void play_scale_anim();
 };

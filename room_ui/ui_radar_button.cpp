@@ -12,7 +12,8 @@ using engine::Keyframe;
 
 // Overshooting arrivals: the first two pieces at once, the third after a pause.
 const engine::AnimationCurve& early_curve() {
-    static const engine::AnimationCurve curve({Keyframe{0, 0}, Keyframe{0.7f, 1.1f}, Keyframe{0.8f, 0.95f}, Keyframe{1, 1}});
+    static const engine::AnimationCurve curve(
+        {Keyframe{0, 0}, Keyframe{0.7f, 1.1f}, Keyframe{0.8f, 0.95f}, Keyframe{1, 1}});
     return curve;
 }
 
@@ -22,7 +23,8 @@ const engine::AnimationCurve& late_curve() {
     return curve;
 }
 
-void fly_in(const engine::Ref<engine::SceneObject>& part, engine::Vec3 start, const engine::AnimationCurve& curve) {
+void fly_in(const engine::Ref<engine::SceneObject>& part, engine::Vec3 start,
+            const engine::AnimationCurve& curve) {
     if (!part) return;
     part->transform().set_local_position(start);
     auto& tween = engine::TweenPosition::begin(*part, 0.6f, engine::Vec3(0.0f));

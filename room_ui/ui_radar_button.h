@@ -7,7 +7,7 @@
 #include "engine/scene/ref.h"
 
 class ui_radar_button : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::SceneObject> m_part_1;
     engine::Ref<engine::SceneObject> m_part_2;
     engine::Ref<engine::SceneObject> m_part_3;

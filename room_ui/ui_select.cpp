@@ -9,7 +9,9 @@ void ui_select::describe(engine::Fields& f) {
     f.add("m_root", &ui_select::m_root);
 }
 
-void ui_select::describe_methods(engine::Methods& m) { m.add("click", &ui_select::click); }
+void ui_select::describe_methods(engine::Methods& m) {
+    m.add("click", &ui_select::click);
+}
 
 void ui_select::start() {
     if (!m_root) m_root = object().ref();

@@ -9,8 +9,8 @@
 #include "engine/scene/ref.h"
 
 class ui_select : public engine::Behaviour {
-public:
-    std::string m_director;                  // "file,label"; empty plays nothing
+  public:
+    std::string m_director;                   // "file,label"; empty plays nothing
     engine::Ref<engine::SceneObject> m_root;  // hidden on click; this object by default
 
     void click();

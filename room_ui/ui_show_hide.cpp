@@ -28,9 +28,13 @@ void ui_show_hide::on_enable() {
     fade_in();
 }
 
-void ui_show_hide::fade_in() { sys::add_alpha_anim(object(), 0.6f, 0.0f, 1.0f, 0.0f); }
+void ui_show_hide::fade_in() {
+    sys::add_alpha_anim(object(), 0.6f, 0.0f, 1.0f, 0.0f);
+}
 
 void ui_show_hide::on_disable() {
-    if (auto* panel = object().get_component<engine::UIPanel>()) panel->set_alpha(0);
-    else if (auto* sprite = object().get_component<engine::UISprite>()) sprite->set_alpha(0);
+    if (auto* panel = object().get_component<engine::UIPanel>())
+        panel->set_alpha(0);
+    else if (auto* sprite = object().get_component<engine::UISprite>())
+        sprite->set_alpha(0);
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/fields.h"
 
 class ui_show_hide : public engine::Behaviour {
-public:
+  public:
     engine::Vec3 m_add_position{0.0f};  // the offset it enters from
     engine::Vec3 m_end_position{0.0f};  // its resting place
     float m_time = 0.6f;                // seconds of the slide
@@ -19,6 +19,6 @@ public:
 
     static void describe(engine::Fields& f);
 
-protected:
+  protected:
     virtual void fade_in();
 };

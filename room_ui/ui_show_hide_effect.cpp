@@ -8,6 +8,8 @@ void ui_show_hide_effect::describe(engine::Fields& f) {
 }
 
 void ui_show_hide_effect::fade_in() {
-    if (m_isHide) sys::add_alpha_anim(object(), m_time, 1.0f, 0.0f, 0.0f);
-    else sys::add_alpha_anim(object(), m_time, 0.0f, 1.0f, 0.0f);
+    if (m_isHide)
+        sys::add_alpha_anim(object(), m_time, 1.0f, 0.0f, 0.0f);
+    else
+        sys::add_alpha_anim(object(), m_time, 0.0f, 1.0f, 0.0f);
 }

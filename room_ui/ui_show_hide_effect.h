@@ -5,11 +5,11 @@
 #include "room_ui/ui_show_hide.h"
 
 class ui_show_hide_effect : public ui_show_hide {
-public:
+  public:
     bool m_isHide = false;
 
     static void describe(engine::Fields& f);
 
-protected:
+  protected:
     void fade_in() override;
 };

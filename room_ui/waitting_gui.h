@@ -6,7 +6,7 @@
 #include "engine/scene/ref.h"
 
 class waitting_gui : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::SceneObject> m_show;
 
     void update() override;

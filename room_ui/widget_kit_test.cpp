@@ -71,8 +71,8 @@ TEST_F(WidgetKit, HeadAngleAimsAtSixTargets) {
         float pitch, yaw;
         int index;
     };
-    const Case cases[] = {{0, -10, 1}, {4.9f, 0, 1}, {5, 0, 2}, {-5, 0, 0}, {-4.9f, 0, 1},
-                          {0, 0.1f, 4}, {30, 20, 5}, {350, 20, 3}, {10, 200, 2}, {0, 180, 4}};
+    const Case cases[] = {{0, -10, 1},  {4.9f, 0, 1}, {5, 0, 2},    {-5, 0, 0},   {-4.9f, 0, 1},
+                          {0, 0.1f, 4}, {30, 20, 5},  {350, 20, 3}, {10, 200, 2}, {0, 180, 4}};
     for (const Case& c : cases) {
         EXPECT_EQ(ui_angle_select::aimed_index(c.pitch, c.yaw), c.index) << c.pitch << ", " << c.yaw;
     }
@@ -194,7 +194,8 @@ TEST_F(ChoiceButton, PlaysItsScriptAndHidesItsRoot) {
         const char* script;
         std::vector<std::string> posted;
     };
-    const Case cases[] = {{"game,kaichang", {"game", "kaichang"}}, {"a,b,c", {"a", "b"}}, {"", {}}, {"lonely", {}}};
+    const Case cases[] = {
+        {"game,kaichang", {"game", "kaichang"}}, {"a,b,c", {"a", "b"}}, {"", {}}, {"lonely", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         engine::SceneObject& choice = make_object("choice");

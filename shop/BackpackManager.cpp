@@ -21,7 +21,9 @@ namespace {
 // Only the first rows slide in.
 constexpr int kAnimatedRows = 4;
 
-bool owned(int id) { return game_player::_instance().get_item_num_json(std::to_string(id)) > 0; }
+bool owned(int id) {
+    return game_player::_instance().get_item_num_json(std::to_string(id)) > 0;
+}
 
 }  // namespace
 
@@ -46,10 +48,11 @@ void Backpack_gui::open_shop(const booth_list& booths, int startType) {
         int selected = -1;
         for (std::size_t i = 0; i < booths.size(); ++i)
             if (booths[i].iType == startType) selected = int(i);
-        engine::SceneObject* tab = make_booth_tabs(*m_boothRoot, *m_boothRes, booths, selected, true,
-                                                   [self = engine::Ref<Backpack_gui>(this)](engine::SceneObject& pressed) {
-                                                       if (self) self->select(&pressed);
-                                                   });
+        engine::SceneObject* tab =
+            make_booth_tabs(*m_boothRoot, *m_boothRes, booths, selected, true,
+                            [self = engine::Ref<Backpack_gui>(this)](engine::SceneObject& pressed) {
+                                if (self) self->select(&pressed);
+                            });
         m_selectedType = tab ? tab->ref() : engine::Ref<engine::SceneObject>();
     }
     object().set_active(true);
@@ -81,7 +84,8 @@ void Backpack_gui::show_type(int type) {
     itemScale = engine::Vec3(layout.item_scale);
     const std::vector<int>* all = game_data::_instance().get_itemList(type);
     m_pos.clear();
-    for (std::size_t i = 0; all && i < all->size(); ++i) m_pos.emplace_back(22.0f, -layout.row_pitch * float(i), 0.0f);
+    for (std::size_t i = 0; all && i < all->size(); ++i)
+        m_pos.emplace_back(22.0f, -layout.row_pitch * float(i), 0.0f);
     int made = 0;
     if (m_root) {
         for (int id : listed_items(type)) {
@@ -128,13 +132,21 @@ void Backpack_gui::close_shop() {
 
 // ---- the controller ----
 
-void BackpackManager::describe(engine::Fields& f) { f.add("m_shop", &BackpackManager::m_shop); }
+void BackpackManager::describe(engine::Fields& f) {
+    f.add("m_shop", &BackpackManager::m_shop);
+}
 
-void BackpackManager::set_item_user(item_user user) { s_item_user = user; }
+void BackpackManager::set_item_user(item_user user) {
+    s_item_user = user;
+}
 
-void BackpackManager::awake() { claim_instance(); }
+void BackpackManager::awake() {
+    claim_instance();
+}
 
-void BackpackManager::on_destroy() { _instance = {}; }
+void BackpackManager::on_destroy() {
+    _instance = {};
+}
 
 engine::SceneObject* BackpackManager::openShopGUI(engine::SceneObject* callTarget) {
     if (callTarget) {
@@ -179,8 +191,10 @@ bool BackpackManager::FindhMaxType(int type) {
 }
 
 void BackpackManager::use_for_need(const std::shared_ptr<s_t_item>& item) {
-    if (s_item_user) s_item_user(item);
-    else engine::log("BackpackManager: no behaviour to use the item");
+    if (s_item_user)
+        s_item_user(item);
+    else
+        engine::log("BackpackManager: no behaviour to use the item");
     game_player::_instance().cost_item(item->id, 1);
 }
 

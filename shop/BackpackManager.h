@@ -22,7 +22,7 @@ class SceneObject;
 struct s_t_item;
 
 class Backpack_gui : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "Backpack_gui";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -48,8 +48,9 @@ public:
     [[nodiscard]] static std::vector<int> listed_items(int type);
 };
 
-class BackpackManager : public engine::Behaviour, public scene_singleton<BackpackManager, singleton_rule::first_stays> {
-public:
+class BackpackManager : public engine::Behaviour,
+                        public scene_singleton<BackpackManager, singleton_rule::first_stays> {
+  public:
     static constexpr const char* component_type_name = "BackpackManager";
     static void describe(engine::Fields& f);
 
@@ -78,7 +79,7 @@ public:
     bool SearchMaxType(int type);
     void setStartType(int type);
 
-private:
+  private:
     static inline item_user s_item_user = nullptr;
     void use_for_need(const std::shared_ptr<s_t_item>& item);
 };

@@ -16,11 +16,12 @@ namespace {
 using test_hub::HubTest;
 
 class Backpack : public HubTest {
-protected:
+  protected:
     Backpack() {
         register_shop_components();
         (void)player();
-        BackpackManager::set_item_user([](const std::shared_ptr<s_t_item>& item) { used.push_back(item->id); });
+        BackpackManager::set_item_user(
+            [](const std::shared_ptr<s_t_item>& item) { used.push_back(item->id); });
         used.clear();
     }
     ~Backpack() override { BackpackManager::set_item_user(nullptr); }
@@ -32,7 +33,8 @@ TEST_F(Backpack, AHungerServesTheStoredWishFirstThenTheFirstOwned) {
     BackpackManager& backpack = make_object("backpack").add_component<BackpackManager>();
     player().set_item_num(2000001, 2);
     player().set_item_num(210001, 1);
-    engine::prefs().set_int(BackpackManager::kWishKey, 210001);  // a drink wished as a meal is served all the same
+    engine::prefs().set_int(BackpackManager::kWishKey,
+                            210001);  // a drink wished as a meal is served all the same
 
     EXPECT_TRUE(backpack.SearchMaxType(20));
     EXPECT_EQ(used, std::vector<int>{210001});

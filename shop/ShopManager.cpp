@@ -75,14 +75,16 @@ void ShopManager::describe_methods(engine::Methods& m) {
     m.add("select", &ShopManager::select);
 }
 
-void ShopManager::awake() { claim_instance(); }
+void ShopManager::awake() {
+    claim_instance();
+}
 
 void ShopManager::start() {
     const bool first_role = game_player::_instance().role_name == "Mirel";
-    m_makeupTypes = first_role ? booth_list{tab("face_list37", 16), tab("face_list38", 17), tab("face_list39", 15),
-                                            tab("shop_button07", 18)}
-                               : booth_list{tab("face_list39", 34), tab("face_list37", 35), tab("face_list38", 36),
-                                            tab("shop_button07", 37)};
+    m_makeupTypes = first_role ? booth_list{tab("face_list37", 16), tab("face_list38", 17),
+                                            tab("face_list39", 15), tab("shop_button07", 18)}
+                               : booth_list{tab("face_list39", 34), tab("face_list37", 35),
+                                            tab("face_list38", 36), tab("shop_button07", 37)};
     cmessage_center::join(this);
     for (int id : kFreeFoods) game_player::_instance().set_item_num(id, kFreeFoodCount);
 }
@@ -99,7 +101,8 @@ void ShopManager::build_lists() {
         const auto c = game_data::_instance().m_distribution_channel;
         SelectTypesList.push_back(card("icon_shop_Overview02", "shop_tips2", "qmv_ui_sdtb02", 1));
         SelectTypesList.push_back(card("icon_shop_Overview03", "shop_tips3", "qmv_ui_sdtb04", 2));
-        if (!no_top_up_channel()) SelectTypesList.push_back(card("icon_shop_Overview04", "shop_tips4", "qmv_ui_sdtb05", 3));
+        if (!no_top_up_channel())
+            SelectTypesList.push_back(card("icon_shop_Overview04", "shop_tips4", "qmv_ui_sdtb05", 3));
         if (game_data::_instance().m_review != 1 && c != channel_android_wuKong && !no_top_up_channel())
             SelectTypesList.push_back(card("shop_tips8", "shop_tips9", "qmv_ui_sdtb06", 4));
     }
@@ -123,7 +126,8 @@ void ShopManager::openDressGUI(engine::SceneObject* callTarget) {
     }
     m_openType = eShopType::SHOP;
     if (m_shopTypes.empty()) {
-        m_shopTypes = {tab("icon_shop_ui02", 1), tab("icon_shop_ui03", 40), tab("shop_button12", 50), tab("icon_box_ui07", 6)};
+        m_shopTypes = {tab("icon_shop_ui02", 1), tab("icon_shop_ui03", 40), tab("shop_button12", 50),
+                       tab("icon_box_ui07", 6)};
         if (!no_top_up_channel()) m_shopTypes.push_back(tab("shop_button10", 8));
     }
     if (m_shop) m_shop->open_shopApparel(m_shopTypes, m_shopType);
@@ -175,12 +179,14 @@ void ShopManager::OpenShopSelect(const booth_list& list) {
         set_label(&c, "Label", booth.sName);
         set_label(&c, "sSlogan", booth.sSlogan);
         if (engine::SceneObject* icon = c.find("icon")) {
-            if (auto* texture = icon->get_component<engine::UITexture>()) texture->set_texture_path("ui/texture/" + booth.icon);
+            if (auto* texture = icon->get_component<engine::UITexture>())
+                texture->set_texture_path("ui/texture/" + booth.icon);
         }
         if (auto* button = c.get_component<engine::UIButton>()) {
-            button->click_callbacks.add([self = engine::Ref<ShopManager>(this)](engine::SceneObject& pressed) {
-                if (self) self->select(&pressed);
-            });
+            button->click_callbacks.add(
+                [self = engine::Ref<ShopManager>(this)](engine::SceneObject& pressed) {
+                    if (self) self->select(&pressed);
+                });
         }
         c.set_active(true);
         ++k;
@@ -207,31 +213,35 @@ void ShopManager::select_card(const std::string& name) {
         if (m_selectPage) m_selectPage->set_active(false);
     };
     switch (number) {
-    case 0:
-        if (m_ApparelTypes.empty())
-            m_ApparelTypes = {tab("icon_shop_ui02", 1), tab("icon_shop_ui03", 40), tab("shop_button12", 50), tab("icon_box_ui07", 6)};
-        hide_select();
-        if (m_shop) m_shop->open_shopApparel(m_ApparelTypes, 1);
-        break;
-    case 1:
-        if (m_FoodTypes.empty()) m_FoodTypes = {tab("icon_shop_ui07", 20), tab("icon_box_ui03", 21), tab("icon_shop_ui21", 22)};
-        hide_select();
-        if (m_shop) m_shop->open_shop(m_FoodTypes, 20);
-        break;
-    case 2:
-        hide_select();
-        if (m_SundriesTypes.empty())
-            m_SundriesTypes = {tab("icon_shop_ui09", 30), tab("icon_shop_ui22", 31), tab("icon_shop_ui10", 24)};
-        if (m_shop) m_shop->open_shop(m_SundriesTypes, 30);
-        break;
-    case 3:
-    case 8:
-        // Over the select page, which comes back when the list closes; the shop's caller stays.
-        if (no_top_up_channel()) break;
-        show_recharge(m_selectPage.get());
-        break;
-    default:
-        break;
+        case 0:
+            if (m_ApparelTypes.empty())
+                m_ApparelTypes = {tab("icon_shop_ui02", 1), tab("icon_shop_ui03", 40),
+                                  tab("shop_button12", 50), tab("icon_box_ui07", 6)};
+            hide_select();
+            if (m_shop) m_shop->open_shopApparel(m_ApparelTypes, 1);
+            break;
+        case 1:
+            if (m_FoodTypes.empty())
+                m_FoodTypes = {tab("icon_shop_ui07", 20), tab("icon_box_ui03", 21),
+                               tab("icon_shop_ui21", 22)};
+            hide_select();
+            if (m_shop) m_shop->open_shop(m_FoodTypes, 20);
+            break;
+        case 2:
+            hide_select();
+            if (m_SundriesTypes.empty())
+                m_SundriesTypes = {tab("icon_shop_ui09", 30), tab("icon_shop_ui22", 31),
+                                   tab("icon_shop_ui10", 24)};
+            if (m_shop) m_shop->open_shop(m_SundriesTypes, 30);
+            break;
+        case 3:
+        case 8:
+            // Over the select page, which comes back when the list closes; the shop's caller stays.
+            if (no_top_up_channel()) break;
+            show_recharge(m_selectPage.get());
+            break;
+        default:
+            break;
     }
 }
 
@@ -246,7 +256,8 @@ void ShopManager::closeShopGUI() {
     close_pages();
     refresh_room_diamonds();
     if (!m_callTarget) {
-        if (TrainMainPage* room = TrainMainPage::_instance.get(); room && room->m_gui) m_callTarget = room->m_gui;
+        if (TrainMainPage* room = TrainMainPage::_instance.get(); room && room->m_gui)
+            m_callTarget = room->m_gui;
     }
     if (m_callTarget) m_callTarget->set_active(true);
     m_openType = eShopType::NULL_;
@@ -349,44 +360,52 @@ void ShopManager::PayItem(const std::shared_ptr<s_t_item>& row, bool /*tryOn*/) 
     if (!row) return;
     const std::string key = "AutonomyItemPart" + std::to_string(row->type);
     switch (row->type) {
-    case 1:
-        if (engine::prefs().get_int("now_schedule_type", 0) == 11) {
-            cmessage_center::post("Update_Upgrade_Prompt");
+        case 1:
+            if (engine::prefs().get_int("now_schedule_type", 0) == 11) {
+                cmessage_center::post("Update_Upgrade_Prompt");
+                engine::prefs().set_int(key, row->id);
+                closeShopGUI();
+                const auto comma = row->value_0.find(',');
+                if (comma == std::string::npos) return;
+                if (ManagerCtrl* day = ManagerCtrl::_instance.get()) day->StopTimeUpdate();
+                auto play = std::make_shared<s_message>("play_director");
+                play->m_string = {
+                    row->value_0.substr(0, comma),
+                    row->value_0.substr(comma + 1, row->value_0.find(',', comma + 1) - comma - 1)};
+                cmessage_center::post(std::move(play));
+                (void)start_task(ManagerCtrl::DelayFunc(1.0f, [row] {
+                    auto part = std::make_shared<s_message>("item_part");
+                    part->m_object.emplace_back(row);
+                    cmessage_center::post(std::move(part));
+                }));
+                return;
+            }
+            [[fallthrough]];
+        case 6:
+        case 40:
+        case 50:
+            sys::prompt_dialog_box(shop_text("change_clothe04"));
             engine::prefs().set_int(key, row->id);
-            closeShopGUI();
-            const auto comma = row->value_0.find(',');
-            if (comma == std::string::npos) return;
-            if (ManagerCtrl* day = ManagerCtrl::_instance.get()) day->StopTimeUpdate();
-            auto play = std::make_shared<s_message>("play_director");
-            play->m_string = {row->value_0.substr(0, comma), row->value_0.substr(comma + 1, row->value_0.find(',', comma + 1) - comma - 1)};
-            cmessage_center::post(std::move(play));
-            (void)start_task(ManagerCtrl::DelayFunc(1.0f, [row] {
-                auto part = std::make_shared<s_message>("item_part");
-                part->m_object.emplace_back(row);
-                cmessage_center::post(std::move(part));
-            }));
-            return;
-        }
-        [[fallthrough]];
-    case 6:
-    case 40:
-    case 50:
-        sys::prompt_dialog_box(shop_text("change_clothe04"));
-        engine::prefs().set_int(key, row->id);
-        if (m_shop && m_shop->object().active_self()) m_shop->UpdateShowType();
-        break;
-    default:
-        break;
+            if (m_shop && m_shop->object().active_self()) m_shop->UpdateShowType();
+            break;
+        default:
+            break;
     }
 }
 
-void ShopManager::setUsedItemIndex(int type, int index) { engine::prefs().set_int("ItemUsed_" + std::to_string(type), index); }
+void ShopManager::setUsedItemIndex(int type, int index) {
+    engine::prefs().set_int("ItemUsed_" + std::to_string(type), index);
+}
 
-int ShopManager::getUsedItemIndex(int type) const { return engine::prefs().get_int("ItemUsed_" + std::to_string(type), 0); }
+int ShopManager::getUsedItemIndex(int type) const {
+    return engine::prefs().get_int("ItemUsed_" + std::to_string(type), 0);
+}
 
 void ShopManager::setStartType(int type) {
-    if (m_openType == eShopType::SHOP) m_shopType = type;
-    else if (m_openType == eShopType::MAKEUP) m_makeUpType = type;
+    if (m_openType == eShopType::SHOP)
+        m_shopType = type;
+    else if (m_openType == eShopType::MAKEUP)
+        m_makeUpType = type;
 }
 
 int ShopManager::getBoothIndex(int type) const {

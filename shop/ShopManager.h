@@ -36,7 +36,7 @@ struct s_t_item;
 class ShopManager : public engine::Behaviour,
                     public IMessage,
                     public scene_singleton<ShopManager, singleton_rule::first_stays> {
-public:
+  public:
     static constexpr const char* component_type_name = "ShopManager";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -47,7 +47,7 @@ public:
 
     engine::Ref<buy_dialog_box> m_buyDialog;
     engine::Ref<shop_gui> m_shop;
-    engine::Ref<recharge_list> m_recharge;  // the diamond packs page
+    engine::Ref<recharge_list> m_recharge;       // the diamond packs page
     engine::Ref<ButtonExhibit> m_bottomExhibit;  // the makeup strip
     engine::Ref<engine::SceneObject> m_callTarget;
     engine::Ref<engine::SceneObject> m_selectPage;  // children "select", "booth_res", "theme/dia/Label"
@@ -87,7 +87,7 @@ public:
     void setStartType(int type);
     [[nodiscard]] int getBoothIndex(int type) const;
 
-private:
+  private:
     // Takes the shown price; false (with the shortage dialog) when the balance is short.
     bool pay(const s_t_item& row, engine::SceneObject* caller);
     void buy_with_coins(const std::shared_ptr<s_t_item>& row);

@@ -20,7 +20,7 @@ namespace {
 using test_hub::HubTest;
 
 class Shop : public HubTest {
-protected:
+  protected:
     Shop() {
         register_shop_components();
         (void)player();
@@ -46,9 +46,9 @@ TEST_F(Shop, APurchaseTakesTheShownPriceInItsCurrencyAndIsSaved) {
         int count_after;
     };
     const Case cases[] = {
-        {1000011, 500, 0, 380, 0, 1},      // diamonds: the card's 120
-        {1000013, 0, 1000, 0, 700, 1},     // coins: the card's 300, no diamonds needed
-        {240001, 0, 100, 0, 60, 5},        // a cleaning purchase adds five uses
+        {1000011, 500, 0, 380, 0, 1},         // diamonds: the card's 120
+        {1000013, 0, 1000, 0, 700, 1},        // coins: the card's 300, no diamonds needed
+        {240001, 0, 100, 0, 60, 5},           // a cleaning purchase adds five uses
         {1000012, 100, 5000, 100, 5000, -1},  // 200 diamonds short: nothing changes
     };
     for (const Case& c : cases) {

@@ -29,7 +29,8 @@ void set(const engine::Ref<engine::UILabel>& label, const std::string& text) {
 // A button label's parent is the button, which carries the collider.
 void set_clickable(const engine::Ref<engine::UILabel>& label, bool on) {
     if (!label || !label->object().parent()) return;
-    if (auto* collider = label->object().parent()->get_component<engine::UIBoxCollider>()) collider->set_enabled(on);
+    if (auto* collider = label->object().parent()->get_component<engine::UIBoxCollider>())
+        collider->set_enabled(on);
 }
 
 }  // namespace
@@ -46,7 +47,9 @@ void buy_dialog_box::describe(engine::Fields& f) {
     f.add("m_dia", &buy_dialog_box::m_dia);
 }
 
-void buy_dialog_box::describe_methods(engine::Methods& m) { m.add("click", &buy_dialog_box::click); }
+void buy_dialog_box::describe_methods(engine::Methods& m) {
+    m.add("click", &buy_dialog_box::click);
+}
 
 void buy_dialog_box::set_buttons_clickable(bool on) {
     set_clickable(m_Ok_Button, on);
@@ -63,7 +66,8 @@ void buy_dialog_box::show_price(bool on) {
     if (m_dia) m_dia->set_active(p.currency == shop_currency::diamonds);
 }
 
-void buy_dialog_box::openDialog(const std::shared_ptr<s_t_item>& row, engine::SceneObject* callTarget, bool isCollider) {
+void buy_dialog_box::openDialog(const std::shared_ptr<s_t_item>& row, engine::SceneObject* callTarget,
+                                bool isCollider) {
     play_open_sound();
     is_Primaryclothing = false;
     object().set_active(false);  // shown again below, so its entrance plays anew

@@ -23,7 +23,7 @@ class UITexture;
 struct s_t_item;
 
 class buy_dialog_box : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "buy_dialog_box";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -43,7 +43,7 @@ public:
     void Primaryclothing(engine::SceneObject* callTarget);
     void click(engine::SceneObject* button);
 
-private:
+  private:
     void set_buttons_clickable(bool on);
     void show_price(bool on);
 };

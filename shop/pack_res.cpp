@@ -29,7 +29,9 @@ void show(const engine::Ref<engine::SceneObject>& object, bool on) {
     if (object) object->set_active(on);
 }
 
-engine::SceneObject* child(engine::SceneObject* object, const char* path) { return object ? object->find(path) : nullptr; }
+engine::SceneObject* child(engine::SceneObject* object, const char* path) {
+    return object ? object->find(path) : nullptr;
+}
 
 void set_collider(engine::SceneObject* object, bool on) {
     if (!object) return;
@@ -41,7 +43,9 @@ int affection_level() {
     return room ? room->GetNowLever() : 0;
 }
 
-std::string two_digit_slot(int type) { return "sz_" + std::string(type < 10 ? "0" : "") + std::to_string(type); }
+std::string two_digit_slot(int type) {
+    return "sz_" + std::string(type < 10 ? "0" : "") + std::to_string(type);
+}
 
 }  // namespace
 
@@ -66,7 +70,8 @@ void pack_res::describe_methods(engine::Methods& m) {
 }
 
 bool pack_res::obtained(int held) const {
-    return held > 0 || m_item->source == 0 || game_player::_instance().has_value("czlb_" + std::to_string(m_item->type));
+    return held > 0 || m_item->source == 0 ||
+           game_player::_instance().has_value("czlb_" + std::to_string(m_item->type));
 }
 
 void pack_res::set_use_text(const std::string& text) {
@@ -313,7 +318,8 @@ bool pack_res::initBackpack(const std::shared_ptr<s_t_item>& row, int index) {
             if (auto* sprite = bar->get_component<engine::UISprite>()) sprite->set_width(width);
         }
         if (engine::SceneObject* label = child(schedule, "Label")) {
-            if (auto* l = label->get_component<engine::UILabel>()) l->set_text(std::to_string(rest != 0 ? rest * 20 : 100) + "%");
+            if (auto* l = label->get_component<engine::UILabel>())
+                l->set_text(std::to_string(rest != 0 ? rest * 20 : 100) + "%");
         }
         shown = (held + 4) / 5;
     }
@@ -347,7 +353,8 @@ void pack_res::not_have() {
     ShopManager* shop = ShopManager::_instance.get();
     if (!shop) return;
     engine::SceneObject* caller = nullptr;
-    if (const TrainMainPage* room = TrainMainPage::_instance.get(); room && room->m_OpenGui) caller = room->m_OpenGui.get();
+    if (const TrainMainPage* room = TrainMainPage::_instance.get(); room && room->m_OpenGui)
+        caller = room->m_OpenGui.get();
     if (!caller && shop->m_shop) caller = &shop->m_shop->object();
     shop->OpenBuyDialog(m_item, caller);
 }
@@ -363,7 +370,8 @@ void pack_res::gift_request() {
     if (const auto at = content.find("{n}"); at != std::string::npos) content.replace(at, 3, m_item->name);
     content += "\n" + shop_text("label_useCoins") + std::to_string(m_item->get_cost());
     sys::Select_dialog_box(shop_text("button1_shopping02"), content, shop_text("button_know02"),
-                           shop_text("button_know03"), std::move(selected), std::make_shared<s_message>("show_giftui"));
+                           shop_text("button_know03"), std::move(selected),
+                           std::make_shared<s_message>("show_giftui"));
 }
 
 void pack_res::exchange() {
@@ -393,7 +401,8 @@ void pack_res::click() {
     }
     if (m_lock) {
         if (type == 9 && m_item->type_ex == 2) {
-            const int level = game_player::_instance().get_value_int("breast_level") + std::atoi(m_item->value_1.c_str());
+            const int level =
+                game_player::_instance().get_value_int("breast_level") + std::atoi(m_item->value_1.c_str());
             if (level < 0 || level > 8) return;
         }
         if ((type == 30 || type == 31) && affection_level() < m_item->showLevel) {
@@ -405,40 +414,42 @@ void pack_res::click() {
         return;
     }
     switch (type) {
-    case 9:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-        sys::use_item(m_item, false, true);
-        packSelected();
-        return;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 40:
-    case 50:
-        if (shop) shop->closeShopGUI();
-        sys::use_item(m_item, false, true);
-        return;
-    case 8:
-        if (m_item->type_ex == 1) top_up(m_item);
-        else if (m_item->type_ex == 3) exchange();
-        return;
-    default:
-        return;
+        case 9:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 34:
+        case 35:
+        case 36:
+        case 37:
+            sys::use_item(m_item, false, true);
+            packSelected();
+            return;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 40:
+        case 50:
+            if (shop) shop->closeShopGUI();
+            sys::use_item(m_item, false, true);
+            return;
+        case 8:
+            if (m_item->type_ex == 1)
+                top_up(m_item);
+            else if (m_item->type_ex == 3)
+                exchange();
+            return;
+        default:
+            return;
     }
 }
 

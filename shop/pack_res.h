@@ -32,7 +32,7 @@ struct s_t_compose;
 struct s_t_item;
 
 class pack_res : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "pack_res";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);

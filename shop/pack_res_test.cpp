@@ -29,7 +29,7 @@ namespace {
 using test_hub::HubTest;
 
 class Card : public HubTest {
-protected:
+  protected:
     Card() {
         engine::register_ui_components();
         register_shop_components();

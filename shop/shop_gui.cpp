@@ -49,7 +49,9 @@ void shop_gui::describe_methods(engine::Methods& m) {
     m.add("select", &shop_gui::select);
 }
 
-void shop_gui::on_enable() { UpdateDia(); }
+void shop_gui::on_enable() {
+    UpdateDia();
+}
 
 void shop_gui::UpdateDia() {
     game_player& player = game_player::_instance();
@@ -94,7 +96,8 @@ std::vector<int> shop_gui::plain_items(int type) {
         if (is_shop_hidden(id)) continue;
         out.push_back(id);
     }
-    std::stable_sort(by_level.begin(), by_level.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(by_level.begin(), by_level.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [level, id] : by_level) out.push_back(id);
     return out;
 }
@@ -138,7 +141,8 @@ void shop_gui::make_cards(const std::vector<int>& ids, bool apparel) {
                                               apparel ? itemScale : engine::Vec3(1.0f));
         if (!card) break;
         if (auto* res = card->get_component<pack_res>()) res->init(id, index);
-        const bool animated = apparel ? index <= kAnimatedRows : index / std::max(m_HmaxCount, 1) <= kAnimatedRows;
+        const bool animated =
+            apparel ? index <= kAnimatedRows : index / std::max(m_HmaxCount, 1) <= kAnimatedRows;
         if (animated) card_entrance(*card, place, 0.1f * float(index));
         ++index;
     }
@@ -163,10 +167,11 @@ void shop_gui::initBoothType(const booth_list& booths, bool isCollider) {
     if (!m_boothRoot || !m_boothRes) return;
     m_boothRoot->set_active(true);
     // The first tab is drawn selected, whichever type the page starts on.
-    engine::SceneObject* first = make_booth_tabs(*m_boothRoot, *m_boothRes, booths, 0, isCollider,
-                                                 [self = engine::Ref<shop_gui>(this)](engine::SceneObject& pressed) {
-                                                     if (self) self->select(&pressed);
-                                                 });
+    engine::SceneObject* first =
+        make_booth_tabs(*m_boothRoot, *m_boothRes, booths, 0, isCollider,
+                        [self = engine::Ref<shop_gui>(this)](engine::SceneObject& pressed) {
+                            if (self) self->select(&pressed);
+                        });
     m_selectedType = first ? first->ref() : engine::Ref<engine::SceneObject>();
 }
 

@@ -23,7 +23,7 @@ class UILabel;
 struct grid_layout;
 
 class shop_gui : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "shop_gui";
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -32,10 +32,10 @@ public:
     static constexpr const char* kCardPool = "ui/shop_card";
     static constexpr const char* kApparelCardPool = "ui/shop_card_wide";
 
-    engine::Ref<engine::SceneObject> m_boothRes, m_boothRoot;      // tab template, tab column
+    engine::Ref<engine::SceneObject> m_boothRes, m_boothRoot;        // tab template, tab column
     engine::Ref<engine::SceneObject> m_pack_res, m_packApparel_res;  // card templates
-    engine::Ref<engine::SceneObject> m_root;       // grid root, with a clipping panel
-    engine::Ref<engine::SceneObject> m_drag_view;  // drag area behind the cards
+    engine::Ref<engine::SceneObject> m_root;                         // grid root, with a clipping panel
+    engine::Ref<engine::SceneObject> m_drag_view;                    // drag area behind the cards
     engine::Ref<engine::UILabel> m_gold, m_dia;
     std::vector<engine::Vec3> m_pos;
     engine::Ref<engine::SceneObject> m_selectedType;
@@ -65,7 +65,7 @@ public:
     [[nodiscard]] static std::vector<int> plain_items(int type);
     [[nodiscard]] static std::vector<int> apparel_items(int type);
 
-private:
+  private:
     void relist(const grid_layout& layout, int type);
     void make_cards(const std::vector<int>& ids, bool apparel);
 };

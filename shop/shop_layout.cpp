@@ -4,7 +4,9 @@
 
 namespace {
 
-bool narrow(int ratio) { return ratio == 199 || ratio == 1959; }
+bool narrow(int ratio) {
+    return ratio == 199 || ratio == 1959;
+}
 
 // Columns of width `card` with at least `gap` between, in r; at least one.
 void columns_of(grid_layout& g, int r, int card, int gap, int base) {

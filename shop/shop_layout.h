@@ -11,12 +11,12 @@
 
 struct grid_layout {
     float root_x = 0;
-    float clip_x = 0;            // x of the clip offset (its y is 0)
-    engine::Vec4 rect{0.0f};     // the clip rectangle: x, y, width, height
+    float clip_x = 0;             // x of the clip offset (its y is 0)
+    engine::Vec4 rect{0.0f};      // the clip rectangle: x, y, width, height
     bool moves_drag_area = true;  // false: the drag area keeps its x
     float drag_x = 0;
-    int drag_width = 0;           // r, the sprite's width
-    int drag_height = 0;          // the sprite's height
+    int drag_width = 0;   // r, the sprite's width
+    int drag_height = 0;  // the sprite's height
     engine::Vec2 collider_size{0.0f};
     int columns = 1;
     int pitch = 0;

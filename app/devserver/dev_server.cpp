@@ -62,12 +62,12 @@ std::string field(const httplib::Params& fields, const char* name) {
 
 // Workers enough that slow clients up to this many cannot keep the others waiting.
 class WorkerPool final : public httplib::TaskQueue {
-public:
+  public:
     explicit WorkerPool(std::size_t n) : m_pool(n) {}
     void enqueue(std::function<void()> fn) override { m_pool.enqueue(std::move(fn)); }
     void shutdown() override { m_pool.shutdown(); }
 
-private:
+  private:
     httplib::ThreadPool m_pool;
 };
 
@@ -91,16 +91,21 @@ DevServer::DevServer() : m_server(std::make_unique<httplib::Server>()) {
     add_signing();
 }
 
-DevServer::~DevServer() { stop(); }
+DevServer::~DevServer() {
+    stop();
+}
 
 std::optional<int> DevServer::bind(int port) {
-    const int bound = port == 0 ? m_server->bind_to_any_port("127.0.0.1") : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
+    const int bound = port == 0 ? m_server->bind_to_any_port("127.0.0.1")
+                                : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) return std::nullopt;
     m_port = bound;
     return bound;
 }
 
-void DevServer::run() { m_server->listen_after_bind(); }
+void DevServer::run() {
+    m_server->listen_after_bind();
+}
 
 void DevServer::start() {
     m_thread = std::thread([this] { run(); });
@@ -113,7 +118,9 @@ void DevServer::stop() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-std::string DevServer::content_folder() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/oss/"; }
+std::string DevServer::content_folder() const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + "/oss/";
+}
 
 void DevServer::set_manifest(std::string xml) {
     std::lock_guard lock(m_mutex);
@@ -122,8 +129,9 @@ void DevServer::set_manifest(std::string xml) {
 
 std::string DevServer::default_manifest() const {
     const std::string folder = content_folder();
-    return "<ver review=\"0\" sale=\"0.8\" androidZhifu=\"1\" advertImage_url=\"" + folder + "advert_cn.png\" advert_url=\"" +
-           folder + "download.html\" orvix_ads=\"3\" toutiao_ads=\"1\">\n"
+    return "<ver review=\"0\" sale=\"0.8\" androidZhifu=\"1\" advertImage_url=\"" + folder +
+           "advert_cn.png\" advert_url=\"" + folder +
+           "download.html\" orvix_ads=\"3\" toutiao_ads=\"1\">\n"
            "  <value key=\"note\" v0=\"served by roomlife-devserver\"/>\n"
            "</ver>\n";
 }
@@ -159,14 +167,14 @@ void DevServer::add_content() {
     // The game's own content folder, all but its manifests (the one above stands in for them).
     for (content_folder::File& file : content_folder::files()) {
         if (file.name.ends_with(".xml")) continue;
-        m_server->Get("/oss/" + file.name, [type = content_type(file.name), bytes = std::move(file.bytes)](
-                                               const httplib::Request&, httplib::Response& res) {
-            res.set_content(bytes, type);
-        });
+        m_server->Get("/oss/" + file.name,
+                      [type = content_type(file.name), bytes = std::move(file.bytes)](
+                          const httplib::Request&, httplib::Response& res) { res.set_content(bytes, type); });
     }
     m_server->Get("/oss/download.html", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("<html><body><h1>RoomLife</h1><p>A local build; nothing to download.</p></body></html>",
-                        "text/html; charset=utf-8");
+        res.set_content(
+            "<html><body><h1>RoomLife</h1><p>A local build; nothing to download.</p></body></html>",
+            "text/html; charset=utf-8");
     });
 }
 
@@ -174,15 +182,16 @@ void DevServer::add_accounts() {
     // Each exchange reads its body itself, bounded: the game's largest save fits, nothing is unbounded.
     const auto post = [this](const char* path, std::size_t limit,
                              std::function<void(const httplib::Params&, httplib::Response&)> handle) {
-        m_server->Post(path, [limit, handle = std::move(handle)](const httplib::Request& req, httplib::Response& res,
-                                                                 const httplib::ContentReader& reader) {
-            const auto body = read_body(reader, limit);
-            if (!body) {
-                res.status = 413;
-                return;
-            }
-            handle(fields_of(req, *body), res);
-        });
+        m_server->Post(
+            path, [limit, handle = std::move(handle)](const httplib::Request& req, httplib::Response& res,
+                                                      const httplib::ContentReader& reader) {
+                const auto body = read_body(reader, limit);
+                if (!body) {
+                    res.status = 413;
+                    return;
+                }
+                handle(fields_of(req, *body), res);
+            });
     };
     // Registration: "username" and "password", as a JSON object (the loader's) or a form.
     post("/regsiter", kMaxAccountBytes, [this](const httplib::Params& fields, httplib::Response& res) {
@@ -208,7 +217,8 @@ void DevServer::add_accounts() {
             reply_json(res, {{"result", "-1"}});
         } else {
             const auto saved = m_saves.find(name);
-            reply_json(res, {{"result", "0"}, {"code", ""}, {"data", saved == m_saves.end() ? "" : saved->second}});
+            reply_json(
+                res, {{"result", "0"}, {"code", ""}, {"data", saved == m_saves.end() ? "" : saved->second}});
         }
     });
     // Upload with credentials: form username, password, data.

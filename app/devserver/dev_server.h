@@ -26,7 +26,7 @@ class Server;
 namespace devserver {
 
 class DevServer {
-public:
+  public:
     // The game's largest save document (game_player::kMaxSaveDocumentBytes; a test keeps them equal);
     // a form may escape each of its bytes as three, plus the other fields.
     static constexpr std::size_t kMaxSaveDocumentBytes = 8u << 20;
@@ -66,7 +66,7 @@ public:
     [[nodiscard]] std::optional<std::string> saved_data(const std::string& user_name) const;
     [[nodiscard]] int requests() const;
 
-private:
+  private:
     void add_content();
     void add_accounts();
     void add_signing();

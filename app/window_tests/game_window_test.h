@@ -20,7 +20,7 @@
 #include "life/day_keys.h"
 
 class GameWindowTest : public engine::testing::WindowTest {
-protected:
+  protected:
     void open_scene(const std::string& name) { ASSERT_TRUE(engine::load_scene(name)) << name; }
     void SetUp() override {
         app::register_game();
@@ -40,7 +40,8 @@ protected:
     // A first start's heroine choice put aside, for tests of the room as it stands before any day runs.
     void set_aside_heroine_choice() {
         frames(1);
-        if (engine::SceneObject* choice = engine::find_object("ui_root/role_select(Clone)")) engine::destroy(choice);
+        if (engine::SceneObject* choice = engine::find_object("ui_root/role_select(Clone)"))
+            engine::destroy(choice);
     }
     // The label at `path` is shown and its text drawn in the capture.
     void expect_text(const engine::Image& shot, const char* path) {

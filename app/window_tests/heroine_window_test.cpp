@@ -13,7 +13,7 @@
 namespace {
 
 class HeroineWindowTest : public GameWindowTest {
-protected:
+  protected:
     // The screen rectangle (pixels, top row first) of a renderer's box as the main camera sees it.
     struct Box {
         int x0, y0, x1, y1;
@@ -23,7 +23,8 @@ protected:
         const engine::Bounds b = r.bounds();
         Box box{shot.width(), shot.height(), 0, 0};
         for (int corner = 0; corner < 8; ++corner) {
-            const engine::Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
+            const engine::Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                                 corner & 4 ? b.max.z : b.min.z};
             const engine::Vec3 s = camera->world_to_screen_point(p);
             box.x0 = std::min(box.x0, int(s.x));
             box.x1 = std::max(box.x1, int(s.x));
@@ -39,7 +40,8 @@ protected:
     static int pixels_changed(const engine::Image& a, const engine::Image& b, const Box& box) {
         int changed = 0;
         for (int y = box.y0; y <= box.y1; ++y)
-            for (int x = box.x0; x <= box.x1; ++x) changed += !engine::testing::near(a.get_pixel(x, y), b.get_pixel(x, y), 24);
+            for (int x = box.x0; x <= box.x1; ++x)
+                changed += !engine::testing::near(a.get_pixel(x, y), b.get_pixel(x, y), 24);
         return changed;
     }
     unit* heroine() {

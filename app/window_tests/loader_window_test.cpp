@@ -33,7 +33,8 @@ TEST_F(LoaderWindowTest, TheAdvertOfOurOwnManifestComesFirst) {
     const engine::Rgba8 dusk = engine::testing::at_ui(shot, {box.min.x + 20, box.min.y + 10});
     EXPECT_GT(sky.r, 200);
     EXPECT_LT(dusk.r, 160);
-    engine::testing::expect_text_pixels(shot, *find("GameLoad/advert_panel/close_advert/Label")->get_component<engine::UILabel>());
+    engine::testing::expect_text_pixels(
+        shot, *find("GameLoad/advert_panel/close_advert/Label")->get_component<engine::UILabel>());
 
     engine::testing::expect_close_to_reference(shot, "app/window_tests/loader_advert_reference.png");
 }
@@ -42,7 +43,9 @@ TEST_F(LoaderWindowTest, TheRealNameFormShowsItsFieldsAndTheTypedName) {
     open_scene("AndroidStart");
     const std::string form = std::string("GameLoad/") + GameLoad::kForm;
     const std::string name_input = std::string("GameLoad/") + GameLoad::kNameInput;
-    play("wait 1\nclick GameLoad/advert_panel/close_advert\nwait 0.2\ntype \"" + name_input + "\" 张三\nwait 0.3\n", 80);
+    play("wait 1\nclick GameLoad/advert_panel/close_advert\nwait 0.2\ntype \"" + name_input +
+             "\" 张三\nwait 0.3\n",
+         80);
     const engine::Image shot = engine::capture_screen();
 
     engine::SceneObject* panel = find(form);
@@ -51,14 +54,16 @@ TEST_F(LoaderWindowTest, TheRealNameFormShowsItsFieldsAndTheTypedName) {
     engine::testing::expect_solid_face(shot, panel->get_component<engine::UISprite>()->ui_bounds(), 8);
 
     // Its title, the two field names, the typed name and the button's text.
-    for (const char* part : {"title", "nam_bar/name", "code_bar/name", "nam_bar/key_code/Label", "ok/Label"}) {
+    for (const char* part :
+         {"title", "nam_bar/name", "code_bar/name", "nam_bar/key_code/Label", "ok/Label"}) {
         SCOPED_TRACE(part);
         engine::SceneObject* o = find(form + "/" + part);
         ASSERT_NE(o, nullptr);
         ASSERT_NE(o->get_component<engine::UILabel>(), nullptr);
         engine::testing::expect_text_pixels(shot, *o->get_component<engine::UILabel>());
     }
-    EXPECT_NE(find(name_input + "/Label")->get_component<engine::UILabel>()->text().find("张三"), std::string::npos);
+    EXPECT_NE(find(name_input + "/Label")->get_component<engine::UILabel>()->text().find("张三"),
+              std::string::npos);
 
     engine::testing::expect_close_to_reference(shot, "app/window_tests/loader_form_reference.png");
 }

@@ -23,7 +23,7 @@
 namespace {
 
 class LooksWindowTest : public GameWindowTest {
-protected:
+  protected:
     void SetUp() override {
         GameWindowTest::SetUp();
         if (IsSkipped()) return;
@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(LooksWindowTest, TheFaceEditorsSliderReshapesHerFaceAtOnce) {
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/looks_makeup_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/looks_makeup_reference.png");
     play("click ui_root/makeup/gui/right/bt_cosmetic\nwait 0.3\nclick ui_root/edit_roles/select/yj\n", 40);
     const engine::Image before = engine::capture_screen();
     engine::testing::expect_close_to_reference(before, "app/window_tests/looks_face_editor_reference.png");
@@ -89,7 +90,8 @@ TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
     const auto picture = engine::decode_png(*bytes);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->height(), 2048);
-    EXPECT_EQ(picture->width(), int(2048.0 * engine::device().screen_width() / engine::device().screen_height()));
+    EXPECT_EQ(picture->width(),
+              int(2048.0 * engine::device().screen_width() / engine::device().screen_height()));
 
     // The photo is the screen without its buttons: sampled over the room and the heroine above the
     // photo bar, its colours are the screen's.
@@ -98,8 +100,10 @@ TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
     for (int gy = 1; gy < 12; ++gy) {
         for (int gx = 2; gx < 14; ++gx) {
             const float u = float(gx) / 16, v = float(gy) / 16;
-            const auto on_screen = screen.get_pixel(int(u * float(screen.width())), int(v * float(screen.height())));
-            const auto in_photo = picture->get_pixel(int(u * float(picture->width())), int(v * float(picture->height())));
+            const auto on_screen =
+                screen.get_pixel(int(u * float(screen.width())), int(v * float(screen.height())));
+            const auto in_photo =
+                picture->get_pixel(int(u * float(picture->width())), int(v * float(picture->height())));
             alike += engine::testing::near(on_screen, in_photo, 40);
             unlike_corner += !engine::testing::near(corner, in_photo, 24);
             ++samples;
@@ -107,7 +111,7 @@ TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
     }
     EXPECT_GT(alike, samples * 8 / 10);
     EXPECT_GT(unlike_corner, samples / 4);  // not one flat colour
-    frames(15);  // the photo buttons come back 0.2 s after the preview closes
+    frames(15);                             // the photo buttons come back 0.2 s after the preview closes
     EXPECT_NE(find("ui_root/photo/bar"), nullptr);
 }
 

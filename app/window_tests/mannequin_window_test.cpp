@@ -18,7 +18,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 class MannequinWindowTest : public GameWindowTest {
-protected:
+  protected:
     static Vec2 ui_of(Vec3 world) {
         return engine::UIRoot::screen_to_ui(Vec2(engine::Camera::main()->world_to_screen_point(world)));
     }

@@ -18,21 +18,25 @@ using Match3WindowTest = GameWindowTest;
 TEST_F(Match3WindowTest, ADraggedSwapClearsItsMatchWithEffectsAndTheBoardSettles) {
     engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
     open_scene("match3");
-    play("wait 1\nmatch3 seed 7\nclick \"ui_root/gemlane/LevelScene/Popups/StartGamePopup(Clone)/panel/play\"\n"
-         "wait 3.5\n",
-         240);
+    play(
+        "wait 1\nmatch3 seed 7\nclick "
+        "\"ui_root/gemlane/LevelScene/Popups/StartGamePopup(Clone)/panel/play\"\n"
+        "wait 3.5\n",
+        240);
     GameScene* scene = GameScene::find();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->game(), nullptr);
     ASSERT_FALSE(scene->has_popup());
     const std::string before = scene->game()->board().to_text();
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/match3_board_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/match3_board_reference.png");
 
     // The player drags a gem onto its neighbour, over a few frames, as a hand would.
     const auto move = scene->game()->hint();
     ASSERT_TRUE(move);
     auto cell_at = [&](match3::Pos p) {
-        engine::SceneObject* cell = scene->board->object().find("cells/cell_" + std::to_string(p.x) + "_" + std::to_string(p.y));
+        engine::SceneObject* cell =
+            scene->board->object().find("cells/cell_" + std::to_string(p.x) + "_" + std::to_string(p.y));
         EXPECT_NE(cell, nullptr);
         return engine::UIRoot::ui_to_screen(engine::to_ui_space(*cell, engine::Vec3(0.0f)));
     };
@@ -53,13 +57,15 @@ TEST_F(Match3WindowTest, ADraggedSwapClearsItsMatchWithEffectsAndTheBoardSettles
     engine::SceneObject* effects = scene->board->object().find("effects");
     ASSERT_NE(effects, nullptr);
     EXPECT_NE(effects->find_child("spark"), nullptr);
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/match3_clear_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/match3_clear_reference.png");
 
     for (int i = 0; i < 400 && !scene->board->idle(); ++i) frames(1);
     frames(5);
     EXPECT_GT(scene->score(), 0);
     EXPECT_NE(scene->game()->board().to_text(), before);
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/match3_settled_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/match3_settled_reference.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The room screen in the window, as a player meets it: the heroine choice on a first start, and the
-// screen's counters and buttons over the heroine in her room on the next; dragging over the room turns the camera
-// and the wheel brings it nearer. Runs on a virtual display of its own and skips where Xvfb cannot start.
+// screen's counters and buttons over the heroine in her room on the next; dragging over the room turns the
+// camera and the wheel brings it nearer. Runs on a virtual display of its own and skips where Xvfb cannot
+// start.
 
 #include "app/window_tests/game_window_test.h"
 #include "core/timer.h"
@@ -17,7 +18,7 @@
 namespace {
 
 class RoomScreenWindowTest : public GameWindowTest {
-protected:
+  protected:
     void SetUp() override {
         GameWindowTest::SetUp();
         clock().set_local(engine::DateTime::make(2026, 3, 14, 9, 30, 0));
@@ -68,11 +69,13 @@ TEST_F(RoomScreenWindowTest, AReturningPlayerSeesTheRoomScreenOverHerRoom) {
     // then the outfit 0.8 s later) is over by two and a half.
     frames(150);
     ASSERT_TRUE(find("ui_root/room_screen/gui")->active_self());
-    EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(), "500");
+    EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(),
+              "500");
     const engine::Image screen = engine::capture_screen();
-    for (const char* path : {"ui_root/room_screen/gui/TopRight/dia/num", "ui_root/room_screen/gui/TopLeft/gril_name",
-                             "ui_root/room_screen/gui/Right/bt_shop/caption",
-                             "ui_root/room_screen/gui/BottomRight/bt_ment/caption"}) {
+    for (const char* path :
+         {"ui_root/room_screen/gui/TopRight/dia/num", "ui_root/room_screen/gui/TopLeft/gril_name",
+          "ui_root/room_screen/gui/Right/bt_shop/caption",
+          "ui_root/room_screen/gui/BottomRight/bt_ment/caption"}) {
         expect_text(screen, path);
     }
     engine::testing::expect_close_to_reference(screen, "app/window_tests/room_screen_reference.png");
@@ -88,7 +91,8 @@ TEST_F(RoomScreenWindowTest, DraggingOverTheRoomTurnsTheCameraAndTheWheelBringsI
     const float yaw = rig->transform().local_euler_angles().y;
 
     // A drag across her to the right, where no button lies.
-    const engine::Vec2 from = engine::UIRoot::ui_to_screen({0, 150}), to = engine::UIRoot::ui_to_screen({200, 150});
+    const engine::Vec2 from = engine::UIRoot::ui_to_screen({0, 150}),
+                       to = engine::UIRoot::ui_to_screen({200, 150});
     push_mouse(SDL_MOUSEMOTION, from);
     push_mouse(SDL_MOUSEBUTTONDOWN, from);
     frames(2);
@@ -129,7 +133,8 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
     pass(2);
     const std::string button = "ui_root/room_screen/gui/Left/bt_Reward";
     EXPECT_EQ(find((button + "/dia_num").c_str())->get_component<engine::UILabel>()->text(), "60");
-    EXPECT_EQ(find((button + "/time").c_str())->get_component<engine::UILabel>()->text(), "10:59");  // an hour away and the two seconds since
+    EXPECT_EQ(find((button + "/time").c_str())->get_component<engine::UILabel>()->text(),
+              "10:59");  // an hour away and the two seconds since
     const int balance = game_player::_instance().get_dia();
 
     // An hour away: she welcomes the player back with a video for half of what the hour earned.

@@ -33,26 +33,32 @@ TEST_F(ShopWindowTest, TheSummerDressIsBoughtAtItsShownPriceAndWorn) {
     play("wait 2\n", 60);
     play("click ui_root/room_screen/gui/Right/bt_shop\n", 50);  // the cards' entrance is over
     ASSERT_NE(engine::find_object("ui_root/shop/select_page"), nullptr);
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/shop_select_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/shop_select_reference.png");
     play("post Open_Shop_type s:0\nwait 1.5\n", 45);
     engine::SceneObject* card = find("ui_root/shop/shop_page/grid/1000011");
     ASSERT_NE(card, nullptr);
     EXPECT_NE(card->find("icon")->get_component<engine::UITexture>()->main_texture(), nullptr);
     EXPECT_EQ(card->find("buy/cost")->get_component<engine::UILabel>()->text(), "120");
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/shop_apparel_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/shop_apparel_reference.png");
 
     play("click ui_root/shop/shop_page/grid/1000011/buy\nwait 1\n", 30);
     EXPECT_EQ(find("ui_root/shop/buy_dialog/price/Label")->get_component<engine::UILabel>()->text(), "120");
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/shop_dialog_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/shop_dialog_reference.png");
 
     const int diamonds = game_player::_instance().get_dia();
-    play("click ui_root/shop/buy_dialog/ok\nwait 1.5\nclick ui_root/shop/shop_page/grid/1000011/use\nwait 1\n", 90);
+    play(
+        "click ui_root/shop/buy_dialog/ok\nwait 1.5\nclick ui_root/shop/shop_page/grid/1000011/use\nwait 1\n",
+        90);
     EXPECT_EQ(game_player::_instance().get_dia(), diamonds - 120);
     unit* girl = unit::heroine();
     ASSERT_NE(girl, nullptr);
     // The summer dress is on: its skirt bones came with it.
     EXPECT_NE(girl->object().find("Bip01/Bip01 Pelvis/body34_skirt0_1"), nullptr);
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/shop_dressed_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/shop_dressed_reference.png");
 }
 
 TEST_F(ShopWindowTest, TheTopUpSellsABagOfDiamondsAtTheCashier) {

@@ -18,7 +18,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 class SpringsWindowTest : public GameWindowTest {
-protected:
+  protected:
     // Where a world point is on screen, in interface units.
     static Vec2 ui_of(Vec3 world) {
         return engine::UIRoot::screen_to_ui(Vec2(engine::Camera::main()->world_to_screen_point(world)));
@@ -26,7 +26,8 @@ protected:
     // Moves the mouse through the window, one frame per step.
     void drag_pointer(Vec2 from_ui, Vec2 to_ui, int steps) {
         for (int i = 0; i <= steps; ++i) {
-            push_mouse(SDL_MOUSEMOTION, engine::UIRoot::ui_to_screen(engine::lerp(from_ui, to_ui, float(i) / float(steps))));
+            push_mouse(SDL_MOUSEMOTION,
+                       engine::UIRoot::ui_to_screen(engine::lerp(from_ui, to_ui, float(i) / float(steps))));
             frames(1);
         }
     }
@@ -49,7 +50,8 @@ TEST_F(SpringsWindowTest, TheBallFollowsTheMouseAndTheHairGivesWay) {
     const Vec3 centre = ball->transform().position();
     EXPECT_NEAR(centre.x, middle.x + 0.05f, 0.02f);  // the ball went where the mouse is
     for (const auto& joint : hair->get_component<SmoothJoint>()->JointObj) {
-        EXPECT_GE(engine::distance(joint->transform().position(), centre), 0.13f + 0.03f - 0.02f) << joint->name();
+        EXPECT_GE(engine::distance(joint->transform().position(), centre), 0.13f + 0.03f - 0.02f)
+            << joint->name();
     }
     // The ball is drawn where it is: lit yellow at its centre on screen.
     const engine::Rgba8 at_ball = engine::testing::at_ui(shot, ui_of(centre));

@@ -23,11 +23,14 @@
 namespace {
 
 class StoryWindowTest : public GameWindowTest {
-protected:
+  protected:
     static bool shown(const engine::SceneObject* object) { return object && object->active_in_hierarchy(); }
     bool option_shown(int i) { return shown(box->m_selects[static_cast<std::size_t>(i)].get()); }
     std::string option_text(int i) {
-        return box->m_selects[static_cast<std::size_t>(i)]->find_child("text")->get_component<engine::UILabel>()->text();
+        return box->m_selects[static_cast<std::size_t>(i)]
+            ->find_child("text")
+            ->get_component<engine::UILabel>()
+            ->text();
     }
     // The clip her voice plays now; empty when she is silent.
     static std::string voice_playing() {
@@ -36,7 +39,9 @@ protected:
         if (!f || !f->m_source || !f->m_source->is_playing() || !f->m_source->clip()) return "";
         return f->m_source->clip()->name();
     }
-    engine::TypewriterEffect* typing() { return box->m_Speaktext->object().get_component<engine::TypewriterEffect>(); }
+    engine::TypewriterEffect* typing() {
+        return box->m_Speaktext->object().get_component<engine::TypewriterEffect>();
+    }
     speak_gui_ex* box = nullptr;
     // Frames until `done`, at most `limit`.
     template <class Done>
@@ -76,7 +81,8 @@ TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
     until([&] { return shown(box->m_skin.get()) && !typing()->is_active(); });
     EXPECT_EQ(box->m_SpeakName->text(), "Mirel");
     EXPECT_EQ(box->m_Speaktext->text(), "So this... is going to be my home?");
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/story_line_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/story_line_reference.png");
 
     // Reading on until she asks.
     until([&] {
@@ -88,7 +94,8 @@ TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
     frames(30);  // the options have slid in
     EXPECT_EQ(option_text(0), "Of course. I'll always be with you.");
     EXPECT_FALSE(option_shown(2));
-    engine::testing::expect_close_to_reference(engine::capture_screen(), "app/window_tests/story_choice_reference.png");
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/story_choice_reference.png");
 
     click_at_ui({380, 270});
     until([&] { return box->m_Speaktext->text() == "Hehe... Hearing you say that puts my mind at ease."; });

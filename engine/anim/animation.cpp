@@ -70,7 +70,8 @@ void Animation::describe(Fields& f) {
 void Animation::awake() {
     const auto load = [this](const std::string& path) {
         const auto& folder = object().asset_bundle();
-        const std::filesystem::path bundle = folder ? std::filesystem::path(*folder) : std::filesystem::path();
+        const std::filesystem::path bundle =
+            folder ? std::filesystem::path(*folder) : std::filesystem::path();
         auto clip = load_clip(folder ? &bundle : nullptr, path);  // logged when missing
         if (clip) add_clip(clip, clip->name());
         return clip;

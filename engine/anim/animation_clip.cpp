@@ -13,7 +13,8 @@ namespace engine {
 
 AnimationCurve interpolated_curve(std::vector<Keyframe> keys, Interpolation interpolation) {
     if (interpolation != Interpolation::cubic) {
-        std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
         for (Keyframe& k : keys) k.in_tangent = k.out_tangent = 0.0f;
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (interpolation == Interpolation::step) {
@@ -33,8 +34,9 @@ namespace {
 
 // The axis slot of a Transform property in TransformTrack::axes, or -1.
 int transform_axis(std::string_view property) {
-    static constexpr std::string_view names[] = {"position.x", "position.y", "position.z", "rotation.x", "rotation.y",
-                                                 "rotation.z", "scale.x",    "scale.y",    "scale.z"};
+    static constexpr std::string_view names[] = {"position.x", "position.y", "position.z",
+                                                 "rotation.x", "rotation.y", "rotation.z",
+                                                 "scale.x",    "scale.y",    "scale.z"};
     for (int i = 0; i < 9; ++i) {
         if (property == names[i]) return i;
     }
@@ -91,10 +93,13 @@ void AnimationClip::set_length(float seconds) {
 float wrapped_time(float play_time, float length, WrapMode mode) {
     if (length <= 0) return 0;
     switch (mode) {
-        case WrapMode::Loop: return repeat(play_time, length);
-        case WrapMode::PingPong: return ping_pong(play_time, length);
+        case WrapMode::Loop:
+            return repeat(play_time, length);
+        case WrapMode::PingPong:
+            return ping_pong(play_time, length);
         case WrapMode::Once:
-        case WrapMode::ClampForever: break;
+        case WrapMode::ClampForever:
+            break;
     }
     return std::clamp(play_time, 0.0f, length);
 }
@@ -181,8 +186,8 @@ std::optional<QuaternionCurve> read_rotation_keys(const json& keys, Interpolatio
 
 // False when the entry is malformed.
 bool read_curve(const json& c, AnimationClip& clip) {
-    if (!c.is_object() || !c.value("property", json()).is_string() || !c.value("path", json("")).is_string() ||
-        !c.value("component", json("")).is_string()) {
+    if (!c.is_object() || !c.value("property", json()).is_string() ||
+        !c.value("path", json("")).is_string() || !c.value("component", json("")).is_string()) {
         return false;
     }
     const auto interpolation = read_interpolation(c);

@@ -4,8 +4,10 @@
 // model, or made in code. The clip players (animation.h, animator.h) sample them.
 //
 //   {"length": 1.2, "wrap": "loop",
-//    "curves": [{"path": "hips/spine", "property": "rotation.x", "keys": [[0, 0], [0.6, 15, 0, 0], [1.2, 0]]},
-//               {"path": "hips", "property": "position.y", "interpolation": "linear", "keys": [[0, 1], [1.2, 1.1]]},
+//    "curves": [{"path": "hips/spine", "property": "rotation.x", "keys": [[0, 0], [0.6, 15, 0, 0], [1.2,
+//    0]]},
+//               {"path": "hips", "property": "position.y", "interpolation": "linear", "keys": [[0, 1],
+//               [1.2, 1.1]]},
 //               {"path": "hips/spine/neck", "property": "rotation", "interpolation": "linear",
 //                "keys": [[0, 0, 0, 0, 1], [0.6, 0, 0.259, 0, 0.966]]},
 //               {"path": "face", "component": "SkinnedMeshRenderer", "property": "blend_shape.smile",
@@ -68,7 +70,7 @@ struct TransformTrack {
 [[nodiscard]] AnimationCurve interpolated_curve(std::vector<Keyframe> keys, Interpolation interpolation);
 
 class AnimationClip {
-public:
+  public:
     explicit AnimationClip(std::string name = {}) : m_name(std::move(name)) {}
 
     [[nodiscard]] const std::string& name() const { return m_name; }
@@ -96,7 +98,7 @@ public:
 
     static const AssetLoader<AnimationClip>& asset_loader();
 
-private:
+  private:
     TransformTrack& track(const std::string& path);
     void cover(float time);
 

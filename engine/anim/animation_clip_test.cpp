@@ -43,10 +43,13 @@ TEST(AnimationClip, ReadsCurvesEventsAndLength) {
 }
 
 TEST(AnimationClip, LocalTimeFollowsTheWrapMode) {
-    struct Case { const char* wrap; float play, local; };
+    struct Case {
+        const char* wrap;
+        float play, local;
+    };
     const Case cases[] = {
-        {"once", 2.5f, 2.0f}, {"once", -1.0f, 0.0f}, {"clamp_forever", 7.0f, 2.0f},
-        {"loop", 2.5f, 0.5f}, {"loop", 4.0f, 0.0f},  {"ping_pong", 2.5f, 1.5f}, {"ping_pong", 4.5f, 0.5f},
+        {"once", 2.5f, 2.0f}, {"once", -1.0f, 0.0f},     {"clamp_forever", 7.0f, 2.0f}, {"loop", 2.5f, 0.5f},
+        {"loop", 4.0f, 0.0f}, {"ping_pong", 2.5f, 1.5f}, {"ping_pong", 4.5f, 0.5f},
     };
     for (const Case& c : cases) {
         auto clip = parse(std::string(R"({"length": 2, "wrap": ")") + c.wrap + "\"}");
@@ -82,7 +85,8 @@ TEST(AnimationClip, QuaternionTracksStepSlerpAndFollowCubicTangents) {
     EXPECT_NEAR(yaw_of(QuaternionCurve(keys, Interpolation::linear).evaluate(0.5f)), 85.0f, 0.01f);
     EXPECT_NEAR(yaw_of(QuaternionCurve(keys, Interpolation::step).evaluate(0.99f)), 0.0f, 0.01f);
     // 350 degrees the short way round from 0 is -10: the slerp never swings the long way.
-    EXPECT_NEAR(yaw_of(QuaternionCurve({{0, yaw(0)}, {1, yaw(340)}}, Interpolation::linear).evaluate(0.5f)), -10.0f, 0.01f);
+    EXPECT_NEAR(yaw_of(QuaternionCurve({{0, yaw(0)}, {1, yaw(340)}}, Interpolation::linear).evaluate(0.5f)),
+                -10.0f, 0.01f);
     // Cubic with zero tangents eases: a quarter of the way in time is less than a quarter of the turn.
     const float eased = yaw_of(QuaternionCurve(keys, Interpolation::cubic).evaluate(0.25f));
     EXPECT_GT(eased, 5.0f);
@@ -95,7 +99,8 @@ TEST(AnimationClip, QuaternionTracksStepSlerpAndFollowCubicTangents) {
         {"path": "neck", "property": "rotation", "keys": [[0, 0, 0, 0, 0]]}]})");
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->length(), 2.0f);
-    ASSERT_EQ(clip->rotations().size(), 1u);  // a cubic key needs its tangents; a zero quaternion is no rotation
+    ASSERT_EQ(clip->rotations().size(),
+              1u);  // a cubic key needs its tangents; a zero quaternion is no rotation
     EXPECT_NEAR(yaw_of(clip->rotations()[0].curve.evaluate(1)), 45.0f, 0.01f);
     EXPECT_FLOAT_EQ(clip->curves()[0].curve.evaluate(0.5f), 1.5f);  // a straight line
     ASSERT_EQ(clip->transform_tracks().size(), 1u);

@@ -11,11 +11,11 @@
 //                    {"from": "any", "to": "idle", "conditions": [{"parameter": "speed", "mode": "less",
 //                    "threshold": 0.1}]}]}
 //
-// A state plays one clip (a clip file or "<model>#<clip>", see clip_lookup.h) at its speed, looping or holding its last pose. A
-// transition leaves its state ("any": every state but its target) once every condition holds and, with
-// an exit time, once the state's normalised time passes it (each loop again for a looping state); it
-// cross-fades over `duration` seconds (default 0.1). Conditions: triggers and bools "if" (default) or
-// "if_not"; floats "greater" or "less" than the threshold; ints also "equals" and "not_equal".
+// A state plays one clip (a clip file or "<model>#<clip>", see clip_lookup.h) at its speed, looping or
+// holding its last pose. A transition leaves its state ("any": every state but its target) once every
+// condition holds and, with an exit time, once the state's normalised time passes it (each loop again for a
+// looping state); it cross-fades over `duration` seconds (default 0.1). Conditions: triggers and bools "if"
+// (default) or "if_not"; floats "greater" or "less" than the threshold; ints also "equals" and "not_equal".
 // Transitions from "any" are tried first, then the state's own, in file order.
 //
 // Entries that are malformed or name what the file does not have are left out with one error line

@@ -12,6 +12,7 @@ namespace engine {
 
 class AnimationClip;
 
-[[nodiscard]] std::shared_ptr<AnimationClip> load_clip(const std::filesystem::path* bundle_folder, std::string_view path);
+[[nodiscard]] std::shared_ptr<AnimationClip> load_clip(const std::filesystem::path* bundle_folder,
+                                                       std::string_view path);
 
 }  // namespace engine

@@ -16,7 +16,8 @@ AudioClip::AudioClip(std::string name, int channels, int sample_rate, std::vecto
     m_samples.resize(m_samples.size() - m_samples.size() % static_cast<std::size_t>(m_channels));
 }
 
-std::shared_ptr<AudioClip> AudioClip::create(std::string name, std::size_t frames, int channels, int sample_rate) {
+std::shared_ptr<AudioClip> AudioClip::create(std::string name, std::size_t frames, int channels,
+                                             int sample_rate) {
     const int ch = std::clamp(channels, 1, max_channels);
     return std::make_shared<AudioClip>(std::move(name), ch, sample_rate,
                                        std::vector<float>(frames * static_cast<std::size_t>(ch), 0.0f));
@@ -32,9 +33,7 @@ float AudioClip::mono_sample(std::size_t frame) const noexcept {
 
 const AssetLoader<AudioClip>& AudioClip::asset_loader() {
     static const AssetLoader<AudioClip> loader{
-        "audio clip",
-        {".ogg", ".wav"},
-        [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
+        "audio clip", {".ogg", ".wav"}, [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
             return decode_audio_clip(bytes, std::string(source.name));
         }};
     return loader;

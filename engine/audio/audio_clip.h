@@ -17,18 +17,21 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     static constexpr int max_channels = 2;
     static constexpr int max_sample_rate = 384000;
 
     // A silent clip to be filled by the caller (generated tones, microphone capture). Channels are
     // clamped to 1..max_channels and the rate to 1..max_sample_rate.
-    static std::shared_ptr<AudioClip> create(std::string name, std::size_t frames, int channels, int sample_rate);
+    static std::shared_ptr<AudioClip> create(std::string name, std::size_t frames, int channels,
+                                             int sample_rate);
 
     [[nodiscard]] const std::string& name() const noexcept { return m_name; }
     [[nodiscard]] int sample_rate() const noexcept { return m_sample_rate; }
     [[nodiscard]] int channels() const noexcept { return m_channels; }
-    [[nodiscard]] std::size_t frames() const noexcept { return m_samples.size() / static_cast<std::size_t>(m_channels); }
+    [[nodiscard]] std::size_t frames() const noexcept {
+        return m_samples.size() / static_cast<std::size_t>(m_channels);
+    }
     // Seconds.
     [[nodiscard]] double length() const noexcept { return static_cast<double>(frames()) / m_sample_rate; }
 
@@ -46,7 +49,7 @@ public:
 
     AudioClip(std::string name, int channels, int sample_rate, std::vector<float> samples);
 
-private:
+  private:
     std::string m_name;
     int m_channels;
     int m_sample_rate;
@@ -56,7 +59,9 @@ private:
 namespace detail {
 // Decoded samples are clamped to [-1, 1]; NaN and infinities, which would poison every mix they
 // reach, become silence.
-inline float clean_sample(float v) noexcept { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
+inline float clean_sample(float v) noexcept {
+    return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+}
 }  // namespace detail
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -43,7 +43,8 @@ void put_fmt(Bytes& b, const WavSpec& s) {
     put_u16(b, s.extensible ? 0xFFFE : s.tag);
     put_u16(b, s.channels);
     put_u32(b, s.rate);
-    const unsigned align = s.block_align >= 0 ? static_cast<unsigned>(s.block_align) : s.channels * s.bits / 8;
+    const unsigned align =
+        s.block_align >= 0 ? static_cast<unsigned>(s.block_align) : s.channels * s.bits / 8;
     put_u32(b, s.rate * align);
     put_u16(b, align);
     put_u16(b, s.bits);
@@ -76,7 +77,7 @@ Bytes read_file(const char* path) {
 }
 
 class AudioClipTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { set_log_to_stderr(false); }
     void TearDown() override { set_log_to_stderr(true); }
     LogCapture log;
@@ -109,7 +110,8 @@ TEST_F(AudioClipTest, WavSampleFormatsDecodeToUnitFloats) {
         EXPECT_EQ(clip->channels(), static_cast<int>(c.spec.channels));
         EXPECT_EQ(clip->sample_rate(), 8000);
         ASSERT_EQ(clip->samples().size(), c.expected.size());
-        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(clip->samples()[i], c.expected[i]);
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_FLOAT_EQ(clip->samples()[i], c.expected[i]);
     }
     EXPECT_EQ(log.count(LogKind::Error), 0u);
 }

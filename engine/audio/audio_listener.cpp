@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void AudioListener::on_enable() { audio().add_listener(*this); }
+void AudioListener::on_enable() {
+    audio().add_listener(*this);
+}
 
-void AudioListener::on_disable() { audio().remove_listener(*this); }
+void AudioListener::on_disable() {
+    audio().remove_listener(*this);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class AudioListener final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "AudioListener";
 
     void on_enable() override;

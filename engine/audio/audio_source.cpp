@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kMaxPitch = 3;
 
-bool contains(std::span<const VoiceId> ids, VoiceId id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(std::span<const VoiceId> ids, VoiceId id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // A finite value clamped into range; anything else keeps `fallback`.
 float checked(float value, float lo, float hi, float fallback) {
@@ -61,7 +63,9 @@ void AudioSource::on_enable() {
     if (m_play_on_awake && m_clip) play();
 }
 
-void AudioSource::on_disable() { stop(); }
+void AudioSource::on_disable() {
+    stop();
+}
 
 void AudioSource::sanitize() {
     m_volume = checked(m_volume, 0, 1, default_volume);
@@ -179,7 +183,8 @@ bool AudioSource::is_playing() const {
     if (m_paused) return false;
     const Mixer& mixer = audio().mixer();
     if (m_voice != 0 && mixer.is_playing(m_voice)) return true;
-    return std::any_of(m_one_shots.begin(), m_one_shots.end(), [&](const OneShot& s) { return mixer.is_playing(s.voice); });
+    return std::any_of(m_one_shots.begin(), m_one_shots.end(),
+                       [&](const OneShot& s) { return mixer.is_playing(s.voice); });
 }
 
 double AudioSource::time() const {
@@ -233,7 +238,8 @@ void AudioSource::apply() {
     if (!has_voices()) return;
     Mixer& mixer = audio().mixer();
     if (m_voice != 0) mixer.set_settings(m_voice, settings(1, m_loop));
-    for (const OneShot& shot : m_one_shots) mixer.set_settings(shot.voice, settings(shot.volume_scale, false));
+    for (const OneShot& shot : m_one_shots)
+        mixer.set_settings(shot.voice, settings(shot.volume_scale, false));
 }
 
 void AudioSource::voices_ended(std::span<const VoiceId> ended) {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/frequency_bins.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/spatial.h"
-#include "engine/audio/frequency_bins.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -27,7 +27,7 @@
 namespace engine {
 
 class AudioSource final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "AudioSource";
 
     AudioSource() = default;
@@ -85,7 +85,8 @@ public:
 
     // 256 bins of what the main clip plays at its play position (see frequency_bins.h), scaled by the
     // volume. Zero while stopped, paused or muted. channel: 0 or 1, or all mixed to mono.
-    void get_spectrum_data(std::span<float, spectrum_bins> out, int channel = SpectrumRequest::all_channels) const;
+    void get_spectrum_data(std::span<float, spectrum_bins> out,
+                           int channel = SpectrumRequest::all_channels) const;
 
     // The spatial mix the last frame step (or the last change) gave this source.
     [[nodiscard]] SpatialMix spatial() const { return m_spatial; }
@@ -96,7 +97,7 @@ public:
     void on_enable() override;
     void on_disable() override;
 
-private:
+  private:
     friend class AudioSystem;
     friend Ref<AudioSource> play_clip_at_point(AudioClipPtr clip, Vec3 position, float volume);
 
@@ -136,8 +137,8 @@ private:
     float m_max_distance = default_max_distance;
 
     AudioClipPtr m_clip;
-    VoiceId m_voice = 0;       // the main clip's voice; 0 when stopped
-    double m_start_time = 0;   // seconds: where play() starts
+    VoiceId m_voice = 0;      // the main clip's voice; 0 when stopped
+    double m_start_time = 0;  // seconds: where play() starts
     bool m_paused = false;
     bool m_registered = false;
     bool m_temporary = false;  // a play_clip_at_point object: goes when its sound ends

@@ -34,20 +34,24 @@ AudioClipPtr make_tones(const std::vector<Tone>& tones, float amplitude = 0.8f) 
     for (const Tone& t : tones) {
         const auto n = static_cast<std::size_t>(std::lround(t.seconds * kRate));
         for (std::size_t i = 0; i < n; ++i, ++f) {
-            clip->samples()[f] = amplitude * static_cast<float>(std::sin(2 * M_PI * t.frequency * static_cast<double>(i) / kRate));
+            clip->samples()[f] =
+                amplitude *
+                static_cast<float>(std::sin(2 * M_PI * t.frequency * static_cast<double>(i) / kRate));
         }
     }
     return clip;
 }
 
-AudioClipPtr make_tone(double seconds, double frequency = 440) { return make_tones({{seconds, frequency}}); }
+AudioClipPtr make_tone(double seconds, double frequency = 440) {
+    return make_tones({{seconds, frequency}});
+}
 
 std::size_t peak_bin(const std::array<float, spectrum_bins>& bins) {
     return static_cast<std::size_t>(std::max_element(bins.begin() + 1, bins.end() - 1) - bins.begin());
 }
 
 class AudioSourceTest : public testing::EngineTest {
-protected:
+  protected:
     AudioSource& make_source(const std::string& name, AudioClipPtr clip) {
         auto& source = make_object(name).add_component<AudioSource>();
         source.set_clip(std::move(clip));

@@ -25,7 +25,9 @@ Mixer& AudioSystem::process_mixer() {
 }
 
 AudioSystem::AudioSystem()
-    : m_mixer(process_mixer()), m_null_output(m_mixer), m_last_real_time(Engine::current().time().real_time_since_startup()) {}
+    : m_mixer(process_mixer()),
+      m_null_output(m_mixer),
+      m_last_real_time(Engine::current().time().real_time_since_startup()) {}
 
 AudioSystem::~AudioSystem() {
     // The run's sounds end with it; the next run starts at full volume.
@@ -36,11 +38,14 @@ AudioSystem::~AudioSystem() {
 
 namespace {
 RunLocal<AudioSystem> g_audio(RunOrder::audio, [](AudioSystem& system) {
-    Engine::current().add_hook(FramePhase::Render, [&system] { system.step(); }, RunOrder::audio);
+    Engine::current().add_hook(
+        FramePhase::Render, [&system] { system.step(); }, RunOrder::audio);
 });
 }  // namespace
 
-AudioSystem& audio() { return g_audio.get(); }
+AudioSystem& audio() {
+    return g_audio.get();
+}
 
 void register_audio_components() {
     ComponentRegistry::add<AudioSource>();
@@ -49,7 +54,9 @@ void register_audio_components() {
 
 void AudioSystem::step() {
     const double now = Engine::current().time().real_time_since_startup();
-    const double elapsed = std::isfinite(now - m_last_real_time) ? std::clamp(now - m_last_real_time, 0.0, kMaxStepSeconds) : 0.0;
+    const double elapsed = std::isfinite(now - m_last_real_time)
+                               ? std::clamp(now - m_last_real_time, 0.0, kMaxStepSeconds)
+                               : 0.0;
     m_last_real_time = now;
     if (!m_device_output) m_null_output.advance(elapsed);
 
@@ -64,9 +71,9 @@ void AudioSystem::step() {
         }
     }
     if (!listener() && !m_warned_no_listener) {
-        const bool spatial_playing = std::any_of(m_sources.begin(), m_sources.end(), [](const AudioSource* s) {
-            return s->spatial_blend() > 0 && s->has_voices();
-        });
+        const bool spatial_playing =
+            std::any_of(m_sources.begin(), m_sources.end(),
+                        [](const AudioSource* s) { return s->spatial_blend() > 0 && s->has_voices(); });
         if (spatial_playing) {
             m_warned_no_listener = true;
             log_warning("AudioSystem: no audio listener is enabled; spatial sources play as 2D sound");
@@ -79,17 +86,21 @@ void AudioSystem::add_source(AudioSource& source) {
     m_sources.push_back(&source);
 }
 
-void AudioSystem::remove_source(AudioSource& source) { std::erase(m_sources, &source); }
+void AudioSystem::remove_source(AudioSource& source) {
+    std::erase(m_sources, &source);
+}
 
 void AudioSystem::add_listener(AudioListener& listener) {
     std::erase(m_listeners, &listener);
     m_listeners.push_back(&listener);
     if (m_listeners.size() == 2) {
-        log_warningf("AudioSystem: {} audio listeners are enabled; \"{}\" is the one heard", m_listeners.size(),
-                     listener.name());
+        log_warningf("AudioSystem: {} audio listeners are enabled; \"{}\" is the one heard",
+                     m_listeners.size(), listener.name());
     }
 }
 
-void AudioSystem::remove_listener(AudioListener& listener) { std::erase(m_listeners, &listener); }
+void AudioSystem::remove_listener(AudioListener& listener) {
+    std::erase(m_listeners, &listener);
+}
 
 }  // namespace engine

@@ -30,7 +30,7 @@ class AudioSource;
 class AudioListener;
 
 class AudioSystem {
-public:
+  public:
     AudioSystem();
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
@@ -42,7 +42,9 @@ public:
     [[nodiscard]] std::span<AudioSource* const> sources() const { return m_sources; }
     [[nodiscard]] std::size_t source_count() const { return m_sources.size(); }
     // The listener enabled last; null when none is (sources then play as plain 2D sound).
-    [[nodiscard]] AudioListener* listener() const { return m_listeners.empty() ? nullptr : m_listeners.back(); }
+    [[nodiscard]] AudioListener* listener() const {
+        return m_listeners.empty() ? nullptr : m_listeners.back();
+    }
 
     // True while a sound device pulls frames from mixer(); the frame step then stops advancing it.
     void set_device_output(bool device_renders) { m_device_output = device_renders; }
@@ -51,7 +53,7 @@ public:
     // The per-frame step (normally called by the frame loop's render hook).
     void step();
 
-private:
+  private:
     friend class AudioSource;
     friend class AudioListener;
 

@@ -17,7 +17,8 @@ float channel_sample(const AudioClip& clip, int channel, std::size_t frame) noex
 
 }  // namespace
 
-void clip_spectrum(const AudioClip& clip, const SpectrumRequest& request, std::span<float, spectrum_bins> out) noexcept {
+void clip_spectrum(const AudioClip& clip, const SpectrumRequest& request,
+                   std::span<float, spectrum_bins> out) noexcept {
     std::array<std::complex<float>, spectrum_window> data;
     const std::size_t frames = clip.frames();
     const bool wraps = request.loop && frames > 0;

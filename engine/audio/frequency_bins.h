@@ -27,8 +27,10 @@ struct SpectrumRequest {
 };
 
 // Fills out (no allocation: it runs every physics step).
-void clip_spectrum(const AudioClip& clip, const SpectrumRequest& request, std::span<float, spectrum_bins> out) noexcept;
-[[nodiscard]] std::array<float, spectrum_bins> clip_spectrum(const AudioClip& clip, const SpectrumRequest& request);
+void clip_spectrum(const AudioClip& clip, const SpectrumRequest& request,
+                   std::span<float, spectrum_bins> out) noexcept;
+[[nodiscard]] std::array<float, spectrum_bins> clip_spectrum(const AudioClip& clip,
+                                                             const SpectrumRequest& request);
 
 // The bin a frequency falls in at a sample rate.
 [[nodiscard]] std::size_t spectrum_bin_of(double frequency, int sample_rate) noexcept;

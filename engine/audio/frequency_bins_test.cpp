@@ -20,7 +20,8 @@ AudioClipPtr tone(double hz, int rate, float amplitude = 1.0f, int channels = 1)
     for (std::size_t f = 0; f < clip->frames(); ++f)
         for (int c = 0; c < channels; ++c)
             clip->samples()[f * channels + c] =
-                amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(f) / rate));
+                amplitude *
+                static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(f) / rate));
     return clip;
 }
 
@@ -37,7 +38,8 @@ TEST(Fft, MatchesTheDirectTransform) {
     for (std::size_t k = 0; k < data.size(); ++k) {
         std::complex<double> sum;
         for (std::size_t n = 0; n < input.size(); ++n)
-            sum += std::complex<double>(input[n]) * std::polar(1.0, -2 * std::numbers::pi * k * n / input.size());
+            sum += std::complex<double>(input[n]) *
+                   std::polar(1.0, -2 * std::numbers::pi * k * n / input.size());
         EXPECT_NEAR(data[k].real(), sum.real(), 1e-3);
         EXPECT_NEAR(data[k].imag(), sum.imag(), 1e-3);
     }

@@ -21,7 +21,9 @@ Mixer::Voice* Mixer::find(VoiceId id) {
     return it == m_voices.end() ? nullptr : &*it;
 }
 
-const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
+const Mixer::Voice* Mixer::find(VoiceId id) const {
+    return const_cast<Mixer*>(this)->find(id);
+}
 
 bool Mixer::set_settings(VoiceId id, const VoiceSettings& settings) {
     std::lock_guard lock(m_mutex);
@@ -114,7 +116,8 @@ bool Mixer::mix_voice(Voice& voice, float* out, std::size_t frames) const {
 
     const double step = static_cast<double>(s.pitch) * clip.sample_rate() / m_output_rate;
     const bool audible = out && !s.mute;
-    const float gain = audible ? std::max(0.0f, s.volume) * std::max(0.0f, s.spatial_gain) * m_master_volume : 0.0f;
+    const float gain =
+        audible ? std::max(0.0f, s.volume) * std::max(0.0f, s.spatial_gain) * m_master_volume : 0.0f;
     const float pan = std::clamp(s.pan, -1.0f, 1.0f);
     const float gain_left = gain * std::min(1.0f, 1.0f - pan);
     const float gain_right = gain * std::min(1.0f, 1.0f + pan);

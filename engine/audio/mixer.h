@@ -31,7 +31,7 @@ struct VoiceSettings {
 using VoiceId = std::uint64_t;
 
 class Mixer {
-public:
+  public:
     static constexpr int default_output_rate = 48000;
 
     explicit Mixer(int output_rate = default_output_rate);
@@ -61,7 +61,7 @@ public:
     // ended; stopped voices are not reported.
     [[nodiscard]] std::vector<VoiceId> take_ended();
 
-private:
+  private:
     struct Voice {
         VoiceId id;
         AudioClipPtr clip;

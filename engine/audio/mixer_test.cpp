@@ -22,7 +22,8 @@ TEST(Mixer, NonLoopingVoiceEndsAtItsLengthScaledByPitch) {
     };
     // One second of clip: 48000 output frames at pitch 1, half at pitch 2, twice when the clip's
     // rate is half the output's.
-    for (const Case c : {Case{1, 48000, 48000}, Case{2, 48000, 24000}, Case{0.5f, 48000, 96000}, Case{1, 24000, 48000}}) {
+    for (const Case c :
+         {Case{1, 48000, 48000}, Case{2, 48000, 24000}, Case{0.5f, 48000, 96000}, Case{1, 24000, 48000}}) {
         SCOPED_TRACE(c.pitch);
         Mixer mixer(48000);
         const VoiceId id = mixer.play(constant_clip(1, c.clip_rate), {.pitch = c.pitch});

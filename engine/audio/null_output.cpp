@@ -13,4 +13,3 @@ void NullAudioOutput::advance(double seconds) {
 }
 
 }  // namespace engine
-

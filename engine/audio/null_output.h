@@ -7,13 +7,13 @@
 namespace engine {
 
 class NullAudioOutput {
-public:
+  public:
     explicit NullAudioOutput(Mixer& mixer) : m_mixer(mixer) {}
 
     // Advances by whole output frames; the fraction of a frame left over is carried to the next call.
     void advance(double seconds);
 
-private:
+  private:
     Mixer& m_mixer;
     double m_pending_frames = 0;  // part of a frame not yet stepped
 };

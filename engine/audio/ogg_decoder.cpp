@@ -39,7 +39,9 @@ int seek_cb(void* source, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-long tell_cb(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->at); }
+long tell_cb(void* source) {
+    return static_cast<long>(static_cast<MemoryReader*>(source)->at);
+}
 
 }  // namespace
 

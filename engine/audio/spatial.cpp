@@ -19,7 +19,8 @@ SpatialMix spatial_mix(Vec3 source, Vec3 ear, Vec3 ear_right, const SpatialSetti
     const float placed_gain = linear_rolloff(d, settings.min_distance, settings.max_distance);
     float side = 0;
     const float right_length = magnitude(ear_right);
-    if (d > 1e-6f && right_length > 1e-6f) side = std::clamp(dot(offset, ear_right) / (d * right_length), -1.0f, 1.0f);
+    if (d > 1e-6f && right_length > 1e-6f)
+        side = std::clamp(dot(offset, ear_right) / (d * right_length), -1.0f, 1.0f);
     if (!std::isfinite(side) || !std::isfinite(placed_gain)) return {};
     return {lerp(1.0f, placed_gain, blend), side * blend};
 }

@@ -15,7 +15,9 @@ constexpr std::uint16_t format_pcm = 1;
 constexpr std::uint16_t format_float = 3;
 constexpr std::uint16_t format_extensible = 0xFFFE;
 
-std::uint16_t read_u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t read_u16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t read_u32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -65,15 +67,18 @@ float read_sample(const std::uint8_t* p, const WavFormat& f) {
         return detail::clean_sample(v);
     }
     switch (f.bits) {
-        case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-        case 16: return static_cast<float>(static_cast<std::int16_t>(read_u16(p))) / 32768.0f;
+        case 8:
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<std::int16_t>(read_u16(p))) / 32768.0f;
         case 24: {
             std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) << 8 |
                                                        static_cast<std::uint32_t>(p[1]) << 16 |
                                                        static_cast<std::uint32_t>(p[2]) << 24);
             return static_cast<float>(v >> 8) / 8388608.0f;
         }
-        default: return static_cast<float>(static_cast<std::int32_t>(read_u32(p))) / 2147483648.0f;
+        default:
+            return static_cast<float>(static_cast<std::int32_t>(read_u32(p))) / 2147483648.0f;
     }
 }
 
@@ -84,7 +89,8 @@ AudioClipPtr decode_wav(std::span<const std::uint8_t> bytes, std::string name) {
         log_errorf("audio clip \"{}\": {}", name, why);
         return nullptr;
     };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return fail("not a WAV file");
 
     std::optional<WavFormat> format;
@@ -93,7 +99,8 @@ AudioClipPtr decode_wav(std::span<const std::uint8_t> bytes, std::string name) {
     // The RIFF size is not trusted: chunks are walked over the bytes that exist.
     std::size_t at = 12;
     while (!(format && have_data)) {
-        if (bytes.size() - at < 8) return fail(format ? "WAV file has no data chunk" : "WAV file has no format chunk");
+        if (bytes.size() - at < 8)
+            return fail(format ? "WAV file has no data chunk" : "WAV file has no format chunk");
         const std::uint8_t* head = bytes.data() + at;
         const std::size_t size = read_u32(head + 4);
         at += 8;
@@ -115,8 +122,10 @@ AudioClipPtr decode_wav(std::span<const std::uint8_t> bytes, std::string name) {
     const std::size_t sample_bytes = static_cast<std::size_t>(format->bits / 8);
     const std::size_t frames = data.size() / frame_bytes;
     std::vector<float> samples(frames * static_cast<std::size_t>(format->channels));
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = read_sample(data.data() + i * sample_bytes, *format);
-    return std::make_shared<AudioClip>(std::move(name), format->channels, format->sample_rate, std::move(samples));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = read_sample(data.data() + i * sample_bytes, *format);
+    return std::make_shared<AudioClip>(std::move(name), format->channels, format->sample_rate,
+                                       std::move(samples));
 }
 
 }  // namespace engine

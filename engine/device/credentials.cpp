@@ -33,15 +33,16 @@ constexpr std::size_t kMaxSecretFileBytes = 64u << 10;
 
 bool is_valid_name(std::string_view name) {
     if (name.empty() || name.front() == '.') return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
 }
 
 constexpr const char* kStoreFolder = "credentials";
 
 // The store's folder inside the writable folder; nothing (logged) when it would lead out of it.
-std::optional<fs::path> store_folder() { return writable_path(kStoreFolder); }
+std::optional<fs::path> store_folder() {
+    return writable_path(kStoreFolder);
+}
 
 // The owner-only folder, made on first use.
 bool open_store_folder(const fs::path& folder) {
@@ -73,7 +74,8 @@ std::optional<Bytes> salt(const fs::path& folder, bool create) {
 }
 
 std::array<std::uint8_t, 32> derive_key(const Bytes& salt) {
-    const std::string context = "roomlife credentials\n" + machine_id() + "\n" + std::to_string(getuid()) + "\n";
+    const std::string context =
+        "roomlife credentials\n" + machine_id() + "\n" + std::to_string(getuid()) + "\n";
     Bytes input(context.begin(), context.end());
     input.insert(input.end(), salt.begin(), salt.end());
     std::array<std::uint8_t, 32> key{};
@@ -85,7 +87,8 @@ std::array<std::uint8_t, 32> derive_key(const Bytes& salt) {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 // nonce | ciphertext | tag; the name is bound in as associated data, so files cannot be swapped.
-std::optional<Bytes> seal(const std::array<std::uint8_t, 32>& key, std::string_view name, std::string_view secret) {
+std::optional<Bytes> seal(const std::array<std::uint8_t, 32>& key, std::string_view name,
+                          std::string_view secret) {
     Bytes out(kNonceSize + secret.size() + kTagSize);
     if (RAND_bytes(out.data(), kNonceSize) != 1) return std::nullopt;
     CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
@@ -95,15 +98,18 @@ std::optional<Bytes> seal(const std::array<std::uint8_t, 32>& key, std::string_v
         ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), out.data()) == 1 &&
         EVP_EncryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char*>(name.data()),
                           static_cast<int>(name.size())) == 1 &&
-        EVP_EncryptUpdate(ctx.get(), out.data() + kNonceSize, &n, reinterpret_cast<const unsigned char*>(secret.data()),
+        EVP_EncryptUpdate(ctx.get(), out.data() + kNonceSize, &n,
+                          reinterpret_cast<const unsigned char*>(secret.data()),
                           static_cast<int>(secret.size())) == 1 &&
         EVP_EncryptFinal_ex(ctx.get(), out.data() + kNonceSize + n, &tail) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, out.data() + kNonceSize + secret.size()) == 1;
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize,
+                            out.data() + kNonceSize + secret.size()) == 1;
     if (!ok) return std::nullopt;
     return out;
 }
 
-std::optional<std::string> open_sealed(const std::array<std::uint8_t, 32>& key, std::string_view name, Bytes sealed) {
+std::optional<std::string> open_sealed(const std::array<std::uint8_t, 32>& key, std::string_view name,
+                                       Bytes sealed) {
     if (sealed.size() < kNonceSize + kTagSize) return std::nullopt;
     const std::size_t size = sealed.size() - kNonceSize - kTagSize;
     std::string secret(size, '\0');
@@ -116,15 +122,20 @@ std::optional<std::string> open_sealed(const std::array<std::uint8_t, 32>& key, 
         EVP_DecryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char*>(name.data()),
                           static_cast<int>(name.size())) == 1 &&
         EVP_DecryptUpdate(ctx.get(), plain, &n, sealed.data() + kNonceSize, static_cast<int>(size)) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, sealed.data() + kNonceSize + size) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, sealed.data() + kNonceSize + size) ==
+            1 &&
         EVP_DecryptFinal_ex(ctx.get(), plain + n, &tail) == 1;
     if (!ok) return std::nullopt;
     return secret;
 }
 
-std::string secret_file(std::string_view name) { return std::string(name) + ".secret"; }
+std::string secret_file(std::string_view name) {
+    return std::string(name) + ".secret";
+}
 
-fs::path secret_path(const fs::path& folder, std::string_view name) { return folder / secret_file(name); }
+fs::path secret_path(const fs::path& folder, std::string_view name) {
+    return folder / secret_file(name);
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class Credentials : public testing::EngineTest {
-protected:
+  protected:
     std::filesystem::path folder() const { return writable() / "credentials"; }
 };
 
@@ -38,7 +38,8 @@ TEST_F(Credentials, NothingOnDiskShowsTheSecretAndTheFolderIsOwnerOnly) {
         if (!entry.is_regular_file()) continue;
         const auto bytes = read_file_bytes(entry.path());
         ASSERT_TRUE(bytes);
-        EXPECT_EQ(std::string(bytes->begin(), bytes->end()).find("hunter2"), std::string::npos) << entry.path();
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()).find("hunter2"), std::string::npos)
+            << entry.path();
     }
 }
 
@@ -56,7 +57,8 @@ TEST_F(Credentials, ADamagedSwappedOrForeignSecretReadsAsAbsent) {
     EXPECT_EQ(load_credential("other"), std::nullopt);
 
     ASSERT_TRUE(write_file_atomic(folder() / "password.secret", sealed));
-    ASSERT_TRUE(write_file_atomic(folder() / "salt", std::vector<std::uint8_t>(16, 7)));  // another store's key
+    ASSERT_TRUE(
+        write_file_atomic(folder() / "salt", std::vector<std::uint8_t>(16, 7)));  // another store's key
     EXPECT_EQ(load_credential("password"), std::nullopt);
 
     ASSERT_TRUE(write_file_atomic(folder() / "password.secret", std::vector<std::uint8_t>(3, 0)));

@@ -23,7 +23,9 @@ std::string_view env(const char* name) {
     return value ? std::string_view(value) : std::string_view();
 }
 
-bool display_present() { return !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty(); }
+bool display_present() {
+    return !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty();
+}
 
 // xdg-open gets the address as its only argument, so nothing in it is ever read by a shell.
 void start_system_browser(const std::string& url) {
@@ -55,7 +57,9 @@ SystemLanguage language_from_environment() {
     return language_from_locale("");
 }
 
-Device::Device() { load_settings(); }
+Device::Device() {
+    load_settings();
+}
 
 void Device::load_settings() {
     m_platform = Platform::Android;
@@ -93,7 +97,9 @@ void Device::request_quit() {
     Engine::current().request_quit();
 }
 
-bool Device::is_quit_requested() const { return Engine::exists() && Engine::current().quit_requested(); }
+bool Device::is_quit_requested() const {
+    return Engine::exists() && Engine::current().quit_requested();
+}
 
 bool Device::open_url(std::string_view url) {
     if (!is_web_url(url)) {
@@ -106,7 +112,9 @@ bool Device::open_url(std::string_view url) {
     return true;
 }
 
-std::string Device::clipboard() const { return m_backend ? m_backend->clipboard_text() : m_clipboard; }
+std::string Device::clipboard() const {
+    return m_backend ? m_backend->clipboard_text() : m_clipboard;
+}
 
 void Device::set_clipboard(const std::string& text) {
     if (m_backend)

@@ -24,7 +24,7 @@ namespace engine {
 
 // What a windowed backend does for the device; headless runs have none.
 class DeviceBackend {
-public:
+  public:
     virtual ~DeviceBackend() = default;
     virtual void apply_resolution(int width, int height, bool full_screen) = 0;
     [[nodiscard]] virtual std::string clipboard_text() = 0;
@@ -39,7 +39,7 @@ struct MotionSensors {
 };
 
 class Device {
-public:
+  public:
     Device();
 
     [[nodiscard]] Platform platform() const { return m_platform; }
@@ -84,7 +84,7 @@ public:
     // The windowed backend installs itself; null returns to headless.
     void set_backend(std::shared_ptr<DeviceBackend> backend) { m_backend = std::move(backend); }
 
-private:
+  private:
     void load_settings();
 
     Platform m_platform = Platform::Android;

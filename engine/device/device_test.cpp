@@ -60,7 +60,7 @@ TEST(Platform, NamesRoundTrip) {
 }
 
 class DeviceSettings : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : kVariables) unsetenv(name);
         set_log_to_stderr(false);
@@ -127,16 +127,15 @@ TEST(Device, OpensOnlyWebAddresses) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(d.open_url(c.url), c.accepted) << c.url;
-    EXPECT_EQ(d.opened_urls(),
-              (std::vector<std::string>{"https://example.com/page?a=1&b=2", "HTTP://example.com",
-                                        "http://127.0.0.1:8080/x"}));
+    EXPECT_EQ(d.opened_urls(), (std::vector<std::string>{"https://example.com/page?a=1&b=2",
+                                                         "HTTP://example.com", "http://127.0.0.1:8080/x"}));
     EXPECT_TRUE(capture.contains("open_url: https://example.com/page?a=1&b=2"));
     EXPECT_EQ(capture.count(LogKind::Warning, "refused"), 9u);
     set_log_to_stderr(true);
 }
 
 class FakeBackend : public DeviceBackend {
-public:
+  public:
     void apply_resolution(int width, int height, bool) override { applied = {width, height}; }
     std::string clipboard_text() override { return text; }
     void set_clipboard_text(const std::string& t) override { text = "[" + t + "]"; }

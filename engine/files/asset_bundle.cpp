@@ -54,7 +54,8 @@ std::shared_ptr<AssetBundle> AssetBundle::open(const std::filesystem::path& fold
 AssetBundle::~AssetBundle() {
     if (m_unloaded) return;
     auto& bundles = open_bundles();
-    if (auto found = bundles.find(m_folder); found != bundles.end() && found->second.expired()) bundles.erase(found);
+    if (auto found = bundles.find(m_folder); found != bundles.end() && found->second.expired())
+        bundles.erase(found);
 }
 
 bool AssetBundle::contains(std::string_view name) const {
@@ -62,12 +63,13 @@ bool AssetBundle::contains(std::string_view name) const {
     // Only the folder the name points into is listed, not the whole bundle.
     const std::filesystem::path wanted(name);
     const char* why = nullptr;
-    auto parent = wanted.has_parent_path() ? detail::check_inside(m_folder, wanted.parent_path().string(), why)
-                                           : std::optional<std::filesystem::path>(m_folder);
+    auto parent = wanted.has_parent_path()
+                      ? detail::check_inside(m_folder, wanted.parent_path().string(), why)
+                      : std::optional<std::filesystem::path>(m_folder);
     if (!parent) return false;
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(*parent, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(*parent, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const auto relative = it->path().lexically_relative(m_folder);
         if (asset_name_of(relative) == wanted.generic_string() && it->is_regular_file(ec) &&
             detail::check_inside(m_folder, relative.generic_string(), why))
@@ -85,7 +87,8 @@ std::vector<std::string> AssetBundle::asset_names() const {
         if (!it->is_regular_file(ec)) continue;
         const auto relative = it->path().lexically_relative(m_folder);
         const char* why = nullptr;
-        if (detail::check_inside(m_folder, relative.generic_string(), why)) names.push_back(asset_name_of(relative));
+        if (detail::check_inside(m_folder, relative.generic_string(), why))
+            names.push_back(asset_name_of(relative));
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

@@ -16,7 +16,7 @@
 namespace engine {
 
 class AssetBundle {
-public:
+  public:
     // Null (logged once per folder) when the folder does not exist.
     static std::shared_ptr<AssetBundle> open(const std::filesystem::path& folder);
 
@@ -43,7 +43,7 @@ public:
     AssetBundle(const AssetBundle&) = delete;
     AssetBundle& operator=(const AssetBundle&) = delete;
 
-private:
+  private:
     std::filesystem::path m_folder;
     detail::AssetShelf m_shelf;
     // Unloaded bundles leave the open list at once, even while a holder keeps the object alive.

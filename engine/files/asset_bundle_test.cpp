@@ -13,7 +13,7 @@ namespace {
 using testing_files::write_text;
 
 class AssetBundleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_log_to_stderr(false);
         write_text(temp / "config" / "t_item.txt", "items");

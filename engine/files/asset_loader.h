@@ -2,9 +2,9 @@
 // How an asset type is read from a file. A type becomes loadable by Resources and asset bundles by
 // declaring, in its own header,
 //     static const AssetLoader<T>& asset_loader();
-// which names the type, lists the file endings it accepts (tried in order) and turns a file's bytes into the asset.
-// The loader is reached through the call in Resources::load<T>, so it is linked in whenever it is used;
-// there is no start-up registration that a static library could drop.
+// which names the type, lists the file endings it accepts (tried in order) and turns a file's bytes into the
+// asset. The loader is reached through the call in Resources::load<T>, so it is linked in whenever it is
+// used; there is no start-up registration that a static library could drop.
 
 #include <concepts>
 #include <cstdint>

@@ -33,7 +33,8 @@ std::shared_ptr<void> AssetShelf::read(const std::filesystem::path& folder, std:
         std::shared_ptr<void> asset;
         if (bytes) {
             const auto slash = name.rfind('/');
-            const std::string_view file_name = slash == std::string_view::npos ? name : name.substr(slash + 1);
+            const std::string_view file_name =
+                slash == std::string_view::npos ? name : name.substr(slash + 1);
             asset = loader.load(std::move(*bytes), AssetSource{file_name, *path, bundle ? &folder : nullptr});
         }
         if (!asset && report) log_errorf("cannot load {} as {}", path->string(), loader.type_name);
@@ -43,10 +44,11 @@ std::shared_ptr<void> AssetShelf::read(const std::filesystem::path& folder, std:
     return nullptr;
 }
 
-std::shared_ptr<void> AssetShelf::load_first(const std::vector<std::filesystem::path>& folders, std::string_view name,
-                                             const ErasedLoader& loader) {
+std::shared_ptr<void> AssetShelf::load_first(const std::vector<std::filesystem::path>& folders,
+                                             std::string_view name, const ErasedLoader& loader) {
     for (const auto& folder : folders) {
-        if (auto found = m_assets.find(Key{loader.type, (folder / std::string(name)).string()}); found != m_assets.end())
+        if (auto found = m_assets.find(Key{loader.type, (folder / std::string(name)).string()});
+            found != m_assets.end())
             return found->second;
     }
     for (const auto& folder : folders) {

@@ -18,7 +18,7 @@
 namespace engine::detail {
 
 class AssetShelf {
-public:
+  public:
     // `name` is relative to `folder` and has no ending; the loader's endings are tried in order.
     // `bundle` tells the loaders the folder is an asset bundle's.
     std::shared_ptr<void> load(const std::filesystem::path& folder, std::string_view name,
@@ -34,7 +34,7 @@ public:
     void clear();
     [[nodiscard]] std::size_t size() const { return m_assets.size(); }
 
-private:
+  private:
     using Key = std::pair<std::type_index, std::string>;
     std::shared_ptr<void> read(const std::filesystem::path& folder, std::string_view name,
                                const ErasedLoader& loader, bool bundle, bool report);

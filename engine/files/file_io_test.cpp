@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-std::vector<std::uint8_t> bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytes_of(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(FileIo, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     TempFolder temp;

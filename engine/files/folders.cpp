@@ -66,7 +66,9 @@ Folders default_folders() {
     return Folders{data / "resources", data / "streaming", writable, ROOMLIFE_CONTENT_DIR};
 }
 
-const Folders& folders() { return current(); }
+const Folders& folders() {
+    return current();
+}
 
 std::optional<std::filesystem::path> xdg_pictures_folder() {
     const std::filesystem::path home = env_path("HOME");
@@ -79,7 +81,8 @@ std::optional<std::filesystem::path> xdg_pictures_folder() {
     constexpr std::string_view key = "XDG_PICTURES_DIR=";
     while (std::getline(dirs, line))
         if (line.starts_with(key)) value = line.substr(key.size());
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     std::filesystem::path folder;
     if (value.starts_with("$HOME/") && !home.empty())
         folder = home / value.substr(6);
@@ -102,9 +105,12 @@ std::vector<std::filesystem::path> read_only_folders() {
     return {f.streaming, f.content / "streaming"};
 }
 
-void set_folders(Folders folders) { current() = std::move(folders); }
+void set_folders(Folders folders) {
+    current() = std::move(folders);
+}
 
-std::optional<std::filesystem::path> resolve_inside(const std::filesystem::path& folder, std::string_view name) {
+std::optional<std::filesystem::path> resolve_inside(const std::filesystem::path& folder,
+                                                    std::string_view name) {
     const char* why = nullptr;
     auto path = detail::check_inside(folder, name, why);
     if (!path) log_errorf("refused path \"{}\" in {}: {}", name, folder.string(), why);

@@ -14,7 +14,7 @@ namespace {
 using testing_files::write_text;
 
 class ResolveInside : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_log_to_stderr(false);
         std::filesystem::create_directories(root / "inside" / "sub");

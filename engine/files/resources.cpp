@@ -39,18 +39,22 @@ std::shared_ptr<void> Resources::load_erased(std::string_view path, const detail
     return shelf().load_first(resource_folders(), path, loader);
 }
 
-void Resources::add_erased(std::string_view path, const detail::ErasedLoader& loader, std::shared_ptr<void> asset) {
+void Resources::add_erased(std::string_view path, const detail::ErasedLoader& loader,
+                           std::shared_ptr<void> asset) {
     shelf().add(folders().resources, path, loader, std::move(asset));
 }
 
-std::shared_ptr<detail::PendingLoad> Resources::queue(std::string_view path, const detail::ErasedLoader& loader) {
+std::shared_ptr<detail::PendingLoad> Resources::queue(std::string_view path,
+                                                      const detail::ErasedLoader& loader) {
     auto pending = std::make_shared<detail::PendingLoad>();
     pending->run = [path = std::string(path), &loader] { return load_erased(path, loader); };
     g_loads.get().queued.push_back(pending);
     return pending;
 }
 
-void Resources::join_run() { (void)g_loads.get(); }
+void Resources::join_run() {
+    (void)g_loads.get();
+}
 
 void Resources::pump() {
     auto due = std::move(g_loads.get().queued);
@@ -61,7 +65,9 @@ void Resources::pump() {
     }
 }
 
-void Resources::unload_unused() { shelf().drop_unused(); }
+void Resources::unload_unused() {
+    shelf().drop_unused();
+}
 
 void Resources::reset() {
     shelf().clear();

@@ -26,18 +26,18 @@ struct PendingLoad {
 
 template <class T>
 class ResourceRequest final : public AsyncOperation {
-public:
+  public:
     explicit ResourceRequest(std::shared_ptr<detail::PendingLoad> pending) : m_pending(std::move(pending)) {}
     [[nodiscard]] bool is_done() const override { return m_pending->done; }
     // Null until done, and after a failed load.
     [[nodiscard]] std::shared_ptr<T> asset() const { return std::static_pointer_cast<T>(m_pending->asset); }
 
-private:
+  private:
     std::shared_ptr<detail::PendingLoad> m_pending;
 };
 
 class Resources {
-public:
+  public:
     template <LoadableAsset T>
     static std::shared_ptr<T> load(std::string_view path) {
         return std::static_pointer_cast<T>(load_erased(path, detail::erased_loader<T>()));
@@ -63,10 +63,12 @@ public:
     // Forgets everything cached and queued (tests, a fresh run).
     static void reset();
 
-private:
+  private:
     static std::shared_ptr<void> load_erased(std::string_view path, const detail::ErasedLoader& loader);
-    static void add_erased(std::string_view path, const detail::ErasedLoader& loader, std::shared_ptr<void> asset);
-    static std::shared_ptr<detail::PendingLoad> queue(std::string_view path, const detail::ErasedLoader& loader);
+    static void add_erased(std::string_view path, const detail::ErasedLoader& loader,
+                           std::shared_ptr<void> asset);
+    static std::shared_ptr<detail::PendingLoad> queue(std::string_view path,
+                                                      const detail::ErasedLoader& loader);
 };
 
 }  // namespace engine

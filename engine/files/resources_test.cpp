@@ -20,7 +20,9 @@ struct Counter {
     int value = 0;
     static const AssetLoader<Counter>& asset_loader() {
         static const AssetLoader<Counter> loader{
-            "counter", {".count"}, [](std::vector<std::uint8_t> bytes, const AssetSource&) -> std::shared_ptr<Counter> {
+            "counter",
+            {".count"},
+            [](std::vector<std::uint8_t> bytes, const AssetSource&) -> std::shared_ptr<Counter> {
                 if (bytes.empty()) return nullptr;
                 return std::make_shared<Counter>(Counter{static_cast<int>(bytes.size())});
             }};
@@ -29,7 +31,7 @@ struct Counter {
 };
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_log_to_stderr(false);
         saved = folders();
@@ -105,7 +107,8 @@ TEST_F(ResourcesTest, TheBuildsContentIsASecondRootBehindTheResources) {
     EXPECT_EQ(Resources::load<Counter>("config/story")->value, 5);
     EXPECT_TRUE(capture.lines().empty());
     EXPECT_FALSE(Resources::load<TextAsset>("room/none"));
-    EXPECT_EQ(capture.count(LogKind::Error, "asset not found: room/none in " + (temp / "resources").string()), 1u);
+    EXPECT_EQ(capture.count(LogKind::Error, "asset not found: room/none in " + (temp / "resources").string()),
+              1u);
 }
 
 TEST_F(ResourcesTest, AsyncLoadsCompleteOnTheNextPump) {

@@ -1,7 +1,7 @@
 #include "engine/files/temp_folder.h"
 
-#include <cstdlib>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 

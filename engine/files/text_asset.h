@@ -11,8 +11,9 @@
 namespace engine {
 
 class TextAsset {
-public:
-    TextAsset(std::string name, std::vector<std::uint8_t> bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
+  public:
+    TextAsset(std::string name, std::vector<std::uint8_t> bytes)
+        : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
 
     // The file name without its ending ("t_item").
     [[nodiscard]] const std::string& name() const noexcept { return m_name; }
@@ -25,7 +26,7 @@ public:
     // Endings .txt .xml .bytes .json .csv, tried in that order.
     static const AssetLoader<TextAsset>& asset_loader();
 
-private:
+  private:
     std::string m_name;
     std::vector<std::uint8_t> m_bytes;
 };

@@ -4,7 +4,9 @@ namespace engine {
 
 const AssetLoader<Texture>& Texture::asset_loader() {
     static const AssetLoader<Texture> loader{
-        "texture", {".png"}, [](std::vector<std::uint8_t> bytes, const AssetSource& source) -> std::shared_ptr<Texture> {
+        "texture",
+        {".png"},
+        [](std::vector<std::uint8_t> bytes, const AssetSource& source) -> std::shared_ptr<Texture> {
             auto image = decode_png(bytes);
             if (!image) return nullptr;
             return std::make_shared<Texture>(std::string(source.name), std::move(*image));

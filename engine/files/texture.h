@@ -12,7 +12,7 @@
 namespace engine {
 
 class Texture {
-public:
+  public:
     Texture(std::string name, Image image) : m_name(std::move(name)), m_image(std::move(image)) {}
 
     // The file name without its ending, or what the maker chose.
@@ -30,7 +30,7 @@ public:
     // Ending .png; a file that does not decode gives no texture.
     static const AssetLoader<Texture>& asset_loader();
 
-private:
+  private:
     std::string m_name;
     Image m_image;
     std::uint64_t m_revision = 0;

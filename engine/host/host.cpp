@@ -13,9 +13,12 @@ namespace {
 
 std::optional<Value> to_scene_value(const HostValue& v) {
     switch (v.kind()) {
-        case HostValue::Kind::None: return Value();
-        case HostValue::Kind::Bool: return Value(v.as_bool());
-        case HostValue::Kind::Int: return Value(v.as_int());
+        case HostValue::Kind::None:
+            return Value();
+        case HostValue::Kind::Bool:
+            return Value(v.as_bool());
+        case HostValue::Kind::Int:
+            return Value(v.as_int());
         case HostValue::Kind::Int64: {
             const auto n = v.as_int64();
             if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
@@ -23,9 +26,12 @@ std::optional<Value> to_scene_value(const HostValue& v) {
             return Value(static_cast<int>(n));
         }
         case HostValue::Kind::Float:
-        case HostValue::Kind::Double: return Value(v.as_float());
-        case HostValue::Kind::String: return Value(v.as_string());
-        default: return std::nullopt;
+        case HostValue::Kind::Double:
+            return Value(v.as_float());
+        case HostValue::Kind::String:
+            return Value(v.as_string());
+        default:
+            return std::nullopt;
     }
 }
 
@@ -34,8 +40,8 @@ std::optional<Value> to_scene_value(const HostValue& v) {
 bool deliver_to_scene(const HostCallback& callback) {
     const auto value = to_scene_value(callback.argument);
     if (!value) {
-        log_warningf("host callback {}.{}: a {} cannot be passed to the scene", callback.object, callback.method,
-                     callback.argument.describe());
+        log_warningf("host callback {}.{}: a {} cannot be passed to the scene", callback.object,
+                     callback.method, callback.argument.describe());
         return false;
     }
     SceneObject* target = find_object(callback.object);
@@ -84,7 +90,9 @@ HostValue HostObject::field(std::string_view name) const {
     return it == m_fields.end() ? HostValue() : it->second;
 }
 
-void HostObject::set_field(std::string name, HostValue value) { m_fields.insert_or_assign(std::move(name), std::move(value)); }
+void HostObject::set_field(std::string name, HostValue value) {
+    m_fields.insert_or_assign(std::move(name), std::move(value));
+}
 
 Host::Host(bool is_process_host) : m_is_process_host(is_process_host) {}
 
@@ -118,7 +126,9 @@ void Host::unregister_class(std::string_view name) {
     if (auto it = m_classes.find(name); it != m_classes.end()) m_classes.erase(it);
 }
 
-bool Host::has_class(std::string_view name) const { return m_classes.contains(name); }
+bool Host::has_class(std::string_view name) const {
+    return m_classes.contains(name);
+}
 
 std::shared_ptr<HostClass> Host::find(std::string_view class_name) const {
     auto it = m_classes.find(class_name);
@@ -172,7 +182,8 @@ HostValue Host::get_static(std::string_view class_name, std::string_view field) 
     return getter();
 }
 
-void Host::record(const std::string& class_name, std::string_view method, const HostArgs& args, bool is_static) {
+void Host::record(const std::string& class_name, std::string_view method, const HostArgs& args,
+                  bool is_static) {
     if (m_calls.size() == kJournalSize) m_calls.pop_front();
     m_calls.push_back({class_name, std::string(method), args, is_static});
 }

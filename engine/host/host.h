@@ -35,7 +35,7 @@ namespace engine {
 inline constexpr const char* kHostActivityClass = "roomlife.host.PlayerActivity";
 
 class HostClass {
-public:
+  public:
     using Constructor = std::function<void(HostObject& self, const HostArgs& args)>;
     using StaticMethod = std::function<HostValue(const HostArgs& args)>;
     using Method = std::function<HostValue(HostObject& self, const HostArgs& args)>;
@@ -51,7 +51,7 @@ public:
     HostClass& static_field(std::string field, FieldGetter getter);
     HostClass& static_field(std::string field, HostValue value);
 
-private:
+  private:
     friend class Host;
     friend class HostObject;
 
@@ -67,7 +67,7 @@ class Host;
 // An object of a host class. It keeps its class alive, so it works on after the class is replaced;
 // its calls are journaled by the host that made it, which must outlive it.
 class HostObject {
-public:
+  public:
     HostObject(Host& owner, std::shared_ptr<HostClass> host_class)
         : m_owner(owner), m_class(std::move(host_class)) {}
 
@@ -78,7 +78,7 @@ public:
     [[nodiscard]] HostValue field(std::string_view name) const;
     void set_field(std::string name, HostValue value);
 
-private:
+  private:
     Host& m_owner;
     std::shared_ptr<HostClass> m_class;
     std::map<std::string, HostValue, std::less<>> m_fields;
@@ -109,7 +109,7 @@ using HostDelivery = std::function<bool(const HostCallback&)>;
 bool deliver_to_scene(const HostCallback& callback);
 
 class Host {
-public:
+  public:
     static constexpr std::size_t kJournalSize = 256;
 
     Host() : Host(false) {}
@@ -144,7 +144,7 @@ public:
     // run's start does this, and so does every call, for code that runs without engine::reset_run().
     void join_run();
 
-private:
+  private:
     friend class HostObject;
     friend Host& host();
     explicit Host(bool is_process_host);
@@ -154,7 +154,7 @@ private:
     std::map<std::string, std::shared_ptr<HostClass>, std::less<>> m_classes;
     std::deque<HostCall> m_calls;
     HostDelivery m_delivery = deliver_to_scene;
-    const bool m_is_process_host;  // hand-made hosts (tests) are pumped by hand
+    const bool m_is_process_host;      // hand-made hosts (tests) are pumped by hand
     mutable std::mutex m_queue_mutex;  // guards only the callback queue, which other threads may fill
     std::vector<HostCallback> m_queue;
 };

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class HostTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_log_to_stderr(false);
         h.set_delivery([this](const HostCallback& c) {
@@ -31,14 +31,15 @@ protected:
     void register_activity() {
         h.register_class("Activity")
             .on_construct([](HostObject& self, const HostArgs&) { self.set_field("pays", 0); })
-            .on_method("Pay", [this](HostObject& self, const HostArgs& args) {
-                self.set_field("pays", self.field("pays").as_int() + 1);
-                h.send_callback("ChannelSDK", "PayResult", args.size() == 8 ? "SUCCESS" : "FAILURE");
-                return HostValue();
-            })
-            .on_method("getApplicationContext", [this](HostObject&, const HostArgs&) {
-                return HostValue(h.create("Context"));
-            });
+            .on_method("Pay",
+                       [this](HostObject& self, const HostArgs& args) {
+                           self.set_field("pays", self.field("pays").as_int() + 1);
+                           h.send_callback("ChannelSDK", "PayResult",
+                                           args.size() == 8 ? "SUCCESS" : "FAILURE");
+                           return HostValue();
+                       })
+            .on_method("getApplicationContext",
+                       [this](HostObject&, const HostArgs&) { return HostValue(h.create("Context")); });
         h.register_class("Context");
         activity = h.create("Activity");
         h.register_class("UnityPlayer").static_field("currentActivity", activity);
@@ -67,11 +68,10 @@ TEST_F(HostTest, StandInAnswersThroughACallbackAtTheNextDelivery) {
 TEST_F(HostTest, StaticAndInstanceCallsCarryValuesBothWays) {
     register_activity();
     HostArgs seen;
-    h.register_class("android.media.MediaScannerConnection")
-        .on_static("scanFile", [&](const HostArgs& args) {
-            seen = args;
-            return HostValue();
-        });
+    h.register_class("android.media.MediaScannerConnection").on_static("scanFile", [&](const HostArgs& args) {
+        seen = args;
+        return HostValue();
+    });
     h.register_class("Waps").on_static("getUserid", [](const HostArgs&) { return HostValue("user-7"); });
 
     auto context = activity->call("getApplicationContext").as_object();
@@ -154,7 +154,7 @@ struct PaymentBridge : Behaviour {
 };
 
 class HostInEngine : public testing::EngineTest {
-protected:
+  protected:
     ~HostInEngine() override { host().unregister_class("Pay"); }
 };
 

@@ -13,8 +13,10 @@ T numeric_or(const auto& data, T fallback) {
     return std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_arithmetic_v<V>) return static_cast<T>(v);
-            else return fallback;
+            if constexpr (std::is_arithmetic_v<V>)
+                return static_cast<T>(v);
+            else
+                return fallback;
         },
         data);
 }
@@ -79,6 +81,8 @@ std::string HostValue::describe() const {
         m_data);
 }
 
-bool operator==(const HostValue& a, const HostValue& b) { return a.m_data == b.m_data; }
+bool operator==(const HostValue& a, const HostValue& b) {
+    return a.m_data == b.m_data;
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class HostObject;
 using HostObjectPtr = std::shared_ptr<HostObject>;
 
 class HostValue {
-public:
+  public:
     enum class Kind { None, Bool, Int, Int64, Float, Double, String, List, Object };
     using List = std::vector<HostValue>;
 
@@ -49,8 +49,9 @@ public:
 
     friend bool operator==(const HostValue& a, const HostValue& b);
 
-private:
-    std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, List, HostObjectPtr> m_data;
+  private:
+    std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, List, HostObjectPtr>
+        m_data;
 };
 
 using HostArgs = std::vector<HostValue>;

@@ -39,7 +39,8 @@ void Image::fill(Rgba8 c) {
 void Image::flip_vertical() {
     const std::size_t row = std::size_t(m_width) * 4;
     for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(m_pixels.begin() + std::ptrdiff_t(top * row), m_pixels.begin() + std::ptrdiff_t((top + 1) * row),
+        std::swap_ranges(m_pixels.begin() + std::ptrdiff_t(top * row),
+                         m_pixels.begin() + std::ptrdiff_t((top + 1) * row),
                          m_pixels.begin() + std::ptrdiff_t(bottom * row));
     }
 }

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Image {
-public:
+  public:
     Image() = default;
     // Negative sizes give an empty image.
     Image(int width, int height, Rgba8 fill = {});
@@ -35,8 +35,10 @@ public:
 
     friend bool operator==(const Image&, const Image&) = default;
 
-private:
-    [[nodiscard]] bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+  private:
+    [[nodiscard]] bool contains(int x, int y) const {
+        return x >= 0 && y >= 0 && x < m_width && y < m_height;
+    }
 
     int m_width = 0;
     int m_height = 0;
@@ -53,6 +55,7 @@ inline constexpr std::int64_t max_png_pixels = 64LL * 1024 * 1024;
 // 8-bit PNG with the image's alpha, or without any (rgb: photos, which are opaque); an empty image
 // logs an error and gives no bytes.
 enum class PngChannels { rgba, rgb };
-[[nodiscard]] std::vector<std::uint8_t> encode_png(const Image& image, PngChannels channels = PngChannels::rgba);
+[[nodiscard]] std::vector<std::uint8_t> encode_png(const Image& image,
+                                                   PngChannels channels = PngChannels::rgba);
 
 }  // namespace engine

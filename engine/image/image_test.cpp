@@ -40,12 +40,13 @@ Bytes deflate(const Bytes& raw) {
 struct PngSpec {
     std::uint32_t width, height;
     std::uint8_t depth, color_type, interlace = 0;
-    Bytes scanlines;        // filter byte + row bytes, pass by pass when interlaced
-    Bytes palette = {};     // PLTE chunk, when not empty
+    Bytes scanlines;          // filter byte + row bytes, pass by pass when interlaced
+    Bytes palette = {};       // PLTE chunk, when not empty
     Bytes transparency = {};  // tRNS chunk, when not empty
 };
 
-Bytes ihdr(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t color_type, std::uint8_t interlace) {
+Bytes ihdr(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t color_type,
+           std::uint8_t interlace) {
     Bytes d;
     put_u32(d, w);
     put_u32(d, h);
@@ -72,7 +73,7 @@ std::vector<Rgba8> all_pixels(const Image& img) {
 }
 
 class Png : public testing::Test {
-protected:
+  protected:
     void SetUp() override { set_log_to_stderr(false); }
     void TearDown() override { set_log_to_stderr(true); }
     LogCapture log;
@@ -83,7 +84,7 @@ TEST(Image, PixelAccessFillAndFlip) {
     EXPECT_EQ(img.pixels().size(), 24u);
     EXPECT_EQ(img.get_pixel(2, 1), (Rgba8{1, 2, 3, 4}));
     img.set_pixel(0, 0, {9, 9, 9, 9});
-    img.set_pixel(3, 0, {7, 7, 7, 7});   // outside: ignored
+    img.set_pixel(3, 0, {7, 7, 7, 7});  // outside: ignored
     img.set_pixel(-1, 1, {7, 7, 7, 7});
     EXPECT_EQ(img.get_pixel(0, 0), (Rgba8{9, 9, 9, 9}));
     EXPECT_EQ(img.get_pixel(0, 2), Rgba8{});
@@ -99,20 +100,30 @@ TEST(Image, PixelAccessFillAndFlip) {
 
 TEST_F(Png, EveryColourTypeExpandsToRgba8) {
     const Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
-    struct Case { const char* name; PngSpec spec; std::vector<Rgba8> expected; };
+    struct Case {
+        const char* name;
+        PngSpec spec;
+        std::vector<Rgba8> expected;
+    };
     const Case cases[] = {
-        {"gray 1-bit", {3, 1, 1, 0, 0, {0, 0b10100000}},
+        {"gray 1-bit",
+         {3, 1, 1, 0, 0, {0, 0b10100000}},
          {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
-        {"gray 8-bit with transparent key", {2, 1, 8, 0, 0, {0, 0x40, 0x80}, {}, {0, 0x40}},
+        {"gray 8-bit with transparent key",
+         {2, 1, 8, 0, 0, {0, 0x40, 0x80}, {}, {0, 0x40}},
          {{64, 64, 64, 0}, {128, 128, 128, 255}}},
-        {"palette 2-bit with alpha", {2, 1, 2, 3, 0, {0, 0b00100000}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0x80}},
+        {"palette 2-bit with alpha",
+         {2, 1, 2, 3, 0, {0, 0b00100000}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0x80}},
          {{255, 0, 0, 128}, blue}},
         {"rgb 16-bit", {1, 1, 16, 2, 0, {0, 0xff, 0xff, 0x80, 0x80, 0, 0}}, {{255, 128, 0, 255}}},
         {"gray+alpha 8-bit", {1, 1, 8, 4, 0, {0, 0x10, 0x20}}, {{16, 16, 16, 32}}},
-        {"rgb 8-bit, sub filter", {2, 1, 8, 2, 0, {1, 10, 20, 30, 5, 5, 5}}, {{10, 20, 30, 255}, {15, 25, 35, 255}}},
+        {"rgb 8-bit, sub filter",
+         {2, 1, 8, 2, 0, {1, 10, 20, 30, 5, 5, 5}},
+         {{10, 20, 30, 255}, {15, 25, 35, 255}}},
         {"rgba 16-bit", {1, 1, 16, 6, 0, {0, 0, 0, 0xff, 0xff, 0, 0, 0x80, 0x80}}, {{0, 255, 0, 128}}},
         // Adam7 of 2x2: pass 1 holds (0,0), pass 6 holds (1,0), pass 7 the whole second row.
-        {"rgba interlaced", {2, 2, 8, 6, 1, {0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"rgba interlaced",
+         {2, 2, 8, 6, 1, {0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 0, 1, 2, 3, 4, 5, 6, 7, 8}},
          {red, blue, {1, 2, 3, 4}, {5, 6, 7, 8}}},
     };
     for (const Case& c : cases) {
@@ -130,7 +141,9 @@ TEST_F(Png, EncodeDecodeRoundTrip) {
     Image img(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            img.set_pixel(x, y, {std::uint8_t(x * 36), std::uint8_t(y * 60), std::uint8_t(x * y), std::uint8_t(255 - x * 30)});
+            img.set_pixel(x, y,
+                          {std::uint8_t(x * 36), std::uint8_t(y * 60), std::uint8_t(x * y),
+                           std::uint8_t(255 - x * 30)});
     const Bytes png = encode_png(img);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(std::memcmp(png.data(), "\x89PNG", 4), 0);
@@ -148,7 +161,11 @@ TEST_F(Png, CorruptInputGivesNothingAndLogs) {
     ASSERT_TRUE(decode_png(valid).has_value());
     const std::size_t idat_data = 8 + 25 + 8;  // signature, IHDR chunk, IDAT length and type
 
-    auto with = [&](auto change) { Bytes b = valid; change(b); return b; };
+    auto with = [&](auto change) {
+        Bytes b = valid;
+        change(b);
+        return b;
+    };
     auto header_only = [](std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t type) {
         Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
         const Bytes c = ihdr(w, h, depth, type, 0);
@@ -162,7 +179,10 @@ TEST_F(Png, CorruptInputGivesNothingAndLogs) {
     PngSpec bad_filter = good;
     bad_filter.scanlines[0] = 9;
 
-    struct Case { const char* name; Bytes bytes; };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
     const Case cases[] = {
         {"empty", {}},
         {"not a png", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'p', 'n', 'g', '!'}},

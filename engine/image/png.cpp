@@ -64,7 +64,8 @@ bool read_png(png_structp png, png_infop info, DecodeJob* job) {
     if (color_type == PNG_COLOR_TYPE_GRAY && bit_depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
     if (bit_depth == 16) png_set_scale_16(png);
-    if (color_type == PNG_COLOR_TYPE_GRAY || color_type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (color_type == PNG_COLOR_TYPE_GRAY || color_type == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
     png_set_filler(png, 0xff, PNG_FILLER_AFTER);  // opaque alpha where the file has none
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
@@ -81,7 +82,7 @@ bool read_png(png_structp png, png_infop info, DecodeJob* job) {
 
 // Owns the libpng structures for one decode.
 class ReadStruct {
-public:
+  public:
     explicit ReadStruct(DecodeJob* job)
         : m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, job, on_error, on_warning)),
           m_info(m_png ? png_create_info_struct(m_png) : nullptr) {}
@@ -94,7 +95,7 @@ public:
     [[nodiscard]] png_structp png() const { return m_png; }
     [[nodiscard]] png_infop info() const { return m_info; }
 
-private:
+  private:
     png_structp m_png;
     png_infop m_info;
 };
@@ -151,7 +152,8 @@ std::vector<std::uint8_t> encode_png(const Image& image, PngChannels channels) {
 
     // First pass measures, second writes; the simplified API frees its own state either way.
     png_alloc_size_t size = 0;
-    const void* pixels = channels == PngChannels::rgb ? static_cast<const void*>(rgb.data()) : image.pixels().data();
+    const void* pixels =
+        channels == PngChannels::rgb ? static_cast<const void*>(rgb.data()) : image.pixels().data();
     if (!png_image_write_to_memory(&desc, nullptr, &size, 0, pixels, 0, nullptr)) {
         log_errorf("encode_png: {}", desc.message);
         return {};

@@ -137,11 +137,15 @@ void Gui::run_frame() {
         if (e.pointer != mouse_pointer && e.pointer != 0) continue;
         m_mouse = to_gui(e.position);
         switch (e.kind) {
-            case PointerEvent::Kind::press: run_pass(GuiEventType::mouse_down); break;
+            case PointerEvent::Kind::press:
+                run_pass(GuiEventType::mouse_down);
+                break;
             case PointerEvent::Kind::move:
                 if (m_active != 0) run_pass(GuiEventType::mouse_drag);
                 break;
-            case PointerEvent::Kind::release: run_pass(GuiEventType::mouse_up); break;
+            case PointerEvent::Kind::release:
+                run_pass(GuiEventType::mouse_up);
+                break;
         }
     }
     m_mouse = to_gui(in.mouse_position());
@@ -173,12 +177,17 @@ void GuiBehaviour::on_disable() {
 
 namespace {
 RunLocal<Gui> g_gui(RunOrder::gui, [](Gui& gui) {
-    Engine::current().add_hook(FramePhase::Render, [&gui] { gui.run_frame(); }, RunOrder::gui);
+    Engine::current().add_hook(
+        FramePhase::Render, [&gui] { gui.run_frame(); }, RunOrder::gui);
 });
 }  // namespace
 
-Gui* gui_if_started() { return g_gui.get_if(); }
+Gui* gui_if_started() {
+    return g_gui.get_if();
+}
 
-Gui& gui() { return g_gui.get(); }
+Gui& gui() {
+    return g_gui.get();
+}
 
 }  // namespace engine

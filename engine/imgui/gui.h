@@ -23,7 +23,9 @@ namespace engine {
 
 struct GuiRect {
     float x = 0, y = 0, width = 0, height = 0;
-    [[nodiscard]] bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    [[nodiscard]] bool contains(Vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
 };
 
 struct GuiDrawCommand {
@@ -40,7 +42,7 @@ enum class GuiEventType : std::uint8_t { mouse_down, mouse_drag, mouse_up, text,
 class GuiBehaviour;
 
 class Gui {
-public:
+  public:
     // ---- controls, for on_gui ----
     void box(GuiRect rect, std::string_view text = {});
     void label(GuiRect rect, std::string_view text);
@@ -63,7 +65,7 @@ public:
     void add(GuiBehaviour& panel);
     void remove(GuiBehaviour& panel);
 
-private:
+  private:
     int next_id() { return ++m_last_id; }
     // Press and release handling of buttons and toggles: true on the release that clicks.
     bool clickable(int id, GuiRect rect);
@@ -73,17 +75,17 @@ private:
     std::vector<Ref<GuiBehaviour>> m_panels;
     GuiEventType m_event = GuiEventType::repaint;
     Vec2 m_mouse{0.0f};
-    std::string m_text;     // typed text of the text pass
-    bool m_used = false;    // a control took this event; the rest ignore it
+    std::string m_text;   // typed text of the text pass
+    bool m_used = false;  // a control took this event; the rest ignore it
     int m_last_id = 0;
-    int m_active = 0;       // the control being pressed
-    int m_focus = 0;        // the text field taking typed text
+    int m_active = 0;  // the control being pressed
+    int m_focus = 0;   // the text field taking typed text
     std::vector<GuiDrawCommand> m_draw_list;
 };
 
 // A component that draws immediate-mode controls.
 class GuiBehaviour : public Behaviour {
-public:
+  public:
     virtual void on_gui(Gui& gui) = 0;
     void on_enable() override;
     void on_disable() override;

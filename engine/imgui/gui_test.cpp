@@ -28,7 +28,7 @@ struct DebugPanel : GuiBehaviour {
 };
 
 class Imgui : public testing::EngineTest {
-protected:
+  protected:
     Imgui() {
         device().set_screen(800, 600, 160);
         panel = &make_object("debug").add_component<DebugPanel>();
@@ -78,7 +78,7 @@ TEST_F(Imgui, ToggleSliderAndTextField) {
     input().queue_text("\b\b小美你好");
     step();
     EXPECT_EQ(panel->name, "gi小美你好");  // cut at 6 characters
-    input().queue_click(at(500, 500));  // a press elsewhere lets the keyboard go
+    input().queue_click(at(500, 500));     // a press elsewhere lets the keyboard go
     step();
     EXPECT_FALSE(gui().has_keyboard_focus());
 }

@@ -41,8 +41,10 @@ bool InputState::key_up(std::string_view name) const {
     return it != m_keys.end() && it->second.up;
 }
 bool InputState::any_key() const {
-    return std::any_of(m_keys.begin(), m_keys.end(), [](const auto& k) { return k.second.held || k.second.down; }) ||
-           std::any_of(m_buttons.begin(), m_buttons.end(), [](const KeyState& b) { return b.held || b.down; });
+    return std::any_of(m_keys.begin(), m_keys.end(),
+                       [](const auto& k) { return k.second.held || k.second.down; }) ||
+           std::any_of(m_buttons.begin(), m_buttons.end(),
+                       [](const KeyState& b) { return b.held || b.down; });
 }
 
 void InputState::queue_mouse_move(Vec2 position) {
@@ -101,14 +103,18 @@ void InputState::begin_frame() {
     for (KeyState& b : m_buttons) b.down = b.up = false;
     for (auto it = m_keys.begin(); it != m_keys.end();) {
         it->second.down = it->second.up = false;
-        if (!it->second.held) it = m_keys.erase(it);
-        else ++it;
+        if (!it->second.held)
+            it = m_keys.erase(it);
+        else
+            ++it;
     }
     m_wheel = 0;
     m_typed.clear();
     m_pointer_events.clear();
     // Lifted fingers are gone; the rest stand still until an event says otherwise.
-    std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::ended || t.phase == TouchPhase::canceled; });
+    std::erase_if(m_touches, [](const Touch& t) {
+        return t.phase == TouchPhase::ended || t.phase == TouchPhase::canceled;
+    });
     for (Touch& t : m_touches) {
         t.phase = TouchPhase::stationary;
         t.delta = Vec2(0.0f);
@@ -130,13 +136,17 @@ void InputState::apply(const Event& e) {
             (e.flag ? b.down : b.up) = true;
             b.held = e.flag;
             if (e.code == 0) {
-                m_pointer_events.push_back(
-                    {e.flag ? PointerEvent::Kind::press : PointerEvent::Kind::release, mouse_pointer, m_mouse_position});
+                m_pointer_events.push_back({e.flag ? PointerEvent::Kind::press : PointerEvent::Kind::release,
+                                            mouse_pointer, m_mouse_position});
             }
             break;
         }
-        case Event::Kind::wheel: m_wheel += e.amount; break;
-        case Event::Kind::touch: apply_touch(e); break;
+        case Event::Kind::wheel:
+            m_wheel += e.amount;
+            break;
+        case Event::Kind::touch:
+            apply_touch(e);
+            break;
         case Event::Kind::key: {
             KeyState& k = m_keys[e.text];
             if (e.flag == k.held) break;
@@ -144,14 +154,18 @@ void InputState::apply(const Event& e) {
             k.held = e.flag;
             break;
         }
-        case Event::Kind::text: m_typed += e.text; break;
+        case Event::Kind::text:
+            m_typed += e.text;
+            break;
     }
 }
 
 void InputState::apply_touch(const Event& e) {
-    auto it = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.finger_id == e.code; });
+    auto it = std::find_if(m_touches.begin(), m_touches.end(),
+                           [&](const Touch& t) { return t.finger_id == e.code; });
     if (e.phase == TouchPhase::began) {
-        if (it == m_touches.end()) it = m_touches.insert(m_touches.end(), Touch{e.code, e.position, Vec2(0.0f), e.phase});
+        if (it == m_touches.end())
+            it = m_touches.insert(m_touches.end(), Touch{e.code, e.position, Vec2(0.0f), e.phase});
         it->position = e.position;
         it->phase = TouchPhase::began;
         m_pointer_events.push_back({PointerEvent::Kind::press, e.code, e.position});
@@ -166,12 +180,14 @@ void InputState::apply_touch(const Event& e) {
     // A finger that touched down this frame keeps reading "began" until it lifts.
     if (e.phase != TouchPhase::moved || it->phase != TouchPhase::began) it->phase = e.phase;
     const bool lifted = e.phase == TouchPhase::ended || e.phase == TouchPhase::canceled;
-    m_pointer_events.push_back({lifted ? PointerEvent::Kind::release : PointerEvent::Kind::move, e.code, e.position});
+    m_pointer_events.push_back(
+        {lifted ? PointerEvent::Kind::release : PointerEvent::Kind::move, e.code, e.position});
 }
 
 InputState& input() {
     static RunLocal<InputState> state(RunOrder::input, [](InputState& s) {
-        Engine::current().add_hook(FramePhase::Input, [&s] { s.begin_frame(); }, RunOrder::input);
+        Engine::current().add_hook(
+            FramePhase::Input, [&s] { s.begin_frame(); }, RunOrder::input);
     });
     return state.get();
 }

@@ -42,7 +42,7 @@ inline constexpr int mouse_pointer = -1;
 inline constexpr int mouse_button_count = 3;
 
 class InputState {
-public:
+  public:
     // ---- what the frame sees ----
     [[nodiscard]] Vec2 mouse_position() const { return m_mouse_position; }
     [[nodiscard]] bool mouse_button(int button) const;       // held
@@ -84,11 +84,11 @@ public:
     // The input phase: last frame's edges are cleared and the queued events applied in order.
     void begin_frame();
 
-private:
+  private:
     struct Event {
         enum class Kind : std::uint8_t { mouse_move, mouse_button, wheel, touch, key, text };
         Kind kind;
-        int code = 0;      // button, finger id, pressed flag
+        int code = 0;       // button, finger id, pressed flag
         bool flag = false;  // pressed
         Vec2 position{0.0f};
         float amount = 0;

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-std::uint8_t to_byte(float channel) { return std::uint8_t(std::lround(clamp01(channel) * 255.0f)); }
+std::uint8_t to_byte(float channel) {
+    return std::uint8_t(std::lround(clamp01(channel) * 255.0f));
+}
 
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -26,16 +28,22 @@ Color lerp_unclamped(const Color& a, const Color& b, float t) {
             lerp_unclamped(a.a, b.a, t)};
 }
 
-Color lerp(const Color& a, const Color& b, float t) { return lerp_unclamped(a, b, clamp01(t)); }
+Color lerp(const Color& a, const Color& b, float t) {
+    return lerp_unclamped(a, b, clamp01(t));
+}
 
 bool approximately(const Color& a, const Color& b, float tolerance) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
            std::fabs(a.b - b.b) <= tolerance && std::fabs(a.a - b.a) <= tolerance;
 }
 
-Rgba8 to_rgba8(const Color& c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
+Rgba8 to_rgba8(const Color& c) {
+    return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
+}
 
-Color from_rgba8(Rgba8 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+Color from_rgba8(Rgba8 c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 
 std::optional<Color> color_from_hex(std::string_view text) {
     if (text.size() != 6 && text.size() != 8) return std::nullopt;

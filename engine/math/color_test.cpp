@@ -6,10 +6,13 @@ namespace engine {
 namespace {
 
 TEST(Color, HexParsesSixOrEightDigits) {
-    struct Case { const char* text; Rgba8 expected; };
+    struct Case {
+        const char* text;
+        Rgba8 expected;
+    };
     const Case valid[] = {
-        {"ff0000", {255, 0, 0, 255}},   {"00FF00", {0, 255, 0, 255}},  {"0000ff80", {0, 0, 255, 128}},
-        {"a1B2c3", {161, 178, 195, 255}}, {"00000000", {0, 0, 0, 0}}, {"ffffffff", {255, 255, 255, 255}},
+        {"ff0000", {255, 0, 0, 255}},     {"00FF00", {0, 255, 0, 255}}, {"0000ff80", {0, 0, 255, 128}},
+        {"a1B2c3", {161, 178, 195, 255}}, {"00000000", {0, 0, 0, 0}},   {"ffffffff", {255, 255, 255, 255}},
     };
     for (const Case& c : valid) {
         SCOPED_TRACE(c.text);
@@ -17,8 +20,8 @@ TEST(Color, HexParsesSixOrEightDigits) {
         ASSERT_TRUE(color.has_value());
         EXPECT_EQ(to_rgba8(*color), c.expected);
     }
-    const char* invalid[] = {"", "fff", "ff000", "ff00000", "#ff0000", "[ff0000]", "gg0000", "ff 000",
-                             "ff0000ff0", "-f0000", "ff0000\n"};
+    const char* invalid[] = {"",       "fff",    "ff000",     "ff00000", "#ff0000", "[ff0000]",
+                             "gg0000", "ff 000", "ff0000ff0", "-f0000",  "ff0000\n"};
     for (const char* text : invalid) EXPECT_FALSE(color_from_hex(text).has_value()) << '"' << text << '"';
 }
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-bool earlier(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool earlier(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 float hermite(const Keyframe& k0, const Keyframe& k1, float t) {
     const float dt = k1.time - k0.time;
@@ -61,7 +63,9 @@ float AnimationCurve::evaluate(float t, std::size_t& cursor) const {
     if (t <= m_keys.front().time) return m_keys.front().value;
     if (t >= m_keys.back().time) return m_keys.back().value;
     // The segment starts at the last key at or before t.
-    const auto within = [&](std::size_t i) { return i + 1 < m_keys.size() && m_keys[i].time <= t && t < m_keys[i + 1].time; };
+    const auto within = [&](std::size_t i) {
+        return i + 1 < m_keys.size() && m_keys[i].time <= t && t < m_keys[i + 1].time;
+    };
     if (!within(cursor)) {
         if (within(cursor + 1)) {
             ++cursor;

@@ -22,7 +22,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys in any order; they are kept sorted by time.
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -49,7 +49,7 @@ public:
 
     friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 
-private:
+  private:
     std::vector<Keyframe> m_keys;
 };
 

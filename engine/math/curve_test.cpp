@@ -13,13 +13,16 @@ TEST(AnimationCurve, EvaluatesAtKeysBetweenAndOutside) {
     const AnimationCurve ease = AnimationCurve::ease_in_out(0, 0, 2, 1);
     // Keys given out of order are sorted; the middle key has different in and out slopes.
     const AnimationCurve shaped({{2, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 4, -2}});
-    struct Case { const AnimationCurve* curve; float t, expected; };
+    struct Case {
+        const AnimationCurve* curve;
+        float t, expected;
+    };
     const Case cases[] = {
-        {&lin, 1, 10},      {&lin, 2, 15},     {&lin, 3, 20},     {&lin, 2.5f, 17.5f},
-        {&lin, -5, 10},     {&lin, 99, 20},
-        {&ease, 0, 0},      {&ease, 1, 0.5f},  {&ease, 2, 1},     {&ease, 0.5f, 0.15625f},
-        {&ease, 1.5f, 0.84375f}, {&ease, -1, 0}, {&ease, 3, 1},
-        {&shaped, 1, 1},    {&shaped, 0.5f, 0.0f}, {&shaped, 1.5f, 0.25f}, {&shaped, 5, 0},
+        {&lin, 1, 10},   {&lin, 2, 15},           {&lin, 3, 20},           {&lin, 2.5f, 17.5f},
+        {&lin, -5, 10},  {&lin, 99, 20},          {&ease, 0, 0},           {&ease, 1, 0.5f},
+        {&ease, 2, 1},   {&ease, 0.5f, 0.15625f}, {&ease, 1.5f, 0.84375f}, {&ease, -1, 0},
+        {&ease, 3, 1},   {&shaped, 1, 1},         {&shaped, 0.5f, 0.0f},   {&shaped, 1.5f, 0.25f},
+        {&shaped, 5, 0},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve->evaluate(c.t), c.expected, 1e-5f) << "t=" << c.t;
 }

@@ -127,7 +127,9 @@ Vec3 project(Vec3 v, Vec3 on_normal) {
     return on_normal * (glm::dot(v, on_normal) / sq);
 }
 
-Vec3 project_on_plane(Vec3 v, Vec3 plane_normal) { return v - project(v, plane_normal); }
+Vec3 project_on_plane(Vec3 v, Vec3 plane_normal) {
+    return v - project(v, plane_normal);
+}
 
 Vec3 clamp_magnitude(Vec3 v, float max_length) {
     const float len = glm::length(v);
@@ -161,13 +163,14 @@ Quat quat_from_euler(Vec3 degrees) {
 
 Vec3 euler_from_quat(Quat q) {
     // Work in double from the rotation matrix R = Ry * Rx * Rz; m_rc is row r, column c.
-    const double len = std::sqrt(double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z);
+    const double len =
+        std::sqrt(double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z);
     if (len == 0.0) return vec3_zero;
     const double w = q.w / len, x = q.x / len, y = q.y / len, z = q.z / len;
-    const double m12 = 2.0 * (y * z - w * x);   // -sin(ax)
-    const double m02 = 2.0 * (x * z + w * y);   // sin(ay) cos(ax)
+    const double m12 = 2.0 * (y * z - w * x);        // -sin(ax)
+    const double m02 = 2.0 * (x * z + w * y);        // sin(ay) cos(ax)
     const double m22 = 1.0 - 2.0 * (x * x + y * y);  // cos(ay) cos(ax)
-    const double m10 = 2.0 * (x * y + w * z);   // sin(az) cos(ax)
+    const double m10 = 2.0 * (x * y + w * z);        // sin(az) cos(ax)
     const double m11 = 1.0 - 2.0 * (x * x + z * z);  // cos(az) cos(ax)
     const double cos_x = std::sqrt(m10 * m10 + m11 * m11);
     const double ax = std::atan2(-m12, cos_x);
@@ -183,7 +186,8 @@ Vec3 euler_from_quat(Quat q) {
         az = 0.0;
     }
     constexpr double to_deg = 180.0 / 3.14159265358979323846;
-    return {wrap_degrees(float(ax * to_deg)), wrap_degrees(float(ay * to_deg)), wrap_degrees(float(az * to_deg))};
+    return {wrap_degrees(float(ax * to_deg)), wrap_degrees(float(ay * to_deg)),
+            wrap_degrees(float(az * to_deg))};
 }
 
 Quat from_to_rotation(Vec3 from, Vec3 to) {
@@ -223,11 +227,17 @@ Quat lerp_unclamped(Quat a, Quat b, float t) {
     return glm::normalize(a * (1.0f - t) + b * t);
 }
 
-Quat lerp(Quat a, Quat b, float t) { return lerp_unclamped(a, b, clamp01(t)); }
+Quat lerp(Quat a, Quat b, float t) {
+    return lerp_unclamped(a, b, clamp01(t));
+}
 
-Quat slerp_unclamped(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, t)); }
+Quat slerp_unclamped(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, t));
+}
 
-Quat slerp(Quat a, Quat b, float t) { return slerp_unclamped(a, b, clamp01(t)); }
+Quat slerp(Quat a, Quat b, float t) {
+    return slerp_unclamped(a, b, clamp01(t));
+}
 
 Quat rotate_towards(Quat from, Quat to, float max_degrees) {
     const float total = angle(from, to);
@@ -246,7 +256,9 @@ Mat4 trs(Vec3 position, Quat rotation, Vec3 scale) {
     return m;
 }
 
-Mat4 affine_inverse(const Mat4& m) { return glm::affineInverse(m); }
+Mat4 affine_inverse(const Mat4& m) {
+    return glm::affineInverse(m);
+}
 
 Mat4 inverse_trs(Vec3 position, Quat rotation, Vec3 scale) {
     // A zero scale flattens an axis for good; map it to zero instead of infinity.

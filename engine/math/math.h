@@ -31,17 +31,31 @@ inline constexpr Quat quat_identity{1.0f, 0.0f, 0.0f, 0.0f};
 // ---- Scalars ----
 
 // No NaN or infinity in any component (data from files is checked with these).
-[[nodiscard]] inline bool is_finite(float v) { return std::isfinite(v); }
-[[nodiscard]] inline bool is_finite(Vec3 v) { return is_finite(v.x) && is_finite(v.y) && is_finite(v.z); }
-[[nodiscard]] inline bool is_finite(Vec4 v) { return is_finite(Vec3(v)) && is_finite(v.w); }
-[[nodiscard]] inline bool is_finite(Quat q) { return is_finite(Vec4(q.x, q.y, q.z, q.w)); }
+[[nodiscard]] inline bool is_finite(float v) {
+    return std::isfinite(v);
+}
+[[nodiscard]] inline bool is_finite(Vec3 v) {
+    return is_finite(v.x) && is_finite(v.y) && is_finite(v.z);
+}
+[[nodiscard]] inline bool is_finite(Vec4 v) {
+    return is_finite(Vec3(v)) && is_finite(v.w);
+}
+[[nodiscard]] inline bool is_finite(Quat q) {
+    return is_finite(Vec4(q.x, q.y, q.z, q.w));
+}
 [[nodiscard]] inline bool is_finite(const Mat4& m) {
     return is_finite(m[0]) && is_finite(m[1]) && is_finite(m[2]) && is_finite(m[3]);
 }
 
-[[nodiscard]] inline float clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
-[[nodiscard]] inline float lerp_unclamped(float a, float b, float t) { return a + (b - a) * t; }
-[[nodiscard]] inline float lerp(float a, float b, float t) { return lerp_unclamped(a, b, clamp01(t)); }
+[[nodiscard]] inline float clamp01(float t) {
+    return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+}
+[[nodiscard]] inline float lerp_unclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+[[nodiscard]] inline float lerp(float a, float b, float t) {
+    return lerp_unclamped(a, b, clamp01(t));
+}
 // Where value lies between a and b, clamped to 0..1; 0 when a == b.
 [[nodiscard]] float inverse_lerp(float a, float b, float value);
 // Steps current towards target by at most max_delta, without overshooting.
@@ -68,20 +82,46 @@ inline constexpr Quat quat_identity{1.0f, 0.0f, 0.0f, 0.0f};
 
 // ---- Vectors ----
 
-[[nodiscard]] inline Vec2 lerp_unclamped(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-[[nodiscard]] inline Vec3 lerp_unclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-[[nodiscard]] inline Vec4 lerp_unclamped(Vec4 a, Vec4 b, float t) { return a + (b - a) * t; }
-[[nodiscard]] inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return lerp_unclamped(a, b, clamp01(t)); }
-[[nodiscard]] inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return lerp_unclamped(a, b, clamp01(t)); }
-[[nodiscard]] inline Vec4 lerp(Vec4 a, Vec4 b, float t) { return lerp_unclamped(a, b, clamp01(t)); }
+[[nodiscard]] inline Vec2 lerp_unclamped(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+[[nodiscard]] inline Vec3 lerp_unclamped(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+[[nodiscard]] inline Vec4 lerp_unclamped(Vec4 a, Vec4 b, float t) {
+    return a + (b - a) * t;
+}
+[[nodiscard]] inline Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return lerp_unclamped(a, b, clamp01(t));
+}
+[[nodiscard]] inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return lerp_unclamped(a, b, clamp01(t));
+}
+[[nodiscard]] inline Vec4 lerp(Vec4 a, Vec4 b, float t) {
+    return lerp_unclamped(a, b, clamp01(t));
+}
 
-[[nodiscard]] inline float dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
-[[nodiscard]] inline Vec3 cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
-[[nodiscard]] inline float magnitude(Vec3 v) { return glm::length(v); }
-[[nodiscard]] inline float magnitude(Vec2 v) { return glm::length(v); }
-[[nodiscard]] inline float sqr_magnitude(Vec3 v) { return glm::dot(v, v); }
-[[nodiscard]] inline float distance(Vec3 a, Vec3 b) { return glm::length(b - a); }
-[[nodiscard]] inline float distance(Vec2 a, Vec2 b) { return glm::length(b - a); }
+[[nodiscard]] inline float dot(Vec3 a, Vec3 b) {
+    return glm::dot(a, b);
+}
+[[nodiscard]] inline Vec3 cross(Vec3 a, Vec3 b) {
+    return glm::cross(a, b);
+}
+[[nodiscard]] inline float magnitude(Vec3 v) {
+    return glm::length(v);
+}
+[[nodiscard]] inline float magnitude(Vec2 v) {
+    return glm::length(v);
+}
+[[nodiscard]] inline float sqr_magnitude(Vec3 v) {
+    return glm::dot(v, v);
+}
+[[nodiscard]] inline float distance(Vec3 a, Vec3 b) {
+    return glm::length(b - a);
+}
+[[nodiscard]] inline float distance(Vec2 a, Vec2 b) {
+    return glm::length(b - a);
+}
 // Shorter vectors count as having no direction.
 inline constexpr float normalize_min_length = 1e-5f;
 // Unit vector, or zero for a vector too short to have a direction. Inline: the spring bones call it
@@ -110,9 +150,15 @@ inline constexpr float normalize_min_length = 1e-5f;
 // Euler angles in degrees, each in [0, 360); at the poles (x = 90 or 270) z reads 0.
 [[nodiscard]] Vec3 euler_from_quat(Quat q);
 [[nodiscard]] Quat angle_axis(float degrees, Vec3 axis);
-[[nodiscard]] inline Vec3 rotate(Quat q, Vec3 v) { return q * v; }
-[[nodiscard]] inline Quat inverse(Quat q) { return glm::inverse(q); }
-[[nodiscard]] inline Quat normalize(Quat q) { return glm::normalize(q); }
+[[nodiscard]] inline Vec3 rotate(Quat q, Vec3 v) {
+    return q * v;
+}
+[[nodiscard]] inline Quat inverse(Quat q) {
+    return glm::inverse(q);
+}
+[[nodiscard]] inline Quat normalize(Quat q) {
+    return glm::normalize(q);
+}
 // Rotation whose +z is forward and whose +y is as close to up as possible; identity for a zero
 // forward. When up is parallel to forward the shortest turn from +z is used.
 [[nodiscard]] Quat look_rotation(Vec3 forward, Vec3 up = vec3_up);
@@ -133,14 +179,20 @@ inline constexpr float normalize_min_length = 1e-5f;
 
 // Translation * rotation * scale.
 [[nodiscard]] Mat4 trs(Vec3 position, Quat rotation, Vec3 scale);
-[[nodiscard]] inline Mat4 inverse(const Mat4& m) { return glm::inverse(m); }
+[[nodiscard]] inline Mat4 inverse(const Mat4& m) {
+    return glm::inverse(m);
+}
 // Inverse of a matrix whose last row is (0, 0, 0, 1), as every chain of trs is: half the work.
 [[nodiscard]] Mat4 affine_inverse(const Mat4& m);
 // Inverse of trs(position, rotation, scale), exact for a zero-free scale.
 [[nodiscard]] Mat4 inverse_trs(Vec3 position, Quat rotation, Vec3 scale);
 // A point moves with translation, rotation and scale.
-[[nodiscard]] inline Vec3 transform_point(const Mat4& m, Vec3 p) { return Vec3(m * Vec4(p, 1.0f)); }
+[[nodiscard]] inline Vec3 transform_point(const Mat4& m, Vec3 p) {
+    return Vec3(m * Vec4(p, 1.0f));
+}
 // A vector (offset, velocity) gets rotation and scale but no translation.
-[[nodiscard]] inline Vec3 transform_vector(const Mat4& m, Vec3 v) { return Vec3(m * Vec4(v, 0.0f)); }
+[[nodiscard]] inline Vec3 transform_vector(const Mat4& m, Vec3 v) {
+    return Vec3(m * Vec4(v, 0.0f));
+}
 
 }  // namespace engine

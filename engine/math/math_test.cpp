@@ -37,7 +37,9 @@ TEST(Math, ScalarHelpersClampAndWrap) {
     EXPECT_FLOAT_EQ(smooth_step(0.0f, 10.0f, 0.25f), 1.5625f);
     EXPECT_FLOAT_EQ(smooth_step(0.0f, 10.0f, 2.0f), 10.0f);
 
-    struct Case { float t, length, repeat, ping_pong; };
+    struct Case {
+        float t, length, repeat, ping_pong;
+    };
     const Case cases[] = {
         {0.5f, 2.0f, 0.5f, 0.5f},  {2.5f, 2.0f, 0.5f, 1.5f}, {3.5f, 2.0f, 1.5f, 0.5f},
         {-0.5f, 2.0f, 1.5f, 0.5f}, {4.0f, 2.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f},
@@ -49,17 +51,20 @@ TEST(Math, ScalarHelpersClampAndWrap) {
 }
 
 TEST(Math, AnglesTakeTheShortWayRound) {
-    struct Case { float a, b, delta, half; };
+    struct Case {
+        float a, b, delta, half;
+    };
     const Case cases[] = {
-        {10.0f, 30.0f, 20.0f, 20.0f},   {350.0f, 10.0f, 20.0f, 360.0f}, {10.0f, 350.0f, -20.0f, 0.0f},
-        {0.0f, 180.0f, 180.0f, 90.0f},  {0.0f, 540.0f, 180.0f, 90.0f},  {-720.0f, 90.0f, 90.0f, -675.0f},
+        {10.0f, 30.0f, 20.0f, 20.0f},  {350.0f, 10.0f, 20.0f, 360.0f}, {10.0f, 350.0f, -20.0f, 0.0f},
+        {0.0f, 180.0f, 180.0f, 90.0f}, {0.0f, 540.0f, 180.0f, 90.0f},  {-720.0f, 90.0f, 90.0f, -675.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(delta_angle(c.a, c.b), c.delta, tol) << c.a << " -> " << c.b;
         EXPECT_NEAR(lerp_angle(c.a, c.b, 0.5f), c.half, tol) << c.a << " -> " << c.b;
         EXPECT_NEAR(lerp_angle(c.a, c.b, 3.0f), c.a + c.delta, tol) << "factor clamped";
     }
-    const float wraps[][2] = {{0, 0}, {-0.0f, 0}, {360, 0}, {-90, 270}, {725, 5}, {-1e-7f, 0}, {359.5f, 359.5f}};
+    const float wraps[][2] = {{0, 0},   {-0.0f, 0},  {360, 0},        {-90, 270},
+                              {725, 5}, {-1e-7f, 0}, {359.5f, 359.5f}};
     for (const auto& w : wraps) {
         const float r = wrap_degrees(w[0]);
         EXPECT_NEAR(r, w[1], tol) << w[0];
@@ -103,14 +108,16 @@ TEST(Math, VectorHelpers) {
 }
 
 TEST(Math, EulerAppliesZThenXThenY) {
-    struct Case { Vec3 euler, v, expected; };
+    struct Case {
+        Vec3 euler, v, expected;
+    };
     const Case cases[] = {
         {{0, 90, 0}, vec3_forward, vec3_right},
         {{90, 0, 0}, vec3_forward, -vec3_up},  // positive x pitches forward down
         {{0, 0, 90}, vec3_right, vec3_up},
-        {{90, 90, 0}, vec3_up, vec3_right},        // x before y
-        {{0, 90, 90}, vec3_right, vec3_up},        // z before y
-        {{90, 0, 90}, vec3_right, vec3_forward},   // z before x
+        {{90, 90, 0}, vec3_up, vec3_right},       // x before y
+        {{0, 90, 90}, vec3_right, vec3_up},       // z before y
+        {{90, 0, 90}, vec3_right, vec3_forward},  // z before x
         {{-90, 0, 0}, vec3_forward, vec3_up},
         {{0, 450, 0}, vec3_forward, vec3_right},
     };
@@ -123,7 +130,9 @@ TEST(Math, EulerAppliesZThenXThenY) {
 }
 
 TEST(Math, EulerReadsBackInRange) {
-    struct Case { Vec3 in, out; };
+    struct Case {
+        Vec3 in, out;
+    };
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 0}},
         {{30, 45, 60}, {30, 45, 60}},
@@ -133,7 +142,7 @@ TEST(Math, EulerReadsBackInRange) {
         {{10, -180, 359}, {10, 180, 359}},
         {{89, 10, 20}, {89, 10, 20}},
         {{-89.5f, 200, 100}, {270.5f, 200, 100}},
-        {{90, 30, 0}, {90, 30, 0}},    // pole: z reads 0
+        {{90, 30, 0}, {90, 30, 0}},  // pole: z reads 0
         {{270, 0, 0}, {270, 0, 0}},
         {{150, 0, 0}, {30, 180, 180}},  // x beyond 90 reads back through the other branch
     };
@@ -160,9 +169,11 @@ TEST(Math, EulerAtThePolesKeepsTheRotation) {
 }
 
 TEST(Math, LookRotation) {
-    struct Case { Vec3 forward, up; };
+    struct Case {
+        Vec3 forward, up;
+    };
     const Case cases[] = {
-        {{1, 0, 0}, vec3_up}, {{0, 0, -1}, vec3_up}, {{1, 1, 0}, vec3_up},
+        {{1, 0, 0}, vec3_up},        {{0, 0, -1}, vec3_up},  {{1, 1, 0}, vec3_up},
         {{0.3f, -0.5f, 2}, vec3_up}, {{0, 0, 1}, {1, 0, 0}}, {{0, -2, 1}, {0, 0, 1}},
     };
     for (const Case& c : cases) {
@@ -184,8 +195,8 @@ TEST(Math, LookRotation) {
 
 TEST(Math, FromToAndAngleBetweenRotations) {
     const Vec3 pairs[][2] = {
-        {vec3_forward, vec3_right}, {vec3_up, {1, 1, 1}}, {vec3_right, -vec3_right},
-        {vec3_forward, -vec3_forward}, {vec3_up, vec3_up}, {{2, 0, 0}, {0, -3, 0}},
+        {vec3_forward, vec3_right},    {vec3_up, {1, 1, 1}}, {vec3_right, -vec3_right},
+        {vec3_forward, -vec3_forward}, {vec3_up, vec3_up},   {{2, 0, 0}, {0, -3, 0}},
     };
     for (const auto& p : pairs) {
         SCOPED_TRACE(str(p[0]) + " -> " + str(p[1]));
@@ -198,14 +209,20 @@ TEST(Math, FromToAndAngleBetweenRotations) {
     // q and -q are the same rotation.
     const Quat q = quat_from_euler({20, 30, 40});
     EXPECT_NEAR(angle(q, -q), 0.0f, 0.01f);
-    expect_same_rotation(rotate_towards(quat_identity, angle_axis(90, vec3_up), 30.0f), angle_axis(30, vec3_up));
-    expect_same_rotation(rotate_towards(quat_identity, angle_axis(20, vec3_up), 30.0f), angle_axis(20, vec3_up));
+    expect_same_rotation(rotate_towards(quat_identity, angle_axis(90, vec3_up), 30.0f),
+                         angle_axis(30, vec3_up));
+    expect_same_rotation(rotate_towards(quat_identity, angle_axis(20, vec3_up), 30.0f),
+                         angle_axis(20, vec3_up));
 }
 
 TEST(Math, QuaternionLerpNormalisesAndTakesTheShortWay) {
     const Quat a = quat_identity;
     const Quat b = angle_axis(90, vec3_up);
-    struct Case { Quat to; float t; Quat expected; };
+    struct Case {
+        Quat to;
+        float t;
+        Quat expected;
+    };
     const Case cases[] = {
         {b, 0.5f, angle_axis(45, vec3_up)},
         {-b, 0.5f, angle_axis(45, vec3_up)},  // same rotation written in the other hemisphere

@@ -57,6 +57,8 @@ Random& random() {
     return generator;
 }
 
-void set_random_seed(std::uint64_t seed) { random().set_seed(seed); }
+void set_random_seed(std::uint64_t seed) {
+    random().set_seed(seed);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static constexpr std::uint64_t default_seed = 0x853c49e6748fea9bULL;
 
     explicit Random(std::uint64_t seed = default_seed) { set_seed(seed); }
@@ -25,7 +25,7 @@ public:
     // Uniform in [0, 1], both ends included.
     float value();
 
-private:
+  private:
     std::uint64_t m_seed = default_seed;
     std::uint64_t m_state = 0;
 };

@@ -22,7 +22,8 @@ TEST(Random, SameSeedSameSequenceOnEveryMachine) {
     // The reference PCG32 outputs for seed 42 on stream 54, then pinned mappings: a change of
     // algorithm or mapping shows up here.
     Random pinned(42);
-    for (std::uint32_t expected : {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu})
+    for (std::uint32_t expected :
+         {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu})
         EXPECT_EQ(pinned.next_u32(), expected);
     pinned.set_seed(42);
     EXPECT_EQ(pinned.range_int(0, 100), 63);  // 0xa15c02b7 * 100 >> 32
@@ -34,7 +35,9 @@ TEST(Random, SameSeedSameSequenceOnEveryMachine) {
 
 TEST(Random, RangesStayInsideTheirBounds) {
     Random r(7);
-    struct IntCase { int a, b; };
+    struct IntCase {
+        int a, b;
+    };
     const IntCase ints[] = {{0, 10}, {-5, 5}, {3, 4}, {INT_MIN, INT_MAX}, {-100, -90}};
     for (const IntCase& c : ints) {
         for (int i = 0; i < 2000; ++i) {

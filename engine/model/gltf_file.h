@@ -6,11 +6,11 @@
 // cycle, deeper than 256), indices of nodes, meshes, skins, accessors, buffer views, buffers, samplers
 // or materials that name nothing, accessors whose data lies outside their buffer view or buffer, more
 // than 2^20 elements in one accessor, attributes of another count than the positions, bone joints
-// without their weights or weights without joints, triangle indices past their vertices, skins of more than 1024
-// joints or without inverse bind matrices (assimp 5.2 cannot read those), buffers and images outside
-// the model's folder. Buffers are read here too (the binary chunk, "data:"
-// addresses, files beside the model), so accessors can be read for what the importer takes from the file
-// itself (skins and animations; assimp reads the meshes and materials).
+// without their weights or weights without joints, triangle indices past their vertices, skins of more than
+// 1024 joints or without inverse bind matrices (assimp 5.2 cannot read those), buffers and images outside the
+// model's folder. Buffers are read here too (the binary chunk, "data:" addresses, files beside the model), so
+// accessors can be read for what the importer takes from the file itself (skins and animations; assimp reads
+// the meshes and materials).
 
 #include <cstdint>
 #include <filesystem>

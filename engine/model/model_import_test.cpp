@@ -141,14 +141,18 @@ TEST_F(ModelImportTest, EachNodeGetsItsOwnMeshWhateverOrderTheFileListsThem) {
     const int nail = arm.w.add("materials", {{"name", "nail"}});
     // Listed after the sleeve, on a node that comes before the sleeve's in the tree.
     arm.w.add("meshes", {{"name", "nail"},
-                         {"primitives", {{{"attributes", {{"POSITION", arm.w.add_floats(std::span(p, 9), "VEC3", true)},
-                                                          {"TEXCOORD_0", arm.w.add_floats(uv, "VEC2")}}},
-                                          {"indices", arm.w.add_indices(triangle)},
-                                          {"material", nail}}}}});
-    arm.w.add("meshes", {{"name", "pad"},
-                         {"primitives", {{{"attributes", {{"POSITION", arm.w.add_floats(std::span(p + 9, 9), "VEC3", true)}}},
-                                          {"indices", arm.w.add_indices(second)},
-                                          {"material", nail}}}}});
+                         {"primitives",
+                          {{{"attributes",
+                             {{"POSITION", arm.w.add_floats(std::span(p, 9), "VEC3", true)},
+                              {"TEXCOORD_0", arm.w.add_floats(uv, "VEC2")}}},
+                            {"indices", arm.w.add_indices(triangle)},
+                            {"material", nail}}}}});
+    arm.w.add("meshes",
+              {{"name", "pad"},
+               {"primitives",
+                {{{"attributes", {{"POSITION", arm.w.add_floats(std::span(p + 9, 9), "VEC3", true)}}},
+                  {"indices", arm.w.add_indices(second)},
+                  {"material", nail}}}}});
     const int node = arm.w.add("nodes", {{"name", "nail"}, {"mesh", 1}});
     const int pad = arm.w.add("nodes", {{"name", "pad"}, {"mesh", 2}});
     arm.w.doc["nodes"][2]["children"] = {node, pad};
@@ -163,7 +167,11 @@ TEST_F(ModelImportTest, EachNodeGetsItsOwnMeshWhateverOrderTheFileListsThem) {
     // The engine's v counts up from the bottom row: the picture's top row is v = 1.
     EXPECT_EQ(nail_object->get_component<MeshFilter>()->shared_mesh()->uv()[0], Vec2(0, 1));
     EXPECT_EQ(nail_object->get_component<MeshFilter>()->shared_mesh()->uv()[2], Vec2(0, 0.75f));
-    EXPECT_EQ(model->root().find("arm_root/upper/lower/pad")->get_component<MeshFilter>()->shared_mesh()->vertices()[1],
+    EXPECT_EQ(model->root()
+                  .find("arm_root/upper/lower/pad")
+                  ->get_component<MeshFilter>()
+                  ->shared_mesh()
+                  ->vertices()[1],
               Vec3(0, 1, 0));
 }
 

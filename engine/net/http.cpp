@@ -75,9 +75,8 @@ struct HttpRun {
     ~HttpRun() { Http::cancel_all(); }
 };
 
-RunLocal<HttpRun> g_http_run(RunOrder::http, [](HttpRun&) {
-    Engine::current().add_frame_pump(&Http::pump, RunOrder::http);
-});
+RunLocal<HttpRun> g_http_run(RunOrder::http,
+                             [](HttpRun&) { Engine::current().add_frame_pump(&Http::pump, RunOrder::http); });
 
 std::string encode_form(const FormFields& fields) {
     std::string out;
@@ -106,7 +105,9 @@ std::string file_url_path(const std::string& url) {
     return out;
 }
 
-std::string too_large_error(std::size_t limit) { return fmt::format("reply larger than {} bytes", limit); }
+std::string too_large_error(std::size_t limit) {
+    return fmt::format("reply larger than {} bytes", limit);
+}
 
 std::string transfer_error(CURLcode code, const char* detail) {
     if (detail && *detail) return fmt::format("{}: {}", curl_easy_strerror(code), detail);
@@ -244,7 +245,8 @@ void HttpRequest::finish(std::string error) {
 float HttpRequest::progress() const {
     if (m_done) return 1.0f;
     if (!m_transfer || m_transfer->expected <= 0) return 0.0f;
-    return std::min(0.99f, static_cast<float>(m_transfer->received) / static_cast<float>(m_transfer->expected));
+    return std::min(0.99f,
+                    static_cast<float>(m_transfer->received) / static_cast<float>(m_transfer->expected));
 }
 
 std::string_view HttpRequest::text() const {
@@ -262,7 +264,9 @@ std::optional<Image> HttpRequest::image() const {
     return decode_png(bytes());
 }
 
-void Http::join_run() { (void)g_http_run.get(); }
+void Http::join_run() {
+    (void)g_http_run.get();
+}
 
 void Http::pump() {
     auto& s = state();
@@ -293,12 +297,13 @@ void Http::pump() {
     }
 }
 
-std::size_t Http::active_count() { return state().active.size(); }
+std::size_t Http::active_count() {
+    return state().active.size();
+}
 
 void Http::cancel_all() {
     const auto running = state().active;  // finishing a request takes it off the list
     for (HttpRequest* request : running) request->finish("cancelled");
 }
-
 
 }  // namespace engine

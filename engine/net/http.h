@@ -6,7 +6,8 @@
 //
 // Addresses: http and https go to the network (certificates are always verified; redirects are
 // followed to http and https only). A file:// address, or a plain absolute path, is read at once when
-// it lies inside the read-only data folder (folders().streaming); any other local path or scheme fails at once.
+// it lies inside the read-only data folder (folders().streaming); any other local path or scheme fails at
+// once.
 //
 // A reply with a status of 400 or more counts as failed: error() says "HTTP error <status>" while
 // status(), text() and bytes() still hold what the server sent. A reply larger than the request's
@@ -48,13 +49,14 @@ struct HttpTransfer;
 }
 
 class HttpRequest final : public AsyncOperation {
-public:
+  public:
     [[nodiscard]] static std::unique_ptr<HttpRequest> get(std::string url, HttpOptions options = {});
     // application/x-www-form-urlencoded, every name and value escaped.
     [[nodiscard]] static std::unique_ptr<HttpRequest> post_form(std::string url, const FormFields& fields,
                                                                 HttpOptions options = {});
     [[nodiscard]] static std::unique_ptr<HttpRequest> post(std::string url, std::string body,
-                                                           std::string content_type, HttpOptions options = {});
+                                                           std::string content_type,
+                                                           HttpOptions options = {});
 
     // Dropping a request that has not finished abandons its transfer.
     ~HttpRequest() override;
@@ -76,7 +78,7 @@ public:
     // The reply decoded as a PNG picture; nothing (logged) when it failed or is not a PNG.
     [[nodiscard]] std::optional<Image> image() const;
 
-private:
+  private:
     friend struct detail::HttpTransfer;
     friend class Http;
     enum class Method { Get, Post };
@@ -92,12 +94,12 @@ private:
     int m_status = 0;
     std::string m_body;
     std::size_t m_max_bytes = kDefaultMaxReplyBytes;
-    bool m_too_large = false;  // the reply went past m_max_bytes and was cut
+    bool m_too_large = false;                          // the reply went past m_max_bytes and was cut
     std::unique_ptr<detail::HttpTransfer> m_transfer;  // set while the network transfer runs
 };
 
 class Http {
-public:
+  public:
     // Moves every transfer on and completes the finished ones; main thread, once per frame.
     static void pump();
     // Transfers still running.

@@ -57,7 +57,7 @@ std::string gzip_of(const std::string& text) {
 
 // A server on the loopback address, answering from its own thread.
 class LocalServer {
-public:
+  public:
     LocalServer() {
         // A proxy named by the environment must not stand between the tests and their own server.
         setenv("no_proxy", "127.0.0.1", 1);
@@ -80,9 +80,8 @@ public:
             res.status = std::stoi(req.matches[1]);
             res.set_content("body of " + std::string(req.matches[1]), "text/plain");
         });
-        server.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/hello");
-        });
+        server.Get("/to-hello",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
@@ -131,7 +130,9 @@ public:
         server.stop();
         thread.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
     // Content type and body of the last POST.
     std::pair<std::string, std::string> last_post() {
         std::lock_guard lock(mutex);
@@ -149,7 +150,7 @@ public:
 };
 
 class HttpTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { set_log_to_stderr(false); }
     void TearDown() override {
         set_log_to_stderr(true);
@@ -200,16 +201,16 @@ TEST_F(HttpTest, ImageDecodesAPngReply) {
 }
 
 TEST_F(HttpTest, FormPostSendsFieldsInOrderEscaped) {
-    auto request = HttpRequest::post_form(server.url("/echo"), {{"username", "小美 & co"},
-                                                                {"password", "a=b+c%"},
-                                                                {"data", R"({"m_dia":80})"},
-                                                                {"empty", ""}});
+    auto request = HttpRequest::post_form(
+        server.url("/echo"),
+        {{"username", "小美 & co"}, {"password", "a=b+c%"}, {"data", R"({"m_dia":80})"}, {"empty", ""}});
     ASSERT_TRUE(pump_until_done(*request));
     EXPECT_EQ(request->error(), "");
     EXPECT_EQ(request->text(), R"({"result":"0"})");
-    EXPECT_EQ(server.last_post(), std::make_pair(std::string("application/x-www-form-urlencoded"),
-                                                 std::string("username=%E5%B0%8F%E7%BE%8E%20%26%20co&password=a%3Db%2Bc%25"
-                                                             "&data=%7B%22m_dia%22%3A80%7D&empty=")));
+    EXPECT_EQ(server.last_post(),
+              std::make_pair(std::string("application/x-www-form-urlencoded"),
+                             std::string("username=%E5%B0%8F%E7%BE%8E%20%26%20co&password=a%3Db%2Bc%25"
+                                         "&data=%7B%22m_dia%22%3A80%7D&empty=")));
 }
 
 TEST_F(HttpTest, RawPostSendsBodyAndContentType) {
@@ -230,8 +231,8 @@ TEST_F(HttpTest, StatusesFromFourHundredOnAreErrors) {
         int status;
         std::string error;
     };
-    for (const Case& c : {Case{200, ""}, Case{201, ""}, Case{400, "HTTP error 400"}, Case{404, "HTTP error 404"},
-                          Case{500, "HTTP error 500"}}) {
+    for (const Case& c : {Case{200, ""}, Case{201, ""}, Case{400, "HTTP error 400"},
+                          Case{404, "HTTP error 404"}, Case{500, "HTTP error 500"}}) {
         auto request = HttpRequest::get(server.url("/status/" + std::to_string(c.status)));
         ASSERT_TRUE(pump_until_done(*request)) << c.status;
         EXPECT_EQ(request->status(), c.status);
@@ -323,7 +324,7 @@ struct Fetcher : Behaviour {
 };
 
 class HttpInEngine : public testing::EngineTest {
-protected:
+  protected:
     LocalServer server;
 };
 
@@ -359,7 +360,7 @@ TEST_F(HttpInEngine, RunResetCancelsRunningRequests) {
 }
 
 class HttpFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_log_to_stderr(false);
         testing_files::write_text(temp / "streaming" / "example" / "Pose", "pose data");
@@ -389,7 +390,8 @@ TEST_F(HttpFileTest, ReadsInsideTheDataFolderAtOnceAndRefusesTheRest) {
         {streaming + "/example/Pose", "pose data", ""},
         {"file://" + streaming + "/example/../example/Pose", "pose data", ""},  // dot steps are resolved
         {"file://" + streaming + "/example/a%20b.txt", "spaced", ""},
-        {file_url(temp / "streaming" / "example" / "a b.txt") + "?t=42", "spaced", ""},  // as the game builds it
+        {file_url(temp / "streaming" / "example" / "a b.txt") + "?t=42", "spaced",
+         ""},  // as the game builds it
         {"file://localhost" + streaming + "/example/Pose", "pose data", ""},
         {"file://" + streaming + "/example/missing", "", "file not found"},
         {"file://" + streaming + "/example", "", "file not found"},
@@ -428,8 +430,8 @@ TEST(Url, RelativeReferencesStayInsideTheirFolder) {
     EXPECT_EQ(resolve_reference(folder, "pics/shop.png"), folder + "pics/shop.png");
     EXPECT_EQ(resolve_reference(folder, "https://cdn.example.test/a.png"), "https://cdn.example.test/a.png");
     EXPECT_EQ(resolve_reference("http://127.0.0.1:1/oss/", "a.png"), "http://127.0.0.1:1/oss/a.png");
-    for (const char* refused : {"", "../secret", "pics/../../x", "./a.png", "/etc/passwd", "a\\b", "a b.png", "a.png?x",
-                                "file:///etc/passwd", "javascript:alert(1)", "a//b", "pics/"}) {
+    for (const char* refused : {"", "../secret", "pics/../../x", "./a.png", "/etc/passwd", "a\\b", "a b.png",
+                                "a.png?x", "file:///etc/passwd", "javascript:alert(1)", "a//b", "pics/"}) {
         EXPECT_EQ(resolve_reference(folder, refused), std::nullopt) << refused;
     }
     EXPECT_EQ(resolve_reference("", "advert.png"), std::nullopt);

@@ -114,8 +114,10 @@ std::string file_url(const std::filesystem::path& path) {
 
 std::optional<std::string> resolve_reference(std::string_view base, std::string_view reference) {
     if (is_web_url(reference)) return std::string(reference);
-    if (base.empty() || !base.ends_with('/') || reference.empty() || reference.front() == '/') return std::nullopt;
-    if (has_control_or_space(reference) || reference.find_first_of("\\?#:") != std::string_view::npos) return std::nullopt;
+    if (base.empty() || !base.ends_with('/') || reference.empty() || reference.front() == '/')
+        return std::nullopt;
+    if (has_control_or_space(reference) || reference.find_first_of("\\?#:") != std::string_view::npos)
+        return std::nullopt;
     std::size_t start = 0;
     while (start <= reference.size()) {
         const std::size_t end = std::min(reference.find('/', start), reference.size());

@@ -86,7 +86,9 @@ const PrefValue* PrefStore::find(std::string_view key) const {
     return found == m_values.end() ? nullptr : &found->second;
 }
 
-PrefStore& prefs() { return *installed(); }
+PrefStore& prefs() {
+    return *installed();
+}
 
 void set_prefs(std::unique_ptr<PrefStore> store) {
     installed() = store ? std::move(store) : std::make_unique<PrefStore>();

@@ -29,7 +29,7 @@ using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 // Where a store keeps its values. Calls come only after the store changed its own copy; a backend that
 // fails logs and carries on, so the game keeps running on the values in memory.
 class PrefBackend {
-public:
+  public:
     virtual ~PrefBackend() = default;
     virtual void put(const std::string& key, const PrefValue& value) = 0;
     virtual void remove(const std::string& key) = 0;
@@ -42,7 +42,7 @@ public:
 };
 
 class PrefStore {
-public:
+  public:
     // In memory only.
     PrefStore() = default;
     // Starts with `values` and keeps them in `backend`.
@@ -70,7 +70,7 @@ public:
     [[nodiscard]] std::vector<std::string> keys() const;
     [[nodiscard]] const PrefValue* find(std::string_view key) const;
 
-private:
+  private:
     void set(std::string_view key, PrefValue value);
 
     PrefMap m_values;
@@ -82,13 +82,13 @@ private:
 // The writes made while it lives are one transaction (a save point of the game: its keys all reach
 // the file together or not at all).
 class PrefBatch {
-public:
+  public:
     explicit PrefBatch(PrefStore& store) : m_store(store) { m_store.begin_batch(); }
     ~PrefBatch() { m_store.end_batch(); }
     PrefBatch(const PrefBatch&) = delete;
     PrefBatch& operator=(const PrefBatch&) = delete;
 
-private:
+  private:
     PrefStore& m_store;
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 // The same behaviour from both backends.
 class PrefKinds : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         set_log_to_stderr(false);
         store = GetParam() ? open_sqlite_prefs(temp / "prefs.db") : std::make_unique<PrefStore>();
@@ -95,7 +95,8 @@ TEST(SqlitePrefs, ValuesSurviveReopeningTheSameFolder) {
         // No save: every returned write is already in the file's log.
     }
     auto store = open_sqlite_prefs(temp / "sub" / "prefs.db");
-    EXPECT_EQ(store->keys(), (std::vector<std::string>{"NewTrainGameInitValue", "changed", "game_speed", "sz_1"}));
+    EXPECT_EQ(store->keys(),
+              (std::vector<std::string>{"NewTrainGameInitValue", "changed", "game_speed", "sz_1"}));
     EXPECT_EQ(store->get_int("NewTrainGameInitValue"), 4);
     EXPECT_EQ(store->get_string("sz_1"), "1000009");
     EXPECT_EQ(store->get_float("game_speed"), 2.0f);
@@ -117,8 +118,8 @@ void write_garbage(const std::filesystem::path& file) {
 void write_foreign_database(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', x'00');", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', x'00');",
+                 nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -136,7 +137,8 @@ TEST(SqlitePrefs, ADamagedFileIsSetAsideUntouchedAndTheStoreStartsEmpty) {
 
         std::vector<std::filesystem::path> aside;
         for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
-            if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) aside.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("prefs.db.corrupt-"))
+                aside.push_back(entry.path());
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(read_file_bytes(aside[0]), original) << "the damaged file is kept as it was";
         EXPECT_EQ(open_sqlite_prefs(temp / "prefs.db")->get_int("fresh"), 1);

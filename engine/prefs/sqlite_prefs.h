@@ -25,8 +25,10 @@ namespace detail {
 // the connection that makes them: the store's checkpointer does that on its own thread.
 inline constexpr const char* kPrefsSetupSql =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
-inline constexpr const char* kPrefsPutSql = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT "
+    "ROWID;";
+inline constexpr const char* kPrefsPutSql =
+    "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 }  // namespace detail
 
 }  // namespace engine

@@ -34,7 +34,8 @@ TEST(SqlitePrefsKill, ReturnedWritesSurviveSigkillAndTheFileOpensCleanly) {
     LogCapture capture;
     auto store = open_sqlite_prefs(file);
     EXPECT_EQ(capture.count(LogKind::Error), 0u);
-    for (std::int32_t i = 0; i <= confirmed; ++i) ASSERT_EQ(store->get_int(fmt::format("k{}", i), -1), i) << i;
+    for (std::int32_t i = 0; i <= confirmed; ++i)
+        ASSERT_EQ(store->get_int(fmt::format("k{}", i), -1), i) << i;
     EXPECT_GE(std::stoi(store->get_string("last")), confirmed);
     store->set_int("after", 1);
     store->save();

@@ -27,7 +27,7 @@ struct Ray {
 };
 
 class Camera final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "Camera";
     static void describe(Fields& f);
 

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 class CameraTest : public testing::EngineTest {
-protected:
+  protected:
     CameraTest() { device().set_screen(1280, 720, 160); }
     Camera& camera(std::string name, Vec3 position, Vec3 euler = {}) {
         SceneObject& o = make_object(std::move(name));

@@ -38,7 +38,7 @@ struct DrawCommand {
 };
 
 class DrawList {
-public:
+  public:
     void clear();
     // Later triangles use this texture and clip (a new command when either differs).
     void set_state(std::shared_ptr<const Texture> texture, std::optional<ScreenRect> clip);
@@ -56,7 +56,7 @@ public:
     [[nodiscard]] const std::vector<DrawCommand>& commands() const { return m_commands; }
     [[nodiscard]] std::size_t triangle_count() const { return m_indices.size() / 3; }
 
-private:
+  private:
     DrawCommand& current();
 
     std::vector<DrawVertex> m_vertices;

@@ -57,7 +57,8 @@ const AtlasGlyph* GlyphAtlas::find_or_add(const Font& font, char32_t c, int pixe
         Image& image = m_texture->image();
         for (int y = 0; y < bm.height; ++y) {
             for (int x = 0; x < bm.width; ++x) {
-                image.set_pixel(m_pen_x + x, m_pen_y + y, Rgba8{255, 255, 255, bm.coverage[std::size_t(y * bm.width + x)]});
+                image.set_pixel(m_pen_x + x, m_pen_y + y,
+                                Rgba8{255, 255, 255, bm.coverage[std::size_t(y * bm.width + x)]});
             }
         }
     }

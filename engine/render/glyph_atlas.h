@@ -23,7 +23,7 @@ struct AtlasGlyph {
 };
 
 class GlyphAtlas {
-public:
+  public:
     static constexpr int default_side = 1024;
     explicit GlyphAtlas(int side = default_side);
 
@@ -39,7 +39,7 @@ public:
     void start_over();
     [[nodiscard]] std::size_t glyph_count() const { return m_glyphs.size(); }
 
-private:
+  private:
     struct Key {
         const Font* font;
         char32_t c;
@@ -48,7 +48,8 @@ private:
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const noexcept {
-            return std::hash<const void*>()(k.font) ^ (std::size_t(k.c) * 1000003u) ^ (std::size_t(k.size) << 40);
+            return std::hash<const void*>()(k.font) ^ (std::size_t(k.c) * 1000003u) ^
+                   (std::size_t(k.size) << 40);
         }
     };
 

@@ -23,7 +23,7 @@ enum class LightType : int { spot = 0, directional = 1, point = 2 };
 enum class LightShadows : int { none = 0, hard = 1, soft = 2 };
 
 class Light final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "Light";
     static void describe(Fields& f);
 

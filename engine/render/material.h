@@ -22,7 +22,7 @@ namespace engine {
 class Texture;
 
 class Material {
-public:
+  public:
     static constexpr const char* main_colour_name = "_Color";
     static constexpr const char* main_texture_name = "_MainTex";
 
@@ -37,7 +37,9 @@ public:
     [[nodiscard]] Color color() const { return get_color(main_colour_name); }
     void set_color(Color c) { set_color(main_colour_name, c); }
     [[nodiscard]] std::shared_ptr<Texture> main_texture() const { return get_texture(main_texture_name); }
-    void set_main_texture(std::shared_ptr<Texture> texture) { set_texture(main_texture_name, std::move(texture)); }
+    void set_main_texture(std::shared_ptr<Texture> texture) {
+        set_texture(main_texture_name, std::move(texture));
+    }
 
     // Whether a texture, colour or float of that name was ever set.
     [[nodiscard]] bool has_property(const std::string& name) const;
@@ -50,13 +52,15 @@ public:
     void set_float(const std::string& name, float v) { m_floats[name] = v; }
     [[nodiscard]] std::shared_ptr<Texture> get_texture(const std::string& name) const;
     // A null texture keeps the property (set, and empty).
-    void set_texture(const std::string& name, std::shared_ptr<Texture> texture) { m_textures[name] = std::move(texture); }
+    void set_texture(const std::string& name, std::shared_ptr<Texture> texture) {
+        m_textures[name] = std::move(texture);
+    }
     // Every property name, sorted.
     [[nodiscard]] std::vector<std::string> property_names() const;
 
     static const AssetLoader<Material>& asset_loader();
 
-private:
+  private:
     std::string m_name;
     std::string m_shader;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;

@@ -42,7 +42,8 @@ int Mesh::blend_shape_index(std::string_view name) const {
 }
 
 std::string Mesh::blend_shape_name(int index) const {
-    return index >= 0 && std::size_t(index) < m_blend_shapes.size() ? m_blend_shapes[std::size_t(index)].name : std::string();
+    return index >= 0 && std::size_t(index) < m_blend_shapes.size() ? m_blend_shapes[std::size_t(index)].name
+                                                                    : std::string();
 }
 
 bool Mesh::set(std::vector<Vec3> vertices, std::vector<std::uint32_t> triangles, std::vector<Vec3> normals,
@@ -54,7 +55,8 @@ bool Mesh::set(std::vector<Vec3> vertices, std::vector<std::uint32_t> triangles,
     if (normals.size() != vertices.size()) {
         normals.assign(vertices.size(), Vec3(0.0f));
         for (std::size_t t = 0; t < triangles.size(); t += 3) {
-            const Vec3 &a = vertices[triangles[t]], &b = vertices[triangles[t + 1]], &c = vertices[triangles[t + 2]];
+            const Vec3 &a = vertices[triangles[t]], &b = vertices[triangles[t + 1]],
+                       &c = vertices[triangles[t + 2]];
             // Faces are clockwise seen from the front, which in a left-handed world is this order.
             const Vec3 n = glm::cross(b - a, c - a);
             for (int k = 0; k < 3; ++k) normals[triangles[t + std::size_t(k)]] += n;
@@ -147,7 +149,8 @@ bool Mesh::set_bind_poses(std::vector<Mat4> bind_poses) {
     return true;
 }
 
-bool Mesh::add_blend_shape(std::string name, std::vector<Vec3> position_deltas, std::vector<Vec3> normal_deltas) {
+bool Mesh::add_blend_shape(std::string name, std::vector<Vec3> position_deltas,
+                           std::vector<Vec3> normal_deltas) {
     if (position_deltas.size() != m_vertices.size()) return false;
     if (normal_deltas.empty()) normal_deltas.assign(m_vertices.size(), Vec3(0.0f));
     if (normal_deltas.size() != m_vertices.size()) return false;
@@ -158,9 +161,11 @@ bool Mesh::add_blend_shape(std::string name, std::vector<Vec3> position_deltas, 
     }
     std::vector<std::uint32_t> moved;
     for (std::size_t i = 0; i < position_deltas.size(); ++i) {
-        if (position_deltas[i] != Vec3(0.0f) || normal_deltas[i] != Vec3(0.0f)) moved.push_back(std::uint32_t(i));
+        if (position_deltas[i] != Vec3(0.0f) || normal_deltas[i] != Vec3(0.0f))
+            moved.push_back(std::uint32_t(i));
     }
-    m_blend_shapes.push_back({std::move(name), std::move(position_deltas), std::move(normal_deltas), std::move(moved)});
+    m_blend_shapes.push_back(
+        {std::move(name), std::move(position_deltas), std::move(normal_deltas), std::move(moved)});
     changed();
     return true;
 }
@@ -208,7 +213,8 @@ bool read_bone_weights(const json& list, std::vector<BoneWeight>& out) {
         BoneWeight w;
         for (std::size_t k = 0; k < vertex.size(); ++k) {
             const json& pair = vertex[k];
-            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_unsigned() || pair[0].get<std::uint64_t>() > UINT16_MAX) {
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_unsigned() ||
+                pair[0].get<std::uint64_t>() > UINT16_MAX) {
                 return false;
             }
             auto weight = finite(pair[1]);
@@ -240,13 +246,18 @@ bool read_blend_shapes(const json& list, Mesh& mesh) {
     if (!list.is_array()) return false;
     for (const auto& s : list) {
         if (s.is_string()) {
-            if (!mesh.add_blend_shape(s.get<std::string>(), std::vector<Vec3>(mesh.vertices().size(), Vec3(0.0f)))) return false;
+            if (!mesh.add_blend_shape(s.get<std::string>(),
+                                      std::vector<Vec3>(mesh.vertices().size(), Vec3(0.0f))))
+                return false;
             continue;
         }
         std::vector<Vec3> deltas, normals;
-        if (!s.is_object() || !s.value("name", json()).is_string() || !read_vectors(s.value("deltas", json()), deltas)) return false;
+        if (!s.is_object() || !s.value("name", json()).is_string() ||
+            !read_vectors(s.value("deltas", json()), deltas))
+            return false;
         if (s.contains("normals") && !read_vectors(s["normals"], normals)) return false;
-        if (!mesh.add_blend_shape(s["name"].get<std::string>(), std::move(deltas), std::move(normals))) return false;
+        if (!mesh.add_blend_shape(s["name"].get<std::string>(), std::move(deltas), std::move(normals)))
+            return false;
     }
     return true;
 }
@@ -264,7 +275,8 @@ std::shared_ptr<Mesh> read_mesh(const std::vector<std::uint8_t>& bytes, std::str
     if (doc.contains("colors") && !read_vectors(doc["colors"], colours)) return nullptr;
     if (!read_indices(doc.value("triangles", json()), triangles)) return nullptr;
     auto mesh = std::make_shared<Mesh>(std::move(name));
-    if (!mesh->set(std::move(vertices), std::move(triangles), std::move(normals), std::move(uv))) return nullptr;
+    if (!mesh->set(std::move(vertices), std::move(triangles), std::move(normals), std::move(uv)))
+        return nullptr;
     if (!colours.empty()) {
         std::vector<Color> c;
         for (const Vec4& v : colours) c.push_back(Color{v.r, v.g, v.b, v.a});
@@ -282,10 +294,12 @@ std::shared_ptr<Mesh> read_mesh(const std::vector<std::uint8_t>& bytes, std::str
     }
     std::vector<Mat4> bind_poses;
     std::vector<BoneWeight> weights;
-    if (doc.contains("bind_poses") && (!read_matrices(doc["bind_poses"], bind_poses) || !mesh->set_bind_poses(std::move(bind_poses)))) {
+    if (doc.contains("bind_poses") &&
+        (!read_matrices(doc["bind_poses"], bind_poses) || !mesh->set_bind_poses(std::move(bind_poses)))) {
         return nullptr;
     }
-    if (doc.contains("bone_weights") && (!read_bone_weights(doc["bone_weights"], weights) || !mesh->set_bone_weights(std::move(weights)))) {
+    if (doc.contains("bone_weights") &&
+        (!read_bone_weights(doc["bone_weights"], weights) || !mesh->set_bone_weights(std::move(weights)))) {
         return nullptr;
     }
     if (doc.contains("blend_shapes") && !read_blend_shapes(doc["blend_shapes"], *mesh)) return nullptr;

@@ -61,7 +61,7 @@ struct SubMesh {
 };
 
 class Mesh {
-public:
+  public:
     explicit Mesh(std::string name = {}) : m_name(std::move(name)) {}
 
     [[nodiscard]] const std::string& name() const { return m_name; }
@@ -106,11 +106,12 @@ public:
     bool set_bone_weights(std::vector<BoneWeight> weights);
     bool set_bind_poses(std::vector<Mat4> bind_poses);
     // Normal deltas may be empty (none move).
-    bool add_blend_shape(std::string name, std::vector<Vec3> position_deltas, std::vector<Vec3> normal_deltas = {});
+    bool add_blend_shape(std::string name, std::vector<Vec3> position_deltas,
+                         std::vector<Vec3> normal_deltas = {});
 
     static const AssetLoader<Mesh>& asset_loader();
 
-private:
+  private:
     void changed() { ++m_revision; }
 
     std::string m_name;

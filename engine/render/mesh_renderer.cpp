@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/referenced_assets.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/referenced_assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -47,7 +47,8 @@ void Renderer::describe(Fields& f) {
 
 void Renderer::awake() {
     if (!m_materials.empty() || m_material_paths.empty()) return;
-    for (const std::string& path : m_material_paths) m_materials.push_back(load_referenced<Material>(object(), path));
+    for (const std::string& path : m_material_paths)
+        m_materials.push_back(load_referenced<Material>(object(), path));
 }
 
 void Renderer::copy_state(const Renderer& source) {
@@ -73,7 +74,8 @@ void Renderer::set_shared_material(std::shared_ptr<Material> material) {
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
     if (!m_own_materials) {
         if (m_materials.empty()) m_materials.push_back(nullptr);
-        for (auto& m : m_materials) m = m ? std::make_shared<Material>(*m) : std::make_shared<Material>("Default");
+        for (auto& m : m_materials)
+            m = m ? std::make_shared<Material>(*m) : std::make_shared<Material>("Default");
         m_own_materials = true;
     }
     return m_materials;

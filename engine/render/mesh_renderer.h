@@ -25,7 +25,7 @@ namespace engine {
 class Transform;
 
 class MeshFilter final : public Component {
-public:
+  public:
     static constexpr const char* component_type_name = "MeshFilter";
     static void describe(Fields& f);
 
@@ -39,7 +39,7 @@ public:
     void awake() override;
     void copy_state(const MeshFilter& source);
 
-private:
+  private:
     std::string m_mesh_path;
     std::shared_ptr<Mesh> m_mesh;
     bool m_own_mesh = false;  // m_mesh is this filter's copy
@@ -48,11 +48,13 @@ private:
 enum class ShadowCasting : int { off = 0, on = 1, two_sided = 2, shadows_only = 3 };
 
 class Renderer : public Behaviour {
-public:
+  public:
     static void describe(Fields& f);
 
     // Shared with everything that uses the asset; one per sub-mesh.
-    [[nodiscard]] const std::vector<std::shared_ptr<Material>>& shared_materials() const { return m_materials; }
+    [[nodiscard]] const std::vector<std::shared_ptr<Material>>& shared_materials() const {
+        return m_materials;
+    }
     void set_shared_materials(std::vector<std::shared_ptr<Material>> materials);
     // The first, or null.
     [[nodiscard]] std::shared_ptr<Material> shared_material() const;
@@ -68,19 +70,21 @@ public:
 
     int shadow_casting_mode = int(ShadowCasting::on);
     bool receive_shadows = true;
-    [[nodiscard]] ShadowCasting shadow_casting() const { return static_cast<ShadowCasting>(shadow_casting_mode); }
+    [[nodiscard]] ShadowCasting shadow_casting() const {
+        return static_cast<ShadowCasting>(shadow_casting_mode);
+    }
 
     void awake() override;
     void copy_state(const Renderer& source);
 
-private:
+  private:
     std::vector<std::string> m_material_paths;
     std::vector<std::shared_ptr<Material>> m_materials;
     bool m_own_materials = false;  // m_materials are this renderer's copies
 };
 
 class MeshRenderer final : public Renderer {
-public:
+  public:
     static constexpr const char* component_type_name = "MeshRenderer";
     static void describe(Fields& f) { Renderer::describe(f); }
     [[nodiscard]] std::shared_ptr<const Mesh> drawn_mesh() const override;
@@ -88,7 +92,7 @@ public:
 };
 
 class SkinnedMeshRenderer final : public Renderer {
-public:
+  public:
     static constexpr const char* component_type_name = "SkinnedMeshRenderer";
     static void describe(Fields& f);
 
@@ -132,7 +136,7 @@ public:
     void awake() override;
     void copy_state(const SkinnedMeshRenderer& source);
 
-private:
+  private:
     // The vertices as drawn, in world space.
     void deformed_world(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const;
 

@@ -17,12 +17,14 @@ class MeshTest : public testing::EngineTest {};
 
 std::shared_ptr<Mesh> mesh_from(std::string_view json) {
     const std::filesystem::path path = "test.mesh.json";
-    return Mesh::asset_loader().load(std::vector<std::uint8_t>(json.begin(), json.end()), AssetSource{"test", path});
+    return Mesh::asset_loader().load(std::vector<std::uint8_t>(json.begin(), json.end()),
+                                     AssetSource{"test", path});
 }
 
 std::shared_ptr<Material> material_from(std::string_view json) {
     const std::filesystem::path path = "test.mat.json";
-    return Material::asset_loader().load(std::vector<std::uint8_t>(json.begin(), json.end()), AssetSource{"test", path});
+    return Material::asset_loader().load(std::vector<std::uint8_t>(json.begin(), json.end()),
+                                         AssetSource{"test", path});
 }
 
 TEST_F(MeshTest, TheCubeLoadsAsAResource) {
@@ -35,15 +37,17 @@ TEST_F(MeshTest, TheCubeLoadsAsAResource) {
 }
 
 TEST_F(MeshTest, MissingNormalsAreComputedAndBadFilesRefused) {
-    auto m = mesh_from(R"({"vertices": [[0,0,0],[0,1,0],[1,0,0]], "triangles": [0,1,2], "blend_shapes": ["smile", "blink"]})");
+    auto m = mesh_from(
+        R"({"vertices": [[0,0,0],[0,1,0],[1,0,0]], "triangles": [0,1,2], "blend_shapes": ["smile", "blink"]})");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->normals().at(0), Vec3(0, 0, -1));  // clockwise from the front faces -z
     EXPECT_EQ(m->uv().size(), 3u);
     EXPECT_EQ(m->blend_shape_index("blink"), 1);
     EXPECT_EQ(m->blend_shape_index("frown"), -1);
-    for (const char* bad : {"not json", R"({"vertices": [[0,0,0]], "triangles": [0,0,1]})",
-                            R"({"vertices": [[0,0]], "triangles": []})", R"({"vertices": [[0,0,1e39]], "triangles": []})",
-                            R"({"vertices": [[0,0,0]], "triangles": [0,0]})", R"({"triangles": []})"}) {
+    for (const char* bad :
+         {"not json", R"({"vertices": [[0,0,0]], "triangles": [0,0,1]})",
+          R"({"vertices": [[0,0]], "triangles": []})", R"({"vertices": [[0,0,1e39]], "triangles": []})",
+          R"({"vertices": [[0,0,0]], "triangles": [0,0]})", R"({"triangles": []})"}) {
         EXPECT_EQ(mesh_from(bad), nullptr) << bad;
     }
     const std::uint64_t before = m->revision();
@@ -65,11 +69,12 @@ TEST_F(MeshTest, SkinnedMeshFilesCarryWeightsBindPosesShapesAndSubMeshes) {
     EXPECT_EQ(m->blend_shapes()[0].moved, (std::vector<std::uint32_t>{2}));
     EXPECT_EQ(m->blend_shape_index("still"), 1);
     EXPECT_EQ(to_rgba8(m->colors()[2]), (Rgba8{0, 0, 255, 255}));
-    for (const char* bad : {
-             R"({"vertices": [[0,0,0]], "triangles": [], "bone_weights": [[[0,1]]]})",  // no bind pose for bone 0
-             R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2], "submeshes": [[0,6]]})",
-             R"({"vertices": [[0,0,0]], "triangles": [], "blend_shapes": [{"name": "x", "deltas": []}]})",
-             R"({"vertices": [[0,0,0]], "triangles": [], "bind_poses": [[1,0,0]]})"}) {
+    for (const char* bad :
+         {R"({"vertices": [[0,0,0]], "triangles": [], "bone_weights": [[[0,1]]]})",  // no bind pose for bone
+                                                                                     // 0
+          R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2], "submeshes": [[0,6]]})",
+          R"({"vertices": [[0,0,0]], "triangles": [], "blend_shapes": [{"name": "x", "deltas": []}]})",
+          R"({"vertices": [[0,0,0]], "triangles": [], "bind_poses": [[1,0,0]]})"}) {
         EXPECT_EQ(mesh_from(bad), nullptr) << bad;
     }
 }
@@ -85,9 +90,11 @@ TEST_F(MeshTest, MaterialsReadTheirPropertiesAndOwnCopiesStayApart) {
     EXPECT_FLOAT_EQ(m->get_float("_Glossiness"), 0.25f);
     EXPECT_TRUE(m->main_texture());
     EXPECT_EQ(m->get_texture("_lips"), m->main_texture());
-    EXPECT_EQ(m->property_names(), (std::vector<std::string>{"_Color", "_Glossiness", "_MainTex", "_Tint", "_lips"}));
+    EXPECT_EQ(m->property_names(),
+              (std::vector<std::string>{"_Color", "_Glossiness", "_MainTex", "_Tint", "_lips"}));
     EXPECT_FALSE(m->has_property("_Missing"));
-    for (const char* bad : {"[]", R"({"color": "red"})", R"({"shader": 3})", R"({"main_texture": 1})", R"({"textures": {"_lips": 2}})"}) {
+    for (const char* bad : {"[]", R"({"color": "red"})", R"({"shader": 3})", R"({"main_texture": 1})",
+                            R"({"textures": {"_lips": 2}})"}) {
         EXPECT_EQ(material_from(bad), nullptr) << bad;
     }
 

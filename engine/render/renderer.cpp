@@ -44,14 +44,19 @@ struct RenderOutput {
 };
 
 RunLocal<RenderOutput> g_output(RunOrder::renderer, [](RenderOutput& output) {
-    Engine::current().add_hook(FramePhase::Render, [&output] { output.render_frame(); }, RunOrder::renderer);
+    Engine::current().add_hook(
+        FramePhase::Render, [&output] { output.render_frame(); }, RunOrder::renderer);
 });
 
 }  // namespace
 
-void join_renderer() { (void)g_output.get(); }
+void join_renderer() {
+    (void)g_output.get();
+}
 
-void install_render_backend(std::shared_ptr<RenderBackend> backend) { g_output.get().backend = std::move(backend); }
+void install_render_backend(std::shared_ptr<RenderBackend> backend) {
+    g_output.get().backend = std::move(backend);
+}
 
 bool has_render_backend() {
     const RenderOutput* output = g_output.get_if();

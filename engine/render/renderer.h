@@ -20,7 +20,7 @@ struct UIFrame;
 class GlyphAtlas;
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     virtual void draw(const SceneFrame& scene, const UIFrame& ui) = 0;
     // Draws only the views that have a target texture, into their textures (the screen is left as

@@ -49,7 +49,8 @@ RendererDraws draws_of(const Renderer& r, std::shared_ptr<const Mesh> mesh) {
         d.submesh = submeshes[i];
         d.receive_shadows = r.receive_shadows;
         // Sub-meshes beyond the materials take the last one, as they did when it was their only one.
-        const Material* material = materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
+        const Material* material =
+            materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
         d.material = material_draw(material, rim);
         out.draws.push_back(std::move(d));
     }
@@ -156,7 +157,8 @@ void build_scene_frame(SceneFrame& out) {
         view.target = camera->target_texture;
         view.viewport = camera->pixel_rect();
         view.clear = camera->clear();
-        view.clear_colour = view.clear == CameraClear::skybox ? settings.skybox_color : camera->background_color;
+        view.clear_colour =
+            view.clear == CameraClear::skybox ? settings.skybox_color : camera->background_color;
         view.view = camera->world_to_camera_matrix();
         view.projection = camera->projection_matrix();
         view.position = camera->transform().position();

@@ -34,7 +34,7 @@ struct MeshDraw {
     std::shared_ptr<const std::vector<Mat4>> bones;  // null: not skinned
     int bones_per_vertex = 4;
     bool receive_shadows = true;
-    const Renderer* renderer = nullptr;              // valid for the frame
+    const Renderer* renderer = nullptr;  // valid for the frame
 };
 
 // A light besides the sun, as the shader adds it.
@@ -63,7 +63,7 @@ struct CameraView {
     Mat4 projection{1.0f};
     Vec3 position{0.0f};
     std::vector<MeshDraw> meshes;
-    std::vector<EffectBatch> effects;  // particles, trails and lines, after the meshes
+    std::vector<EffectBatch> effects;       // particles, trails and lines, after the meshes
     std::shared_ptr<RenderTexture> target;  // null: the screen
 };
 

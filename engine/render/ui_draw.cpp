@@ -52,7 +52,7 @@ bool overlaps(const UIBounds& a, const UIBounds& b) {
 }
 
 class Builder {
-public:
+  public:
     Builder(UIFrame& out, GlyphAtlas& atlas) : m_out(out), m_atlas(atlas) {
         m_px_per_unit = 1.0f / UIRoot::scale();
         m_half = Vec2(float(device().screen_width()), float(device().screen_height())) * 0.5f;
@@ -85,7 +85,7 @@ public:
         }
     }
 
-private:
+  private:
     void visit(const SceneObject& object, Context ctx) {
         if (!object.active_in_hierarchy()) return;
         if (const auto* root = object.get_component<UIRoot>()) {
@@ -100,7 +100,8 @@ private:
             if (panel->clips() && panel->enabled() && ctx.root) {
                 const UIBounds b = panel->ui_clip_bounds();
                 ctx.clip = ctx.clip ? intersect(*ctx.clip, b) : b;
-                if (ctx.clip->max.x < ctx.clip->min.x || ctx.clip->max.y < ctx.clip->min.y) ctx.clipped_away = true;
+                if (ctx.clip->max.x < ctx.clip->min.x || ctx.clip->max.y < ctx.clip->min.y)
+                    ctx.clipped_away = true;
             }
         }
         if (ctx.root && !ctx.clipped_away && ctx.alpha >= 0.001f) {
@@ -108,7 +109,8 @@ private:
                 const auto* w = dynamic_cast<const UIWidget*>(c.get());
                 if (!w || !w->enabled()) continue;
                 const Mat4 to_ui = ctx.root_inverse * object.transform().local_to_world();
-                if (ctx.clip && !overlaps(bounds_in_ui(to_ui, w->local_min(), w->local_max()), *ctx.clip)) continue;
+                if (ctx.clip && !overlaps(bounds_in_ui(to_ui, w->local_min(), w->local_max()), *ctx.clip))
+                    continue;
                 m_entries.push_back({w, to_ui, ctx.alpha, ctx.panel_depth, ctx.clip, m_entries.size()});
             }
         }
@@ -123,7 +125,9 @@ private:
         return b;
     }
 
-    Vec2 to_screen(Vec2 local) const { return Vec2(m_entry->to_ui * Vec4(local, 0, 1)) * m_px_per_unit + m_half; }
+    Vec2 to_screen(Vec2 local) const {
+        return Vec2(m_entry->to_ui * Vec4(local, 0, 1)) * m_px_per_unit + m_half;
+    }
 
     std::optional<ScreenRect> scissor() const {
         if (!m_entry->clip) return std::nullopt;
@@ -166,7 +170,8 @@ private:
             return DrawVertex{to_screen(p), uv, c};
         };
         const DrawVertex first = vertex(local[0]);
-        for (std::size_t i = 1; i + 1 < local.size(); ++i) m_out.list.add_triangle(first, vertex(local[i]), vertex(local[i + 1]));
+        for (std::size_t i = 1; i + 1 < local.size(); ++i)
+            m_out.list.add_triangle(first, vertex(local[i]), vertex(local[i + 1]));
     }
 
     // The rectangle a filled sprite shows, or for radial fills its outline from the centre.
@@ -174,13 +179,20 @@ private:
         Vec2 min = s.local_min(), max = s.local_max();
         const float f = s.type() == UISpriteType::filled ? s.fill_amount() : 1.0f;
         if (f <= 0.0f) return {};
-        if (f < 1.0f && s.fill_direction() == UIFillDirection::radial_360) return radial(min, max, f, s.invert_fill());
+        if (f < 1.0f && s.fill_direction() == UIFillDirection::radial_360)
+            return radial(min, max, f, s.invert_fill());
         if (f < 1.0f && s.fill_direction() == UIFillDirection::horizontal) {
             const float w = (max.x - min.x) * f;
-            if (s.invert_fill()) min.x = max.x - w; else max.x = min.x + w;
+            if (s.invert_fill())
+                min.x = max.x - w;
+            else
+                max.x = min.x + w;
         } else if (f < 1.0f) {
             const float h = (max.y - min.y) * f;
-            if (s.invert_fill()) min.y = max.y - h; else max.y = min.y + h;
+            if (s.invert_fill())
+                min.y = max.y - h;
+            else
+                max.y = min.y + h;
         }
         return {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)};
     }
@@ -203,8 +215,10 @@ private:
     static std::vector<Vec2> rounded(Vec2 min, Vec2 max, float radius) {
         radius = std::min({radius, (max.x - min.x) * 0.5f, (max.y - min.y) * 0.5f});
         std::vector<Vec2> points;
-        const Vec2 centres[4] = {{max.x - radius, max.y - radius}, {min.x + radius, max.y - radius},
-                                 {min.x + radius, min.y + radius}, {max.x - radius, min.y + radius}};
+        const Vec2 centres[4] = {{max.x - radius, max.y - radius},
+                                 {min.x + radius, max.y - radius},
+                                 {min.x + radius, min.y + radius},
+                                 {max.x - radius, min.y + radius}};
         constexpr int segments = 5;
         for (int corner = 0; corner < 4; ++corner) {
             for (int i = 0; i <= segments; ++i) {
@@ -341,7 +355,8 @@ void build_ui_frame(UIFrame& out, GlyphAtlas& atlas) {
     // The frame's text did not fit beside old glyphs: start over with this frame's only.
     atlas.start_over();
     build_once(out, atlas);
-    if (atlas.full()) log_warning("glyph atlas: this frame's text does not fit; some characters are left out");
+    if (atlas.full())
+        log_warning("glyph atlas: this frame's text does not fit; some characters are left out");
 }
 
 }  // namespace engine

@@ -28,10 +28,10 @@ enum class UIDrawKind { picture, placeholder, text };
 struct UIDrawItem {
     const UIWidget* widget = nullptr;
     UIDrawKind kind = UIDrawKind::picture;
-    UIBounds screen;                  // the widget's rectangle in pixels, from the bottom-left
-    std::optional<ScreenRect> clip;   // the scissor of its clipping panels
-    Color colour;                     // what its picture, placeholder or text is multiplied by
-    std::size_t glyphs = 0;           // text: glyph quads drawn
+    UIBounds screen;                 // the widget's rectangle in pixels, from the bottom-left
+    std::optional<ScreenRect> clip;  // the scissor of its clipping panels
+    Color colour;                    // what its picture, placeholder or text is multiplied by
+    std::size_t glyphs = 0;          // text: glyph quads drawn
 };
 
 struct UIFrame {

@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 class UIDrawTest : public testing::UITest {
-protected:
+  protected:
     const UIFrame& frame() {
         build_ui_frame(m_frame, m_atlas);
         return m_frame;
@@ -57,7 +57,8 @@ TEST_F(UIDrawTest, DrawsInTheOrderPointersHitSoTheTopWidgetIsTheOneClicked) {
     hit_sprite("high_front", high, {0, 0}, {100, 100}, 3);
     hit_sprite("high_front_later", high, {20, 0}, {100, 100}, 3);  // same depths: hierarchy order
     step();
-    EXPECT_EQ(drawn(), (std::vector<std::string>{"low_front", "high_back", "high_front", "high_front_later"}));
+    EXPECT_EQ(drawn(),
+              (std::vector<std::string>{"low_front", "high_back", "high_front", "high_front_later"}));
     EXPECT_EQ(ui_events().hit_test({30, 0})->name(), "high_front_later");
     EXPECT_EQ(ui_events().hit_test({-40, 0})->name(), "high_front");
 }
@@ -113,7 +114,8 @@ TEST_F(UIDrawTest, SpritesWithoutPicturesGetTheirNamesColourAndPicturesDrawTextu
     EXPECT_EQ(to_rgba8(item("missing")->colour), to_rgba8(placeholder_colour("no_such_sprite")));
     EXPECT_EQ(item("white")->kind, UIDrawKind::picture);
     bool textured = false;
-    for (const DrawCommand& c : frame().list.commands()) textured |= c.texture && c.texture != m_atlas.texture();
+    for (const DrawCommand& c : frame().list.commands())
+        textured |= c.texture && c.texture != m_atlas.texture();
     EXPECT_TRUE(textured);
 
     // One name, one colour, every run; neighbours differ.

@@ -19,7 +19,8 @@ InputScript::InputScript(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find('\n', start);
-        m_lines.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        m_lines.emplace_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

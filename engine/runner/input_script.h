@@ -19,7 +19,7 @@
 namespace engine {
 
 class InputScript {
-public:
+  public:
     explicit InputScript(std::string_view text);
     // Nothing (logged) when the file cannot be read.
     [[nodiscard]] static std::optional<InputScript> load(const std::filesystem::path& file);
@@ -35,7 +35,7 @@ public:
     // Lines that failed so far (unknown commands, failed commands, bad waits).
     [[nodiscard]] int failures() const { return m_failures; }
 
-private:
+  private:
     bool start_wait(const std::vector<std::string>& words, std::string_view line, int line_number);
 
     std::vector<std::string> m_lines;

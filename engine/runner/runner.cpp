@@ -34,7 +34,8 @@ bool parse_number(std::string_view text, N& out) {
 
 // "YYYY-MM-DD HH:MM:SS", each field of exactly its width.
 std::optional<DateTime> parse_clock(std::string_view text) {
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':') {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+        text[16] != ':') {
         return std::nullopt;
     }
     int f[6];
@@ -42,7 +43,8 @@ std::optional<DateTime> parse_clock(std::string_view text) {
     for (int i = 0; i < 6; ++i) {
         if (!parse_number(text.substr(at[i], width[i]), f[i])) return std::nullopt;
     }
-    if (f[0] < 1 || !is_valid_date(f[0], f[1], f[2]) || f[3] > 23 || f[4] > 59 || f[5] > 59) return std::nullopt;
+    if (f[0] < 1 || !is_valid_date(f[0], f[1], f[2]) || f[3] > 23 || f[4] > 59 || f[5] > 59)
+        return std::nullopt;
     return DateTime::make(f[0], f[1], f[2], f[3], f[4], f[5]);
 }
 
@@ -81,8 +83,9 @@ std::optional<RunnerOptions> parse_runner_options(const std::vector<std::string>
             o.headless = true;
             continue;
         }
-        static const char* const with_value[] = {"--writable", "--clock",  "--step",     "--frames",   "--seconds",
-                                                 "--scene",    "--script", "--platform", "--language", "--screenshot"};
+        static const char* const with_value[] = {"--writable", "--clock",     "--step",   "--frames",
+                                                 "--seconds",  "--scene",     "--script", "--platform",
+                                                 "--language", "--screenshot"};
         if (std::find(std::begin(with_value), std::end(with_value), a) == std::end(with_value)) {
             error = fmt::format("unknown option \"{}\"", a);
             return std::nullopt;
@@ -125,7 +128,8 @@ std::optional<RunnerOptions> parse_runner_options(const std::vector<std::string>
         } else if (a == "--language") {
             // A language name, or a locale such as "zh_TW".
             o.language = language_from_name(v);
-            if (!o.language && language_from_locale(v) != SystemLanguage::Unknown) o.language = language_from_locale(v);
+            if (!o.language && language_from_locale(v) != SystemLanguage::Unknown)
+                o.language = language_from_locale(v);
             ok = o.language.has_value();
         }
         if (!ok) {
@@ -201,7 +205,8 @@ struct FrameCount {
 // Ticks until a budget is spent, the script has ended (without a budget), the game asks to quit or
 // the window is closed. A window without fixed steps keeps to the target frame rate with frames of
 // the real time that passed; otherwise each frame is one step, paced to real time on the real clock.
-FrameCount run_frames(const RunnerOptions& options, InputScript* script, bool fake_clock, RunnerWindow* window) {
+FrameCount run_frames(const RunnerOptions& options, InputScript* script, bool fake_clock,
+                      RunnerWindow* window) {
     const bool real_steps = window && !options.fixed_step && !fake_clock;
     std::optional<double> budget = options.seconds;
     if (!window && !budget && !options.frames && !script) budget = kDefaultRunSeconds;
@@ -219,7 +224,8 @@ FrameCount run_frames(const RunnerOptions& options, InputScript* script, bool fa
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(next);
             const auto now = Clock::now();
-            if (now - next > std::chrono::milliseconds(250)) next = now;  // frames do not rush to catch up after a stall
+            if (now - next > std::chrono::milliseconds(250))
+                next = now;  // frames do not rush to catch up after a stall
             dt = done.frames == 0 ? 1.0 / fps : std::chrono::duration<double>(now - last).count();
             last = now;
         } else if (!fake_clock) {
@@ -266,8 +272,10 @@ int run(const RunnerOptions& options, const std::function<void()>& register_game
         end_run();
         return 2;
     }
-    logf("roomlife: {}, {} clock, {}, writable folder {}", window ? "window" : "headless", fake ? "fake" : "real",
-         window && !options.fixed_step && !fake ? std::string("real-time frames") : fmt::format("{:.4f} s per frame", options.step),
+    logf("roomlife: {}, {} clock, {}, writable folder {}", window ? "window" : "headless",
+         fake ? "fake" : "real",
+         window && !options.fixed_step && !fake ? std::string("real-time frames")
+                                                : fmt::format("{:.4f} s per frame", options.step),
          folders().writable.string());
 
     const FrameCount done = run_frames(options, script ? &*script : nullptr, fake != nullptr, window);
@@ -292,7 +300,8 @@ int run_headless(const RunnerOptions& options, const std::function<void()>& regi
     return run(options, register_game, nullptr);
 }
 
-int run_in_window(const RunnerOptions& options, const std::function<void()>& register_game, RunnerWindow& window) {
+int run_in_window(const RunnerOptions& options, const std::function<void()>& register_game,
+                  RunnerWindow& window) {
     return run(options, register_game, &window);
 }
 

@@ -22,7 +22,7 @@ namespace engine {
 
 struct RunnerOptions {
     bool help = false;
-    bool headless = false;  // no window even where one could open
+    bool headless = false;           // no window even where one could open
     std::filesystem::path writable;  // empty: ROOMLIFE_WRITABLE_DIR, else the user's data folder
     std::optional<DateTime> clock;   // the fake clock's start; none: the real clock
     double step = 1.0 / 30.0;        // seconds per frame
@@ -39,7 +39,7 @@ struct RunnerOptions {
 // What a window adds to a run. The runner calls attach once the run is set up (before the start
 // scene loads), poll_events before every frame, present after it and detach before the run ends.
 class RunnerWindow {
-public:
+  public:
     virtual ~RunnerWindow() = default;
     virtual void attach() = 0;
     // Events since the last frame into the input state; false once the player closed the window.
@@ -64,6 +64,7 @@ constexpr double kScriptedRunLimitSeconds = 3600.0;
 // runner's own commands, so it may replace them.
 int run_headless(const RunnerOptions& options, const std::function<void()>& register_game);
 // The same run in a window (exit status 1 as well when the screenshot cannot be written).
-int run_in_window(const RunnerOptions& options, const std::function<void()>& register_game, RunnerWindow& window);
+int run_in_window(const RunnerOptions& options, const std::function<void()>& register_game,
+                  RunnerWindow& window);
 
 }  // namespace engine

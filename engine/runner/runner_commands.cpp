@@ -39,9 +39,12 @@ RecentLines& recent() {
 
 const char* kind_word(LogKind kind) {
     switch (kind) {
-        case LogKind::Info: return "info";
-        case LogKind::Warning: return "warning";
-        case LogKind::Error: return "error";
+        case LogKind::Info:
+            return "info";
+        case LogKind::Warning:
+            return "warning";
+        case LogKind::Error:
+            return "error";
     }
     return "?";
 }
@@ -56,9 +59,14 @@ bool dump_prefs(const ScriptCall&) {
     for (const std::string& key : prefs().keys()) {
         const PrefValue* v = prefs().find(key);
         if (!v) continue;
-        if (auto* i = std::get_if<std::int32_t>(v)) out += fmt::format("{} (int) = {}\n", key, *i);
-        else if (auto* f = std::get_if<float>(v)) out += fmt::format("{} (float) = {}\n", key, *f);
-        else out += fmt::format("{} (string) = {}\n", key, nlohmann::json(std::get<std::string>(*v)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        if (auto* i = std::get_if<std::int32_t>(v))
+            out += fmt::format("{} (int) = {}\n", key, *i);
+        else if (auto* f = std::get_if<float>(v))
+            out += fmt::format("{} (float) = {}\n", key, *f);
+        else
+            out += fmt::format("{} (string) = {}\n", key,
+                               nlohmann::json(std::get<std::string>(*v))
+                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     print(out);
     return true;
@@ -116,7 +124,9 @@ bool set_pref(const ScriptCall& call) {
     const char* end = text.data() + text.size();
     const std::string& key = call.words[0];
     switch (value[0]) {
-        case 's': prefs().set_string(key, text); break;
+        case 's':
+            prefs().set_string(key, text);
+            break;
         case 'i': {
             std::int32_t number = 0;
             const auto [at, error] = std::from_chars(text.data(), end, number);
@@ -127,11 +137,13 @@ bool set_pref(const ScriptCall& call) {
         case 'f': {
             float number = 0;
             const auto [at, error] = std::from_chars(text.data(), end, number);
-            if (text.empty() || error != std::errc() || at != end || !std::isfinite(number)) return refuse("not a number");
+            if (text.empty() || error != std::errc() || at != end || !std::isfinite(number))
+                return refuse("not a number");
             prefs().set_float(key, number);
             break;
         }
-        default: return refuse("the value is i:<int>, f:<number> or s:<text>");
+        default:
+            return refuse("the value is i:<int>, f:<number> or s:<text>");
     }
     prefs().save();
     return true;

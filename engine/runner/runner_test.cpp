@@ -6,8 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/runner/input_script.h"
-#include "engine/runner/runner_commands.h"
 #include "engine/runner/runner.h"
+#include "engine/runner/runner_commands.h"
 #include "engine/runner/script_commands.h"
 #include "engine/testing/engine_test.h"
 
@@ -15,10 +15,11 @@ namespace engine {
 namespace {
 
 class Script : public testing::EngineTest {
-protected:
+  protected:
     Script() {
         ScriptCommands::add("click", [this](const ScriptCall& c) {
-            seen.push_back("click " + (c.words.empty() ? std::string() : c.words[0]) + " at " + std::to_string(now));
+            seen.push_back("click " + (c.words.empty() ? std::string() : c.words[0]) + " at " +
+                           std::to_string(now));
             return !c.words.empty();
         });
         ScriptCommands::add("type", [this](const ScriptCall& c) {
@@ -52,7 +53,8 @@ TEST_F(Script, LinesRunBetweenWaitsAtTheirTime) {
     play(script, 2);
     EXPECT_EQ(seen.size(), 1u) << "0.3 s have not passed yet";
     play(script, 1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"click a at 0.100000", "click b at 0.400000", "click c at 0.400000"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"click a at 0.100000", "click b at 0.400000",
+                                              "click c at 0.400000"}));
     play(script, 9);
     EXPECT_FALSE(script.finished());
     play(script, 1);
@@ -69,7 +71,8 @@ TEST_F(Script, WordsQuotesTwoWordNamesAndFailures) {
         "jump high\n"
         "click \"open\n");
     play(script, 1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"type [/ui/name input] [小明 and \"friends\"]", "dump ui 1", "click  at 0.100000"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"type [/ui/name input] [小明 and \"friends\"]", "dump ui 1",
+                                              "click  at 0.100000"}));
     EXPECT_EQ(script.failures(), 4);
     EXPECT_TRUE(log().contains("script line 3: \"click\" failed"));
     EXPECT_TRUE(log().contains("script line 4: \"wait\" takes a number of seconds"));
@@ -86,8 +89,8 @@ TEST_F(Script, SetPrefWritesOneValueOfItsKind) {
     EXPECT_EQ(prefs().get_int("stage"), 4);
     EXPECT_FLOAT_EQ(prefs().get_float("speed"), 0.5f);
     EXPECT_EQ(prefs().get_string("name"), "two words");
-    for (const char* bad : {"set pref stage", "set pref stage 4", "set pref stage i:four", "set pref stage f:nan",
-                            "set pref stage x:1", "set pref a i:1 i:2"}) {
+    for (const char* bad : {"set pref stage", "set pref stage 4", "set pref stage i:four",
+                            "set pref stage f:nan", "set pref stage x:1", "set pref a i:1 i:2"}) {
         EXPECT_FALSE(ScriptCommands::run(bad)) << bad;
     }
     EXPECT_EQ(prefs().get_int("stage"), 4);
@@ -137,9 +140,9 @@ TEST_F(Script, AWaitPastTheRunsLimitEndsIt) {
 
 TEST(RunnerOptions, ParsesEveryOptionAndRefusesBadValues) {
     std::string error;
-    auto o = parse_runner_options({"--headless", "--writable", "/tmp/w", "--clock", "2026-02-28 23:59:30", "--step",
-                                   "0.05", "--frames", "12", "--seconds", "2.5", "--scene", "room", "--script", "s.txt",
-                                   "--platform", "IPhonePlayer", "--language", "zh_TW"},
+    auto o = parse_runner_options({"--headless", "--writable", "/tmp/w", "--clock", "2026-02-28 23:59:30",
+                                   "--step", "0.05", "--frames", "12", "--seconds", "2.5", "--scene", "room",
+                                   "--script", "s.txt", "--platform", "IPhonePlayer", "--language", "zh_TW"},
                                   error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->writable, "/tmp/w");
@@ -153,9 +156,17 @@ TEST(RunnerOptions, ParsesEveryOptionAndRefusesBadValues) {
     EXPECT_EQ(o->language, SystemLanguage::ChineseTraditional);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--clock", "2026-02-30 10:00:00"}, {"--clock", "2026-1-1 10:00:00"}, {"--clock", "2026-01-01 24:00:00"},
-        {"--step", "0"},  {"--step", "nan"}, {"--frames", "-1"}, {"--seconds", "x"}, {"--platform", "Amiga"},
-        {"--language", "Klingon"}, {"--scene"}, {"--fast"},
+        {"--clock", "2026-02-30 10:00:00"},
+        {"--clock", "2026-1-1 10:00:00"},
+        {"--clock", "2026-01-01 24:00:00"},
+        {"--step", "0"},
+        {"--step", "nan"},
+        {"--frames", "-1"},
+        {"--seconds", "x"},
+        {"--platform", "Amiga"},
+        {"--language", "Klingon"},
+        {"--scene"},
+        {"--fast"},
     };
     for (const auto& args : bad) {
         error.clear();

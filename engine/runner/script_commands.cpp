@@ -13,7 +13,9 @@ std::map<std::string, ScriptCommand, std::less<>>& commands() {
     return all;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string where(int line_number) {
     return line_number > 0 ? fmt::format("script line {}", line_number) : std::string("script");
@@ -30,7 +32,8 @@ std::string_view ScriptCall::rest_after(std::size_t n) const {
     return rest;
 }
 
-bool split_script_words(std::string_view line, std::vector<std::string>& words, std::vector<std::size_t>& starts) {
+bool split_script_words(std::string_view line, std::vector<std::string>& words,
+                        std::vector<std::size_t>& starts) {
     words.clear();
     starts.clear();
     std::size_t i = 0;
@@ -65,13 +68,17 @@ bool split_script_words(std::string_view line, std::vector<std::string>& words, 
     return true;
 }
 
-void ScriptCommands::add(std::string name, ScriptCommand command) { commands()[std::move(name)] = std::move(command); }
+void ScriptCommands::add(std::string name, ScriptCommand command) {
+    commands()[std::move(name)] = std::move(command);
+}
 
 void ScriptCommands::remove(std::string_view name) {
     if (auto it = commands().find(name); it != commands().end()) commands().erase(it);
 }
 
-bool ScriptCommands::has(std::string_view name) { return commands().find(name) != commands().end(); }
+bool ScriptCommands::has(std::string_view name) {
+    return commands().find(name) != commands().end();
+}
 
 std::vector<std::string> ScriptCommands::names() {
     std::vector<std::string> out;

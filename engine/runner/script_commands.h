@@ -31,7 +31,7 @@ struct ScriptCall {
 using ScriptCommand = std::function<bool(const ScriptCall& call)>;
 
 class ScriptCommands {
-public:
+  public:
     static void add(std::string name, ScriptCommand command);
     static void remove(std::string_view name);
     [[nodiscard]] static bool has(std::string_view name);
@@ -43,6 +43,7 @@ public:
 };
 
 // Splits a line into words with their start offsets; false for an unclosed quote.
-bool split_script_words(std::string_view line, std::vector<std::string>& words, std::vector<std::size_t>& starts);
+bool split_script_words(std::string_view line, std::vector<std::string>& words,
+                        std::vector<std::size_t>& starts);
 
 }  // namespace engine

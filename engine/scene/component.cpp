@@ -13,9 +13,15 @@ Component::~Component() {
     if (m_live && Engine::exists()) Engine::current().leave(*this);
 }
 
-Transform& Component::transform() const { return m_object->transform(); }
-const std::string& Component::name() const { return m_object->name(); }
-const std::string& Component::type_name() const { return m_type->name; }
+Transform& Component::transform() const {
+    return m_object->transform();
+}
+const std::string& Component::name() const {
+    return m_object->name();
+}
+const std::string& Component::type_name() const {
+    return m_type->name;
+}
 
 void Component::wake() {
     if (m_awoken) return;
@@ -78,9 +84,15 @@ void Component::invoke_repeating(std::string_view method, float delay, float rat
     Engine::current().delayed_calls().add(*this, method, delay, rate);
 }
 
-void Component::cancel_invoke() { Engine::current().delayed_calls().cancel(*this); }
-void Component::cancel_invoke(std::string_view method) { Engine::current().delayed_calls().cancel(*this, method); }
-bool Component::is_invoking() const { return Engine::current().delayed_calls().is_pending(*this); }
+void Component::cancel_invoke() {
+    Engine::current().delayed_calls().cancel(*this);
+}
+void Component::cancel_invoke(std::string_view method) {
+    Engine::current().delayed_calls().cancel(*this, method);
+}
+bool Component::is_invoking() const {
+    return Engine::current().delayed_calls().is_pending(*this);
+}
 bool Component::is_invoking(std::string_view method) const {
     return Engine::current().delayed_calls().is_pending(*this, method);
 }

@@ -26,7 +26,7 @@ struct ComponentType;
 using TaskId = std::uint64_t;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     [[nodiscard]] SceneObject& object() const { return *m_object; }
@@ -72,13 +72,13 @@ public:
 
     [[nodiscard]] Ref<Component> ref() { return Ref<Component>(this); }
 
-protected:
+  protected:
     Component() = default;
     // Behaviour's flag; plain components are always enabled.
     bool m_enabled = true;
     void apply_enabled(bool enabled);
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     friend class TaskScheduler;
@@ -91,12 +91,12 @@ private:
     std::uint64_t m_order_key = 0;  // execution order, then creation order: the dispatch sort key
     bool m_awoken = false;
     bool m_started = false;
-    bool m_live = false;            // on_enable called and not yet on_disable
-    std::uint32_t m_task_count = 0; // lets deactivation skip the task scan when there are none
+    bool m_live = false;             // on_enable called and not yet on_disable
+    std::uint32_t m_task_count = 0;  // lets deactivation skip the task scan when there are none
 };
 
 class Behaviour : public Component {
-public:
+  public:
     [[nodiscard]] bool enabled() const { return m_enabled; }
     void set_enabled(bool enabled) { apply_enabled(enabled); }
 };

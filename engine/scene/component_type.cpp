@@ -34,7 +34,8 @@ std::string short_type_name(const std::type_info& info) {
 void ComponentRegistry::add_type(const ComponentType& type) {
     auto [it, inserted] = registry().emplace(type.name, &type);
     if (!inserted && it->second != &type) {
-        log_errorf("ComponentRegistry: two component types are named \"{}\"; the first one keeps the name", type.name);
+        log_errorf("ComponentRegistry: two component types are named \"{}\"; the first one keeps the name",
+                   type.name);
     }
 }
 
@@ -49,7 +50,9 @@ std::vector<const ComponentType*> ComponentRegistry::all() {
     return out;
 }
 
-void register_scene_components() { ComponentRegistry::add<Transform>(); }
+void register_scene_components() {
+    ComponentRegistry::add<Transform>();
+}
 
 std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) {
     const ComponentType* type = find(name);

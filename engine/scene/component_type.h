@@ -41,7 +41,7 @@ enum HookBits : std::uint8_t {
 struct ComponentType {
     std::string name;
     int execution_order = 0;
-    std::uint8_t hooks = 0;  // HookBits of the per-frame hooks the type overrides
+    std::uint8_t hooks = 0;                            // HookBits of the per-frame hooks the type overrides
     std::unique_ptr<Component> (*create)() = nullptr;  // null when not default-constructible
     Fields fields;
     Methods methods;
@@ -50,7 +50,7 @@ struct ComponentType {
 };
 
 class ComponentRegistry {
-public:
+  public:
     template <class T>
     static const ComponentType& add();
     // Null (and nothing logged) when no type has that name.
@@ -100,16 +100,18 @@ const ComponentType& component_type() {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     static const ComponentType* type = [] {
         auto* t = new ComponentType();  // lives for the process: refs and registry entries point at it
-        if constexpr (requires { T::component_type_name; }) t->name = T::component_type_name;
-        else t->name = detail::short_type_name(typeid(T));
+        if constexpr (requires { T::component_type_name; })
+            t->name = T::component_type_name;
+        else
+            t->name = detail::short_type_name(typeid(T));
         if constexpr (requires { T::execution_order; }) t->execution_order = T::execution_order;
         t->hooks = detail::hooks_of<T>();
         if constexpr (std::is_default_constructible_v<T>) {
             t->create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         }
-        if constexpr (requires(Fields& f) { T::describe(f); }) T::describe(t->fields);
-        if constexpr (requires(Methods& m) { T::describe_methods(m); }) T::describe_methods(t->methods);
-        if constexpr (requires(T& to, const T& from) { to.copy_state(from); }) {
+        if constexpr (requires(Fields & f) { T::describe(f); }) T::describe(t->fields);
+        if constexpr (requires(Methods & m) { T::describe_methods(m); }) T::describe_methods(t->methods);
+        if constexpr (requires(T & to, const T& from) { to.copy_state(from); }) {
             t->copy_state = [](const Component& from, Component& to) {
                 static_cast<T&>(to).copy_state(static_cast<const T&>(from));
             };

@@ -54,7 +54,8 @@ void DelayedCalls::collect_due(std::vector<Due>& out) {
     const double now = m_time.time();
     constexpr double kTolerance = 1e-6;  // float frame times fall a hair short of round sums
     for (auto& c : m_calls) {
-        if (!c->cancelled && c->target && now + kTolerance >= c->due) out.push_back({now - c->due, c->seq, c.get()});
+        if (!c->cancelled && c->target && now + kTolerance >= c->due)
+            out.push_back({now - c->due, c->seq, c.get()});
     }
 }
 

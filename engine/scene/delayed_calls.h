@@ -15,7 +15,7 @@ namespace engine {
 class Time;
 
 class DelayedCalls {
-public:
+  public:
     explicit DelayedCalls(const Time& time) : m_time(time) {}
 
     // rate <= 0: once.
@@ -45,7 +45,7 @@ public:
     void sweep();
     void clear() { m_calls.clear(); }
 
-private:
+  private:
     const Time& m_time;
     std::vector<std::unique_ptr<Call>> m_calls;
 };

@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 
 std::vector<std::string>* g_transcript = nullptr;
-void note(std::string line) { g_transcript->push_back(std::to_string(engine::time().frame_count()) + " " + line); }
+void note(std::string line) {
+    g_transcript->push_back(std::to_string(engine::time().frame_count()) + " " + line);
+}
 
 struct Actor : Behaviour {
     int id = 0;
@@ -49,7 +51,7 @@ struct Actor : Behaviour {
 };
 
 class Determinism : public testing::EngineTest {
-protected:
+  protected:
     std::vector<std::string> run() {
         std::vector<std::string> transcript;
         g_transcript = &transcript;

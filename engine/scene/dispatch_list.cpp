@@ -23,8 +23,10 @@ void DispatchList::insert(Entry entry) {
 }
 
 void DispatchList::add(Component& component, std::uint64_t key) {
-    if (m_walking) m_joining.push_back({key, &component});
-    else insert({key, &component});
+    if (m_walking)
+        m_joining.push_back({key, &component});
+    else
+        insert({key, &component});
 }
 
 void DispatchList::remove(std::uint64_t key) {

@@ -11,7 +11,7 @@
 namespace engine::detail {
 
 class DispatchList {
-public:
+  public:
     void add(Component& component, std::uint64_t key);
     void remove(std::uint64_t key);
     [[nodiscard]] std::size_t size() const { return m_entries.size() - m_holes + m_joining.size(); }
@@ -30,7 +30,7 @@ public:
         settle();
     }
 
-private:
+  private:
     struct Entry {
         std::uint64_t key;
         Component* component;  // null: a hole left by a component that went away

@@ -24,7 +24,9 @@ Engine& Engine::current() {
     return *e;
 }
 
-bool Engine::exists() { return current_engine() != nullptr; }
+bool Engine::exists() {
+    return current_engine() != nullptr;
+}
 
 void Engine::shut_down() {
     auto& e = current_engine();
@@ -35,7 +37,9 @@ void Engine::shut_down() {
 
 Engine::Engine() : m_scenes(*this), m_tasks(m_time), m_delayed_calls(m_time) {}
 
-Engine::~Engine() { tear_down(); }
+Engine::~Engine() {
+    tear_down();
+}
 
 void Engine::tear_down() {
     m_scenes.unload_all();
@@ -60,8 +64,12 @@ void Engine::destroy_run_locals() {
     }
 }
 
-detail::HookScope::HookScope() { ++Engine::current().m_hook_depth; }
-detail::HookScope::~HookScope() { --Engine::current().m_hook_depth; }
+detail::HookScope::HookScope() {
+    ++Engine::current().m_hook_depth;
+}
+detail::HookScope::~HookScope() {
+    --Engine::current().m_hook_depth;
+}
 
 // ---- frame ----
 
@@ -148,8 +156,10 @@ void Engine::run_due() {
         return a.seq < b.seq;
     });
     for (const DueItem& d : m_due) {
-        if (d.task) m_tasks.resume(*d.task);
-        else m_delayed_calls.run(*d.call);
+        if (d.task)
+            m_tasks.resume(*d.task);
+        else
+            m_delayed_calls.run(*d.call);
     }
 }
 
@@ -218,8 +228,10 @@ void Engine::destroy_now(Object& target) {
         destroy(target);
         return;
     }
-    if (auto* o = dynamic_cast<SceneObject*>(&target)) destroy_object(*o);
-    else if (auto* c = dynamic_cast<Component*>(&target)) destroy_component(*c);
+    if (auto* o = dynamic_cast<SceneObject*>(&target))
+        destroy_object(*o);
+    else if (auto* c = dynamic_cast<Component*>(&target))
+        destroy_component(*c);
 }
 
 void Engine::run_deferred_destruction() {
@@ -328,7 +340,8 @@ SceneObject* find_object(std::string_view name_or_path) {
         if (path.front() == '/') path.remove_prefix(1);
         const auto slash = path.find('/');
         const std::string_view root_name = path.substr(0, slash);
-        const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const std::string_view rest =
+            slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (slash != std::string_view::npos && rest.empty()) return nullptr;
         for (Scene* s : scenes) {
             if (!s->is_loaded()) continue;

@@ -24,8 +24,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/clock.h"
@@ -83,18 +83,18 @@ enum class RunOrder : std::uint8_t {
 namespace detail {
 // One value a run owns (see RunLocal).
 class RunLocalSlot {
-public:
+  public:
     explicit RunLocalSlot(RunOrder order) : m_order(order) {}
     virtual ~RunLocalSlot() = default;
     [[nodiscard]] RunOrder order() const { return m_order; }
 
-private:
+  private:
     RunOrder m_order;
 };
 }  // namespace detail
 
 class Engine {
-public:
+  public:
     // The engine of this run, made on first use.
     [[nodiscard]] static Engine& current();
     [[nodiscard]] static bool exists();
@@ -130,7 +130,9 @@ public:
     void remove_frame_pump(HookId id) { remove_hook(id); }
 
     // Takes a value this run owns (RunLocal makes them); it goes when the engine shuts down.
-    void adopt_run_local(std::unique_ptr<detail::RunLocalSlot> slot) { m_run_locals.push_back(std::move(slot)); }
+    void adopt_run_local(std::unique_ptr<detail::RunLocalSlot> slot) {
+        m_run_locals.push_back(std::move(slot));
+    }
 
     // When set, every tick advances this clock by its real dt, so the device clock moves with the
     // frames (the headless runner and tests attach their FakeClock here).
@@ -153,7 +155,7 @@ public:
     // Live components that get each per-frame hook (for tests and diagnostics).
     [[nodiscard]] std::size_t update_count() const { return m_update.size(); }
 
-private:
+  private:
     friend class Component;
     friend class SceneObject;
     friend class SceneManager;
@@ -211,19 +213,23 @@ private:
     std::vector<TaskScheduler::Due> m_due_tasks;
     std::vector<DelayedCalls::Due> m_due_calls;
     std::shared_ptr<FakeClock> m_fake_clock;
-    int m_hook_depth = 0;               // lifecycle hooks running: destroy_now waits for the frame end
+    int m_hook_depth = 0;  // lifecycle hooks running: destroy_now waits for the frame end
     bool m_quit_requested = false;
     bool m_in_frame = false;  // a hook calling tick would run phases inside phases
 };
 
 // Shorthands for game code.
-[[nodiscard]] inline Time& time() { return Engine::current().time(); }
-[[nodiscard]] inline Scene& active_scene() { return Engine::current().scenes().active_scene(); }
+[[nodiscard]] inline Time& time() {
+    return Engine::current().time();
+}
+[[nodiscard]] inline Scene& active_scene() {
+    return Engine::current().scenes().active_scene();
+}
 inline void destroy(Object* target, float delay = 0.0f) {
     if (target) Engine::current().destroy(*target, delay);
 }
 template <class T>
-    requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 void destroy(const Ref<T>& target, float delay = 0.0f) {
     if (T* t = target.get()) destroy(static_cast<Object*>(t), delay);
 }
@@ -235,6 +241,8 @@ SceneObject& create_object(std::string name, SceneObject* parent = nullptr);
 // An active object by name (depth-first over the loaded scenes, active scene first) or by a path from
 // a root ("/root/child" or "root/child"). Null when none.
 [[nodiscard]] SceneObject* find_object(std::string_view name_or_path);
-inline void dont_destroy_on_load(SceneObject& object) { Engine::current().scenes().dont_destroy_on_load(object); }
+inline void dont_destroy_on_load(SceneObject& object) {
+    Engine::current().scenes().dont_destroy_on_load(object);
+}
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct Stepper : Component {
 };
 
 class FrameLoop : public testing::EngineTest {
-protected:
+  protected:
     FrameLoop() { g_order.clear(); }
 };
 

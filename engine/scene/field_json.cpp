@@ -104,9 +104,12 @@ struct Reader {
             *d > double(std::numeric_limits<I>::max())) {
             return false;
         }
-        if (v.is_number_integer()) out = static_cast<I>(v.get<std::int64_t>());
-        else if (v.is_number_unsigned()) out = static_cast<I>(v.get<std::uint64_t>());
-        else out = static_cast<I>(*d);
+        if (v.is_number_integer())
+            out = static_cast<I>(v.get<std::int64_t>());
+        else if (v.is_number_unsigned())
+            out = static_cast<I>(v.get<std::uint64_t>());
+        else
+            out = static_cast<I>(*d);
         return true;
     }
 
@@ -146,7 +149,8 @@ struct Reader {
                 const char* const names[] = {"x", "y", "z"};
                 return floats(v, names, &static_cast<Vec3*>(at)->x, 3) || fail(v, "[x, y, z]");
             }
-            case FieldKind::Vec4: return floats(v, xyzw, &static_cast<Vec4*>(at)->x, 4) || fail(v, "[x, y, z, w]");
+            case FieldKind::Vec4:
+                return floats(v, xyzw, &static_cast<Vec4*>(at)->x, 4) || fail(v, "[x, y, z, w]");
             case FieldKind::Quat: {
                 Quat& q = *static_cast<Quat*>(at);
                 float c[4] = {q.x, q.y, q.z, q.w};
@@ -167,8 +171,10 @@ struct Reader {
                 return floats(v, rgba, &c.r, 3) || fail(v, "[r, g, b, a]");
             }
             case FieldKind::ObjectRef:
-            case FieldKind::ComponentRef: return ref(e, v);
-            case FieldKind::Record: return record(*e.record, at, v);
+            case FieldKind::ComponentRef:
+                return ref(e, v);
+            case FieldKind::Record:
+                return record(*e.record, at, v);
         }
         return false;
     }
@@ -176,15 +182,18 @@ struct Reader {
     bool ref(const FieldElement& e, const json& v) {
         if (v.is_null()) return assign_ref(steps, nullptr);
         if (!v.is_string()) return fail(v, "a reference (text) or null");
-        if (on_ref) on_ref({v.get<std::string>(), e.kind, path(),
-                            [owner = Ref<Component>(&component), s = steps](Object* target) {
-                                Component* c = owner.get();
-                                return c && assign_ref_in(*c, s, target);
-                            }});
+        if (on_ref)
+            on_ref({v.get<std::string>(), e.kind, path(),
+                    [owner = Ref<Component>(&component), s = steps](Object* target) {
+                        Component* c = owner.get();
+                        return c && assign_ref_in(*c, s, target);
+                    }});
         return true;
     }
 
-    bool assign_ref(const std::vector<Step>& s, Object* target) { return assign_ref_in(component, s, target); }
+    bool assign_ref(const std::vector<Step>& s, Object* target) {
+        return assign_ref_in(component, s, target);
+    }
 
     static bool assign_ref_in(Component& c, const std::vector<Step>& s, Object* target) {
         void* base = &c;
@@ -247,7 +256,8 @@ json write_record(const Fields& fields, const void* record, const RefWriter& wri
         if (f.is_list) {
             json list = json::array();
             void* l = const_cast<void*>(at);
-            for (std::size_t i = 0, n = f.list_size(at); i < n; ++i) list.push_back(write_element(f.element, f.list_at(l, i), write_ref));
+            for (std::size_t i = 0, n = f.list_size(at); i < n; ++i)
+                list.push_back(write_element(f.element, f.list_at(l, i), write_ref));
             out[f.name] = std::move(list);
         } else {
             out[f.name] = write_element(f.element, at, write_ref);
@@ -258,12 +268,18 @@ json write_record(const Fields& fields, const void* record, const RefWriter& wri
 
 json write_element(const FieldElement& e, const void* at, const RefWriter& write_ref) {
     switch (e.kind) {
-        case FieldKind::Bool: return *static_cast<const bool*>(at);
-        case FieldKind::Int: return *static_cast<const int*>(at);
-        case FieldKind::Int64: return *static_cast<const std::int64_t*>(at);
-        case FieldKind::Float: return *static_cast<const float*>(at);
-        case FieldKind::Double: return *static_cast<const double*>(at);
-        case FieldKind::String: return *static_cast<const std::string*>(at);
+        case FieldKind::Bool:
+            return *static_cast<const bool*>(at);
+        case FieldKind::Int:
+            return *static_cast<const int*>(at);
+        case FieldKind::Int64:
+            return *static_cast<const std::int64_t*>(at);
+        case FieldKind::Float:
+            return *static_cast<const float*>(at);
+        case FieldKind::Double:
+            return *static_cast<const double*>(at);
+        case FieldKind::String:
+            return *static_cast<const std::string*>(at);
         case FieldKind::Vec2: {
             const Vec2& v = *static_cast<const Vec2*>(at);
             return {v.x, v.y};
@@ -290,7 +306,8 @@ json write_element(const FieldElement& e, const void* at, const RefWriter& write
             if (!target) return nullptr;
             return write_ref(*target);
         }
-        case FieldKind::Record: return write_record(*e.record, at, write_ref);
+        case FieldKind::Record:
+            return write_record(*e.record, at, write_ref);
     }
     return nullptr;
 }
@@ -304,7 +321,8 @@ bool read_field(Component& component, const Field& field, const json& value, con
 }
 
 bool read_fields(Component& component, const json& object, const RefHandler& on_ref, std::string_view where) {
-    const std::string prefix = where.empty() ? component.type_name() : fmt::format("{}: {}", where, component.type_name());
+    const std::string prefix =
+        where.empty() ? component.type_name() : fmt::format("{}: {}", where, component.type_name());
     if (!object.is_object()) {
         log_errorf("{}: fields must be an object, the data has {}", prefix, object.dump().substr(0, 80));
         return false;

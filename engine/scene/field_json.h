@@ -18,9 +18,9 @@
 namespace engine {
 
 struct RefRequest {
-    std::string text;         // what the file wrote for the ref
-    FieldKind kind;           // ObjectRef or ComponentRef
-    std::string field_path;   // "m_route[2].marker", for messages
+    std::string text;        // what the file wrote for the ref
+    FieldKind kind;          // ObjectRef or ComponentRef
+    std::string field_path;  // "m_route[2].marker", for messages
     // Sets the ref (null empties it); false when the target is of the wrong type. Valid while the
     // component lives and the list holding the ref keeps its size.
     std::function<bool(Object* target)> assign;
@@ -30,8 +30,8 @@ using RefHandler = std::function<void(RefRequest request)>;
 // One field from a value; on a value of the wrong form logs an error naming the field, leaves the
 // field as it was and returns false. Refs go to on_ref (a null value empties the ref at once).
 // `where` (a file and object path) starts every logged line when given.
-bool read_field(Component& component, const Field& field, const nlohmann::json& value, const RefHandler& on_ref,
-                std::string_view where = {});
+bool read_field(Component& component, const Field& field, const nlohmann::json& value,
+                const RefHandler& on_ref, std::string_view where = {});
 // Every member of a JSON object whose name is a described field; unknown names are logged and
 // skipped. False when the value is not an object or any field failed (the others are still read).
 bool read_fields(Component& component, const nlohmann::json& object, const RefHandler& on_ref,

@@ -61,7 +61,7 @@ struct Everything : Component {
 };
 
 class FieldJson : public testing::EngineTest {
-protected:
+  protected:
     SceneObject& root = make_object("root");
     SceneObject& child = make_object("child", &root);
     Everything& e = root.add_component<Everything>();
@@ -124,9 +124,10 @@ TEST_F(FieldJson, BadValuesAreLoggedAndLeaveTheFieldAlone) {
         const char* value;
     };
     const Case cases[] = {
-        {"count", "\"5\""}, {"count", "1.5"}, {"count", "1e20"}, {"flag", "1"}, {"offset", "[1, 2]"},
-        {"offset", "{\"x\": 1}"}, {"turn", "[0, 0, 0, 0]"}, {"tint", "\"red\""}, {"numbers", "{}"}, {"flags", "[1]"},
-        {"target", "5"}, {"speed", "1e300"}, {"offset", "[1e300, 0, 0]"}, {"stops", "[5]"},
+        {"count", "\"5\""},          {"count", "1.5"},         {"count", "1e20"},        {"flag", "1"},
+        {"offset", "[1, 2]"},        {"offset", "{\"x\": 1}"}, {"turn", "[0, 0, 0, 0]"}, {"tint", "\"red\""},
+        {"numbers", "{}"},           {"flags", "[1]"},         {"target", "5"},          {"speed", "1e300"},
+        {"offset", "[1e300, 0, 0]"}, {"stops", "[5]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -159,7 +160,8 @@ TEST_F(FieldJson, WritesWhatItReads) {
 
     Everything& other = make_object("other").add_component<Everything>();
     EXPECT_TRUE(read_fields(other, out, keep));
-    for (auto& r : refs) EXPECT_TRUE(r.assign(r.text == "/root#Everything" ? static_cast<Object*>(&e) : &child));
+    for (auto& r : refs)
+        EXPECT_TRUE(r.assign(r.text == "/root#Everything" ? static_cast<Object*>(&e) : &child));
     EXPECT_EQ(write_fields(other), out);
 }
 

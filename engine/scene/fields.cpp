@@ -6,20 +6,34 @@ namespace engine {
 
 const char* field_kind_name(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Int: return "int";
-        case FieldKind::Int64: return "int64";
-        case FieldKind::Float: return "float";
-        case FieldKind::Double: return "double";
-        case FieldKind::String: return "string";
-        case FieldKind::Vec2: return "Vec2";
-        case FieldKind::Vec3: return "Vec3";
-        case FieldKind::Vec4: return "Vec4";
-        case FieldKind::Quat: return "Quat";
-        case FieldKind::Color: return "Color";
-        case FieldKind::ObjectRef: return "object ref";
-        case FieldKind::ComponentRef: return "component ref";
-        case FieldKind::Record: return "record";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Int64:
+            return "int64";
+        case FieldKind::Float:
+            return "float";
+        case FieldKind::Double:
+            return "double";
+        case FieldKind::String:
+            return "string";
+        case FieldKind::Vec2:
+            return "Vec2";
+        case FieldKind::Vec3:
+            return "Vec3";
+        case FieldKind::Vec4:
+            return "Vec4";
+        case FieldKind::Quat:
+            return "Quat";
+        case FieldKind::Color:
+            return "Color";
+        case FieldKind::ObjectRef:
+            return "object ref";
+        case FieldKind::ComponentRef:
+            return "component ref";
+        case FieldKind::Record:
+            return "record";
     }
     return "?";
 }

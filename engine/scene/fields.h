@@ -35,11 +35,26 @@ class Fields;
 struct BoolItem {
     bool value = false;
     BoolItem() = default;
-    BoolItem(bool v) : value(v) {}  // NOLINT: converts like the bool it stands for
+    BoolItem(bool v) : value(v) {}           // NOLINT: converts like the bool it stands for
     operator bool() const { return value; }  // NOLINT
 };
 
-enum class FieldKind { Bool, Int, Int64, Float, Double, String, Vec2, Vec3, Vec4, Quat, Color, ObjectRef, ComponentRef, Record };
+enum class FieldKind {
+    Bool,
+    Int,
+    Int64,
+    Float,
+    Double,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Color,
+    ObjectRef,
+    ComponentRef,
+    Record
+};
 
 [[nodiscard]] const char* field_kind_name(FieldKind kind);
 
@@ -84,37 +99,54 @@ template <class T, class A>
 struct is_vector<std::vector<T, A>> : std::true_type {};
 
 template <class R>
-concept DescribedRecord = std::is_class_v<R> && requires(Fields& f) { R::describe(f); };
+concept DescribedRecord = std::is_class_v<R> && requires(Fields& f) {
+    R::describe(f);
+};
 
 template <class R>
 const Fields& record_fields();
 
 template <class F>
 FieldElement element_of() {
-    if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, BoolItem>) return {FieldKind::Bool};
-    else if constexpr (std::is_same_v<F, int>) return {FieldKind::Int};
-    else if constexpr (std::is_same_v<F, std::int64_t>) return {FieldKind::Int64};
-    else if constexpr (std::is_same_v<F, float>) return {FieldKind::Float};
-    else if constexpr (std::is_same_v<F, double>) return {FieldKind::Double};
-    else if constexpr (std::is_same_v<F, std::string>) return {FieldKind::String};
-    else if constexpr (std::is_same_v<F, Vec2>) return {FieldKind::Vec2};
-    else if constexpr (std::is_same_v<F, Vec3>) return {FieldKind::Vec3};
-    else if constexpr (std::is_same_v<F, Vec4>) return {FieldKind::Vec4};
-    else if constexpr (std::is_same_v<F, Quat>) return {FieldKind::Quat};
-    else if constexpr (std::is_same_v<F, Color>) return {FieldKind::Color};
+    if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, BoolItem>)
+        return {FieldKind::Bool};
+    else if constexpr (std::is_same_v<F, int>)
+        return {FieldKind::Int};
+    else if constexpr (std::is_same_v<F, std::int64_t>)
+        return {FieldKind::Int64};
+    else if constexpr (std::is_same_v<F, float>)
+        return {FieldKind::Float};
+    else if constexpr (std::is_same_v<F, double>)
+        return {FieldKind::Double};
+    else if constexpr (std::is_same_v<F, std::string>)
+        return {FieldKind::String};
+    else if constexpr (std::is_same_v<F, Vec2>)
+        return {FieldKind::Vec2};
+    else if constexpr (std::is_same_v<F, Vec3>)
+        return {FieldKind::Vec3};
+    else if constexpr (std::is_same_v<F, Vec4>)
+        return {FieldKind::Vec4};
+    else if constexpr (std::is_same_v<F, Quat>)
+        return {FieldKind::Quat};
+    else if constexpr (std::is_same_v<F, Color>)
+        return {FieldKind::Color};
     else if constexpr (is_ref<F>::value) {
         using T = typename F::element_type;
         FieldElement e{std::is_same_v<T, SceneObject> ? FieldKind::ObjectRef : FieldKind::ComponentRef};
         e.get_ref = [](const void* p) -> Object* {
             T* target = static_cast<const F*>(p)->get();
-            if constexpr (std::is_base_of_v<Object, T>) return target;
-            else return dynamic_cast<Object*>(target);
+            if constexpr (std::is_base_of_v<Object, T>)
+                return target;
+            else
+                return dynamic_cast<Object*>(target);
         };
         e.set_ref = [](void* p, Object* target) {
             auto* typed = dynamic_cast<T*>(target);
             if (target && !typed) return false;
-            if constexpr (std::is_base_of_v<Object, T>) *static_cast<F*>(p) = F(typed);
-            else *static_cast<F*>(p) = ref_cast<T>(Ref<Object>(target));
+            if constexpr (std::is_base_of_v<Object, T>)
+                *static_cast<F*>(p) = F(typed);
+            else
+                *static_cast<F*>(p) = ref_cast<T>(Ref<Object>(target));
             return true;
         };
         return e;
@@ -130,7 +162,7 @@ FieldElement element_of() {
 }  // namespace detail
 
 class Fields {
-public:
+  public:
     template <class C, class F>
     Fields& add(std::string name, F C::*member) {
         Field field;
@@ -142,7 +174,9 @@ public:
                 return &(static_cast<C*>(owner)->*member);
             }
         };
-        field.assign = [](void* to, const void* from) { *static_cast<F*>(to) = *static_cast<const F*>(from); };
+        field.assign = [](void* to, const void* from) {
+            *static_cast<F*>(to) = *static_cast<const F*>(from);
+        };
         if constexpr (detail::is_vector<F>::value) {
             using E = typename F::value_type;
             field.element = detail::element_of<E>();
@@ -150,7 +184,9 @@ public:
             field.list_size = [](const void* l) { return static_cast<const F*>(l)->size(); };
             field.list_resize = [](void* l, std::size_t n) { static_cast<F*>(l)->resize(n); };
             if constexpr (std::is_same_v<E, BoolItem>) {
-                field.list_at = [](void* l, std::size_t i) -> void* { return &(*static_cast<F*>(l))[i].value; };
+                field.list_at = [](void* l, std::size_t i) -> void* {
+                    return &(*static_cast<F*>(l))[i].value;
+                };
             } else {
                 field.list_at = [](void* l, std::size_t i) -> void* { return &(*static_cast<F*>(l))[i]; };
             }
@@ -167,7 +203,7 @@ public:
     // True when any field, or any field of a nested record, holds refs (instantiate remaps those).
     [[nodiscard]] bool has_refs() const { return m_has_refs; }
 
-private:
+  private:
     void add_field(Field field);
     std::vector<Field> m_fields;
     bool m_has_refs = false;

@@ -35,7 +35,8 @@ std::unique_ptr<SceneObject> copy_structure(const SceneObject& source, std::stri
         const ComponentType& type = c->type();
         Component* made = copy->add_component(type);
         if (!made) continue;  // logged: the type has no factory
-        if (auto* b = dynamic_cast<Behaviour*>(made)) b->set_enabled(static_cast<const Behaviour&>(*c).enabled());
+        if (auto* b = dynamic_cast<Behaviour*>(made))
+            b->set_enabled(static_cast<const Behaviour&>(*c).enabled());
         map[c.get()] = made;
         pairs.emplace_back(c.get(), made);
     }
@@ -51,7 +52,8 @@ void remap_record(const Fields& fields, void* record, const CopyMap& map) {
     for (const Field& f : fields.all()) {
         void* value = f.address(record);
         if (f.is_list) {
-            for (std::size_t i = 0, n = f.list_size(value); i < n; ++i) remap_element(f.element, f.list_at(value, i), map);
+            for (std::size_t i = 0, n = f.list_size(value); i < n; ++i)
+                remap_element(f.element, f.list_at(value, i), map);
         } else {
             remap_element(f.element, value, map);
         }
@@ -78,7 +80,8 @@ void copy_fields(const Component& from, Component& to, const CopyMap& map) {
     for (const Field& f : fields.all()) {
         void* value = f.value_in(to);
         if (f.is_list) {
-            for (std::size_t i = 0, n = f.list_size(value); i < n; ++i) remap_element(f.element, f.list_at(value, i), map);
+            for (std::size_t i = 0, n = f.list_size(value); i < n; ++i)
+                remap_element(f.element, f.list_at(value, i), map);
         } else {
             remap_element(f.element, value, map);
         }
@@ -104,7 +107,9 @@ std::unique_ptr<SceneObject> clone_tree(const SceneObject& source) {
     return clone_with_map(source, map);
 }
 
-SceneObject& instantiate(const SceneObject& source, SceneObject* parent) { return place(clone_tree(source), parent); }
+SceneObject& instantiate(const SceneObject& source, SceneObject* parent) {
+    return place(clone_tree(source), parent);
+}
 
 Component& instantiate(const Component& source, SceneObject* parent) {
     CopyMap map;

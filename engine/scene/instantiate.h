@@ -17,8 +17,7 @@ SceneObject& instantiate(const SceneObject& source, SceneObject* parent = nullpt
 // Copies the component's object and returns the copy's matching component.
 Component& instantiate(const Component& source, SceneObject* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T& instantiate(const T& source, SceneObject* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& instantiate(const T& source, SceneObject* parent = nullptr) {
     return static_cast<T&>(instantiate(static_cast<const Component&>(source), parent));
 }
 

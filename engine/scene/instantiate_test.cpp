@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/instantiate.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
 #include "engine/testing/engine_test.h"
 

@@ -31,7 +31,7 @@ struct EarlyRecorder : Recorder {
 };
 
 class Lifecycle : public testing::EngineTest {
-protected:
+  protected:
     Lifecycle() { g_events.clear(); }
     Recorder& add(SceneObject& o, std::string tag) {
         auto& r = o.add_component<Recorder>();
@@ -65,7 +65,8 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
     EXPECT_TRUE(ref);  // still there, still working
     EXPECT_TRUE(o.destroy_pending());
     step();
-    EXPECT_EQ(g_events, (Events{"r.fixed_update", "r.update", "r.late_update", "r.on_disable", "r.on_destroy"}));
+    EXPECT_EQ(g_events,
+              (Events{"r.fixed_update", "r.update", "r.late_update", "r.on_disable", "r.on_destroy"}));
     EXPECT_FALSE(ref);
     EXPECT_EQ(find_object("a"), nullptr);
 }
@@ -110,10 +111,10 @@ TEST_F(Lifecycle, OrderIsExecutionOrderThenCreationOrder) {
     EXPECT_EQ(g_events[0], "early.start");
     g_events.clear();
     step();
-    EXPECT_EQ(g_events, (Events{"early.fixed_update", "first.fixed_update", "second.fixed_update",
-                                "third.fixed_update", "early.update", "first.update", "second.update",
-                                "third.update", "early.late_update", "first.late_update",
-                                "second.late_update", "third.late_update"}));
+    EXPECT_EQ(g_events,
+              (Events{"early.fixed_update", "first.fixed_update", "second.fixed_update", "third.fixed_update",
+                      "early.update", "first.update", "second.update", "third.update", "early.late_update",
+                      "first.late_update", "second.late_update", "third.late_update"}));
 }
 
 TEST_F(Lifecycle, DestroyingAnObjectTakesItsSubtree) {

@@ -31,31 +31,40 @@ namespace detail {
 template <class A>
 std::optional<std::decay_t<A>> value_as(const Value& v) {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return v.to_bool();
-    else if constexpr (std::is_same_v<D, int>) return v.to_int();
-    else if constexpr (std::is_same_v<D, float>) return v.to_float();
-    else if constexpr (std::is_same_v<D, std::string>) return v.to_string();
-    else if constexpr (std::is_same_v<D, SceneObject*>) return v.to_object();
-    else static_assert(sizeof(A) == 0, "method arguments are bool, int, float, text, SceneObject* or Value");
+    if constexpr (std::is_same_v<D, bool>)
+        return v.to_bool();
+    else if constexpr (std::is_same_v<D, int>)
+        return v.to_int();
+    else if constexpr (std::is_same_v<D, float>)
+        return v.to_float();
+    else if constexpr (std::is_same_v<D, std::string>)
+        return v.to_string();
+    else if constexpr (std::is_same_v<D, SceneObject*>)
+        return v.to_object();
+    else
+        static_assert(sizeof(A) == 0, "method arguments are bool, int, float, text, SceneObject* or Value");
 }
 void log_bad_argument(std::string_view method, const Value& value);
 }  // namespace detail
 
 class Methods {
-public:
+  public:
     template <class C>
     Methods& add(std::string name, void (C::*fn)()) {
-        add_method({std::move(name), [fn](Component& c, const Value&) {
+        add_method({std::move(name),
+                    [fn](Component& c, const Value&) {
                         (static_cast<C&>(c).*fn)();
                         return true;
-                    }, false});
+                    },
+                    false});
         return *this;
     }
 
     template <class C, class A>
     Methods& add(std::string name, void (C::*fn)(A)) {
         std::string label = name;
-        add_method({std::move(name), [fn, label](Component& c, const Value& v) {
+        add_method({std::move(name),
+                    [fn, label](Component& c, const Value& v) {
                         if constexpr (std::is_same_v<std::decay_t<A>, Value>) {
                             (static_cast<C&>(c).*fn)(v);
                             return true;
@@ -68,14 +77,15 @@ public:
                             (static_cast<C&>(c).*fn)(*arg);
                             return true;
                         }
-                    }, true});
+                    },
+                    true});
         return *this;
     }
 
     [[nodiscard]] const Method* find(std::string_view name) const;
     [[nodiscard]] const std::vector<Method>& all() const { return m_methods; }
 
-private:
+  private:
     void add_method(Method method);
     std::vector<Method> m_methods;
 };

@@ -28,7 +28,7 @@ struct Page : Behaviour {
 struct Other : Component {};
 
 class NamedMethods : public testing::EngineTest {
-protected:
+  protected:
     NamedMethods() { g_calls.clear(); }
 };
 

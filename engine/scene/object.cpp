@@ -26,7 +26,8 @@ HandleTable& table() {
 namespace detail {
 bool handle_alive(Handle handle) noexcept {
     const auto& slots = table().slots;
-    return handle.index != 0 && handle.index < slots.size() && slots[handle.index].generation == handle.generation;
+    return handle.index != 0 && handle.index < slots.size() &&
+           slots[handle.index].generation == handle.generation;
 }
 }  // namespace detail
 

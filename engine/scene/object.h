@@ -18,7 +18,7 @@ struct Handle {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -28,7 +28,7 @@ public:
     // Set once destroy() has been asked for; the object keeps working until the end of the frame.
     [[nodiscard]] bool destroy_pending() const noexcept { return m_destroy_pending; }
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     friend class Component;

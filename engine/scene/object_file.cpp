@@ -24,7 +24,9 @@ using json = nlohmann::json;
 // Deeper files would only be hostile ones; the readers and the dumps of faulty values recurse.
 constexpr int kMaxDepth = 128;
 
-std::string excerpt(const json& v) { return v.dump().substr(0, 80); }
+std::string excerpt(const json& v) {
+    return v.dump().substr(0, 80);
+}
 
 // A layer by number or by name; -1 for anything else.
 int layer_of(const json& v) {
@@ -40,18 +42,22 @@ int layer_of(const json& v) {
 thread_local std::vector<std::string> t_templates_being_read;
 
 class TreeReader {
-public:
-    TreeReader(std::string_view file, const TemplateLookup& templates) : m_file(file), m_templates(templates) {}
+  public:
+    TreeReader(std::string_view file, const TemplateLookup& templates)
+        : m_file(file), m_templates(templates) {}
 
     std::unique_ptr<SceneObject> object(const json& data, const std::string& parent_path) {
         if (!data.is_object()) {
-            problem(parent_path, fmt::format("an object must be a JSON object, the data has {}", excerpt(data)));
+            problem(parent_path,
+                    fmt::format("an object must be a JSON object, the data has {}", excerpt(data)));
             return nullptr;
         }
         std::optional<std::string> name;
         if (auto it = data.find("name"); it != data.end()) {
-            if (it->is_string()) name = it->get<std::string>();
-            else problem(parent_path, fmt::format("\"name\" must be a text, the data has {}", excerpt(*it)));
+            if (it->is_string())
+                name = it->get<std::string>();
+            else
+                problem(parent_path, fmt::format("\"name\" must be a text, the data has {}", excerpt(*it)));
         }
         std::unique_ptr<SceneObject> made;
         if (auto it = data.find("template"); it != data.end()) made = instance(*it, name, parent_path);
@@ -68,8 +74,11 @@ public:
             const json& v = it.value();
             if (key == "name" || key == "template" || key == "components" || key == "children") continue;
             if (key == "active") {
-                if (v.is_boolean()) o.set_active(v.get<bool>());
-                else problem(path, fmt::format("\"active\" must be true or false, the data has {}", excerpt(v)));
+                if (v.is_boolean())
+                    o.set_active(v.get<bool>());
+                else
+                    problem(path,
+                            fmt::format("\"active\" must be true or false, the data has {}", excerpt(v)));
             } else if (key == "layer") {
                 const int layer = layer_of(v);
                 if (layer >= 0)
@@ -78,8 +87,10 @@ public:
                     problem(path, fmt::format("\"layer\" must be 0 to 31 or a layer name, the data has {}",
                                               excerpt(v)));
             } else if (key == "tag") {
-                if (v.is_string()) o.set_tag(v.get<std::string>());
-                else problem(path, fmt::format("\"tag\" must be a text, the data has {}", excerpt(v)));
+                if (v.is_string())
+                    o.set_tag(v.get<std::string>());
+                else
+                    problem(path, fmt::format("\"tag\" must be a text, the data has {}", excerpt(v)));
             } else if (key == "position" || key == "rotation" || key == "scale") {
                 auto xyz = vec3(v);
                 if (!xyz) {
@@ -97,8 +108,10 @@ public:
         }
 
         if (auto it = data.find("components"); it != data.end()) {
-            if (!it->is_array()) problem(path, "\"components\" must be a list");
-            else for (const json& c : *it) component(o, c, path);
+            if (!it->is_array())
+                problem(path, "\"components\" must be a list");
+            else
+                for (const json& c : *it) component(o, c, path);
         }
         if (auto it = data.find("children"); it != data.end()) {
             if (!it->is_array()) {
@@ -165,7 +178,7 @@ public:
 
     [[nodiscard]] int problems() const { return m_problems; }
 
-private:
+  private:
     struct RefRequest {
         engine::RefRequest request;
         std::string where;  // "<object path>: <component type>"
@@ -201,17 +214,23 @@ private:
             if (it.key() == "type") continue;
             if (it.key() == "enabled") {
                 auto* b = dynamic_cast<Behaviour*>(c);
-                if (!b) problem(path, fmt::format("{}: \"enabled\" belongs to behaviours only", type_name));
-                else if (!it->is_boolean()) problem(path, fmt::format("{}: \"enabled\" must be true or false", type_name));
-                else b->set_enabled(it->get<bool>());
+                if (!b)
+                    problem(path, fmt::format("{}: \"enabled\" belongs to behaviours only", type_name));
+                else if (!it->is_boolean())
+                    problem(path, fmt::format("{}: \"enabled\" must be true or false", type_name));
+                else
+                    b->set_enabled(it->get<bool>());
                 continue;
             }
             fields[it.key()] = it.value();
         }
         const std::string where = fmt::format("{}: {}", m_file, path);
-        const bool read = read_fields(*c, fields, [&](engine::RefRequest r) {
-            m_refs.push_back({std::move(r), fmt::format("{}: {}", path, type_name)});
-        }, where);
+        const bool read = read_fields(
+            *c, fields,
+            [&](engine::RefRequest r) {
+                m_refs.push_back({std::move(r), fmt::format("{}: {}", path, type_name)});
+            },
+            where);
         if (!read) ++m_problems;
     }
 
@@ -234,7 +253,8 @@ private:
         }
         const auto slash = text.find('/');
         const std::string_view root_name = text.substr(0, slash);
-        const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : text.substr(slash + 1);
+        const std::string_view rest =
+            slash == std::string_view::npos ? std::string_view{} : text.substr(slash + 1);
         SceneObject* object = nullptr;
         if (text.empty()) {
             if (!roots.empty()) object = roots.front().get();  // "@": the file's (first) root
@@ -303,7 +323,9 @@ json parse_object_file(std::span<const std::uint8_t> bytes, std::string_view fil
     }
 }
 
-std::shared_ptr<Prefab> built_in_template(std::string_view name) { return Resources::load<Prefab>(name); }
+std::shared_ptr<Prefab> built_in_template(std::string_view name) {
+    return Resources::load<Prefab>(name);
+}
 
 ObjectFileRead read_objects(const json& roots, std::string_view file, const TemplateLookup& templates) {
     TreeReader reader(file, templates);

@@ -54,14 +54,16 @@ struct Lamp : Component {
     static constexpr const char* component_type_name = "Lamp";
 };
 
-bool near(Vec3 a, Vec3 b) { return glm::length(a - b) < 1e-4f; }
+bool near(Vec3 a, Vec3 b) {
+    return glm::length(a - b) < 1e-4f;
+}
 
 std::span<const std::uint8_t> bytes_of(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 class ObjectFile : public testing::EngineTest {
-protected:
+  protected:
     ObjectFile() {
         ComponentRegistry::add<Knob>();
         ComponentRegistry::add<Lamp>();
@@ -105,7 +107,8 @@ TEST_F(ObjectFile, BuildsTheTreeWithFieldsAndRefsInsideTheFile) {
     EXPECT_EQ(top->on_press[0].target.get(), ok);
     EXPECT_EQ(top->on_press[0].method, "press");
     EXPECT_FALSE(ok_knob->enabled());
-    EXPECT_EQ(ok_knob->peer.get(), top) << "a component ref without #Type takes the component the field holds";
+    EXPECT_EQ(ok_knob->peer.get(), top)
+        << "a component ref without #Type takes the component the field holds";
     EXPECT_NE(ok->get_component<Lamp>(), nullptr);
     EXPECT_FALSE(panel.find("ok/icon")->active_self());
     auto* cancel = panel.find("cancel")->get_component<Knob>();
@@ -143,28 +146,39 @@ TEST_F(ObjectFile, LogsEachFaultWithFileAndObjectAndBuildsTheRest) {
          "panel.prefab.json: /panel/a: Knob: field \"turns\" wants a whole number"},
         {"ref leads nowhere", R"([{"name": "a", "components": [{"type": "Knob", "target": "@panel/b"}]}])",
          "panel.prefab.json: /panel/a: Knob: field \"target\": \"@panel/b\" names no object of this file"},
-        {"ref outside the file", R"([{"name": "a", "components": [{"type": "Knob", "target": "/elsewhere"}]}])",
+        {"ref outside the file",
+         R"([{"name": "a", "components": [{"type": "Knob", "target": "/elsewhere"}]}])",
          "is not a path in this file"},
         {"component for an object field",
-         R"([{"name": "a", "components": [{"type": "Knob", "target": "@panel#Knob"}]}])", "names a component"},
+         R"([{"name": "a", "components": [{"type": "Knob", "target": "@panel#Knob"}]}])",
+         "names a component"},
         {"missing component type",
-         R"([{"name": "a", "components": [{"type": "Knob", "peer": "@panel#Lamp"}]}])", "the object has no Lamp"},
-        {"wrong component type", R"([{"name": "a", "components": [{"type": "Lamp"}, {"type": "Knob", "peer": "@panel/a#Lamp"}]}])",
+         R"([{"name": "a", "components": [{"type": "Knob", "peer": "@panel#Lamp"}]}])",
+         "the object has no Lamp"},
+        {"wrong component type",
+         R"([{"name": "a", "components": [{"type": "Lamp"}, {"type": "Knob", "peer": "@panel/a#Lamp"}]}])",
          "is not of the type the field holds"},
-        {"bad layer", R"([{"name": "a", "layer": 40, "components": [{"type": "Knob"}]}])", "\"layer\" must be"},
-        {"bad position", R"([{"name": "a", "position": [1, 2], "components": [{"type": "Knob"}]}])", "\"position\" must be"},
-        {"unknown member", R"([{"name": "a", "colour": 1, "components": [{"type": "Knob"}]}])", "unknown member \"colour\""},
-        {"transform as a component", R"([{"name": "a", "components": [{"type": "Transform"}, {"type": "Knob"}]}])",
+        {"bad layer", R"([{"name": "a", "layer": 40, "components": [{"type": "Knob"}]}])",
+         "\"layer\" must be"},
+        {"bad position", R"([{"name": "a", "position": [1, 2], "components": [{"type": "Knob"}]}])",
+         "\"position\" must be"},
+        {"unknown member", R"([{"name": "a", "colour": 1, "components": [{"type": "Knob"}]}])",
+         "unknown member \"colour\""},
+        {"transform as a component",
+         R"([{"name": "a", "components": [{"type": "Transform"}, {"type": "Knob"}]}])",
          "the Transform is given by"},
-        {"enabled on a plain component", R"([{"name": "a", "components": [{"type": "Lamp", "enabled": false}, {"type": "Knob"}]}])",
+        {"enabled on a plain component",
+         R"([{"name": "a", "components": [{"type": "Lamp", "enabled": false}, {"type": "Knob"}]}])",
          "belongs to behaviours only"},
-        {"child not an object", R"([3, {"name": "a", "components": [{"type": "Knob"}]}])", "an object must be a JSON object"},
+        {"child not an object", R"([3, {"name": "a", "components": [{"type": "Knob"}]}])",
+         "an object must be a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log().clear();
         const std::string text =
-            std::string(R"({"name": "panel", "components": [{"type": "Knob"}], "children": )") + c.children + "}";
+            std::string(R"({"name": "panel", "components": [{"type": "Knob"}], "children": )") + c.children +
+            "}";
         ObjectFileRead r = read(text);
         ASSERT_EQ(r.roots.size(), 1u);
         EXPECT_GE(r.problems, 1);
@@ -223,7 +237,9 @@ TEST_F(ObjectFile, PrefabResourceInstantiatesWithRefsRemappedToTheCopy) {
 TEST_F(ObjectFile, TemplateCopiesTakeTheEntrysMembersComponentsAndChildren) {
     const auto panel = Prefab::from_bytes(bytes_of(kPanel), "panel", "panel.prefab.json");
     ASSERT_NE(panel, nullptr);
-    const TemplateLookup templates = [&](std::string_view name) { return name == "ui/panel" ? panel : nullptr; };
+    const TemplateLookup templates = [&](std::string_view name) {
+        return name == "ui/panel" ? panel : nullptr;
+    };
     ObjectFileRead r = read_objects(json::parse(R"([{
         "name": "dialog", "template": "ui/panel", "position": [0, 5, 0],
         "components": [{"type": "Lamp"}, {"type": "Knob", "target": "@dialog/ok/icon"}],
@@ -243,7 +259,8 @@ TEST_F(ObjectFile, TemplateCopiesTakeTheEntrysMembersComponentsAndChildren) {
     EXPECT_TRUE(near(dialog.transform().local_position(), Vec3(0, 5, 0)));
     EXPECT_TRUE(near(dialog.transform().local_scale(), Vec3(2)));
     ASSERT_EQ(dialog.get_components<Knob>().size(), 2u);
-    EXPECT_EQ(dialog.get_components<Knob>()[0]->target.get(), dialog.find("ok")) << "the template's refs point into the copy";
+    EXPECT_EQ(dialog.get_components<Knob>()[0]->target.get(), dialog.find("ok"))
+        << "the template's refs point into the copy";
     EXPECT_EQ(dialog.get_components<Knob>()[1]->target.get(), dialog.find("ok/icon"));
     EXPECT_NE(dialog.get_component<Lamp>(), nullptr);
     // Child entries add to the children the template made, or make new ones.
@@ -262,7 +279,8 @@ TEST_F(ObjectFile, TemplateCopiesTakeTheEntrysMembersComponentsAndChildren) {
 TEST_F(ObjectFile, MissingAndSelfIncludingTemplatesAreRefused) {
     TempFolder resources;
     testing_files::write_text(resources / "loop/a.prefab.json", R"({"name": "a", "template": "loop/b"})");
-    testing_files::write_text(resources / "loop/b.prefab.json", R"({"name": "b", "children": [{"template": "loop/a"}]})");
+    testing_files::write_text(resources / "loop/b.prefab.json",
+                              R"({"name": "b", "children": [{"template": "loop/a"}]})");
     set_folders({resources.path(), folders().streaming, writable()});
     Resources::reset();
     ObjectFileRead r = read(R"({"name": "x", "template": "ui/none", "components": [{"type": "Lamp"}]})");

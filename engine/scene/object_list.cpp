@@ -40,8 +40,10 @@ void ObjectList::move(SceneObject& object, std::size_t index) {
     index = std::min(index, m_items.size() - 1);
     if (from == index) return;
     const auto at = [&](std::size_t i) { return m_items.begin() + static_cast<std::ptrdiff_t>(i); };
-    if (from < index) std::rotate(at(from), at(from + 1), at(index + 1));
-    else std::rotate(at(index), at(from), at(from + 1));
+    if (from < index)
+        std::rotate(at(from), at(from + 1), at(index + 1));
+    else
+        std::rotate(at(index), at(from), at(from + 1));
     number_from(std::min(from, index));
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 class SceneObject;
 
 class ObjectList {
-public:
+  public:
     ObjectList();
     ~ObjectList();
     ObjectList(const ObjectList&) = delete;
@@ -32,7 +32,7 @@ public:
     // A member to another place (clamped to the last), the others keeping their order.
     void move(SceneObject& object, std::size_t index);
 
-private:
+  private:
     void close_gaps() const;
     void number_from(std::size_t first) const;
 

@@ -26,12 +26,15 @@ std::shared_ptr<Prefab> Prefab::from_bytes(std::span<const std::uint8_t> bytes, 
 
 const AssetLoader<Prefab>& Prefab::asset_loader() {
     static const AssetLoader<Prefab> loader{
-        "object template", {".prefab.json", ".glb", ".gltf"}, [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
+        "object template",
+        {".prefab.json", ".glb", ".gltf"},
+        [](std::vector<std::uint8_t> bytes, const AssetSource& source) {
             const std::string ending = source.path.extension().string();
             // Templates it names come from its own bundle first, as the assets its objects name do.
             const TemplateLookup templates = [&source](std::string_view name) -> std::shared_ptr<Prefab> {
                 if (source.bundle_folder) {
-                    if (const auto bundle = AssetBundle::open(*source.bundle_folder); bundle && bundle->contains(name))
+                    if (const auto bundle = AssetBundle::open(*source.bundle_folder);
+                        bundle && bundle->contains(name))
                         if (auto prefab = bundle->load<Prefab>(name)) return prefab;
                 }
                 return built_in_template(name);
@@ -45,6 +48,8 @@ const AssetLoader<Prefab>& Prefab::asset_loader() {
     return loader;
 }
 
-SceneObject& instantiate(const Prefab& prefab, SceneObject* parent) { return instantiate(prefab.root(), parent); }
+SceneObject& instantiate(const Prefab& prefab, SceneObject* parent) {
+    return instantiate(prefab.root(), parent);
+}
 
 }  // namespace engine

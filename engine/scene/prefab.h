@@ -17,8 +17,9 @@
 namespace engine {
 
 class Prefab {
-public:
-    Prefab(std::string name, std::unique_ptr<SceneObject> root) : m_name(std::move(name)), m_root(std::move(root)) {}
+  public:
+    Prefab(std::string name, std::unique_ptr<SceneObject> root)
+        : m_name(std::move(name)), m_root(std::move(root)) {}
 
     // The file name without its ending.
     [[nodiscard]] const std::string& name() const { return m_name; }
@@ -26,13 +27,13 @@ public:
 
     // Null, with the reason logged, for bytes that are not a JSON object; a file with smaller faults
     // (unknown types or fields, refs that lead nowhere) gives what could be built.
-    [[nodiscard]] static std::shared_ptr<Prefab> from_bytes(std::span<const std::uint8_t> bytes, std::string name,
-                                                            std::string_view file,
-                                                            const TemplateLookup& templates = built_in_template);
+    [[nodiscard]] static std::shared_ptr<Prefab> from_bytes(
+        std::span<const std::uint8_t> bytes, std::string name, std::string_view file,
+        const TemplateLookup& templates = built_in_template);
 
     static const AssetLoader<Prefab>& asset_loader();
 
-private:
+  private:
     std::string m_name;
     std::unique_ptr<SceneObject> m_root;
 };

@@ -13,18 +13,19 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     using element_type = T;
 
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
     template <class U>
-        requires std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>
-    Ref(U* target) noexcept
-        : m_ptr(target), m_handle(target ? static_cast<const Object*>(target)->Object::handle() : detail::Handle{}) {}
+    requires std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*> Ref(U* target)
+    noexcept
+        : m_ptr(target),
+          m_handle(target ? static_cast<const Object*>(target)->Object::handle() : detail::Handle{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) noexcept : m_ptr(other.m_ptr), m_handle(other.m_handle) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+    noexcept : m_ptr(other.m_ptr), m_handle(other.m_handle) {}
 
     // The target, or null once it has been destroyed.
     [[nodiscard]] T* get() const noexcept { return detail::handle_alive(m_handle) ? m_ptr : nullptr; }
@@ -34,7 +35,9 @@ public:
 
     // Identity: a ref to a destroyed target still equals another ref to that same target.
     template <class U>
-    bool operator==(const Ref<U>& other) const noexcept { return m_handle == other.m_handle; }
+    bool operator==(const Ref<U>& other) const noexcept {
+        return m_handle == other.m_handle;
+    }
     // Against null: true when empty or destroyed.
     bool operator==(std::nullptr_t) const noexcept { return get() == nullptr; }
     // Never pointed at anything (unlike a ref whose target was destroyed).
@@ -43,7 +46,7 @@ public:
     [[nodiscard]] detail::Handle handle() const noexcept { return m_handle; }
     void reset() noexcept { *this = Ref(); }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     template <class U, class V>

@@ -18,7 +18,7 @@ namespace engine {
 
 template <class T>
 class RunLocal {
-public:
+  public:
     using Join = void (*)(T&);
 
     explicit RunLocal(RunOrder order = RunOrder::game, Join join = nullptr) : m_order(order), m_join(join) {}
@@ -31,7 +31,7 @@ public:
     }
     [[nodiscard]] T* get_if() const { return m_value; }
 
-private:
+  private:
     struct Slot final : detail::RunLocalSlot {
         explicit Slot(RunLocal& owner) : detail::RunLocalSlot(owner.m_order), owner(owner) {}
         // The owner reads empty before the value goes, so the value's destructor cannot reach itself.

@@ -32,7 +32,7 @@ struct Leaving : Behaviour {
 };
 
 class RunLocals : public testing::EngineTest {
-protected:
+  protected:
     RunLocals() { g_events.clear(); }
 };
 
@@ -46,8 +46,8 @@ TEST_F(RunLocals, AreMadeOnFirstUseAndGoAfterTheScenesInReverseOrder) {
     make_object("o").add_component<Leaving>();
 
     restart_run();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"component goes, audio there", "store a goes", "store b goes",
-                                                  "audio goes", "device goes"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"component goes, audio there", "store a goes",
+                                                  "store b goes", "audio goes", "device goes"}));
     EXPECT_EQ(g_store_a.get_if(), nullptr);
     EXPECT_EQ(g_store_a.get().name, "unnamed");  // the next run's own
 }
@@ -57,10 +57,13 @@ TEST_F(RunLocals, ServiceHooksRunInRunOrderWhateverOrderTheyJoinIn) {
     std::vector<std::string> order;
     Engine& e = engine();
     e.add_hook(FramePhase::Input, [&] { order.push_back("game"); });
-    e.add_hook(FramePhase::Input, [&] { order.push_back("ui events"); }, RunOrder::ui_events);
-    e.add_hook(FramePhase::Input, [&] { order.push_back("input"); }, RunOrder::input);
+    e.add_hook(
+        FramePhase::Input, [&] { order.push_back("ui events"); }, RunOrder::ui_events);
+    e.add_hook(
+        FramePhase::Input, [&] { order.push_back("input"); }, RunOrder::input);
     e.add_hook(FramePhase::Input, [&] { order.push_back("game, later"); });
-    e.add_hook(FramePhase::Input, [&] { order.push_back("input, later"); }, RunOrder::input);
+    e.add_hook(
+        FramePhase::Input, [&] { order.push_back("input, later"); }, RunOrder::input);
     step();
     EXPECT_EQ(order, (std::vector<std::string>{"input", "input, later", "ui events", "game", "game, later"}));
 }
@@ -73,7 +76,8 @@ TEST_F(RunLocals, AHookAddedDuringAPhaseJoinsItsPhaseNextTime) {
         order.push_back("input");
         if (added) return;
         added = true;
-        e.add_hook(FramePhase::Input, [&] { order.push_back("early input"); }, RunOrder::device);
+        e.add_hook(
+            FramePhase::Input, [&] { order.push_back("early input"); }, RunOrder::device);
         e.add_hook(FramePhase::Render, [&] { order.push_back("render"); });
     });
     step(2);

@@ -11,7 +11,9 @@ namespace engine {
 Scene::Scene(std::string name) : m_name(std::move(name)) {}
 Scene::~Scene() = default;
 
-SceneObject& Scene::create_object(std::string name) { return adopt(SceneObject::create_detached(std::move(name))); }
+SceneObject& Scene::create_object(std::string name) {
+    return adopt(SceneObject::create_detached(std::move(name)));
+}
 
 SceneObject& Scene::adopt(std::unique_ptr<SceneObject> object) {
     SceneObject& o = *object;
@@ -39,7 +41,9 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() = default;
 
-std::vector<Scene*> SceneManager::loaded_scenes() { return {m_active.get(), m_persistent.get()}; }
+std::vector<Scene*> SceneManager::loaded_scenes() {
+    return {m_active.get(), m_persistent.get()};
+}
 
 void SceneManager::request_change(std::unique_ptr<Scene> next) {
     if (!next) {
@@ -108,7 +112,8 @@ void SceneManager::apply_pending_change() {
     std::vector<SceneListenerId> ids;
     for (const auto& l : m_listeners) ids.push_back(l.id);
     for (SceneListenerId id : ids) {
-        auto it = std::find_if(m_listeners.begin(), m_listeners.end(), [id](const Listener& l) { return l.id == id; });
+        auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
+                               [id](const Listener& l) { return l.id == id; });
         if (it != m_listeners.end()) {
             auto fn = it->fn;
             fn(*m_active);

@@ -23,7 +23,7 @@ class Engine;
 class SceneObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] std::span<const std::unique_ptr<SceneObject>> roots() const { return m_roots.items(); }
     [[nodiscard]] SceneObject* find_root(std::string_view name) const;
 
-private:
+  private:
     friend class SceneObject;
     friend class SceneManager;
 
@@ -55,7 +55,7 @@ private:
 using SceneListenerId = std::uint64_t;
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
@@ -76,7 +76,7 @@ public:
     SceneListenerId add_loaded_listener(std::function<void(Scene&)> listener);
     void remove_loaded_listener(SceneListenerId id);
 
-private:
+  private:
     friend class Engine;
     void apply_pending_change();
     void load(Scene& scene);

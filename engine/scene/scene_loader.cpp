@@ -9,8 +9,8 @@
 #include "engine/files/folders.h"
 #include "engine/log.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/run_local.h"
 #include "engine/scene/object_file.h"
+#include "engine/scene/run_local.h"
 
 namespace engine {
 
@@ -60,10 +60,13 @@ struct SceneLoading {
             const std::shared_ptr<SceneLoad> load = loads[i];
             if (load->m_stage == SceneLoad::Stage::Queued) {
                 load->m_scene = read_scene_file(load->m_name);
-                if (!load->m_scene) finish(*load, "its file cannot be read");
-                else load->m_stage = SceneLoad::Stage::Built;
+                if (!load->m_scene)
+                    finish(*load, "its file cannot be read");
+                else
+                    load->m_stage = SceneLoad::Stage::Built;
             }
-            if (load->m_stage == SceneLoad::Stage::Built && load->m_allow_activation && !scenes.change_pending()) {
+            if (load->m_stage == SceneLoad::Stage::Built && load->m_allow_activation &&
+                !scenes.change_pending()) {
                 load->m_requested = load->m_scene.get();
                 load->m_stage = SceneLoad::Stage::Activating;
                 scenes.request_change(std::move(load->m_scene));
@@ -75,8 +78,10 @@ struct SceneLoading {
     void activated(Scene& scene) {
         for (auto& load : loads) {
             if (load->m_stage != SceneLoad::Stage::Activating) continue;
-            if (load->m_requested == &scene) finish(*load, {});
-            else finish(*load, fmt::format("scene \"{}\" was loaded in its place", scene.name()));
+            if (load->m_requested == &scene)
+                finish(*load, {});
+            else
+                finish(*load, fmt::format("scene \"{}\" was loaded in its place", scene.name()));
         }
         drop_done();
     }
@@ -103,10 +108,13 @@ SceneLoad::~SceneLoad() = default;
 
 float SceneLoad::progress() const {
     switch (m_stage) {
-        case Stage::Queued: return 0.0f;
+        case Stage::Queued:
+            return 0.0f;
         case Stage::Built:
-        case Stage::Activating: return 0.9f;
-        case Stage::Done: return 1.0f;
+        case Stage::Activating:
+            return 0.9f;
+        case Stage::Done:
+            return 1.0f;
     }
     return 0.0f;
 }
@@ -115,9 +123,13 @@ namespace {
 RunLocal<SceneLoading> g_loads(RunOrder::scene_loads, &SceneLoading::join);
 }  // namespace
 
-void join_scene_loads() { (void)g_loads.get(); }
+void join_scene_loads() {
+    (void)g_loads.get();
+}
 
-const std::filesystem::path& scene_folder() { return SceneFiles::get().folder; }
+const std::filesystem::path& scene_folder() {
+    return SceneFiles::get().folder;
+}
 
 void set_scene_folder(std::filesystem::path folder) {
     SceneFiles::get().folder = std::move(folder);

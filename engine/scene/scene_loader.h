@@ -27,7 +27,7 @@ namespace engine {
 class Scene;
 
 class SceneLoad final : public AsyncOperation {
-public:
+  public:
     // Both out of line: they need the whole Scene, which this header only names.
     explicit SceneLoad(std::string name);
     ~SceneLoad() override;
@@ -42,14 +42,14 @@ public:
     // empty when it did. Set once done.
     [[nodiscard]] const std::string& error() const { return m_error; }
 
-private:
+  private:
     friend struct SceneLoading;
     enum class Stage { Queued, Built, Activating, Done };
     std::string m_name;
     Stage m_stage = Stage::Queued;
     bool m_allow_activation = true;
     std::string m_error;
-    std::unique_ptr<Scene> m_scene;  // built, not yet handed over
+    std::unique_ptr<Scene> m_scene;      // built, not yet handed over
     const Scene* m_requested = nullptr;  // handed over, waiting for the change
 };
 

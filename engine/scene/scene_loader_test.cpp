@@ -26,14 +26,15 @@ struct SceneNote : Component {
 };
 
 class SceneLoader : public testing::EngineTest {
-protected:
+  protected:
     SceneLoader() {
         ComponentRegistry::add<SceneNote>();
         started().clear();
         saved_folder = scene_folder();
         set_scene_folder(scenes.path());
         write("build", R"({"scenes": ["boot", "room", 7, "hall"]})");
-        write("boot", R"({"objects": [{"name": "starter", "components": [{"type": "SceneNote", "note": "boot"}]}]})");
+        write("boot",
+              R"({"objects": [{"name": "starter", "components": [{"type": "SceneNote", "note": "boot"}]}]})");
         write("room", R"({"objects": [
             {"name": "bed", "components": [{"type": "SceneNote", "note": "room"}]},
             {"name": "lamp", "children": [{"name": "bulb"}]}]})");
@@ -41,7 +42,9 @@ protected:
     }
     ~SceneLoader() override { set_scene_folder(saved_folder); }
 
-    void write(const std::string& name, std::string_view text) { testing_files::write_text(scenes / (name + ".json"), text); }
+    void write(const std::string& name, std::string_view text) {
+        testing_files::write_text(scenes / (name + ".json"), text);
+    }
 
     TempFolder scenes;
     std::filesystem::path saved_folder;
@@ -132,7 +135,8 @@ TEST_F(SceneLoader, AHeldLoadReplacedByAnotherChangeEndsWithAnError) {
 TEST_F(SceneLoader, FilesThatCannotBeReadChangeNothing) {
     write("broken", R"({"objects": [)");
     write("shapeless", R"({"things": []})");
-    write("partly", R"({"objects": [{"name": "ok"}, {"name": "odd", "components": [{"type": "Nope"}]}], "fog": 1})");
+    write("partly",
+          R"({"objects": [{"name": "ok"}, {"name": "odd", "components": [{"type": "Nope"}]}], "fog": 1})");
     const struct {
         const char* name;
         const char* logged;

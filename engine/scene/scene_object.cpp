@@ -33,7 +33,9 @@ std::unique_ptr<SceneObject> SceneObject::create_detached(std::string name) {
     return std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
 }
 
-SceneObject& SceneObject::create_child(std::string name) { return adopt_child(create_detached(std::move(name))); }
+SceneObject& SceneObject::create_child(std::string name) {
+    return adopt_child(create_detached(std::move(name)));
+}
 
 SceneObject& SceneObject::adopt_child(std::unique_ptr<SceneObject> child) {
     SceneObject& c = *child;
@@ -120,9 +122,13 @@ SceneObject& SceneObject::root() {
     return *o;
 }
 
-ObjectList& SceneObject::owner_list() { return m_parent ? m_parent->m_children : m_scene->m_roots; }
+ObjectList& SceneObject::owner_list() {
+    return m_parent ? m_parent->m_children : m_scene->m_roots;
+}
 
-std::unique_ptr<SceneObject> SceneObject::release_from_owner() { return owner_list().take(*this); }
+std::unique_ptr<SceneObject> SceneObject::release_from_owner() {
+    return owner_list().take(*this);
+}
 
 SceneObject& SceneObject::child(std::size_t index) const {
     const auto items = m_children.items();
@@ -140,7 +146,8 @@ bool SceneObject::is_child_of(const SceneObject& ancestor) const {
 void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
     if (parent == m_parent) return;
     if (parent && parent->is_child_of(*this)) {
-        log_errorf("SceneObject \"{}\": cannot become a child of \"{}\", which lies below it", m_name, parent->m_name);
+        log_errorf("SceneObject \"{}\": cannot become a child of \"{}\", which lies below it", m_name,
+                   parent->m_name);
         return;
     }
     if (!m_parent && !m_scene) {
@@ -164,8 +171,10 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
     Scene* scene = parent ? parent->m_scene : m_scene;
     std::unique_ptr<SceneObject> self = release_from_owner();
     m_parent = parent;
-    if (parent) parent->m_children.push_back(std::move(self));
-    else scene->m_roots.push_back(std::move(self));
+    if (parent)
+        parent->m_children.push_back(std::move(self));
+    else
+        scene->m_roots.push_back(std::move(self));
     if (scene != m_scene) set_scene(scene);
     t.m_stale = false;  // force the walk: the whole subtree now hangs elsewhere
     t.invalidate();
@@ -175,7 +184,8 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
         t.set_rotation(world_rotation);
         const Vec3 parent_scale = parent ? parent->transform().lossy_scale() : vec3_one;
         Vec3 local = world_scale;
-        for (int i = 0; i < 3; ++i) local[i] = parent_scale[i] != 0.0f ? world_scale[i] / parent_scale[i] : 0.0f;
+        for (int i = 0; i < 3; ++i)
+            local[i] = parent_scale[i] != 0.0f ? world_scale[i] / parent_scale[i] : 0.0f;
         t.set_local_scale(local);
     }
     update_activation(parent_active());
@@ -192,9 +202,13 @@ void SceneObject::set_sibling_index(std::size_t index) {
     ++g_sibling_moves;
 }
 
-std::uint64_t SceneObject::sibling_moves() { return g_sibling_moves; }
+std::uint64_t SceneObject::sibling_moves() {
+    return g_sibling_moves;
+}
 
-void SceneObject::set_as_last_sibling() { set_sibling_index(static_cast<std::size_t>(-1)); }
+void SceneObject::set_as_last_sibling() {
+    set_sibling_index(static_cast<std::size_t>(-1));
+}
 
 // ---- lookups ----
 
@@ -274,7 +288,8 @@ Component* SceneObject::add_component(const ComponentType& type) {
         return nullptr;
     }
     if (!type.create) {
-        log_errorf("SceneObject \"{}\": {} cannot be made by name (no default constructor)", m_name, type.name);
+        log_errorf("SceneObject \"{}\": {} cannot be made by name (no default constructor)", m_name,
+                   type.name);
         return nullptr;
     }
     return &attach(type.create(), type);

@@ -25,7 +25,7 @@ class Scene;
 class Transform;
 
 class SceneObject final : public Object {
-public:
+  public:
     ~SceneObject() override;
 
     // An object outside every scene; the caller owns it until it is adopted.
@@ -57,7 +57,9 @@ public:
     // keep_world the world position, rotation and scale stay; otherwise the local values stay.
     // Refused (with an error) for a parent inside this object's own subtree.
     void set_parent(SceneObject* parent, bool keep_world = true);
-    [[nodiscard]] std::span<const std::unique_ptr<SceneObject>> children() const { return m_children.items(); }
+    [[nodiscard]] std::span<const std::unique_ptr<SceneObject>> children() const {
+        return m_children.items();
+    }
     [[nodiscard]] std::size_t child_count() const { return m_children.size(); }
     // Throws std::out_of_range past the last child.
     [[nodiscard]] SceneObject& child(std::size_t index) const;
@@ -108,7 +110,8 @@ public:
     // The same by exact type name.
     [[nodiscard]] Component* get_component(std::string_view type_name) const;
     [[nodiscard]] std::vector<Component*> get_components(std::string_view type_name) const;
-    [[nodiscard]] Component* get_component_in_children(std::string_view type_name, bool include_inactive = false) const;
+    [[nodiscard]] Component* get_component_in_children(std::string_view type_name,
+                                                       bool include_inactive = false) const;
     [[nodiscard]] std::vector<Component*> get_components_in_children(std::string_view type_name,
                                                                      bool include_inactive = false) const;
 
@@ -124,7 +127,7 @@ public:
     [[nodiscard]] bool is_dont_destroy_on_load() const { return m_dont_destroy_on_load; }
     [[nodiscard]] Ref<SceneObject> ref() { return Ref<SceneObject>(this); }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class SceneManager;

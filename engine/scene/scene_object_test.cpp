@@ -28,7 +28,7 @@ std::vector<std::string> names(const std::vector<SceneObject*>& objects) {
 }
 
 class Objects : public testing::EngineTest {
-protected:
+  protected:
     // root
     //   a
     //     x        (inactive)
@@ -53,7 +53,7 @@ TEST_F(Objects, LookupsByNameAndPath) {
     EXPECT_EQ(root->find(""), root);
     EXPECT_EQ(root->find("a//x"), nullptr);
     EXPECT_EQ(root->find("a/"), nullptr);
-    EXPECT_EQ(root->find("A"), nullptr);  // names compare exactly
+    EXPECT_EQ(root->find("A"), nullptr);        // names compare exactly
     EXPECT_EQ(root->find_descendant("b"), ab);  // depth-first pre-order: a's b comes first
     EXPECT_EQ(root->find_descendant("deep"), deep);
     EXPECT_EQ(root->find_descendant("deep", true), nullptr);

@@ -22,7 +22,7 @@ struct Noisy : Component {
 };
 
 class Scenes : public testing::EngineTest {
-protected:
+  protected:
     Scenes() { g_events.clear(); }
     SceneManager& scenes() { return engine().scenes(); }
 };

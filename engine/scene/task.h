@@ -31,7 +31,16 @@ namespace engine {
 namespace detail {
 struct TaskState;
 
-enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, FixedStep, EndOfFrame, Predicate, Operation };
+enum class WaitKind {
+    None,
+    NextFrame,
+    ScaledSeconds,
+    RealSeconds,
+    FixedStep,
+    EndOfFrame,
+    Predicate,
+    Operation
+};
 
 struct WaitRequest {
     WaitKind kind = WaitKind::None;
@@ -49,9 +58,9 @@ bool task_stopped(const TaskState* root);
 }  // namespace detail
 
 class Task {
-public:
+  public:
     struct promise_type {
-        detail::TaskState* root = nullptr;   // the started task this coroutine runs within
+        detail::TaskState* root = nullptr;     // the started task this coroutine runs within
         std::coroutine_handle<> continuation;  // the awaiting coroutine, for a task run by co_await
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -95,7 +104,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     friend class TaskScheduler;
     explicit Task(std::coroutine_handle<promise_type> handle) : m_handle(handle) {}
     void reset() {
@@ -112,7 +121,8 @@ struct Wait {
     WaitRequest request;
     bool await_ready() const {
         if (request.kind == WaitKind::Predicate) return !request.predicate || request.predicate();
-        if (request.kind == WaitKind::Operation) return request.operation == nullptr || request.operation->is_done();
+        if (request.kind == WaitKind::Operation)
+            return request.operation == nullptr || request.operation->is_done();
         return false;
     }
     void await_suspend(std::coroutine_handle<Task::promise_type> h) {
@@ -123,13 +133,23 @@ struct Wait {
 }  // namespace detail
 
 // Resumes in the next frame.
-[[nodiscard]] inline detail::Wait next_frame() { return {{detail::WaitKind::NextFrame}}; }
+[[nodiscard]] inline detail::Wait next_frame() {
+    return {{detail::WaitKind::NextFrame}};
+}
 // Resumes once this many seconds of scaled time have passed (never while the time scale is 0).
-[[nodiscard]] inline detail::Wait wait_seconds(float seconds) { return {{detail::WaitKind::ScaledSeconds, seconds}}; }
+[[nodiscard]] inline detail::Wait wait_seconds(float seconds) {
+    return {{detail::WaitKind::ScaledSeconds, seconds}};
+}
 // Resumes once this many real seconds have passed, whatever the time scale.
-[[nodiscard]] inline detail::Wait wait_real_seconds(float seconds) { return {{detail::WaitKind::RealSeconds, seconds}}; }
-[[nodiscard]] inline detail::Wait wait_fixed_step() { return {{detail::WaitKind::FixedStep}}; }
-[[nodiscard]] inline detail::Wait wait_end_of_frame() { return {{detail::WaitKind::EndOfFrame}}; }
+[[nodiscard]] inline detail::Wait wait_real_seconds(float seconds) {
+    return {{detail::WaitKind::RealSeconds, seconds}};
+}
+[[nodiscard]] inline detail::Wait wait_fixed_step() {
+    return {{detail::WaitKind::FixedStep}};
+}
+[[nodiscard]] inline detail::Wait wait_end_of_frame() {
+    return {{detail::WaitKind::EndOfFrame}};
+}
 // Checked once per frame; does not wait at all when it already holds.
 [[nodiscard]] inline detail::Wait wait_until(std::function<bool()> predicate) {
     detail::Wait w{{detail::WaitKind::Predicate}};
@@ -145,7 +165,7 @@ struct Wait {
     return w;
 }
 template <class Op>
-    requires std::is_base_of_v<AsyncOperation, Op>
+requires std::is_base_of_v<AsyncOperation, Op>
 [[nodiscard]] detail::Wait operator co_await(const std::shared_ptr<Op>& operation) {
     detail::Wait w{{detail::WaitKind::Operation}};
     w.request.operation = operation.get();

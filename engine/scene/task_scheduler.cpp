@@ -24,7 +24,9 @@ void task_failed(TaskState* root) {
 void task_finished(TaskState* root) {
     if (root) root->finished = true;
 }
-bool task_stopped(const TaskState* root) { return root && root->stopped; }
+bool task_stopped(const TaskState* root) {
+    return root && root->stopped;
+}
 
 }  // namespace detail
 
@@ -39,7 +41,9 @@ void Task::promise_type::unhandled_exception() noexcept {
     detail::task_failed(root);
 }
 
-TaskScheduler::~TaskScheduler() { stop_all(); }
+TaskScheduler::~TaskScheduler() {
+    stop_all();
+}
 
 TaskId TaskScheduler::start(Component& owner, Task task) {
     if (!task.valid()) return 0;
@@ -60,13 +64,15 @@ TaskId TaskScheduler::start(Component& owner, Task task) {
     return s.id;
 }
 
-void TaskScheduler::park(detail::TaskState& task, std::coroutine_handle<> waiting, detail::WaitRequest&& request) {
+void TaskScheduler::park(detail::TaskState& task, std::coroutine_handle<> waiting,
+                         detail::WaitRequest&& request) {
     task.waiting = waiting;
     task.wait = std::move(request);
     task.frame = m_time.frame_count();
     task.wait_seq = detail::next_wait_sequence();
     if (task.wait.kind == detail::WaitKind::ScaledSeconds) task.until = m_time.time() + task.wait.seconds;
-    if (task.wait.kind == detail::WaitKind::RealSeconds) task.until = m_time.real_time_since_startup() + task.wait.seconds;
+    if (task.wait.kind == detail::WaitKind::RealSeconds)
+        task.until = m_time.real_time_since_startup() + task.wait.seconds;
 }
 
 void TaskScheduler::resume(detail::TaskState& task) {
@@ -127,7 +133,9 @@ void TaskScheduler::collect_due(std::vector<Due>& out) {
         double overdue = 0.0;
         bool due = false;
         switch (w.kind) {
-            case WaitKind::NextFrame: due = t->frame < frame; break;
+            case WaitKind::NextFrame:
+                due = t->frame < frame;
+                break;
             case WaitKind::ScaledSeconds:
                 overdue = m_time.time() - t->until;
                 due = overdue >= -kTolerance;
@@ -136,9 +144,14 @@ void TaskScheduler::collect_due(std::vector<Due>& out) {
                 overdue = m_time.real_time_since_startup() - t->until;
                 due = overdue >= -kTolerance;
                 break;
-            case WaitKind::Predicate: due = !w.predicate || w.predicate(); break;
-            case WaitKind::Operation: due = !w.operation || w.operation->is_done(); break;
-            default: break;
+            case WaitKind::Predicate:
+                due = !w.predicate || w.predicate();
+                break;
+            case WaitKind::Operation:
+                due = !w.operation || w.operation->is_done();
+                break;
+            default:
+                break;
         }
         if (due) out.push_back({overdue, t->wait_seq, t.get()});
     }
@@ -156,15 +169,20 @@ void TaskScheduler::resume_kind(detail::WaitKind kind) {
     }
 }
 
-void TaskScheduler::resume_fixed_step() { resume_kind(detail::WaitKind::FixedStep); }
-void TaskScheduler::resume_end_of_frame() { resume_kind(detail::WaitKind::EndOfFrame); }
+void TaskScheduler::resume_fixed_step() {
+    resume_kind(detail::WaitKind::FixedStep);
+}
+void TaskScheduler::resume_end_of_frame() {
+    resume_kind(detail::WaitKind::EndOfFrame);
+}
 
 void TaskScheduler::sweep() {
     std::erase_if(m_tasks, [](const auto& t) { return !t->root; });
 }
 
 std::size_t TaskScheduler::count() const {
-    return static_cast<std::size_t>(std::count_if(m_tasks.begin(), m_tasks.end(), [](const auto& t) { return t->root != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_tasks.begin(), m_tasks.end(), [](const auto& t) { return t->root != nullptr; }));
 }
 
 }  // namespace engine

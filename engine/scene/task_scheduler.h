@@ -24,13 +24,13 @@ struct TaskState {
     TaskScheduler* scheduler = nullptr;
     TaskId id = 0;
     Ref<Component> owner;
-    Component* owner_ptr = nullptr;  // for its task count; only touched while the owner lives
-    std::coroutine_handle<> root;      // the started coroutine; destroying it ends the whole chain
-    std::coroutine_handle<> waiting;   // the innermost coroutine parked on the wait
+    Component* owner_ptr = nullptr;   // for its task count; only touched while the owner lives
+    std::coroutine_handle<> root;     // the started coroutine; destroying it ends the whole chain
+    std::coroutine_handle<> waiting;  // the innermost coroutine parked on the wait
     WaitRequest wait;
-    double until = 0.0;                // time limit of a seconds wait, in that wait's clock
-    std::uint64_t frame = 0;           // frame in which the wait began
-    std::uint64_t wait_seq = 0;        // when the wait began, for "in the order they became due"
+    double until = 0.0;          // time limit of a seconds wait, in that wait's clock
+    std::uint64_t frame = 0;     // frame in which the wait began
+    std::uint64_t wait_seq = 0;  // when the wait began, for "in the order they became due"
     bool running = false;
     bool finished = false;
     bool stopped = false;
@@ -38,7 +38,7 @@ struct TaskState {
 }  // namespace detail
 
 class TaskScheduler {
-public:
+  public:
     explicit TaskScheduler(const Time& time) : m_time(time) {}
     ~TaskScheduler();
 
@@ -64,7 +64,7 @@ public:
     [[nodiscard]] std::size_t count() const;
     void park(detail::TaskState& task, std::coroutine_handle<> waiting, detail::WaitRequest&& request);
 
-private:
+  private:
     void resume_kind(detail::WaitKind kind);
     void end(detail::TaskState& task);
 

@@ -59,7 +59,7 @@ struct Operation : AsyncOperation {
 };
 
 class Tasks : public testing::EngineTest {
-protected:
+  protected:
     Tasks() { g_log.clear(); }
     void reset_run_for_case() {
         restart_run();
@@ -93,8 +93,10 @@ TEST_F(Tasks, ScaledWaitFollowsTheTimeScale) {
             step();
             elapsed += kFrame;
         }
-        if (c.expected_seconds < 0) EXPECT_FALSE(done);
-        else EXPECT_NEAR(elapsed, c.expected_seconds, kFrame / 2);
+        if (c.expected_seconds < 0)
+            EXPECT_FALSE(done);
+        else
+            EXPECT_NEAR(elapsed, c.expected_seconds, kFrame / 2);
     }
 }
 
@@ -164,7 +166,7 @@ TEST_F(Tasks, DueTasksRunInTheOrderTheyBecameDue) {
     step(3);                                           // t = 0.06
     w.start_task(w.wait_then(0.01f, "due first"));     // due at 0.07
     g_log.clear();
-    engine().tick(0.05f);                              // t = 0.11: both due in this frame
+    engine().tick(0.05f);  // t = 0.11: both due in this frame
     EXPECT_EQ(g_log, (std::vector<std::string>{"update", "due first", "started first", "late_update"}));
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Scaled frame time: min(dt, maximum_delta) x time_scale (the fixed step inside fixed_update).
     [[nodiscard]] float delta() const { return m_in_fixed_step ? m_fixed_delta : m_delta; }
     // min(dt, maximum_delta), ignoring the time scale.
@@ -31,7 +31,7 @@ public:
     void set_maximum_delta(float seconds);
     [[nodiscard]] bool in_fixed_step() const { return m_in_fixed_step; }
 
-private:
+  private:
     friend class Engine;
     void begin_frame(float dt);
 

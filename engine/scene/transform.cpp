@@ -16,8 +16,8 @@ void Transform::set_local_position(Vec3 position) {
 
 void Transform::set_local_rotation(Quat rotation) {
     if (!(glm::dot(rotation, rotation) > 1e-12f)) {  // zero or NaN would poison the whole subtree
-        log_errorf("Transform of \"{}\": rotation ({}, {}, {}, {}) refused", object().name(), rotation.x, rotation.y,
-                   rotation.z, rotation.w);
+        log_errorf("Transform of \"{}\": rotation ({}, {}, {}, {}) refused", object().name(), rotation.x,
+                   rotation.y, rotation.z, rotation.w);
         return;
     }
     m_local_rotation = normalize(rotation);
@@ -60,14 +60,18 @@ const Mat4& Transform::local_to_world() const {
     return m_world;
 }
 
-Mat4 Transform::world_to_local() const { return affine_inverse(local_to_world()); }
+Mat4 Transform::world_to_local() const {
+    return affine_inverse(local_to_world());
+}
 
 std::uint64_t Transform::world_revision() const {
     refresh();
     return m_revision;
 }
 
-Vec3 Transform::position() const { return Vec3(local_to_world()[3]); }
+Vec3 Transform::position() const {
+    return Vec3(local_to_world()[3]);
+}
 
 Quat Transform::rotation() const {
     refresh();
@@ -89,12 +93,24 @@ void Transform::set_rotation(Quat rotation) {
     set_local_rotation(p ? inverse(p->rotation()) * rotation : rotation);
 }
 
-Vec3 Transform::transform_point(Vec3 p) const { return engine::transform_point(local_to_world(), p); }
-Vec3 Transform::inverse_transform_point(Vec3 p) const { return engine::transform_point(world_to_local(), p); }
-Vec3 Transform::transform_direction(Vec3 d) const { return rotate(rotation(), d); }
-Vec3 Transform::inverse_transform_direction(Vec3 d) const { return rotate(inverse(rotation()), d); }
-Vec3 Transform::transform_vector(Vec3 v) const { return engine::transform_vector(local_to_world(), v); }
-Vec3 Transform::inverse_transform_vector(Vec3 v) const { return engine::transform_vector(world_to_local(), v); }
+Vec3 Transform::transform_point(Vec3 p) const {
+    return engine::transform_point(local_to_world(), p);
+}
+Vec3 Transform::inverse_transform_point(Vec3 p) const {
+    return engine::transform_point(world_to_local(), p);
+}
+Vec3 Transform::transform_direction(Vec3 d) const {
+    return rotate(rotation(), d);
+}
+Vec3 Transform::inverse_transform_direction(Vec3 d) const {
+    return rotate(inverse(rotation()), d);
+}
+Vec3 Transform::transform_vector(Vec3 v) const {
+    return engine::transform_vector(local_to_world(), v);
+}
+Vec3 Transform::inverse_transform_vector(Vec3 v) const {
+    return engine::transform_vector(world_to_local(), v);
+}
 
 void Transform::look_at(Vec3 world_target, Vec3 world_up) {
     const Vec3 direction = world_target - position();
@@ -108,8 +124,10 @@ void Transform::translate(Vec3 offset, bool in_world) {
 
 void Transform::rotate_by(Vec3 euler_degrees, bool in_world) {
     const Quat turn = quat_from_euler(euler_degrees);
-    if (in_world) set_rotation(turn * rotation());
-    else set_local_rotation(m_local_rotation * turn);
+    if (in_world)
+        set_rotation(turn * rotation());
+    else
+        set_local_rotation(m_local_rotation * turn);
 }
 
 void Transform::rotate_around(Vec3 world_point, Vec3 world_axis, float degrees) {

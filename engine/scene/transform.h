@@ -11,7 +11,7 @@
 namespace engine {
 
 class Transform final : public Component {
-public:
+  public:
     static constexpr const char* component_type_name = "Transform";
 
     [[nodiscard]] Vec3 local_position() const { return m_local_position; }

@@ -13,7 +13,7 @@ namespace engine {
 class SceneObject;
 
 class Value {
-public:
+  public:
     enum class Kind { None, Bool, Int, Float, String, Object };
 
     Value() = default;
@@ -43,7 +43,7 @@ public:
 
     bool operator==(const Value&) const = default;
 
-private:
+  private:
     std::variant<std::monostate, bool, int, float, std::string, Ref<SceneObject>> m_data;
 };
 

@@ -12,7 +12,8 @@ EngineTest::EngineTest() : m_saved_folders(folders()), m_clock(std::make_shared<
 
 void EngineTest::restart_run() {
     reset_run();
-    set_folders({m_saved_folders.resources, m_saved_folders.streaming, m_writable.path(), m_saved_folders.content});
+    set_folders(
+        {m_saved_folders.resources, m_saved_folders.streaming, m_writable.path(), m_saved_folders.content});
     set_prefs(nullptr);
     set_device_clock(m_clock);
     engine().set_fake_clock(m_clock);

@@ -2,8 +2,8 @@
 // EngineTest: the GoogleTest fixture for anything that runs on the engine. Each case gets a fresh run
 // (engine::reset_run() before and after), a FakeClock installed as the device clock and advanced by
 // the frames, a LogCapture, no log lines on standard error, a fresh in-memory preference store and an
-// empty temporary writable folder (the built-in and read-only folders stay the repository's and the build's content). Modules
-// add members here for their own services so every test gets them.
+// empty temporary writable folder (the built-in and read-only folders stay the repository's and the build's
+// content). Modules add members here for their own services so every test gets them.
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@
 namespace engine::testing {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 0.02f;  // one fixed step per frame by default
 
     EngineTest();
@@ -47,7 +47,7 @@ protected:
     // An active object by name or path; null, and the test marked failed, when there is none.
     SceneObject* find(std::string_view name_or_path);
 
-private:
+  private:
     LogCapture m_log;
     Folders m_saved_folders;  // put back after the case
     TempFolder m_writable;

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class FallbackFont final : public Font {
-public:
+  public:
     const std::string& name() const override { return m_name; }
     bool is_fallback() const override { return true; }
 
@@ -38,7 +38,7 @@ public:
         return it->second;
     }
 
-private:
+  private:
     static GlyphBitmap box(bool wide, int size) {
         GlyphBitmap b;
         b.width = std::max(1, static_cast<int>((wide ? 0.9f : 0.4f) * size));

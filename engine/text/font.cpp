@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class FreeTypeFont final : public Font {
-public:
+  public:
     FreeTypeFont(std::string path, FT_Library library, FT_Face face)
         : m_path(std::move(path)), m_library(library), m_face(face) {}
     ~FreeTypeFont() override {
@@ -56,7 +56,7 @@ public:
         return e.bitmap;
     }
 
-private:
+  private:
     struct Entry {
         float advance = 0;
         bool rendered = false;  // bitmaps are made only for glyphs that get drawn

@@ -38,7 +38,7 @@ struct GlyphBitmap {
 };
 
 class Font {
-public:
+  public:
     virtual ~Font() = default;
 
     // The file it was read from, or "fallback".

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class FontTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { set_log_to_stderr(false); }
     void TearDown() override { set_log_to_stderr(true); }
     LogCapture log;

@@ -39,13 +39,14 @@ bool can_break_between(char32_t a, char32_t b) {
 }
 
 class Layouter {
-public:
+  public:
     Layouter(const Font& font, const LayoutSettings& settings)
         : m_font(font), m_settings(settings), m_size(clamp_font_size(settings.font_size)) {}
 
     TextLayout run(std::string_view text) {
         read_items(text);
-        const bool wrap = m_settings.overflow == Overflow::clamp_content || m_settings.overflow == Overflow::resize_height;
+        const bool wrap =
+            m_settings.overflow == Overflow::clamp_content || m_settings.overflow == Overflow::resize_height;
         for (std::size_t p = 0; p < m_paragraphs.size(); ++p) {
             const std::size_t begin = p == 0 ? 0 : m_paragraphs[p - 1];
             break_paragraph(begin, m_paragraphs[p], wrap);
@@ -53,7 +54,7 @@ public:
         return place();
     }
 
-private:
+  private:
     void read_items(std::string_view text) {
         MarkupScanner scanner(text, m_settings.colour);
         MarkupPiece piece;
@@ -73,7 +74,8 @@ private:
     }
 
     float kerning(std::size_t i, std::size_t line_start) const {
-        return i > line_start ? m_font.kerning(m_items[i - 1].code_point, m_items[i].code_point, m_size) : 0.0f;
+        return i > line_start ? m_font.kerning(m_items[i - 1].code_point, m_items[i].code_point, m_size)
+                              : 0.0f;
     }
 
     // Width of items [begin, end) as set on one line.
@@ -91,7 +93,8 @@ private:
         float x = 0;
         for (std::size_t i = begin; i < end; ++i) {
             const Item& item = m_items[i];
-            if (i > line_start && can_break_between(m_items[i - 1].code_point, item.code_point)) last_break = i;
+            if (i > line_start && can_break_between(m_items[i - 1].code_point, item.code_point))
+                last_break = i;
             float kern = kerning(i, line_start);
             if (wrap && i > line_start && !is_space(item.code_point) && overflows(x + kern + item.advance)) {
                 // Back to the last break opportunity; a word with none is cut where it overflows.
@@ -134,21 +137,23 @@ private:
         }
         out.printed_height = kept == 0 ? 0.0f : static_cast<float>(kept) * pitch - m_settings.spacing_y;
         out.width = m_settings.overflow == Overflow::resize_freely ? out.printed_width : m_settings.width;
-        out.height = m_settings.overflow == Overflow::resize_freely || m_settings.overflow == Overflow::resize_height
-                         ? out.printed_height
-                         : m_settings.height;
+        out.height =
+            m_settings.overflow == Overflow::resize_freely || m_settings.overflow == Overflow::resize_height
+                ? out.printed_height
+                : m_settings.height;
 
         for (std::size_t l = 0; l < kept; ++l) {
             const auto [begin, end] = m_lines[l];
-            LayoutLine line{static_cast<float>(l) * pitch, static_cast<float>(l) * pitch + metrics.ascender, widths[l],
-                            out.glyphs.size(), end - begin};
+            LayoutLine line{static_cast<float>(l) * pitch, static_cast<float>(l) * pitch + metrics.ascender,
+                            widths[l], out.glyphs.size(), end - begin};
             float x = m_settings.alignment == TextAlignment::left     ? 0.0f
                       : m_settings.alignment == TextAlignment::center ? (out.width - line.width) / 2
                                                                       : out.width - line.width;
             for (std::size_t i = begin; i < end; ++i) {
                 x += kerning(i, begin);
                 const Item& item = m_items[i];
-                out.glyphs.push_back({item.code_point, x, line.baseline, item.advance, item.colour, item.styles, item.index});
+                out.glyphs.push_back(
+                    {item.code_point, x, line.baseline, item.advance, item.colour, item.styles, item.index});
                 x += item.advance;
             }
             out.lines.push_back(line);
@@ -160,7 +165,7 @@ private:
     const LayoutSettings& m_settings;
     const int m_size;
     std::vector<Item> m_items;
-    std::vector<std::size_t> m_paragraphs;  // end of each paragraph in m_items
+    std::vector<std::size_t> m_paragraphs;                     // end of each paragraph in m_items
     std::vector<std::pair<std::size_t, std::size_t>> m_lines;  // item ranges
 };
 

@@ -27,18 +27,18 @@ enum class TextAlignment : std::uint8_t { left, center, right };
 
 struct LayoutSettings {
     int font_size = 20;
-    float width = 200;   // the box
+    float width = 200;  // the box
     float height = 20;
     Overflow overflow = Overflow::overflow;
     TextAlignment alignment = TextAlignment::left;
-    float spacing_x = 0;  // added to every character's advance
-    float spacing_y = 0;  // added between lines
+    float spacing_x = 0;            // added to every character's advance
+    float spacing_y = 0;            // added between lines
     Color colour = Color::white();  // of text outside any colour markup
 };
 
 struct PlacedGlyph {
     char32_t code_point = 0;
-    float x = 0;         // pen position on the baseline
+    float x = 0;  // pen position on the baseline
     float baseline = 0;
     float advance = 0;
     Color colour;
@@ -49,8 +49,8 @@ struct PlacedGlyph {
 struct LayoutLine {
     float top = 0;
     float baseline = 0;
-    float width = 0;          // without trailing spaces
-    std::size_t first = 0;    // into TextLayout::glyphs
+    float width = 0;        // without trailing spaces
+    std::size_t first = 0;  // into TextLayout::glyphs
     std::size_t count = 0;
 };
 

@@ -14,7 +14,8 @@ std::vector<std::string> line_texts(const TextLayout& layout) {
     std::vector<std::string> out;
     for (const LayoutLine& line : layout.lines) {
         std::string s;
-        for (std::size_t i = line.first; i < line.first + line.count; ++i) append_utf8(s, layout.glyphs[i].code_point);
+        for (std::size_t i = line.first; i < line.first + line.count; ++i)
+            append_utf8(s, layout.glyphs[i].code_point);
         out.push_back(s);
     }
     return out;
@@ -25,8 +26,9 @@ using Lines = std::vector<std::string>;
 // Fixed advances make the exact cases easy to read: 10 px per Latin letter and 20 per ideograph at
 // size 20, lines 24 px apart.
 class LayoutTest : public ::testing::Test {
-protected:
-    TextLayout lay(std::string_view text, float width, Overflow overflow = Overflow::resize_height, float height = 24) {
+  protected:
+    TextLayout lay(std::string_view text, float width, Overflow overflow = Overflow::resize_height,
+                   float height = 24) {
         LayoutSettings s;
         s.width = width;
         s.height = height;
@@ -106,7 +108,7 @@ TEST_F(LayoutTest, PlacesGlyphsWithSpacingAlignmentAndMarkupColours) {
 
 // The same behaviours with the real font's proportional metrics.
 class RealFontLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         font = load_font(default_font_path);
         ASSERT_TRUE(font);

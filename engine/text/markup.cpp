@@ -82,14 +82,17 @@ MarkupText parse_markup(std::string_view text, Color base) {
         else
             shown = bytes;
         out.plain += shown;
-        if (out.runs.empty() || out.runs.back().colour != scanner.colour() || out.runs.back().styles != scanner.styles())
+        if (out.runs.empty() || out.runs.back().colour != scanner.colour() ||
+            out.runs.back().styles != scanner.styles())
             out.runs.push_back({{}, scanner.colour(), scanner.styles()});
         out.runs.back().text += shown;
     }
     return out;
 }
 
-std::string strip_markup(std::string_view text) { return parse_markup(text).plain; }
+std::string strip_markup(std::string_view text) {
+    return parse_markup(text).plain;
+}
 
 std::size_t visible_length(std::string_view text) {
     std::size_t count = 0;

@@ -48,7 +48,7 @@ struct MarkupPiece {
 
 // Reads a text piece by piece, keeping the colour stack and open styles that decide what a token means.
 class MarkupScanner {
-public:
+  public:
     explicit MarkupScanner(std::string_view text, Color base = Color::white());
 
     // False at the end of the text.
@@ -60,7 +60,7 @@ public:
     [[nodiscard]] std::size_t pushed_colours() const noexcept { return m_colours.size() - 1; }
     [[nodiscard]] int open_count(TextStyle style) const noexcept;
 
-private:
+  private:
     bool read_token(MarkupPiece& piece);
 
     std::string_view m_text;

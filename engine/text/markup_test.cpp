@@ -64,7 +64,8 @@ TEST(Markup, StyleTagsAsTheShopPricesUseThem) {
     const std::vector<TextRun> expected{{" 100 ", red, text_strike}, {" 80", green, 0}};
     EXPECT_EQ(t.runs, expected);
     EXPECT_EQ(parse_markup("[b][i]x[/b]y").runs,
-              (std::vector<TextRun>{{"x", Color::white(), text_bold | text_italic}, {"y", Color::white(), text_italic}}));
+              (std::vector<TextRun>{{"x", Color::white(), text_bold | text_italic},
+                                    {"y", Color::white(), text_italic}}));
 }
 
 TEST(Markup, BrokenMarkupShowsAsWritten) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Typewriter {
-public:
+  public:
     static constexpr float default_chars_per_second = 20;
 
     Typewriter() = default;
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] std::size_t total_characters() const noexcept { return m_total; }
     [[nodiscard]] std::string visible_text() const;
 
-private:
+  private:
     void show(std::size_t count);
 
     std::string m_text;

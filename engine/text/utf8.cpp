@@ -83,14 +83,14 @@ std::string repair_utf8(std::string_view text) {
 }
 
 bool is_cjk(char32_t c) noexcept {
-    return (c >= 0x1100 && c <= 0x11FF)      // hangul jamo
-           || (c >= 0x2E80 && c <= 0x9FFF)   // radicals, CJK punctuation, kana, bopomofo, ideographs
-           || (c >= 0xA960 && c <= 0xA97F)   // hangul jamo extended
-           || (c >= 0xAC00 && c <= 0xD7AF)   // hangul syllables
-           || (c >= 0xF900 && c <= 0xFAFF)   // compatibility ideographs
-           || (c >= 0xFE30 && c <= 0xFE4F)   // compatibility forms
-           || (c >= 0xFF00 && c <= 0xFF60)   // full-width forms
-           || (c >= 0xFFE0 && c <= 0xFFE6)   // full-width signs
+    return (c >= 0x1100 && c <= 0x11FF)        // hangul jamo
+           || (c >= 0x2E80 && c <= 0x9FFF)     // radicals, CJK punctuation, kana, bopomofo, ideographs
+           || (c >= 0xA960 && c <= 0xA97F)     // hangul jamo extended
+           || (c >= 0xAC00 && c <= 0xD7AF)     // hangul syllables
+           || (c >= 0xF900 && c <= 0xFAFF)     // compatibility ideographs
+           || (c >= 0xFE30 && c <= 0xFE4F)     // compatibility forms
+           || (c >= 0xFF00 && c <= 0xFF60)     // full-width forms
+           || (c >= 0xFFE0 && c <= 0xFFE6)     // full-width signs
            || (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 

@@ -30,6 +30,8 @@ void append_utf8(std::string& out, char32_t code_point);
 // Ideographs, kana, hangul, CJK punctuation and full-width forms: set one per cell, and a line may
 // break between any two of them.
 [[nodiscard]] bool is_cjk(char32_t c) noexcept;
-[[nodiscard]] inline bool is_space(char32_t c) noexcept { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+[[nodiscard]] inline bool is_space(char32_t c) noexcept {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 }  // namespace engine

@@ -22,7 +22,7 @@ struct FinishLog : Behaviour {
 };
 
 class Tweens : public testing::EngineTest {
-protected:
+  protected:
     static constexpr float dt = 0.1f;
     SceneObject& obj = make_object("thing");
     float x() const { return obj.transform().local_position().x; }

@@ -41,12 +41,18 @@ float Tweener::ease(Method method, float t) {
     constexpr float pi = std::numbers::pi_v<float>;
     t = std::clamp(t, 0.0f, 1.0f);
     switch (method) {
-        case Method::linear: return t;
-        case Method::ease_in: return 1 - std::cos(t * pi / 2);
-        case Method::ease_out: return std::sin(t * pi / 2);
-        case Method::ease_in_out: return (1 - std::cos(t * pi)) / 2;
-        case Method::bounce_in: return 1 - bounce_out(1 - t);
-        case Method::bounce_out: return bounce_out(t);
+        case Method::linear:
+            return t;
+        case Method::ease_in:
+            return 1 - std::cos(t * pi / 2);
+        case Method::ease_out:
+            return std::sin(t * pi / 2);
+        case Method::ease_in_out:
+            return (1 - std::cos(t * pi)) / 2;
+        case Method::bounce_in:
+            return 1 - bounce_out(1 - t);
+        case Method::bounce_out:
+            return bounce_out(t);
     }
     return t;
 }

@@ -22,9 +22,16 @@
 namespace engine {
 
 class Tweener : public Behaviour {
-public:
+  public:
     enum class Style : int { once = 0, loop = 1, ping_pong = 2 };
-    enum class Method : int { linear = 0, ease_in = 1, ease_out = 2, ease_in_out = 3, bounce_in = 4, bounce_out = 5 };
+    enum class Method : int {
+        linear = 0,
+        ease_in = 1,
+        ease_out = 2,
+        ease_in_out = 3,
+        bounce_in = 4,
+        bounce_out = 5
+    };
 
     static void describe(Fields& f);
 
@@ -79,7 +86,7 @@ public:
     virtual void set_start_to_current_value() = 0;
     virtual void set_end_to_current_value() = 0;
 
-private:
+  private:
     void restart(float duration, float delay);
     void finish();
 

@@ -18,8 +18,10 @@ Vec3 TweenPosition::value() const {
 }
 
 void TweenPosition::set_value(Vec3 v) {
-    if (world_space) transform().set_position(v);
-    else transform().set_local_position(v);
+    if (world_space)
+        transform().set_position(v);
+    else
+        transform().set_local_position(v);
 }
 
 Vec3 TweenRotation::value() const {

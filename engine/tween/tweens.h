@@ -35,7 +35,7 @@ inline int tween_mix(int from, int to, float f) {
 // What every single-property tween shares: Self supplies value() and set_value(V).
 template <class Self, class V>
 class ValueTween : public Tweener {
-public:
+  public:
     static void describe(Fields& f) {
         Tweener::describe(f);
         f.add("from", &ValueTween::from);
@@ -61,15 +61,15 @@ public:
     void set_start_to_current_value() override { from = self().value(); }
     void set_end_to_current_value() override { to = self().value(); }
 
-protected:
+  protected:
     explicit ValueTween(V rest) : from(rest), to(rest) {}
 
-private:
+  private:
     Self& self() { return static_cast<Self&>(*this); }
 };
 
 class TweenPosition final : public ValueTween<TweenPosition, Vec3> {
-public:
+  public:
     static constexpr const char* component_type_name = "TweenPosition";
     static void describe(Fields& f);
     TweenPosition() : ValueTween(Vec3{0.0f}) {}
@@ -82,7 +82,7 @@ public:
 
 // Euler angles, degrees.
 class TweenRotation final : public ValueTween<TweenRotation, Vec3> {
-public:
+  public:
     static constexpr const char* component_type_name = "TweenRotation";
     TweenRotation() : ValueTween(Vec3{0.0f}) {}
 
@@ -91,7 +91,7 @@ public:
 };
 
 class TweenScale final : public ValueTween<TweenScale, Vec3> {
-public:
+  public:
     static constexpr const char* component_type_name = "TweenScale";
     TweenScale() : ValueTween(Vec3{1.0f}) {}
 
@@ -100,7 +100,7 @@ public:
 };
 
 class TweenAlpha final : public ValueTween<TweenAlpha, float> {
-public:
+  public:
     static constexpr const char* component_type_name = "TweenAlpha";
     TweenAlpha() : ValueTween(1.0f) {}
 
@@ -114,7 +114,7 @@ public:
 };
 
 class TweenColor final : public ValueTween<TweenColor, Color> {
-public:
+  public:
     static constexpr const char* component_type_name = "TweenColor";
     TweenColor() : ValueTween(Color::white()) {}
 
@@ -123,7 +123,7 @@ public:
 };
 
 class TweenWidth final : public ValueTween<TweenWidth, int> {
-public:
+  public:
     static constexpr const char* component_type_name = "TweenWidth";
     TweenWidth() : ValueTween(100) {}
 
@@ -132,7 +132,7 @@ public:
 };
 
 class TweenHeight final : public ValueTween<TweenHeight, int> {
-public:
+  public:
     static constexpr const char* component_type_name = "TweenHeight";
     TweenHeight() : ValueTween(100) {}
 
@@ -141,7 +141,7 @@ public:
 };
 
 class TweenVolume final : public ValueTween<TweenVolume, float> {
-public:
+  public:
     static constexpr const char* component_type_name = "TweenVolume";
     TweenVolume() : ValueTween(1.0f) {}
 

@@ -22,15 +22,32 @@ Vec2 UIAnchor::target() const {
     const Vec2 half(UIRoot::screen_width_units() * 0.5f, UIRoot::screen_height_units() * 0.5f);
     Vec2 at(0.0f);
     switch (side()) {
-        case UIAnchorSide::top_left: at = {-half.x, half.y}; break;
-        case UIAnchorSide::top: at = {0, half.y}; break;
-        case UIAnchorSide::top_right: at = {half.x, half.y}; break;
-        case UIAnchorSide::left: at = {-half.x, 0}; break;
-        case UIAnchorSide::right: at = {half.x, 0}; break;
-        case UIAnchorSide::bottom_left: at = {-half.x, -half.y}; break;
-        case UIAnchorSide::bottom: at = {0, -half.y}; break;
-        case UIAnchorSide::bottom_right: at = {half.x, -half.y}; break;
-        case UIAnchorSide::centre: break;
+        case UIAnchorSide::top_left:
+            at = {-half.x, half.y};
+            break;
+        case UIAnchorSide::top:
+            at = {0, half.y};
+            break;
+        case UIAnchorSide::top_right:
+            at = {half.x, half.y};
+            break;
+        case UIAnchorSide::left:
+            at = {-half.x, 0};
+            break;
+        case UIAnchorSide::right:
+            at = {half.x, 0};
+            break;
+        case UIAnchorSide::bottom_left:
+            at = {-half.x, -half.y};
+            break;
+        case UIAnchorSide::bottom:
+            at = {0, -half.y};
+            break;
+        case UIAnchorSide::bottom_right:
+            at = {half.x, -half.y};
+            break;
+        case UIAnchorSide::centre:
+            break;
     }
     return at + m_offset;
 }

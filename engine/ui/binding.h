@@ -64,7 +64,7 @@ void call_bindings(const UIBindings& bindings, const Value& value);
 // Code callbacks beside the bindings. Callbacks added while the list runs wait for the next call.
 template <class... A>
 class UICallbacks {
-public:
+  public:
     using Fn = std::function<void(A...)>;
     void add(Fn fn) { m_fns.push_back(std::move(fn)); }
     void clear() { m_fns.clear(); }
@@ -74,7 +74,7 @@ public:
         for (const Fn& fn : fns) fn(args...);
     }
 
-private:
+  private:
     std::vector<Fn> m_fns;
 };
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/event_system.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"

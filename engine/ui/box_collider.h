@@ -17,7 +17,7 @@
 namespace engine {
 
 class UIBoxCollider final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "UIBoxCollider";
     static void describe(Fields& f);
 
@@ -36,7 +36,7 @@ public:
     void on_enable() override;
     void on_disable() override;
 
-private:
+  private:
     friend class UIEventSystem;
     [[nodiscard]] const Mat4& ui_to_local() const;
 

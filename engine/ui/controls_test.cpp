@@ -17,8 +17,8 @@
 namespace engine {
 namespace {
 
-using testing::UITest;
 using testing::UIEventLog;
+using testing::UITest;
 using Events = std::vector<std::string>;
 
 // A page component with handlers reached by name, as game pages are.
@@ -33,14 +33,16 @@ struct Page : Behaviour {
     }
     void height(float v) { got.push_back("height " + std::to_string(v)); }
     void flag(bool v) { got.push_back(std::string("flag ") + (v ? "on" : "off")); }
-    void click(SceneObject* pressed) { got.push_back("click " + (pressed ? pressed->name() : std::string("null"))); }
+    void click(SceneObject* pressed) {
+        got.push_back("click " + (pressed ? pressed->name() : std::string("null")));
+    }
     void submitted(std::string text) { got.push_back("submit " + text); }
     void plain() { got.push_back("plain"); }
     std::vector<std::string> got;
 };
 
 class UIControls : public UITest {
-protected:
+  protected:
     SceneObject& button(std::string name, Vec2 at) {
         SceneObject& b = hit_sprite(std::move(name), *root, at, {120, 60});
         b.add_component<UIButton>();
@@ -90,7 +92,8 @@ TEST_F(UIControls, BindingToAMissingMethodOrGoneTargetIsLoggedAndTheRestRun) {
     SceneObject& gone = make_object("gone", root);
     SceneObject& ok = button("ok", {0, 0});
     auto& b = *ok.get_component<UIButton>();
-    b.on_click() = {{page_object.ref(), "UITestPage", "no_such"}, {gone.ref(), "UITestPage", "click"},
+    b.on_click() = {{page_object.ref(), "UITestPage", "no_such"},
+                    {gone.ref(), "UITestPage", "click"},
                     {page_object.ref(), "UITestPage", "click"}};
     destroy_now(&gone);
     click_at({0, 0});

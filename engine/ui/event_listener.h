@@ -11,7 +11,7 @@
 namespace engine {
 
 class UIEventListener final : public Behaviour, public UIEventReceiver {
-public:
+  public:
     static constexpr const char* component_type_name = "UIEventListener";
 
     // The listener on the object, added when there is none.

@@ -141,7 +141,8 @@ void UIEventSystem::send(SceneObject& object, void (UIEventReceiver::*event)(), 
     if (keep) keep->send_message(method);
 }
 
-void UIEventSystem::send(SceneObject& object, void (UIEventReceiver::*event)(bool), const char* method, bool value) {
+void UIEventSystem::send(SceneObject& object, void (UIEventReceiver::*event)(bool), const char* method,
+                         bool value) {
     deliver(object, [&](UIEventReceiver& r) { (r.*event)(value); });
     Ref<SceneObject> keep = object.ref();
     if (keep) keep->send_message(method, value);
@@ -224,9 +225,15 @@ void UIEventSystem::process() {
     for (const PointerEvent& e : in.pointer_events()) {
         const Vec2 at = UIRoot::screen_to_ui(e.position);
         switch (e.kind) {
-            case PointerEvent::Kind::press: press(e.pointer, at); break;
-            case PointerEvent::Kind::move: move(e.pointer, at); break;
-            case PointerEvent::Kind::release: release(e.pointer, at); break;
+            case PointerEvent::Kind::press:
+                press(e.pointer, at);
+                break;
+            case PointerEvent::Kind::move:
+                move(e.pointer, at);
+                break;
+            case PointerEvent::Kind::release:
+                release(e.pointer, at);
+                break;
         }
         if (e.pointer == mouse_pointer) {
             mouse_seen = true;
@@ -248,12 +255,17 @@ void UIEventSystem::process() {
 
 namespace {
 RunLocal<UIEventSystem> g_system(RunOrder::ui_events, [](UIEventSystem& system) {
-    Engine::current().add_hook(FramePhase::Input, [&system] { system.process(); }, RunOrder::ui_events);
+    Engine::current().add_hook(
+        FramePhase::Input, [&system] { system.process(); }, RunOrder::ui_events);
 });
 }  // namespace
 
-UIEventSystem* ui_events_if_started() { return g_system.get_if(); }
+UIEventSystem* ui_events_if_started() {
+    return g_system.get_if();
+}
 
-UIEventSystem& ui_events() { return g_system.get(); }
+UIEventSystem& ui_events() {
+    return g_system.get();
+}
 
 }  // namespace engine

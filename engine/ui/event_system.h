@@ -37,7 +37,7 @@ class UIBoxCollider;
 
 // What the kit's components implement to hear pointer events of their object.
 class UIEventReceiver {
-public:
+  public:
     virtual ~UIEventReceiver() = default;
     virtual void on_ui_press(bool /*pressed*/) {}
     virtual void on_ui_click() {}
@@ -50,7 +50,7 @@ public:
 };
 
 class UIEventSystem {
-public:
+  public:
     static constexpr float drag_threshold = 5.0f;  // UI units a press may wander and still click
 
     // The object whose collider is top-most at the UI-space point, or null.
@@ -90,14 +90,14 @@ public:
     void send(SceneObject& object, void (UIEventReceiver::*event)(), const char* method);
     void send(SceneObject& object, void (UIEventReceiver::*event)(bool), const char* method, bool value);
 
-private:
-  [[nodiscard]] SceneObject* hit_test_interface(Vec2 ui_point) const;
+  private:
+    [[nodiscard]] SceneObject* hit_test_interface(Vec2 ui_point) const;
 
-  struct Pointer {
-      Ref<SceneObject> pressed;
-      Vec2 press_position{0.0f};
-      Vec2 last_position{0.0f};
-      bool dragging = false;
+    struct Pointer {
+        Ref<SceneObject> pressed;
+        Vec2 press_position{0.0f};
+        Vec2 last_position{0.0f};
+        bool dragging = false;
     };
     void press(int pointer, Vec2 position);
     void move(int pointer, Vec2 position);

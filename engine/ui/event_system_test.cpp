@@ -40,8 +40,9 @@ TEST_F(UIEvents, TopMostHitAreaWinsByPanelDepthThenWidgetDepthThenHierarchy) {
         hit_sprite("a", pa, {0, 0}, {200, 100}, c.widget_a);
         hit_sprite("b", pb, {50, 0}, {200, 100}, c.widget_b);
         click_at({60, 10});
-        EXPECT_EQ(pointer_events(), (Events{std::string(c.winner) + ".press", std::string(c.winner) + ".release",
-                                            std::string(c.winner) + ".click"}));
+        EXPECT_EQ(pointer_events(),
+                  (Events{std::string(c.winner) + ".press", std::string(c.winner) + ".release",
+                          std::string(c.winner) + ".click"}));
         EXPECT_EQ(ui_events().hit_test({60, 10})->name(), c.winner);
     }
 }
@@ -133,17 +134,34 @@ TEST_F(UIEvents, HoverUnderAStillMouseFollowsWhatMovesUnderIt) {
         const char* now_hovered;
     };
     const Case cases[] = {
-        {"b slides under the mouse", {400, 0},
-         [](SceneObject&, SceneObject& b) { b.transform().set_local_position({0, 0, 0}); }, "b"},
-        {"the panel of both moves away", {400, 0},
-         [](SceneObject& a, SceneObject&) { a.parent()->transform().set_local_position({600, 0, 0}); }, ""},
-        {"b's hit area grows over the mouse", {400, 0},
-         [](SceneObject&, SceneObject& b) { b.get_component<UIBoxCollider>()->set_size({900, 100, 0}); }, "b"},
-        {"a goes on top by depth", {0, 0}, [](SceneObject& a, SceneObject&) { a.get_component<UIWidget>()->set_depth(9); },
+        {"b slides under the mouse",
+         {400, 0},
+         [](SceneObject&, SceneObject& b) {
+             b.transform().set_local_position({0, 0, 0});
+         },
+         "b"},
+        {"the panel of both moves away",
+         {400, 0},
+         [](SceneObject& a, SceneObject&) {
+             a.parent()->transform().set_local_position({600, 0, 0});
+         },
+         ""},
+        {"b's hit area grows over the mouse",
+         {400, 0},
+         [](SceneObject&, SceneObject& b) {
+             b.get_component<UIBoxCollider>()->set_size({900, 100, 0});
+         },
+         "b"},
+        {"a goes on top by depth",
+         {0, 0},
+         [](SceneObject& a, SceneObject&) { a.get_component<UIWidget>()->set_depth(9); },
          "a"},
-        {"b goes first among its siblings, so a is on top", {0, 0},
-         [](SceneObject&, SceneObject& b) { b.set_as_first_sibling(); }, "a"},
-        {"the panel clips the mouse's point away", {400, 0},
+        {"b goes first among its siblings, so a is on top",
+         {0, 0},
+         [](SceneObject&, SceneObject& b) { b.set_as_first_sibling(); },
+         "a"},
+        {"the panel clips the mouse's point away",
+         {400, 0},
          [](SceneObject& a, SceneObject&) {
              auto& clip = *a.parent()->get_component<UIPanel>();
              clip.set_clipping(UIClipping::soft_clip);
@@ -151,8 +169,10 @@ TEST_F(UIEvents, HoverUnderAStillMouseFollowsWhatMovesUnderIt) {
              clip.set_clip_offset({300, 0});
          },
          ""},
-        {"a's hit area is switched off", {400, 0},
-         [](SceneObject& a, SceneObject&) { a.get_component<UIBoxCollider>()->set_enabled(false); }, ""},
+        {"a's hit area is switched off",
+         {400, 0},
+         [](SceneObject& a, SceneObject&) { a.get_component<UIBoxCollider>()->set_enabled(false); },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,7 +197,8 @@ TEST_F(UIEvents, HoverUnderAStillMouseFollowsWhatMovesUnderIt) {
 TEST_F(UIEvents, HitAreasJoinAndLeaveInAnyOrder) {
     SceneObject& p = panel("p", 0);
     std::vector<SceneObject*> areas;
-    for (int i = 0; i < 30; ++i) areas.push_back(&hit_sprite(std::to_string(i), p, {i * 40.0f - 600, 0}, {30, 30}));
+    for (int i = 0; i < 30; ++i)
+        areas.push_back(&hit_sprite(std::to_string(i), p, {i * 40.0f - 600, 0}, {30, 30}));
     for (int i = 0; i < 30; i += 3) areas[i]->get_component<UIBoxCollider>()->set_enabled(false);
     for (int i = 1; i < 30; i += 5) destroy(areas[i]);
     step();

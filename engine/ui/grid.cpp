@@ -31,14 +31,17 @@ void UIGrid::reposition() {
         if (!m_hide_inactive || c->active_self()) cells.push_back(c.get());
     }
     if (m_sort_by_name) {
-        std::stable_sort(cells.begin(), cells.end(), [](const SceneObject* a, const SceneObject* b) { return a->name() < b->name(); });
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const SceneObject* a, const SceneObject* b) { return a->name() < b->name(); });
     }
     int x = 0, y = 0;
     for (SceneObject* cell : cells) {
         Transform& t = cell->transform();
         const float z = t.local_position().z;
-        if (arrangement() == Arrangement::horizontal) t.set_local_position(Vec3(m_cell_width * float(x), -m_cell_height * float(y), z));
-        else t.set_local_position(Vec3(m_cell_width * float(y), -m_cell_height * float(x), z));
+        if (arrangement() == Arrangement::horizontal)
+            t.set_local_position(Vec3(m_cell_width * float(x), -m_cell_height * float(y), z));
+        else
+            t.set_local_position(Vec3(m_cell_width * float(y), -m_cell_height * float(x), z));
         if (++x >= m_max_per_line && m_max_per_line > 0) {
             x = 0;
             ++y;

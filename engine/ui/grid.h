@@ -10,7 +10,7 @@
 namespace engine {
 
 class UIGrid final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "UIGrid";
     static void describe(Fields& f);
 
@@ -37,7 +37,7 @@ public:
     void on_enable() override;
     void update() override;
 
-private:
+  private:
     float m_cell_width = 200;
     float m_cell_height = 200;
     int m_arrangement = 0;

@@ -21,7 +21,7 @@ namespace engine {
 enum class LabelEffect : int { none = 0, shadow = 1, outline = 2 };
 
 class UILabel final : public UIWidget {
-public:
+  public:
     static constexpr const char* component_type_name = "UILabel";
     static void describe(Fields& f);
 
@@ -56,7 +56,7 @@ public:
 
     void awake() override;
 
-private:
+  private:
     void on_resized() override;
     // Layout is stale; sizes that follow the text are brought up to date at once.
     void changed();

@@ -14,7 +14,7 @@ namespace engine {
 enum class UIClipping : int { none = 0, soft_clip = 1, constrain_but_dont_clip = 2 };
 
 class UIPanel final : public UIRect {
-public:
+  public:
     static constexpr const char* component_type_name = "UIPanel";
     static void describe(Fields& f);
 
@@ -39,7 +39,7 @@ public:
     // The panel an object is drawn in (the nearest above it, itself included), or null.
     [[nodiscard]] static UIPanel* find(const SceneObject& object);
 
-private:
+  private:
     float m_alpha = 1.0f;
     int m_depth = 0;
     int m_clipping = 0;

@@ -20,7 +20,7 @@ class UIWidget;
 enum class UIFillFrom : int { left_to_right = 0, right_to_left = 1, bottom_to_top = 2, top_to_bottom = 3 };
 
 class UIProgressBar : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "UIProgressBar";
     static void describe(Fields& f);
 
@@ -42,7 +42,7 @@ public:
 
     void awake() override;
 
-protected:
+  protected:
     [[nodiscard]] float snapped(float value) const;
     void show();
 
@@ -57,14 +57,14 @@ protected:
 };
 
 class UISlider final : public UIProgressBar, public UIEventReceiver {
-public:
+  public:
     static constexpr const char* component_type_name = "UISlider";
     static void describe(Fields& f) { UIProgressBar::describe(f); }
 
     void on_ui_press(bool pressed) override;
     void on_ui_drag(Vec2 delta) override;
 
-private:
+  private:
     void set_from_pointer();
 };
 

@@ -20,7 +20,9 @@ struct UIBounds {
     [[nodiscard]] float width() const { return max.x - min.x; }
     [[nodiscard]] float height() const { return max.y - min.y; }
     [[nodiscard]] Vec2 centre() const { return (min + max) * 0.5f; }
-    [[nodiscard]] bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    [[nodiscard]] bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     void include(Vec2 p) {
         min = glm::min(min, p);
         max = glm::max(max, p);
@@ -28,7 +30,7 @@ struct UIBounds {
 };
 
 class UIRect : public Behaviour {
-public:
+  public:
     // This component's own alpha, 0..1.
     [[nodiscard]] virtual float alpha() const = 0;
     virtual void set_alpha(float alpha) = 0;
@@ -40,7 +42,7 @@ public:
     void on_enable() override { hit_layout_changed(); }
     void on_disable() override { hit_layout_changed(); }
 
-protected:
+  protected:
     // Tells the run's event system that what decides a hit changed (see UIEventSystem).
     static void hit_layout_changed();
 };

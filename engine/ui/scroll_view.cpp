@@ -16,7 +16,8 @@ void move_panel(SceneObject& panel_object, Vec3 new_local_position) {
     Transform& t = panel_object.transform();
     const Vec3 delta = new_local_position - t.local_position();
     t.set_local_position(new_local_position);
-    if (auto* p = panel_object.get_component<UIPanel>()) p->set_clip_offset(p->clip_offset() - Vec2(delta.x, delta.y));
+    if (auto* p = panel_object.get_component<UIPanel>())
+        p->set_clip_offset(p->clip_offset() - Vec2(delta.x, delta.y));
 }
 
 // ---- UIScrollView ----
@@ -201,7 +202,8 @@ void UIScrollView::on_ui_drag_end() {
 }
 
 void UIScrollView::on_ui_scroll(float steps) {
-    const Vec2 d = movement() == Movement::horizontal ? Vec2(steps * m_scroll_wheel_factor, 0) : Vec2(0, -steps * m_scroll_wheel_factor);
+    const Vec2 d = movement() == Movement::horizontal ? Vec2(steps * m_scroll_wheel_factor, 0)
+                                                      : Vec2(0, -steps * m_scroll_wheel_factor);
     move_relative(d);
 }
 
@@ -212,7 +214,8 @@ void UIDragScrollView::describe(Fields& f) {
 }
 
 UIScrollView* UIDragScrollView::view() {
-    if (!m_scroll_view) m_scroll_view = Ref<UIScrollView>(object().get_component_in_parent<UIScrollView>(true));
+    if (!m_scroll_view)
+        m_scroll_view = Ref<UIScrollView>(object().get_component_in_parent<UIScrollView>(true));
     return m_scroll_view.get();
 }
 

@@ -28,7 +28,7 @@ class UIPanel;
 class UIScrollBar;
 
 class UIScrollView final : public Behaviour, public UIEventReceiver {
-public:
+  public:
     static constexpr const char* component_type_name = "UIScrollView";
     static void describe(Fields& f);
 
@@ -67,7 +67,7 @@ public:
     void on_ui_drag_end() override;
     void on_ui_scroll(float steps) override;
 
-private:
+  private:
     int m_movement = 0;
     float m_scroll_wheel_factor = 40;  // UI units per wheel step
     Vec3 m_start_position{0.0f};
@@ -86,7 +86,7 @@ private:
 
 // Forwards the drags of its object to a scroll view (by default the one above it).
 class UIDragScrollView final : public Behaviour, public UIEventReceiver {
-public:
+  public:
     static constexpr const char* component_type_name = "UIDragScrollView";
     static void describe(Fields& f);
 
@@ -98,13 +98,13 @@ public:
     void on_ui_drag_end() override;
     void on_ui_scroll(float steps) override;
 
-private:
+  private:
     UIScrollView* view();
     Ref<UIScrollView> m_scroll_view;
 };
 
 class UISpringPanel final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "UISpringPanel";
     static void describe(Fields& f);
 
@@ -117,7 +117,7 @@ public:
 
     void update() override;
 
-private:
+  private:
     Vec3 m_target{0.0f};
     float m_strength = 10;
 };

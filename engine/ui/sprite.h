@@ -23,7 +23,7 @@ enum class UISpriteType : int { simple = 0, sliced = 1, tiled = 2, filled = 3 };
 enum class UIFillDirection : int { horizontal = 0, vertical = 1, radial_360 = 2 };
 
 class UISprite final : public UIWidget {
-public:
+  public:
     static constexpr const char* component_type_name = "UISprite";
     static constexpr const char* atlas_folder = "atlases";
     static void describe(Fields& f);
@@ -38,7 +38,9 @@ public:
     // 0..1 of the picture that shows (filled sprites; bars set it).
     [[nodiscard]] float fill_amount() const { return m_fill_amount; }
     void set_fill_amount(float amount);
-    [[nodiscard]] UIFillDirection fill_direction() const { return static_cast<UIFillDirection>(m_fill_direction); }
+    [[nodiscard]] UIFillDirection fill_direction() const {
+        return static_cast<UIFillDirection>(m_fill_direction);
+    }
     void set_fill_direction(UIFillDirection d) { m_fill_direction = static_cast<int>(d); }
     [[nodiscard]] bool invert_fill() const { return m_invert_fill; }
     void set_invert_fill(bool invert) { m_invert_fill = invert; }
@@ -56,9 +58,10 @@ public:
     void make_pixel_perfect();
 
     // The picture of a sprite of an atlas, or null (quietly when the file does not exist).
-    [[nodiscard]] static std::shared_ptr<Texture> load_sprite(const std::string& atlas, const std::string& sprite);
+    [[nodiscard]] static std::shared_ptr<Texture> load_sprite(const std::string& atlas,
+                                                              const std::string& sprite);
 
-private:
+  private:
     std::string m_atlas;
     std::string m_sprite_name;
     int m_type = 0;
@@ -67,7 +70,7 @@ private:
     bool m_invert_fill = false;
     std::map<std::string, float> m_material_floats;
     mutable std::optional<UISpriteFrame> m_frame;  // cache for m_cached_key
-    mutable std::string m_cached_key;            // "atlas/sprite" the cache holds, or empty
+    mutable std::string m_cached_key;              // "atlas/sprite" the cache holds, or empty
 };
 
 }  // namespace engine

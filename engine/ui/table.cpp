@@ -20,7 +20,8 @@ UIBounds cell_bounds(const SceneObject& cell) {
         UIBounds wb = w->ui_bounds();
         wb.min -= origin;
         wb.max -= origin;
-        if (!any) b = wb;
+        if (!any)
+            b = wb;
         else {
             b.include(wb.min);
             b.include(wb.max);

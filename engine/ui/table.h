@@ -11,7 +11,7 @@
 namespace engine {
 
 class UITable final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "UITable";
     static void describe(Fields& f);
 
@@ -27,7 +27,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     int m_columns = 0;
     Vec2 m_padding{0.0f};
     bool m_hide_inactive = true;

@@ -73,8 +73,10 @@ bool UIInput::is_selected() const {
 }
 
 void UIInput::set_selected(bool selected) {
-    if (selected) ui_events().set_selected(&object());
-    else if (is_selected()) ui_events().set_selected(nullptr);
+    if (selected)
+        ui_events().set_selected(&object());
+    else if (is_selected())
+        ui_events().set_selected(nullptr);
 }
 
 void UIInput::on_ui_select(bool /*selected*/) {
@@ -106,7 +108,8 @@ void UIInput::type(const std::string& typed) {
     for (std::size_t at = 0; at < typed.size();) {
         const Utf8Char c = decode_utf8(typed, at);
         at += c.length;
-        if (c.code_point == U'\b') drop_last_character(next);
+        if (c.code_point == U'\b')
+            drop_last_character(next);
         else if (c.code_point == U'\n' || c.code_point == U'\r') {
             submitted = true;
             break;

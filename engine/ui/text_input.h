@@ -17,7 +17,7 @@ namespace engine {
 class UILabel;
 
 class UIInput final : public Behaviour, public UIEventReceiver {
-public:
+  public:
     static constexpr const char* component_type_name = "UIInput";
     static void describe(Fields& f);
 
@@ -48,7 +48,7 @@ public:
     void on_disable() override;
     void on_ui_select(bool selected) override;
 
-private:
+  private:
     void type(const std::string& typed);
     void paste();
     void show();

@@ -12,7 +12,7 @@ namespace engine {
 class Texture;
 
 class UITexture final : public UIWidget {
-public:
+  public:
     static constexpr const char* component_type_name = "UITexture";
     static void describe(Fields& f);
 
@@ -28,7 +28,7 @@ public:
     // Takes the picture's size; nothing without a picture.
     void make_pixel_perfect();
 
-private:
+  private:
     std::string m_texture_path;
     Vec4 m_uv_rect{0.0f, 0.0f, 1.0f, 1.0f};
     mutable std::shared_ptr<Texture> m_texture;

@@ -13,7 +13,7 @@ namespace engine {
 class UIWidget;
 
 class UIToggle final : public Behaviour, public UIEventReceiver {
-public:
+  public:
     static constexpr const char* component_type_name = "UIToggle";
     static void describe(Fields& f);
 
@@ -37,7 +37,7 @@ public:
     void on_disable() override;
     void on_ui_click() override;
 
-private:
+  private:
     void show();
 
     bool m_value = false;

@@ -16,7 +16,7 @@ namespace engine {
 class UILabel;
 
 class TypewriterEffect final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "TypewriterEffect";
     static void describe(Fields& f);
 
@@ -38,7 +38,7 @@ public:
     void awake() override;
     void update() override;
 
-private:
+  private:
     UILabel* label() const;
     void take_label_text();
     void show();

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class UITypewriter : public testing::UITest {
-protected:
+  protected:
     UITypewriter() {
         SceneObject& o = make_object("line", root);
         label = &o.add_component<UILabel>();

@@ -36,8 +36,10 @@ std::string quote_text(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') out += "\\n";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -54,13 +56,17 @@ std::string describe_object(const SceneObject& o) {
             visible = visible || w->is_visible();
         }
         if (const auto* l = dynamic_cast<const UILabel*>(c.get())) facts += " text=" + quote_text(l->text());
-        if (const auto* s = dynamic_cast<const UISprite*>(c.get()); s && !s->sprite_name().empty()) facts += " sprite=" + s->atlas() + "/" + s->sprite_name();
+        if (const auto* s = dynamic_cast<const UISprite*>(c.get()); s && !s->sprite_name().empty())
+            facts += " sprite=" + s->atlas() + "/" + s->sprite_name();
         if (const auto* i = dynamic_cast<const UIInput*>(c.get()))
             facts += " value=" + quote_text(i->value());
         if (const auto* t = dynamic_cast<const UIToggle*>(c.get())) facts += t->value() ? " on" : " off";
-        if (const auto* b = dynamic_cast<const UIProgressBar*>(c.get())) facts += fmt::format(" value={:g}", b->value());
-        if (const auto* b = dynamic_cast<const UIButton*>(c.get()); b && !b->is_enabled()) facts += " disabled";
-        if (const auto* p = dynamic_cast<const UIPanel*>(c.get())) facts += fmt::format(" alpha={:g} depth={}", p->alpha(), p->depth());
+        if (const auto* b = dynamic_cast<const UIProgressBar*>(c.get()))
+            facts += fmt::format(" value={:g}", b->value());
+        if (const auto* b = dynamic_cast<const UIButton*>(c.get()); b && !b->is_enabled())
+            facts += " disabled";
+        if (const auto* p = dynamic_cast<const UIPanel*>(c.get()))
+            facts += fmt::format(" alpha={:g} depth={}", p->alpha(), p->depth());
     }
     std::string line = o.name();
     if (!kinds.empty()) line += " [" + kinds + "]";
@@ -116,7 +122,9 @@ bool can_be_seen(const SceneObject& object) {
     return hierarchy_alpha(object) >= 0.001f;
 }
 
-void queue_click_at(Vec2 at) { input().queue_click(UIRoot::ui_to_screen(at)); }
+void queue_click_at(Vec2 at) {
+    input().queue_click(UIRoot::ui_to_screen(at));
+}
 
 // Where a scene object's collider is on screen, through the event camera (the centre of its box).
 std::optional<Vec2> world_click_point(const SceneObject& object) {
@@ -133,8 +141,10 @@ std::optional<Vec2> world_click_point(const SceneObject& object) {
 bool ui_click(SceneObject& object) {
     const auto* collider = object.get_component<UIBoxCollider>();
     std::optional<Vec2> point;
-    if (object.active_in_hierarchy() && collider && collider->enabled()) point = collider->ui_centre();
-    else if (object.active_in_hierarchy()) point = world_click_point(object);
+    if (object.active_in_hierarchy() && collider && collider->enabled())
+        point = collider->ui_centre();
+    else if (object.active_in_hierarchy())
+        point = world_click_point(object);
     if (!point) {
         log_errorf("click: \"{}\" has no enabled hit area or collider in view", object.path());
         return false;
@@ -183,7 +193,8 @@ void register_ui_script_commands() {
     ScriptCommands::add("type", [](const ScriptCall& call) {
         SceneObject* o = object_of(call, "type <object path> <text>");
         // One word of text loses its quotes; longer text is typed as written.
-        const std::string_view text = call.words.size() == 2 ? std::string_view(call.words[1]) : call.rest_after(1);
+        const std::string_view text =
+            call.words.size() == 2 ? std::string_view(call.words[1]) : call.rest_after(1);
         return o && ui_type(*o, text);
     });
     ScriptCommands::add("tap", [](const ScriptCall& call) {

@@ -20,10 +20,11 @@ namespace {
 using Events = std::vector<std::string>;
 
 class UIScript : public testing::UITest {
-protected:
+  protected:
     UIScript() { register_ui_script_commands(); }
     ~UIScript() override {
-        for (const char* name : {"click", "tap", "point", "type", "key", "dump ui"}) ScriptCommands::remove(name);
+        for (const char* name : {"click", "tap", "point", "type", "key", "dump ui"})
+            ScriptCommands::remove(name);
     }
 };
 
@@ -108,8 +109,9 @@ TEST_F(UIScript, LinesThatCannotActFailAndTapsClickAPoint) {
     hidden.set_active(false);
     SceneObject& faded = hit_sprite("faded", page, {-200, 0}, {100, 50});
     faded.get_component<UISprite>()->set_alpha(0);
-    for (const char* line : {"click /ui_root/page/hidden", "click /ui_root/page/faded", "type /ui_root/page/ok hello",
-                             "key NoSuchKey", "key \"\"", "key", "tap 1", "tap x 2", "point 3"}) {
+    for (const char* line :
+         {"click /ui_root/page/hidden", "click /ui_root/page/faded", "type /ui_root/page/ok hello",
+          "key NoSuchKey", "key \"\"", "key", "tap 1", "tap x 2", "point 3"}) {
         EXPECT_FALSE(ScriptCommands::run(line)) << line;
     }
     EXPECT_TRUE(ScriptCommands::run("key f5"));

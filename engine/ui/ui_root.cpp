@@ -29,7 +29,9 @@ namespace {
 std::uint64_t g_roots_revision = 0;
 }  // namespace
 
-std::uint64_t UIRoot::roots_revision() { return g_roots_revision; }
+std::uint64_t UIRoot::roots_revision() {
+    return g_roots_revision;
+}
 
 void UIRoot::awake() {
     ++g_roots_revision;
@@ -37,6 +39,8 @@ void UIRoot::awake() {
     (void)ui_events();
 }
 
-void UIRoot::on_destroy() { ++g_roots_revision; }
+void UIRoot::on_destroy() {
+    ++g_roots_revision;
+}
 
 }  // namespace engine

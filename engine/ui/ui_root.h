@@ -11,7 +11,7 @@
 namespace engine {
 
 class UIRoot final : public Behaviour {
-public:
+  public:
     static constexpr const char* component_type_name = "UIRoot";
     static constexpr float height_units = 960.0f;
 

@@ -38,11 +38,13 @@ struct UIEventLog : Behaviour {
     void on_hover(bool over) { note(over ? "hover" : "unhover"); }
     void on_drag_start() { note("drag_start"); }
     void on_drag_end() { note("drag_end"); }
-    void clicked(SceneObject* pressed) { note(std::string("clicked ") + (pressed ? pressed->name() : "null")); }
+    void clicked(SceneObject* pressed) {
+        note(std::string("clicked ") + (pressed ? pressed->name() : "null"));
+    }
 };
 
 class UITest : public EngineTest {
-protected:
+  protected:
     UITest() {
         device().set_screen(1280, 720, 160);
         root = &make_object("ui_root");

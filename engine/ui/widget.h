@@ -14,7 +14,7 @@ namespace engine {
 class UIPanel;
 
 class UIWidget : public UIRect {
-public:
+  public:
     static constexpr const char* component_type_name = "UIWidget";
     static void describe(Fields& f);
 
@@ -49,7 +49,7 @@ public:
     // Sizes from data are held to the same minimum as the setters'.
     void awake() override;
 
-protected:
+  protected:
     // Size changes (a label lays its text out again).
     virtual void on_resized() {}
 

@@ -45,7 +45,8 @@ TEST_F(UIWidgets, SeenAlphaIsTheProductAlongTheHierarchy) {
 
 TEST_F(UIWidgets, AlphasFromDataAboveOneCountAsOne) {
     register_ui_components();
-    const std::string file = R"({"name": "card", "components": [{"type": "UIPanel", "alpha": 5.8}], "children": [
+    const std::string file =
+        R"({"name": "card", "components": [{"type": "UIPanel", "alpha": 5.8}], "children": [
         {"name": "back", "components": [{"type": "UISprite", "width": 20, "height": 20, "colour": [1, 1, 1, 3]}]}]})";
     const std::vector<std::uint8_t> bytes(file.begin(), file.end());
     auto prefab = Prefab::from_bytes(bytes, "card", "card.prefab.json");
@@ -78,7 +79,8 @@ TEST_F(UIWidgets, LabelAtFixedWidthGrowsInHeightWithLongerText) {
     label.set_text("短句");
     const int one_line = label.height();
     EXPECT_GT(one_line, 20);
-    label.set_text(std::string(60, 'w') + " 这是一段很长的台词，需要换好几行才能放下。这是一段很长的台词，需要换好几行才能放下。");
+    label.set_text(std::string(60, 'w') +
+                   " 这是一段很长的台词，需要换好几行才能放下。这是一段很长的台词，需要换好几行才能放下。");
     EXPECT_EQ(label.width(), 300);
     EXPECT_GE(label.height(), 3 * one_line);
     EXPECT_FLOAT_EQ(float(label.height()), std::ceil(label.printed_size().y));

@@ -117,7 +117,8 @@ bool forget_old_files(const std::filesystem::path& out, const std::vector<Output
             std::filesystem::remove(out / line, ec);
         }
     }
-    if (engine::write_file_atomic(out / k_made_list, std::vector<std::uint8_t>(list.begin(), list.end()))) return true;
+    if (engine::write_file_atomic(out / k_made_list, std::vector<std::uint8_t>(list.begin(), list.end())))
+        return true;
     std::fprintf(stderr, "roomlife-content: cannot write %s\n", (out / k_made_list).c_str());
     return false;
 }

@@ -27,8 +27,12 @@ struct Pose {
         return *this;
     }
     // Both sides of "Bip01 L <part>" / "Bip01 R <part>", mirrored across her middle.
-    Pose& both(const std::string& part, vec3 left) { return set("Bip01 L " + part, left).set("Bip01 R " + part, mirror(left)); }
-    Pose& both_add(const std::string& part, vec3 left) { return add("Bip01 L " + part, left).add("Bip01 R " + part, mirror(left)); }
+    Pose& both(const std::string& part, vec3 left) {
+        return set("Bip01 L " + part, left).set("Bip01 R " + part, mirror(left));
+    }
+    Pose& both_add(const std::string& part, vec3 left) {
+        return add("Bip01 L " + part, left).add("Bip01 R " + part, mirror(left));
+    }
     Pose& left(const std::string& part, vec3 e) { return set("Bip01 L " + part, e); }
     Pose& right(const std::string& part, vec3 e_as_left) { return set("Bip01 R " + part, mirror(e_as_left)); }
     static vec3 mirror(vec3 e) { return {e.x, -e.y, -e.z}; }
@@ -41,14 +45,21 @@ struct Key {
 
 quat euler_quat(vec3 degrees) {
     const vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, vec3(0, 1, 0)) * glm::angleAxis(r.x, vec3(1, 0, 0)) * glm::angleAxis(r.z, vec3(0, 0, 1));
+    return glm::angleAxis(r.y, vec3(0, 1, 0)) * glm::angleAxis(r.x, vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, vec3(0, 0, 1));
 }
 
 // Standing at ease: arms by her sides, elbows soft, fingers curled a little.
 Pose relaxed() {
     Pose p;
-    p.both("UpperArm", {-4, 0, -11}).both("Forearm", {-14, 8, 0}).both("Hand", {0, 0, -6}).both("Finger1", {-18, 0, 0});
-    p.both("Finger0", {-10, 0, 0}).set("Bip01 Head", {2, 0, 0}).both("Thigh", {0, 0, -1}).both("Foot", {0, 0, 1});
+    p.both("UpperArm", {-4, 0, -11})
+        .both("Forearm", {-14, 8, 0})
+        .both("Hand", {0, 0, -6})
+        .both("Finger1", {-18, 0, 0});
+    p.both("Finger0", {-10, 0, 0})
+        .set("Bip01 Head", {2, 0, 0})
+        .both("Thigh", {0, 0, -1})
+        .both("Foot", {0, 0, 1});
     return p;
 }
 
@@ -110,7 +121,9 @@ const std::map<std::string, Builder>& builders() {
         {"girl01_stand02",
          [] {
              Pose a = breathe(relaxed(), 0.3f);
-             a.set("Bip01 Pelvis", {0, 4, 5}).set("Bip01 Spine", {0, -2, -4}).set("Bip01 Spine1", {0, -2, -2});
+             a.set("Bip01 Pelvis", {0, 4, 5})
+                 .set("Bip01 Spine", {0, -2, -4})
+                 .set("Bip01 Spine1", {0, -2, -2});
              a.left("Thigh", {0, 0, 3}).right("Thigh", {-6, 0, 1}).right("Calf", {14, 0, 0});
              a.right("UpperArm", {-5, 0, 30}).right("Forearm", {-78, 40, 0}).right("Hand", {0, 0, -20});
              a.set("Bip01 Head", {0, 6, 7});
@@ -123,7 +136,8 @@ const std::map<std::string, Builder>& builders() {
              Pose mid = breathe(relaxed(), 0.5f), l = mid, r = mid;
              l.set("Bip01 Head", {0, 26, 3}).set("Bip01 Neck", {0, 8, 0}).set("Bip01 Spine2", {0, 5, 0});
              r.set("Bip01 Head", {4, -22, -3}).set("Bip01 Neck", {0, -8, 0}).set("Bip01 Spine2", {0, -4, 0});
-             return std::vector<Key>{{0, mid}, {1.2f, l}, {2.6f, l}, {3.4f, mid}, {4.4f, r}, {5.4f, r}, {6.0f, mid}};
+             return std::vector<Key>{{0, mid},  {1.2f, l}, {2.6f, l},  {3.4f, mid},
+                                     {4.4f, r}, {5.4f, r}, {6.0f, mid}};
          }},
         {"girl01_walk",
          [] {
@@ -133,11 +147,14 @@ const std::map<std::string, Builder>& builders() {
                  const float s = std::sin(phase), c = std::cos(phase);
                  Pose p = relaxed();
                  p.left("Thigh", {-24 * s - 4, 0, -1}).right("Thigh", {24 * s - 4, 0, -1});
-                 p.left("Calf", {std::max(0.0f, 38 * c) + 6, 0, 0}).right("Calf", {std::max(0.0f, -38 * c) + 6, 0, 0});
+                 p.left("Calf", {std::max(0.0f, 38 * c) + 6, 0, 0})
+                     .right("Calf", {std::max(0.0f, -38 * c) + 6, 0, 0});
                  p.left("Foot", {10 * s, 0, 0}).right("Foot", {-10 * s, 0, 0});
                  p.left("UpperArm", {16 * s - 4, 0, -12}).right("UpperArm", {-16 * s - 4, 0, -12});
                  p.both("Forearm", {-20, 8, 0});
-                 p.set("Bip01 Pelvis", {0, 6 * s, 0}).set("Bip01 Spine1", {-2, -5 * s, 0}).set("Bip01 Head", {2, 2 * s, 0});
+                 p.set("Bip01 Pelvis", {0, 6 * s, 0})
+                     .set("Bip01 Spine1", {-2, -5 * s, 0})
+                     .set("Bip01 Head", {2, 2 * s, 0});
                  p.root_offset = {0, -0.012f * std::abs(c), 0};
                  k.push_back({0.25f * float(i), p});
              }
@@ -175,14 +192,26 @@ const std::map<std::string, Builder>& builders() {
              p.root_offset = {0, -0.62f, 0};
              p.both("Thigh", {-82, 0, -4}).both("Calf", {30, 0, 0}).set("Bip01 Spine", {-6, 0, 0});
              Pose a = p, b = p;
-             a.left("UpperArm", {-70, 30, 10}).left("Forearm", {-110, 0, 0}).right("UpperArm", {-20, 0, -6}).right("Forearm", {-40, 0, 0});
-             b.right("UpperArm", {-70, 30, 10}).right("Forearm", {-110, 0, 0}).left("UpperArm", {-20, 0, -6}).left("Forearm", {-40, 0, 0});
+             a.left("UpperArm", {-70, 30, 10})
+                 .left("Forearm", {-110, 0, 0})
+                 .right("UpperArm", {-20, 0, -6})
+                 .right("Forearm", {-40, 0, 0});
+             b.right("UpperArm", {-70, 30, 10})
+                 .right("Forearm", {-110, 0, 0})
+                 .left("UpperArm", {-20, 0, -6})
+                 .left("Forearm", {-40, 0, 0});
              a.set("Bip01 Head", {-8, 10, 0});
              b.set("Bip01 Head", {-8, -10, 0});
              return std::vector<Key>{{0, a}, {2, b}, {4, a}};
          }},
         {"girl01_wave",
-         [] { return std::vector<Key>{{0, waving(-18)}, {0.5f, waving(18)}, {1.0f, waving(-18)}, {1.5f, waving(18)}, {2.0f, waving(-18)}}; }},
+         [] {
+             return std::vector<Key>{{0, waving(-18)},
+                                     {0.5f, waving(18)},
+                                     {1.0f, waving(-18)},
+                                     {1.5f, waving(18)},
+                                     {2.0f, waving(-18)}};
+         }},
         {"girl01_happy",
          [] {
              Pose down = relaxed(), up = relaxed();
@@ -199,7 +228,10 @@ const std::map<std::string, Builder>& builders() {
         {"girl01_sad",
          [] {
              Pose p = relaxed();
-             p.set("Bip01 Head", {24, 0, 4}).set("Bip01 Neck", {8, 0, 0}).set("Bip01 Spine2", {8, 0, 0}).set("Bip01 Spine1", {4, 0, 0});
+             p.set("Bip01 Head", {24, 0, 4})
+                 .set("Bip01 Neck", {8, 0, 0})
+                 .set("Bip01 Spine2", {8, 0, 0})
+                 .set("Bip01 Spine1", {4, 0, 0});
              p.both("Clavicle", {6, 10, -4}).both("UpperArm", {-22, 0, -16}).both("Forearm", {-55, 40, 0});
              Pose q = p;
              q.add("Bip01 Head", {4, 0, -2});
@@ -209,7 +241,10 @@ const std::map<std::string, Builder>& builders() {
          [] {
              Pose p = relaxed();
              p.set("Bip01 Head", {16, -12, 12}).both("UpperArm", {-18, 0, -15}).both("Forearm", {-62, 45, 0});
-             p.left("Thigh", {0, 0, -4}).right("Thigh", {-6, 0, -6}).right("Calf", {14, 0, 0}).right("Foot", {22, 0, 0});
+             p.left("Thigh", {0, 0, -4})
+                 .right("Thigh", {-6, 0, -6})
+                 .right("Calf", {14, 0, 0})
+                 .right("Foot", {22, 0, 0});
              p.set("Bip01 Pelvis", {0, 0, -2});
              Pose q = p;
              q.set("Bip01 Head", {12, -18, 8}).set("Bip01 Pelvis", {0, -5, 2}).set("Bip01 Spine", {0, -4, 0});
@@ -224,10 +259,14 @@ const std::map<std::string, Builder>& builders() {
                  Pose p = relaxed();
                  p.set("Bip01 Pelvis", {0, 6 * s, 8 * s}).set("Bip01 Spine1", {0, -6 * s, -8 * s});
                  p.root_offset = {0.03f * s, -0.02f * std::abs(c), 0};
-                 p.left("UpperArm", {-30 - 30 * s, 0, 40 + 60 * std::max(0.0f, s)}).left("Forearm", {-60, 0, 0});
-                 p.right("UpperArm", {-30 + 30 * s, 0, 40 + 60 * std::max(0.0f, -s)}).right("Forearm", {-60, 0, 0});
-                 p.left("Thigh", {-10 * std::max(0.0f, s), 0, 0}).left("Calf", {20 * std::max(0.0f, s), 0, 0});
-                 p.right("Thigh", {-10 * std::max(0.0f, -s), 0, 0}).right("Calf", {20 * std::max(0.0f, -s), 0, 0});
+                 p.left("UpperArm", {-30 - 30 * s, 0, 40 + 60 * std::max(0.0f, s)})
+                     .left("Forearm", {-60, 0, 0});
+                 p.right("UpperArm", {-30 + 30 * s, 0, 40 + 60 * std::max(0.0f, -s)})
+                     .right("Forearm", {-60, 0, 0});
+                 p.left("Thigh", {-10 * std::max(0.0f, s), 0, 0})
+                     .left("Calf", {20 * std::max(0.0f, s), 0, 0});
+                 p.right("Thigh", {-10 * std::max(0.0f, -s), 0, 0})
+                     .right("Calf", {20 * std::max(0.0f, -s), 0, 0});
                  p.set("Bip01 Head", {0, 8 * s, -6 * s});
                  k.push_back({0.25f * float(i), p});
              }
@@ -258,7 +297,10 @@ const std::map<std::string, Builder>& builders() {
         {"girl01_bow",
          [] {
              Pose stand = relaxed(), bow = relaxed();
-             bow.set("Bip01 Spine", {14, 0, 0}).set("Bip01 Spine1", {12, 0, 0}).set("Bip01 Spine2", {8, 0, 0}).set("Bip01 Head", {14, 0, 0});
+             bow.set("Bip01 Spine", {14, 0, 0})
+                 .set("Bip01 Spine1", {12, 0, 0})
+                 .set("Bip01 Spine2", {8, 0, 0})
+                 .set("Bip01 Head", {14, 0, 0});
              bow.both("UpperArm", {-20, 0, -16}).both("Forearm", {-40, 30, 0});
              return std::vector<Key>{{0, stand}, {0.6f, bow}, {1.3f, bow}, {2.0f, stand}};
          }},
@@ -298,7 +340,8 @@ float spline(const std::vector<float>& times, const std::vector<float>& values, 
     };
     const float p0 = value(long(i) - 1), p1 = values[i], p2 = values[i + 1], p3 = value(long(i) + 2);
     const float u2 = u * u, u3 = u2 * u;
-    return 0.5f * (2 * p1 + (-p0 + p2) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u2 + (-p0 + 3 * p1 - 3 * p2 + p3) * u3);
+    return 0.5f * (2 * p1 + (-p0 + p2) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u2 +
+                   (-p0 + 3 * p1 - 3 * p2 + p3) * u3);
 }
 
 }  // namespace
@@ -355,7 +398,9 @@ Clip make_clip(const Model& model, const std::string& name) {
     Channel move{root, Path::translation, sample_times(), {}, {}};
     const vec3 rest = model.nodes[std::size_t(root)].translation;
     auto offset = [](const Pose& p) { return p.root_offset; };
-    for (float t : move.times) move.values.emplace_back(rest + vec3(curve(offset, 0, t), curve(offset, 1, t), curve(offset, 2, t)), 0);
+    for (float t : move.times)
+        move.values.emplace_back(rest + vec3(curve(offset, 0, t), curve(offset, 1, t), curve(offset, 2, t)),
+                                 0);
     clip.channels.push_back(std::move(move));
     return clip;
 }

@@ -56,7 +56,9 @@ std::set<std::string> node_names(const aiScene* scene) {
     return names;
 }
 
-const aiNode* find(const aiScene* scene, const std::string& name) { return scene->mRootNode->FindNode(name.c_str()); }
+const aiNode* find(const aiScene* scene, const std::string& name) {
+    return scene->mRootNode->FindNode(name.c_str());
+}
 
 // Every vertex of every skinned mesh has at most four weights, summing to one.
 void expect_sound_skins(const aiScene* scene, const std::set<std::string>& bone_names) {
@@ -87,10 +89,12 @@ std::set<std::string> heroine_bone_names() {
     return names;
 }
 
-double clip_seconds(const aiAnimation* a) { return a->mDuration / (a->mTicksPerSecond > 0 ? a->mTicksPerSecond : 1.0); }
+double clip_seconds(const aiAnimation* a) {
+    return a->mDuration / (a->mTicksPerSecond > 0 ? a->mTicksPerSecond : 1.0);
+}
 
 class HeroineFile : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { s_file = import(heroine_model()).release(); }
     static void TearDownTestSuite() {
         delete s_file;
@@ -104,16 +108,19 @@ TEST_F(HeroineFile, HasTheObjectsTheGameLooksUp) {
     const aiScene* scene = s_file->scene;
     ASSERT_NE(scene, nullptr) << s_file->importer.GetErrorString();
     const auto names = node_names(scene);
-    for (const char* name : {"Bip01", "Bip01 Pelvis", "Bip01 Spine1", "Bip01 Head", "Bip01 Tooth",
-                             "Bip01 L Foot", "Bip01 R Foot", "Bip01 L Toe0", "Bip01 R Toe0", "Bip01 L Breast",
-                             "Bip01 R Breast", "Bip01 L Eye", "Bip01 R Eye", "eye_L", "eye_R", "girl01_body",
-                             "girl01_head", "girl04_head", "hair13", "hair21", "xuankuang", "hair13_B_1"})
+    for (const char* name :
+         {"Bip01",        "Bip01 Pelvis", "Bip01 Spine1", "Bip01 Head",     "Bip01 Tooth",    "Bip01 L Foot",
+          "Bip01 R Foot", "Bip01 L Toe0", "Bip01 R Toe0", "Bip01 L Breast", "Bip01 R Breast", "Bip01 L Eye",
+          "Bip01 R Eye",  "eye_L",        "eye_R",        "girl01_body",    "girl01_head",    "girl04_head",
+          "hair13",       "hair21",       "xuankuang",    "hair13_B_1"})
         EXPECT_TRUE(names.count(name)) << name;
     // The eyes hang on the eye bones, so turning a bone turns its eye.
     EXPECT_STREQ(find(scene, "eye_L")->mParent->mName.C_Str(), "Bip01 L Eye");
     std::set<std::string> materials;
-    for (unsigned m = 0; m < scene->mNumMaterials; ++m) materials.insert(scene->mMaterials[m]->GetName().C_Str());
-    for (const char* name : {"girl01_head", "girl04_head", "pupil01", "hair13", "girl01_body"}) EXPECT_TRUE(materials.count(name)) << name;
+    for (unsigned m = 0; m < scene->mNumMaterials; ++m)
+        materials.insert(scene->mMaterials[m]->GetName().C_Str());
+    for (const char* name : {"girl01_head", "girl04_head", "pupil01", "hair13", "girl01_body"})
+        EXPECT_TRUE(materials.count(name)) << name;
 }
 
 TEST_F(HeroineFile, SkinsHaveAtMostFourWeightsOnHerBones) {
@@ -123,7 +130,8 @@ TEST_F(HeroineFile, SkinsHaveAtMostFourWeightsOnHerBones) {
     expect_sound_skins(s_file->scene, bones);
     std::size_t body_bones = 0;
     for (unsigned m = 0; m < s_file->scene->mNumMeshes; ++m)
-        if (std::string(s_file->scene->mMeshes[m]->mName.C_Str()) == "girl01_body") body_bones = s_file->scene->mMeshes[m]->mNumBones;
+        if (std::string(s_file->scene->mMeshes[m]->mName.C_Str()) == "girl01_body")
+            body_bones = s_file->scene->mMeshes[m]->mNumBones;
     // Arms, legs, spine and breasts all take part in the body.
     EXPECT_GE(body_bones, 25u);
 }
@@ -136,7 +144,8 @@ TEST_F(HeroineFile, HeadsCarryTheFaceShapes) {
         if (name != "girl01_head" && name != "girl04_head") continue;
         ++heads;
         std::vector<std::string> shapes;
-        for (unsigned a = 0; a < mesh->mNumAnimMeshes; ++a) shapes.push_back(mesh->mAnimMeshes[a]->mName.C_Str());
+        for (unsigned a = 0; a < mesh->mNumAnimMeshes; ++a)
+            shapes.push_back(mesh->mAnimMeshes[a]->mName.C_Str());
         EXPECT_EQ(shapes, face_shape_names()) << name;
         // Each shape moves something, and no more than an eye's height.
         for (unsigned a = 0; a < mesh->mNumAnimMeshes; ++a) {
@@ -194,7 +203,8 @@ TEST(ContentParts, EveryPartLoadsWithItsObjects) {
             if (!part.bone_root.empty()) {
                 const aiNode* bone_root = root;
                 std::string path = part.bone_root;
-                for (std::size_t at; !path.empty(); path = at == std::string::npos ? "" : path.substr(at + 1)) {
+                for (std::size_t at; !path.empty();
+                     path = at == std::string::npos ? "" : path.substr(at + 1)) {
                     at = path.find('/');
                     bone_root = bone_root ? bone_root->FindNode(path.substr(0, at).c_str()) : nullptr;
                 }
@@ -240,8 +250,10 @@ TEST(ContentClips, EveryClipHasItsNameLengthAndSeamlessLoop) {
         for (unsigned c = 0; c < clip->mNumChannels && info.loops; ++c) {
             const aiNodeAnim* ch = clip->mChannels[c];
             if (std::string(ch->mNodeName.C_Str()) == "Bip01") continue;  // a spin ends a whole turn on
-            const aiQuaternion a = ch->mRotationKeys[0].mValue, b = ch->mRotationKeys[ch->mNumRotationKeys - 1].mValue;
-            EXPECT_NEAR(std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w), 1.0f, 1e-3f) << ch->mNodeName.C_Str();
+            const aiQuaternion a = ch->mRotationKeys[0].mValue,
+                               b = ch->mRotationKeys[ch->mNumRotationKeys - 1].mValue;
+            EXPECT_NEAR(std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w), 1.0f, 1e-3f)
+                << ch->mNodeName.C_Str();
         }
     }
 }

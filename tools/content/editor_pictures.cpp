@@ -26,7 +26,8 @@ vec4 plate(vec2 uv, vec4 fill, vec4 rim) {
 }  // namespace
 
 std::vector<NamedPicture> editor_pictures() {
-    return {{"qmv_ui_0011", paint(kWidth, kHeight, [](vec2 uv) { return plate(uv, hex("ffffff"), hex("03b0ca")); })},
+    return {{"qmv_ui_0011",
+             paint(kWidth, kHeight, [](vec2 uv) { return plate(uv, hex("ffffff"), hex("03b0ca")); })},
             {"qmv_ui_0012", paint(kWidth, kHeight, [](vec2 uv) {
                  return plate(uv, mix_colour(hex("22c4dc"), hex("03a0b8"), uv.y), hex("027f92"));
              })}};

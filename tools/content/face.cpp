@@ -11,11 +11,11 @@ namespace content {
 namespace {
 
 constexpr float k_pi = 3.14159265358979f;
-constexpr float k_eye_angle = 0.41f;   // eye centres, radians either side of straight ahead
+constexpr float k_eye_angle = 0.41f;  // eye centres, radians either side of straight ahead
 constexpr float k_eye_y = 1.463f;
 constexpr float k_mouth_y = 1.399f;
-constexpr float k_face_v = 0.875f;     // the painted head takes the upper 7/8 of the picture; the strip
-                                       // below holds the lid and mouth pieces
+constexpr float k_face_v = 0.875f;  // the painted head takes the upper 7/8 of the picture; the strip
+                                    // below holds the lid and mouth pieces
 constexpr float k_lid_offset = 0.0022f;
 constexpr float k_iris_offset = 0.0012f;
 constexpr float k_mouth_offset = 0.0008f;
@@ -27,7 +27,9 @@ vec2 head_uv(vec3 p) {
     return uv;
 }
 
-vec2 head_angle_height(vec2 uv) { return band_angle_height({uv.x, uv.y / k_face_v}, head_band()); }
+vec2 head_angle_height(vec2 uv) {
+    return band_angle_height({uv.x, uv.y / k_face_v}, head_band());
+}
 
 // The eye opening of one eye: corners, upper and lower contours over s in -1 (inner) .. 1 (outer).
 struct EyeShape {
@@ -51,11 +53,17 @@ struct EyeShape {
     [[nodiscard]] float s_of(float angle) const { return (angle - centre()) * side / width; }
 };
 
-EyeShape eye(const FaceStyle& style, float side) { return {side, style.eye_width, style.eye_height}; }
+EyeShape eye(const FaceStyle& style, float side) {
+    return {side, style.eye_width, style.eye_height};
+}
 
 // The brow line: 0 at its inner end, 1 at the outer end.
-float brow_y(float b) { return 1.5f + 0.0065f * std::sin(k_pi * std::clamp(b, 0.0f, 1.0f)) - 0.002f * b; }
-float brow_param(float angle) { return (std::abs(angle) - 0.22f) / 0.42f; }
+float brow_y(float b) {
+    return 1.5f + 0.0065f * std::sin(k_pi * std::clamp(b, 0.0f, 1.0f)) - 0.002f * b;
+}
+float brow_param(float angle) {
+    return (std::abs(angle) - 0.22f) / 0.42f;
+}
 
 float smooth_window(float x, float lo, float hi, float soft) {
     auto step = [](float e0, float e1, float v) {
@@ -101,7 +109,8 @@ vec3 lid_point(const EyeShape& e, int column, int row, float closed) {
 void add_grid_triangles(MeshData& m, std::uint32_t base, int columns, int rows) {
     for (int c = 0; c + 1 < columns; ++c)
         for (int r = 0; r + 1 < rows; ++r) {
-            const std::uint32_t a = base + std::uint32_t(c * rows + r), b = a + 1, d = a + std::uint32_t(rows), e = d + 1;
+            const std::uint32_t a = base + std::uint32_t(c * rows + r), b = a + 1,
+                                d = a + std::uint32_t(rows), e = d + 1;
             for (auto i : {a, d, b, b, d, e}) m.indices.push_back(i);
         }
 }
@@ -109,7 +118,8 @@ void add_grid_triangles(MeshData& m, std::uint32_t base, int columns, int rows) 
 // Faces triangles of a piece laid on the head outward.
 void face_outward(MeshData& m, std::size_t first_index) {
     for (std::size_t t = first_index; t + 2 < m.indices.size(); t += 3) {
-        const vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+        const vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                   c = m.positions[m.indices[t + 2]];
         if (glm::dot(glm::cross(b - a, c - a), sdf_gradient(head_field, (a + b + c) / 3.0f)) < 0)
             std::swap(m.indices[t + 1], m.indices[t + 2]);
     }
@@ -144,14 +154,22 @@ FaceStyle role_two_face() {
 }
 
 FaceLandmarks face_landmarks(const FaceStyle& style) {
-    return {k_eye_angle, k_eye_y,   style.eye_width,  style.eye_height, 0.22f, 0.64f, brow_y(0.5f),
-            k_mouth_y,   k_mouth_rest.w / mouth_radius(), 1.436f};
+    return {k_eye_angle,
+            k_eye_y,
+            style.eye_width,
+            style.eye_height,
+            0.22f,
+            0.64f,
+            brow_y(0.5f),
+            k_mouth_y,
+            k_mouth_rest.w / mouth_radius(),
+            1.436f};
 }
 
 const std::vector<std::string>& face_shape_names() {
-    static const std::vector<std::string> names = {"MouthOpen", "mouth_a",   "mouth_o",  "mouth_e",    "mouth_i",
-                                                   "mouth_smile", "mouth_sad", "blink",   "blink_L",    "blink_R",
-                                                   "brow_up",   "brow_angry", "brow_sad", "cheek_up"};
+    static const std::vector<std::string> names = {
+        "MouthOpen", "mouth_a", "mouth_o", "mouth_e", "mouth_i",    "mouth_smile", "mouth_sad",
+        "blink",     "blink_L", "blink_R", "brow_up", "brow_angry", "brow_sad",    "cheek_up"};
     return names;
 }
 
@@ -189,7 +207,8 @@ MeshData head_mesh(const FaceStyle& style) {
     MeshData m = polygonise(head_field, {{-0.13f, 1.295f, -0.14f}, {0.13f, 1.64f, 0.16f}}, 0.004f, 4200);
     for (std::size_t v = 0; v < m.positions.size(); ++v) m.uvs[v] = head_uv(m.positions[v]);
     const std::size_t surface_vertices = m.positions.size();
-    for (const auto& name : face_shape_names()) m.morphs.push_back({name, std::vector<vec3>(surface_vertices, vec3(0))});
+    for (const auto& name : face_shape_names())
+        m.morphs.push_back({name, std::vector<vec3>(surface_vertices, vec3(0))});
 
     // Brows and cheeks move the painted skin itself.
     for (std::size_t v = 0; v < surface_vertices; ++v) {
@@ -197,13 +216,17 @@ MeshData head_mesh(const FaceStyle& style) {
         if (p.z < 0.02f) continue;
         const float angle = std::atan2(p.x, p.z);
         const float b = brow_param(angle);
-        const float near_brow = std::exp(-std::pow((p.y - brow_y(b)) / 0.0075f, 2.0f)) * smooth_window(b, 0.0f, 1.0f, 0.3f);
+        const float near_brow =
+            std::exp(-std::pow((p.y - brow_y(b)) / 0.0075f, 2.0f)) * smooth_window(b, 0.0f, 1.0f, 0.3f);
         const float inner = std::clamp(1.0f - b, 0.0f, 1.0f);
         m.morphs[std::size_t(shape_index("brow_up"))].deltas[v] = vec3(0, 0.0032f, 0) * near_brow;
         m.morphs[std::size_t(shape_index("brow_angry"))].deltas[v] =
-            vec3(-std::copysign(0.0012f, p.x) * inner, -0.0032f * inner + 0.0012f * (1 - inner), 0) * near_brow;
-        m.morphs[std::size_t(shape_index("brow_sad"))].deltas[v] = vec3(0, 0.0032f * inner - 0.0015f * (1 - inner), 0) * near_brow;
-        const float cheek = std::exp(-std::pow((std::abs(angle) - 0.52f) / 0.16f, 2.0f) - std::pow((p.y - 1.425f) / 0.014f, 2.0f));
+            vec3(-std::copysign(0.0012f, p.x) * inner, -0.0032f * inner + 0.0012f * (1 - inner), 0) *
+            near_brow;
+        m.morphs[std::size_t(shape_index("brow_sad"))].deltas[v] =
+            vec3(0, 0.0032f * inner - 0.0015f * (1 - inner), 0) * near_brow;
+        const float cheek = std::exp(-std::pow((std::abs(angle) - 0.52f) / 0.16f, 2.0f) -
+                                     std::pow((p.y - 1.425f) / 0.014f, 2.0f));
         m.morphs[std::size_t(shape_index("cheek_up"))].deltas[v] = vec3(0, 0.0018f, 0.0006f) * cheek;
     }
 
@@ -213,17 +236,21 @@ MeshData head_mesh(const FaceStyle& style) {
     for (int ring = 0; ring < k_mouth_rings; ++ring)
         for (int step = 0; step < k_mouth_steps; ++step) {
             mouth.positions.push_back(mouth_point(k_mouth_rest, ring, step));
-            const float r = float(ring) / float(k_mouth_rings - 1), phi = 2 * k_pi * float(step) / float(k_mouth_steps);
-            mouth.uvs.push_back({0.30f + (0.5f + 0.5f * r * std::cos(phi)) * 0.26f, 0.885f + (0.5f - 0.5f * r * std::sin(phi)) * 0.1f});
+            const float r = float(ring) / float(k_mouth_rings - 1),
+                        phi = 2 * k_pi * float(step) / float(k_mouth_steps);
+            mouth.uvs.push_back({0.30f + (0.5f + 0.5f * r * std::cos(phi)) * 0.26f,
+                                 0.885f + (0.5f - 0.5f * r * std::sin(phi)) * 0.1f});
         }
     for (int ring = 0; ring + 1 < k_mouth_rings; ++ring)
         for (int step = 0; step < k_mouth_steps; ++step) {
             const int next = (step + 1) % k_mouth_steps;
-            const auto a = std::uint32_t(ring * k_mouth_steps + step), b = std::uint32_t(ring * k_mouth_steps + next);
+            const auto a = std::uint32_t(ring * k_mouth_steps + step),
+                       b = std::uint32_t(ring * k_mouth_steps + next);
             const auto c = a + k_mouth_steps, d = b + k_mouth_steps;
             for (auto i : {a, c, b, b, c, d}) mouth.indices.push_back(i);
         }
-    for (const auto& name : face_shape_names()) mouth.morphs.push_back({name, std::vector<vec3>(mouth.positions.size(), vec3(0))});
+    for (const auto& name : face_shape_names())
+        mouth.morphs.push_back({name, std::vector<vec3>(mouth.positions.size(), vec3(0))});
     for (const auto& [name, shape] : mouths) {
         auto& deltas = mouth.morphs[std::size_t(shape_index(name))].deltas;
         for (int ring = 0; ring < k_mouth_rings; ++ring)
@@ -240,17 +267,20 @@ MeshData head_mesh(const FaceStyle& style) {
         for (int c = 0; c < k_lid_columns; ++c)
             for (int r = 0; r < k_lid_rows; ++r) {
                 lids.positions.push_back(lid_point(e, c, r, 0));
-                lids.uvs.push_back({0.02f + 0.21f * float(c) / float(k_lid_columns - 1), 0.885f + 0.1f * float(r) / float(k_lid_rows - 1)});
+                lids.uvs.push_back({0.02f + 0.21f * float(c) / float(k_lid_columns - 1),
+                                    0.885f + 0.1f * float(r) / float(k_lid_rows - 1)});
             }
         add_grid_triangles(lids, base, k_lid_columns, k_lid_rows);
     }
-    for (const auto& name : face_shape_names()) lids.morphs.push_back({name, std::vector<vec3>(lids.positions.size(), vec3(0))});
+    for (const auto& name : face_shape_names())
+        lids.morphs.push_back({name, std::vector<vec3>(lids.positions.size(), vec3(0))});
     for (int eye_index = 0; eye_index < 2; ++eye_index) {
         const float side = eye_index == 0 ? 1.0f : -1.0f;
         const EyeShape e = eye(style, side);
         for (int c = 0; c < k_lid_columns; ++c)
             for (int r = 0; r < k_lid_rows; ++r) {
-                const std::size_t v = std::size_t(eye_index * k_lid_columns * k_lid_rows + c * k_lid_rows + r);
+                const std::size_t v =
+                    std::size_t(eye_index * k_lid_columns * k_lid_rows + c * k_lid_rows + r);
                 const vec3 delta = lid_point(e, c, r, 1) - lids.positions[v];
                 lids.morphs[std::size_t(shape_index("blink"))].deltas[v] = delta;
                 lids.morphs[std::size_t(shape_index(side > 0 ? "blink_L" : "blink_R"))].deltas[v] = delta;
@@ -262,7 +292,8 @@ MeshData head_mesh(const FaceStyle& style) {
         face_outward(m, first);
     }
     m.normals.resize(m.positions.size());
-    for (std::size_t v = surface_vertices; v < m.positions.size(); ++v) m.normals[v] = sdf_gradient(head_field, m.positions[v]);
+    for (std::size_t v = surface_vertices; v < m.positions.size(); ++v)
+        m.normals[v] = sdf_gradient(head_field, m.positions[v]);
     return m;
 }
 
@@ -277,7 +308,8 @@ engine::Image face_picture(const FaceStyle& style) {
             if (uv.x < 0.6f) {
                 const float x = (uv.x - 0.30f) / 0.26f;
                 vec4 c = hex("5e1f2b");
-                if (r < 0.2f) c = mix_colour(c, hex("fbf6f2"), (0.2f - r) / 0.05f * (1.0f - std::abs(x - 0.5f) * 1.4f));
+                if (r < 0.2f)
+                    c = mix_colour(c, hex("fbf6f2"), (0.2f - r) / 0.05f * (1.0f - std::abs(x - 0.5f) * 1.4f));
                 if (r > 0.62f) c = mix_colour(c, hex("d9707c"), (r - 0.62f) / 0.1f);
                 return c;
             }
@@ -290,11 +322,22 @@ engine::Image face_picture(const FaceStyle& style) {
         c = mix_colour(c, hex("f2cfc0"), (1.36f - y) / 0.05f);
         // Cheeks.
         for (float s : {1.0f, -1.0f})
-            c = over(vec4(vec3(style.blush), style.blush.a * coverage(ellipse_distance({angle, y * 8}, {s * 0.56f, 1.425f * 8}, {0.16f, 0.1f}), 0.08f)), c);
+            c = over(vec4(vec3(style.blush),
+                          style.blush.a * coverage(ellipse_distance({angle, y * 8}, {s * 0.56f, 1.425f * 8},
+                                                                    {0.16f, 0.1f}),
+                                                   0.08f)),
+                     c);
         // Nose tip and nostrils: a small warm shadow.
-        c = over(vec4(vec3(hex("e0a890")), 0.45f * coverage(ellipse_distance({angle, y}, {0.0f, 1.4305f}, {0.035f, 0.0025f}), 0.004f)), c);
+        c = over(
+            vec4(vec3(hex("e0a890")),
+                 0.45f * coverage(ellipse_distance({angle, y}, {0.0f, 1.4305f}, {0.035f, 0.0025f}), 0.004f)),
+            c);
         // Lips, soft and light, around the mouth line.
-        c = over(vec4(vec3(hex("f29a9c")), 0.5f * coverage(ellipse_distance({angle * 0.09f, y}, {0, k_mouth_y - 0.0012f}, {0.0105f, 0.0038f}), 0.002f)), c);
+        c = over(vec4(vec3(hex("f29a9c")),
+                      0.5f * coverage(ellipse_distance({angle * 0.09f, y}, {0, k_mouth_y - 0.0012f},
+                                                       {0.0105f, 0.0038f}),
+                                      0.002f)),
+                 c);
         // Brows.
         for (float s : {1.0f, -1.0f}) {
             const float b = (angle * s - 0.22f) / 0.42f;
@@ -322,7 +365,9 @@ engine::Image face_picture(const FaceStyle& style) {
             // Flick beyond the outer corner.
             if (s > 0.85f && s < 1.35f) {
                 const float fy = e.corner(1.0f) + 0.001f + (s - 1.0f) * 0.006f;
-                c = over(vec4(vec3(style.lash), coverage(std::abs(y - fy) - 0.0011f * (1.35f - s) / 0.5f, 0.0007f)), c);
+                c = over(vec4(vec3(style.lash),
+                              coverage(std::abs(y - fy) - 0.0011f * (1.35f - s) / 0.5f, 0.0007f)),
+                         c);
             }
             if (across && s > -0.6f) {
                 const float d_low = std::abs(y - (bottom - 0.0006f)) - 0.00045f;
@@ -351,7 +396,8 @@ MeshData iris_mesh(float side) {
             const float rr = float(r) / rings, phi = 2 * k_pi * float(s) / steps;
             const float dx = std::cos(phi) * rr, dy = std::sin(phi) * rr;
             m.positions.push_back(head_surface_point(centre + dx * k_iris_radius / radius_around,
-                                                     k_eye_y + 0.0008f + dy * k_iris_radius * 1.08f, k_iris_offset) -
+                                                     k_eye_y + 0.0008f + dy * k_iris_radius * 1.08f,
+                                                     k_iris_offset) -
                                   bone);
             m.uvs.push_back({0.5f + 0.5f * dx, 0.5f - 0.5f * dy});
         }
@@ -361,12 +407,14 @@ MeshData iris_mesh(float side) {
     }
     for (int r = 1; r < rings; ++r)
         for (int s = 0; s < steps; ++s) {
-            const auto a = std::uint32_t(1 + (r - 1) * steps + s), b = std::uint32_t(1 + (r - 1) * steps + (s + 1) % steps);
+            const auto a = std::uint32_t(1 + (r - 1) * steps + s),
+                       b = std::uint32_t(1 + (r - 1) * steps + (s + 1) % steps);
             const auto c = a + steps, d = b + steps;
             for (auto i : {a, c, b, b, c, d}) m.indices.push_back(i);
         }
     for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        const vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+        const vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                   c = m.positions[m.indices[t + 2]];
         if (glm::dot(glm::cross(b - a, c - a), sdf_gradient(head_field, (a + b + c) / 3.0f + bone)) < 0)
             std::swap(m.indices[t + 1], m.indices[t + 2]);
     }
@@ -381,20 +429,27 @@ std::vector<NamedPicture> pupil_pictures() {
     std::vector<NamedPicture> out;
     for (const auto& [name, hex_colour] : colours) {
         const vec4 base = hex(hex_colour);
-        out.push_back({name, paint(128, 128, [&](vec2 uv) {
-                           const vec2 p = uv - vec2(0.5f);
-                           const float r = glm::length(p) * 2;
-                           if (r > 1.0f) return vec4(vec3(base) * 0.4f, 0.0f);
-                           const float angle = std::atan2(p.y, p.x);
-                           vec4 c = mix_colour(base * vec4(vec3(0.55f), 1), mix_colour(base, vec4(1), 0.35f), uv.y * 1.2f - 0.1f);
-                           c = mix_colour(c, c * vec4(vec3(0.75f), 1), value_noise({angle * 6, r * 3}) * 0.6f);
-                           c = mix_colour(c, base * vec4(vec3(0.3f), 1), (r - 0.82f) / 0.14f);  // dark rim
-                           c = mix_colour(c, hex("140c10"), coverage(ellipse_distance(uv, {0.5f, 0.52f}, {0.19f, 0.22f}), 0.03f));
-                           c = over(vec4(1, 1, 1, 0.95f * coverage(ellipse_distance(uv, {0.36f, 0.3f}, {0.11f, 0.09f}), 0.03f)), c);
-                           c = over(vec4(1, 1, 1, 0.8f * coverage(ellipse_distance(uv, {0.64f, 0.7f}, {0.05f, 0.045f}), 0.02f)), c);
-                           c.a = coverage(r - 0.97f, 0.04f);
-                           return c;
-                       })});
+        out.push_back(
+            {name, paint(128, 128, [&](vec2 uv) {
+                 const vec2 p = uv - vec2(0.5f);
+                 const float r = glm::length(p) * 2;
+                 if (r > 1.0f) return vec4(vec3(base) * 0.4f, 0.0f);
+                 const float angle = std::atan2(p.y, p.x);
+                 vec4 c = mix_colour(base * vec4(vec3(0.55f), 1), mix_colour(base, vec4(1), 0.35f),
+                                     uv.y * 1.2f - 0.1f);
+                 c = mix_colour(c, c * vec4(vec3(0.75f), 1), value_noise({angle * 6, r * 3}) * 0.6f);
+                 c = mix_colour(c, base * vec4(vec3(0.3f), 1), (r - 0.82f) / 0.14f);  // dark rim
+                 c = mix_colour(c, hex("140c10"),
+                                coverage(ellipse_distance(uv, {0.5f, 0.52f}, {0.19f, 0.22f}), 0.03f));
+                 c = over(vec4(1, 1, 1,
+                               0.95f * coverage(ellipse_distance(uv, {0.36f, 0.3f}, {0.11f, 0.09f}), 0.03f)),
+                          c);
+                 c = over(vec4(1, 1, 1,
+                               0.8f * coverage(ellipse_distance(uv, {0.64f, 0.7f}, {0.05f, 0.045f}), 0.02f)),
+                          c);
+                 c.a = coverage(r - 0.97f, 0.04f);
+                 return c;
+             })});
     }
     return out;
 }
@@ -429,7 +484,8 @@ std::vector<NamedPicture> makeup_pictures(const FaceStyle& style, const std::str
                 const float s = e.s_of(angle);
                 if (s < -1.2f || s > 1.4f) continue;
                 const float above = y - e.top(std::clamp(s, -1.0f, 1.0f));
-                a = std::max(a, smooth_window(s, -0.9f, 1.15f, 0.3f) * smooth_window(above, 0.0f, 0.008f, 0.004f));
+                a = std::max(
+                    a, smooth_window(s, -0.9f, 1.15f, 0.3f) * smooth_window(above, 0.0f, 0.008f, 0.004f));
             }
             return vec4(vec3(colour), a * colour.a);
         });
@@ -440,7 +496,9 @@ std::vector<NamedPicture> makeup_pictures(const FaceStyle& style, const std::str
             float a = coverage(d, 0.0015f) * colour.a;
             vec3 rgb = vec3(colour);
             // A gloss highlight on the lower lip.
-            const float gloss = coverage(ellipse_distance({angle * 0.09f, y}, {0.002f, k_mouth_y - 0.003f}, {0.0035f, 0.0008f}), 0.001f);
+            const float gloss = coverage(
+                ellipse_distance({angle * 0.09f, y}, {0.002f, k_mouth_y - 0.003f}, {0.0035f, 0.0008f}),
+                0.001f);
             rgb = glm::mix(rgb, vec3(1), gloss * 0.6f);
             return vec4(rgb, a);
         });

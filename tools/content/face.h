@@ -13,9 +13,9 @@ namespace content {
 
 // How one role's face is drawn.
 struct FaceStyle {
-    std::string name;        // head object and material, "girl01_head" / "girl04_head"
-    float eye_width;         // half width of an eye, radians around the head
-    float eye_height;        // half height, metres
+    std::string name;  // head object and material, "girl01_head" / "girl04_head"
+    float eye_width;   // half width of an eye, radians around the head
+    float eye_height;  // half height, metres
     vec4 lash;
     vec4 brow;
     vec4 blush;

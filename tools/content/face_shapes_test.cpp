@@ -32,8 +32,9 @@ TEST(FaceShapeFiles, EverySliderHasItsLabelsAndMovesAPoint) {
     std::set<std::string> names;
     for (const auto& p : face_points()) EXPECT_TRUE(names.insert(p.name).second) << p.name;
     for (const auto& label : face_labels())
-        EXPECT_NE(table.find("\t" + label.key + "\t" + label.zh_cn + "\t" + label.en + "\t" + label.zh_tw + "\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            table.find("\t" + label.key + "\t" + label.zh_cn + "\t" + label.en + "\t" + label.zh_tw + "\n"),
+            std::string::npos)
             << label.key;
     const auto one = role_one_controls(), two = role_two_controls();
     EXPECT_EQ(one.size(), 28u);

@@ -19,34 +19,42 @@ float ellipsoid_along(vec3 p, vec3 a, vec3 b, float rx, float rz) {
     x = glm::length(x) > 1e-4f ? glm::normalize(x) : vec3(1, 0, 0);
     const vec3 z = glm::cross(x, y);
     const vec3 q = p - (a + b) * 0.5f;
-    return sd_ellipsoid(vec3(glm::dot(q, x), glm::dot(q, y), glm::dot(q, z)), vec3(0), vec3(rx, len * 0.5f, rz));
+    return sd_ellipsoid(vec3(glm::dot(q, x), glm::dot(q, y), glm::dot(q, z)), vec3(0),
+                        vec3(rx, len * 0.5f, rz));
 }
 
 vec3 side_bone(const char* name, float side) {
     return bone_head(std::string("Bip01 ") + (side > 0 ? "L " : "R ") + name);
 }
 
-vec3 along(vec3 a, vec3 b, float t) { return a + (b - a) * t; }
+vec3 along(vec3 a, vec3 b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
 float torso_field(vec3 p) {
     float d = sd_ellipsoid(p, {0, 1.175f, -0.012f}, {0.118f, 0.11f, 0.08f});                     // ribcage
-    d = smooth_union(d, sd_ellipsoid(p, {0, 1.04f, -0.008f}, {0.092f, 0.085f, 0.066f}), 0.06f);    // waist
-    d = smooth_union(d, sd_ellipsoid(p, {0, 0.885f, -0.012f}, {0.142f, 0.1f, 0.094f}), 0.07f);    // hips
-    d = smooth_union(d, sd_ellipsoid(p, {0, 0.86f, -0.05f}, {0.12f, 0.08f, 0.07f}), 0.05f);        // seat
+    d = smooth_union(d, sd_ellipsoid(p, {0, 1.04f, -0.008f}, {0.092f, 0.085f, 0.066f}), 0.06f);  // waist
+    d = smooth_union(d, sd_ellipsoid(p, {0, 0.885f, -0.012f}, {0.142f, 0.1f, 0.094f}), 0.07f);   // hips
+    d = smooth_union(d, sd_ellipsoid(p, {0, 0.86f, -0.05f}, {0.12f, 0.08f, 0.07f}), 0.05f);      // seat
     for (float s : {1.0f, -1.0f}) {
-        d = smooth_union(d, sd_sphere(p, {s * 0.052f, 1.158f, 0.04f}, 0.046f), 0.035f);            // breasts
-        d = smooth_union(d, sd_capsule(p, {s * 0.03f, 1.255f, -0.015f}, side_bone("UpperArm", s), 0.042f, 0.041f), 0.04f);
+        d = smooth_union(d, sd_sphere(p, {s * 0.052f, 1.158f, 0.04f}, 0.046f), 0.035f);  // breasts
+        d = smooth_union(
+            d, sd_capsule(p, {s * 0.03f, 1.255f, -0.015f}, side_bone("UpperArm", s), 0.042f, 0.041f), 0.04f);
     }
-    d = smooth_union(d, sd_capsule(p, {0, 1.22f, -0.018f}, {0, 1.42f, -0.012f}, 0.036f, 0.032f), 0.04f);  // neck
+    d = smooth_union(d, sd_capsule(p, {0, 1.22f, -0.018f}, {0, 1.42f, -0.012f}, 0.036f, 0.032f),
+                     0.04f);  // neck
     return d;
 }
 
 float arm_field(vec3 p, float side, float from, float to) {
-    const vec3 sh = side_bone("UpperArm", side), el = side_bone("Forearm", side), wr = side_bone("Hand", side);
+    const vec3 sh = side_bone("UpperArm", side), el = side_bone("Forearm", side),
+               wr = side_bone("Hand", side);
     auto point = [&](float t) { return t <= 1 ? along(sh, el, t) : along(el, wr, t - 1); };
-    auto radius = [&](float t) { return t <= 1 ? 0.041f + (0.031f - 0.041f) * t : 0.031f + (0.022f - 0.031f) * (t - 1); };
+    auto radius = [&](float t) {
+        return t <= 1 ? 0.041f + (0.031f - 0.041f) * t : 0.031f + (0.022f - 0.031f) * (t - 1);
+    };
     float d = 1e9f;
     const float mid = std::clamp(1.0f, from, to);
     if (from < 1) d = std::min(d, sd_capsule(p, point(from), point(mid), radius(from), radius(mid)));
@@ -55,9 +63,12 @@ float arm_field(vec3 p, float side, float from, float to) {
 }
 
 float leg_field(vec3 p, float side, float from, float to) {
-    const vec3 hip = side_bone("Thigh", side), knee = side_bone("Calf", side), ankle = side_bone("Foot", side);
+    const vec3 hip = side_bone("Thigh", side), knee = side_bone("Calf", side),
+               ankle = side_bone("Foot", side);
     auto point = [&](float t) { return t <= 1 ? along(hip, knee, t) : along(knee, ankle, t - 1); };
-    auto radius = [&](float t) { return t <= 1 ? 0.074f + (0.046f - 0.074f) * t : 0.046f + (0.028f - 0.046f) * (t - 1); };
+    auto radius = [&](float t) {
+        return t <= 1 ? 0.074f + (0.046f - 0.074f) * t : 0.046f + (0.028f - 0.046f) * (t - 1);
+    };
     float d = 1e9f;
     const float mid = std::clamp(1.0f, from, to);
     if (from < 1) d = std::min(d, sd_capsule(p, point(from), point(mid), radius(from), radius(mid)));
@@ -65,7 +76,9 @@ float leg_field(vec3 p, float side, float from, float to) {
         d = smooth_union(d, sd_capsule(p, point(mid), point(to), radius(mid), radius(to)), 0.02f);
         // The calf muscle, just below the back of the knee.
         if (from < 1.45f && to > 1.25f)
-            d = smooth_union(d, sd_ellipsoid(p, along(knee, ankle, 0.3f) + vec3(0, 0, -0.012f), {0.043f, 0.11f, 0.044f}), 0.03f);
+            d = smooth_union(
+                d, sd_ellipsoid(p, along(knee, ankle, 0.3f) + vec3(0, 0, -0.012f), {0.043f, 0.11f, 0.044f}),
+                0.03f);
     }
     return d;
 }
@@ -73,7 +86,8 @@ float leg_field(vec3 p, float side, float from, float to) {
 float foot_field(vec3 p, float side) {
     const vec3 ankle = side_bone("Foot", side), toe = side_bone("Toe0", side);
     float d = sd_ellipsoid(p, {ankle.x, 0.035f, 0.035f}, {0.034f, 0.032f, 0.092f});
-    d = smooth_union(d, sd_capsule(p, ankle + vec3(0, 0.01f, 0), {ankle.x, 0.05f, -0.03f}, 0.03f, 0.028f), 0.02f);
+    d = smooth_union(d, sd_capsule(p, ankle + vec3(0, 0.01f, 0), {ankle.x, 0.05f, -0.03f}, 0.03f, 0.028f),
+                     0.02f);
     d = smooth_union(d, sd_ellipsoid(p, toe + vec3(0, 0.0f, 0.02f), {0.033f, 0.02f, 0.045f}), 0.02f);
     return std::max(d, -(p.y - 0.002f));  // flat sole
 }
@@ -85,7 +99,8 @@ float body_field(vec3 p) {
         // Hand as one mitten, a thumb beside it.
         const vec3 wrist = side_bone("Hand", s), tip = side_bone("Finger1Nub", s);
         d = smooth_union(d, ellipsoid_along(p, wrist, tip, 0.016f, 0.03f), 0.012f);
-        d = smooth_union(d, sd_capsule(p, side_bone("Finger0", s), side_bone("Finger0Nub", s), 0.009f, 0.008f), 0.008f);
+        d = smooth_union(
+            d, sd_capsule(p, side_bone("Finger0", s), side_bone("Finger0Nub", s), 0.009f, 0.008f), 0.008f);
         d = smooth_union(d, leg_field(p, s, 0, 2), 0.05f);
         d = smooth_union(d, foot_field(p, s), 0.025f);
     }
@@ -93,13 +108,15 @@ float body_field(vec3 p) {
 }
 
 float head_field(vec3 p) {
-    float d = sd_ellipsoid(p, {0, 1.49f, -0.008f}, {0.098f, 0.112f, 0.108f});                     // cranium
-    d = smooth_union(d, sd_ellipsoid(p, {0, 1.435f, 0.022f}, {0.076f, 0.075f, 0.078f}), 0.04f);    // cheeks
-    d = smooth_union(d, sd_ellipsoid(p, {0, 1.39f, 0.045f}, {0.032f, 0.03f, 0.035f}), 0.04f);      // chin
-    d = smooth_union(d, sd_capsule(p, {0, 1.32f, -0.02f}, {0, 1.43f, -0.015f}, 0.037f, 0.04f), 0.03f);  // neck top
+    float d = sd_ellipsoid(p, {0, 1.49f, -0.008f}, {0.098f, 0.112f, 0.108f});                    // cranium
+    d = smooth_union(d, sd_ellipsoid(p, {0, 1.435f, 0.022f}, {0.076f, 0.075f, 0.078f}), 0.04f);  // cheeks
+    d = smooth_union(d, sd_ellipsoid(p, {0, 1.39f, 0.045f}, {0.032f, 0.03f, 0.035f}), 0.04f);    // chin
+    d = smooth_union(d, sd_capsule(p, {0, 1.32f, -0.02f}, {0, 1.43f, -0.015f}, 0.037f, 0.04f),
+                     0.03f);  // neck top
     for (float s : {1.0f, -1.0f})
-        d = smooth_union(d, sd_ellipsoid(p, {s * 0.094f, 1.455f, -0.01f}, {0.012f, 0.022f, 0.014f}), 0.012f);  // ears
-    d = smooth_union(d, sd_ellipsoid(p, {0, 1.436f, 0.1f}, {0.008f, 0.012f, 0.01f}), 0.015f);      // nose
+        d = smooth_union(d, sd_ellipsoid(p, {s * 0.094f, 1.455f, -0.01f}, {0.012f, 0.022f, 0.014f}),
+                         0.012f);                                                              // ears
+    d = smooth_union(d, sd_ellipsoid(p, {0, 1.436f, 0.1f}, {0.008f, 0.012f, 0.01f}), 0.015f);  // nose
     return std::max(d, 1.31f - p.y);
 }
 
@@ -112,7 +129,8 @@ std::vector<std::string> body_bones_at(vec3 p) {
     }
     if (!limited) return out;
     for (const Bone& bone : heroine_bones()) {
-        const bool arm = bone.name.find("Arm") != std::string::npos || bone.name.find("Hand") != std::string::npos ||
+        const bool arm = bone.name.find("Arm") != std::string::npos ||
+                         bone.name.find("Hand") != std::string::npos ||
                          bone.name.find("Finger") != std::string::npos;
         const float side = bone.name.rfind("Bip01 L ", 0) == 0 ? 1.0f : -1.0f;
         if (arm && torso < arm_field(p, side, 0, 2) - 0.015f) continue;
@@ -130,7 +148,9 @@ vec2 band_angle_height(vec2 uv, Band band) {
     return {(uv.x - 0.5f) * 2.0f * glm::pi<float>(), band.top - uv.y * (band.top - band.bottom)};
 }
 
-Band head_band() { return {1.64f, 1.30f, 0.0f}; }
+Band head_band() {
+    return {1.64f, 1.30f, 0.0f};
+}
 
 vec3 head_surface_point(float angle, float height, float offset) {
     const vec3 dir(std::sin(angle), 0, std::cos(angle));
@@ -138,8 +158,10 @@ vec3 head_surface_point(float angle, float height, float offset) {
     float lo = 0.0f, hi = 0.2f;
     for (int i = 0; i < 40; ++i) {
         const float mid = 0.5f * (lo + hi);
-        if (head_field(vec3(0, height, 0) + dir * mid) < 0) lo = mid;
-        else hi = mid;
+        if (head_field(vec3(0, height, 0) + dir * mid) < 0)
+            lo = mid;
+        else
+            hi = mid;
     }
     const vec3 p = vec3(0, height, 0) + dir * lo;
     return p + sdf_gradient(head_field, p) * offset;

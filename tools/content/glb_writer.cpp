@@ -17,7 +17,7 @@ constexpr int k_array_buffer = 34962;
 constexpr int k_element_buffer = 34963;
 
 class GlbBuilder {
-public:
+  public:
     explicit GlbBuilder(const Model& model) : m_model(model) {}
 
     std::vector<std::uint8_t> build() {
@@ -29,13 +29,15 @@ public:
         write_skins();
         write_clips();
         m_doc["buffers"] = json::array({{{"byteLength", m_bin.size()}}});
-        if (m_views.empty()) m_doc.erase("buffers");
-        else m_doc["bufferViews"] = m_views;
+        if (m_views.empty())
+            m_doc.erase("buffers");
+        else
+            m_doc["bufferViews"] = m_views;
         if (!m_accessors.empty()) m_doc["accessors"] = m_accessors;
         return pack();
     }
 
-private:
+  private:
     int add_view(const void* data, std::size_t bytes, int target) {
         while (m_bin.size() % 4) m_bin.push_back(0);
         json view = {{"buffer", 0}, {"byteOffset", m_bin.size()}, {"byteLength", bytes}};
@@ -80,7 +82,8 @@ private:
             const Node& n = m_model.nodes[i];
             json node = {{"name", n.name}};
             if (!n.children.empty()) node["children"] = n.children;
-            if (n.translation != vec3(0)) node["translation"] = {n.translation.x, n.translation.y, n.translation.z};
+            if (n.translation != vec3(0))
+                node["translation"] = {n.translation.x, n.translation.y, n.translation.z};
             if (n.rotation != quat(1, 0, 0, 0))
                 node["rotation"] = {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w};
             if (n.scale != vec3(1)) node["scale"] = {n.scale.x, n.scale.y, n.scale.z};
@@ -104,7 +107,8 @@ private:
                               {"mimeType", "image/png"}});
             textures.push_back({{"name", m_model.pictures[i].name}, {"sampler", 0}, {"source", i}});
         }
-        m_doc["samplers"] = json::array({{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 10497}, {"wrapT", 10497}}});
+        m_doc["samplers"] =
+            json::array({{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 10497}, {"wrapT", 10497}}});
         m_doc["images"] = images;
         m_doc["textures"] = textures;
     }
@@ -134,17 +138,20 @@ private:
     json write_primitive(const Primitive& prim) {
         const MeshData& m = prim.mesh;
         const std::size_t n = m.positions.size();
-        if (m.normals.size() != n || m.uvs.size() != n) throw std::runtime_error("mesh attributes differ in count");
+        if (m.normals.size() != n || m.uvs.size() != n)
+            throw std::runtime_error("mesh attributes differ in count");
         json attributes = {{"POSITION", add_vec3s(m.positions, true)},
                            {"NORMAL", add_vec3s(m.normals, false)},
                            {"TEXCOORD_0", add_accessor(m.uvs.data(), n, k_float, "VEC2", 2, k_array_buffer)}};
-        if (!m.colours.empty()) attributes["COLOR_0"] = add_accessor(m.colours.data(), n, k_float, "VEC4", 4, k_array_buffer);
+        if (!m.colours.empty())
+            attributes["COLOR_0"] = add_accessor(m.colours.data(), n, k_float, "VEC4", 4, k_array_buffer);
         if (!m.joints.empty()) {
             attributes["JOINTS_0"] = add_accessor(m.joints.data(), n, k_ushort, "VEC4", 4, k_array_buffer);
             attributes["WEIGHTS_0"] = add_accessor(m.weights.data(), n, k_float, "VEC4", 4, k_array_buffer);
         }
         json p = {{"attributes", attributes},
-                  {"indices", add_accessor(m.indices.data(), m.indices.size(), k_uint, "SCALAR", 1, k_element_buffer)},
+                  {"indices",
+                   add_accessor(m.indices.data(), m.indices.size(), k_uint, "SCALAR", 1, k_element_buffer)},
                   {"mode", 4}};
         if (prim.material >= 0) p["material"] = prim.material;
         if (!m.morphs.empty()) {
@@ -182,7 +189,8 @@ private:
             for (int j : skin.joints) inverse.push_back(glm::inverse(m_model.world_matrix(j)));
             json s = {{"name", skin.name},
                       {"joints", skin.joints},
-                      {"inverseBindMatrices", add_accessor(inverse.data(), inverse.size(), k_float, "MAT4", 16, 0)}};
+                      {"inverseBindMatrices",
+                       add_accessor(inverse.data(), inverse.size(), k_float, "MAT4", 16, 0)}};
             if (skin.skeleton >= 0) s["skeleton"] = skin.skeleton;
             skins.push_back(s);
         }
@@ -212,7 +220,8 @@ private:
                     path = ch.path == Path::translation ? "translation" : "scale";
                 }
                 samplers.push_back({{"input", input}, {"output", output}, {"interpolation", "LINEAR"}});
-                channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", ch.node}, {"path", path}}}});
+                channels.push_back(
+                    {{"sampler", samplers.size() - 1}, {"target", {{"node", ch.node}, {"path", path}}}});
             }
             json animation = {{"name", clip.name}, {"samplers", samplers}, {"channels", channels}};
             // glTF has no wrap mode of its own; the engine's importer reads this one.
@@ -256,6 +265,8 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> write_glb(const Model& model) { return GlbBuilder(model).build(); }
+std::vector<std::uint8_t> write_glb(const Model& model) {
+    return GlbBuilder(model).build();
+}
 
 }  // namespace content

@@ -9,7 +9,9 @@
 namespace content {
 namespace {
 
-float angle_of(vec3 p) { return std::atan2(p.x, p.z); }
+float angle_of(vec3 p) {
+    return std::atan2(p.x, p.z);
+}
 
 // The shell over the scalp: everything of the offset head above the hairline, sides and back down to
 // `lowest`.
@@ -18,7 +20,8 @@ float cap_field(vec3 p, float thickness, float lowest) {
     const float a = std::abs(angle_of(p));
     // The hairline: high over the forehead, down in front of the ears, low at the nape.
     const float front = 1.545f;
-    const float line = a < 1.05f ? front : front + (lowest - front) * std::clamp((a - 1.05f) / 0.35f, 0.0f, 1.0f);
+    const float line =
+        a < 1.05f ? front : front + (lowest - front) * std::clamp((a - 1.05f) / 0.35f, 0.0f, 1.0f);
     return std::max(shell, line - p.y);
 }
 
@@ -41,7 +44,8 @@ engine::Image hair_picture() {
         const vec2 ah = band_angle_height(uv, band);
         const float streak = value_noise({ah.x * 40.0f, ah.y * 3.0f});
         vec4 c = mix_colour(base, dark, streak * 0.7f);
-        const float ring = std::exp(-std::pow((ah.y - 1.575f - 0.01f * std::sin(ah.x * 3.0f)) / 0.012f, 2.0f));
+        const float ring =
+            std::exp(-std::pow((ah.y - 1.575f - 0.01f * std::sin(ah.x * 3.0f)) / 0.012f, 2.0f));
         return mix_colour(c, shine, ring * (0.55f + 0.3f * streak));
     });
 }
@@ -50,7 +54,8 @@ void finish(Hair& hair, const std::function<std::vector<std::string>(vec3)>& all
     std::vector<Bone> bones = heroine_bones();
     bones.insert(bones.end(), hair.chains.begin(), hair.chains.end());
     const Band band{1.64f, 0.98f, 0.0f};
-    for (std::size_t v = 0; v < hair.mesh.positions.size(); ++v) hair.mesh.uvs[v] = band_uv(hair.mesh.positions[v], band);
+    for (std::size_t v = 0; v < hair.mesh.positions.size(); ++v)
+        hair.mesh.uvs[v] = band_uv(hair.mesh.positions[v], band);
     skin_mesh(hair.mesh, bones, allowed);
 }
 
@@ -65,7 +70,8 @@ std::vector<Bone> long_hair_chains() {
         chains.insert(chains.end(), c.begin(), c.end());
     }
     for (float s : {1.0f, -1.0f}) {
-        auto c = chain(s > 0 ? "hair13_L" : "hair13_R", "Bip01 Head", {s * 0.092f, 1.45f, 0.02f}, {s * 0.1f, -1, 0.12f}, 0.07f, 4);
+        auto c = chain(s > 0 ? "hair13_L" : "hair13_R", "Bip01 Head", {s * 0.092f, 1.45f, 0.02f},
+                       {s * 0.1f, -1, 0.12f}, 0.07f, 4);
         chains.insert(chains.end(), c.begin(), c.end());
     }
     return chains;
@@ -92,7 +98,8 @@ Hair long_straight_hair() {
         for (float s : {1.0f, -1.0f}) {
             // Flattened against the body: wider across than deep.
             const vec3 q(p.x, p.y, 0.03f + (p.z - 0.03f) * 1.8f);
-            const float lock = sd_capsule(q, {s * 0.09f, 1.47f, 0.03f}, {s * 0.115f, 1.2f, 0.075f}, 0.018f, 0.011f);
+            const float lock =
+                sd_capsule(q, {s * 0.09f, 1.47f, 0.03f}, {s * 0.115f, 1.2f, 0.075f}, 0.018f, 0.011f);
             d = smooth_union(d, lock, 0.012f);
         }
         // Keep the face and the body clear.
@@ -106,8 +113,8 @@ Hair long_straight_hair() {
             const std::string side = p.x > 0 ? "hair13_L" : "hair13_R";
             return {"Bip01 Head", side + "_1", side + "_2", side + "_3"};
         }
-        return {"Bip01 Head", "hair13_BL_1", "hair13_BL_2", "hair13_BL_3", "hair13_B_1", "hair13_B_2", "hair13_B_3",
-                "hair13_BR_1", "hair13_BR_2", "hair13_BR_3"};
+        return {"Bip01 Head", "hair13_BL_1", "hair13_BL_2", "hair13_BL_3", "hair13_B_1",
+                "hair13_B_2", "hair13_B_3",  "hair13_BR_1", "hair13_BR_2", "hair13_BR_3"};
     });
     hair.picture = hair_picture();
     hair.colour = hex("221f2b");

@@ -13,7 +13,7 @@ struct Hair {
     std::string name;          // object name ("hair13", "hair21")
     MeshData mesh;             // skinned to `bones` (the heroine's bones followed by `chains`)
     std::vector<Bone> chains;  // chain bones under "Bip01 Head"
-    engine::Image picture;  // grey: the material's colour is the hair's
+    engine::Image picture;     // grey: the material's colour is the hair's
     vec4 colour{1};
 };
 

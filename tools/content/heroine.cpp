@@ -76,7 +76,8 @@ Model heroine_model() {
         m.picture = model.add_picture(style.name, face_picture(style));
         m.floats["_Tex_Power"] = 1.0f;
         m.floats["_alpha"] = 1.0f;
-        add_skinned_mesh(model, style.name, root, std::move(head), model.add_material(m), skeleton, "Bip01 Head");
+        add_skinned_mesh(model, style.name, root, std::move(head), model.add_material(m), skeleton,
+                         "Bip01 Head");
     }
 
     // Both built-in hairs are bound to the one skeleton (the bob uses only the head bone).

@@ -37,7 +37,8 @@ void MeshData::append(const MeshData& other) {
             morphs.push_back({m.name, std::vector<vec3>(positions.size(), vec3(0))});
             target = &morphs.back();
         }
-        std::copy(m.deltas.begin(), m.deltas.end(), target->deltas.begin() + static_cast<std::ptrdiff_t>(before));
+        std::copy(m.deltas.begin(), m.deltas.end(),
+                  target->deltas.begin() + static_cast<std::ptrdiff_t>(before));
     }
     for (auto i : other.indices) indices.push_back(i + base);
     (void)n;
@@ -77,12 +78,14 @@ int Model::find_node(const std::string& name) const {
 
 glm::mat4 Model::local_matrix(int node) const {
     const Node& n = nodes[static_cast<std::size_t>(node)];
-    return glm::translate(glm::mat4(1), n.translation) * glm::mat4_cast(n.rotation) * glm::scale(glm::mat4(1), n.scale);
+    return glm::translate(glm::mat4(1), n.translation) * glm::mat4_cast(n.rotation) *
+           glm::scale(glm::mat4(1), n.scale);
 }
 
 glm::mat4 Model::world_matrix(int node) const {
     glm::mat4 m = local_matrix(node);
-    for (int p = nodes[static_cast<std::size_t>(node)].parent; p >= 0; p = nodes[static_cast<std::size_t>(p)].parent)
+    for (int p = nodes[static_cast<std::size_t>(node)].parent; p >= 0;
+         p = nodes[static_cast<std::size_t>(p)].parent)
         m = local_matrix(p) * m;
     return m;
 }

@@ -113,7 +113,8 @@ struct Model {
     std::vector<Picture> pictures;
     std::vector<Clip> clips;
 
-    int add_node(const std::string& name, int parent, vec3 translation = vec3(0), quat rotation = quat(1, 0, 0, 0));
+    int add_node(const std::string& name, int parent, vec3 translation = vec3(0),
+                 quat rotation = quat(1, 0, 0, 0));
     int add_material(Material material);
     int add_picture(std::string name, engine::Image image);
     [[nodiscard]] int find_node(const std::string& name) const;

@@ -37,12 +37,18 @@ struct StaticPart {
     Pattern pattern;
 };
 
-float slab(vec3 p, float lo, float hi) { return std::max(lo - p.y, p.y - hi); }
+float slab(vec3 p, float lo, float hi) {
+    return std::max(lo - p.y, p.y - hi);
+}
 
 // The neck opening: a scoop cut out of a top.
-float neckline(vec3 p, float depth) { return -sd_ellipsoid(p, {0, 1.29f, 0.02f}, {0.075f, 0.035f + depth, 0.085f}); }
+float neckline(vec3 p, float depth) {
+    return -sd_ellipsoid(p, {0, 1.29f, 0.02f}, {0.075f, 0.035f + depth, 0.085f});
+}
 
-float shell(float body, float thickness) { return body - thickness; }
+float shell(float body, float thickness) {
+    return body - thickness;
+}
 
 float top_field(vec3 p, float thickness, float bottom, float sleeve, float scoop) {
     float d = std::max(shell(torso_field(p), thickness), slab(p, bottom, 1.34f));
@@ -117,7 +123,7 @@ SkinnedPart dress_everyday() {
         if (y > 1.235f && std::abs(a) < 1.6f) c = white;  // collar
         c = stripes(y, hem + 0.025f, 0.008f, white, c);   // hem band
         c = stripes(y, hem + 0.05f, 0.003f, white, c);
-        if (std::abs(a) < 0.22f && y > 1.19f && y < 1.235f) c = red;  // bow at the collar
+        if (std::abs(a) < 0.22f && y > 1.19f && y < 1.235f) c = red;       // bow at the collar
         if (y > 0.95f && y < 0.985f) c = mix_colour(c, hex("5f9fd4"), 1);  // waist band
         return c;
     };
@@ -266,7 +272,8 @@ SkinnedPart leather_shoes() {
         float d = shoe_field(p, 0.006f, 0.05f);
         // The strap over the instep.
         for (float s : {1.0f, -1.0f})
-            d = std::min(d, std::max(std::abs(foot_field(p, s) - 0.007f) - 0.003f, std::abs(p.z - 0.03f) - 0.008f));
+            d = std::min(
+                d, std::max(std::abs(foot_field(p, s) - 0.007f) - 0.003f, std::abs(p.z - 0.03f) - 0.008f));
         return d;
     };
     part.pattern = [](float, float y) { return y < 0.012f ? hex("2a1c18") : hex("5a2e24"); };
@@ -280,7 +287,9 @@ SkinnedPart bunny_slippers() {
         for (float s : {1.0f, -1.0f}) {
             const vec3 toe = bone_head(s > 0 ? "Bip01 L Toe0" : "Bip01 R Toe0");
             for (float e : {-1.0f, 1.0f})
-                d = smooth_union(d, sd_ellipsoid(p, toe + vec3(e * 0.018f, 0.07f, -0.035f), {0.011f, 0.035f, 0.007f}), 0.01f);
+                d = smooth_union(
+                    d, sd_ellipsoid(p, toe + vec3(e * 0.018f, 0.07f, -0.035f), {0.011f, 0.035f, 0.007f}),
+                    0.01f);
         }
         return d;
     };
@@ -293,7 +302,8 @@ SkinnedPart socks() {
     SkinnedPart part = canvas_shoes();
     part.field = [](vec3 p) {
         float d = std::max(shoe_field(p, 0.003f, 0.12f), -p.y);
-        for (float s : {1.0f, -1.0f}) d = smooth_union(d, std::max(shell(leg_field(p, s, 1.6f, 2.0f), 0.003f), p.y - 0.16f), 0.01f);
+        for (float s : {1.0f, -1.0f})
+            d = smooth_union(d, std::max(shell(leg_field(p, s, 1.6f, 2.0f), 0.003f), p.y - 0.16f), 0.01f);
         return d;
     };
     part.box = {{-0.16f, -0.01f, -0.1f}, {0.16f, 0.2f, 0.2f}};
@@ -312,7 +322,8 @@ StaticPart hair_bow() {
     part.field = [c](vec3 p) {
         float d = sd_ellipsoid(p, c, {0.008f, 0.009f, 0.008f});
         for (float s : {1.0f, -1.0f})
-            d = smooth_union(d, sd_ellipsoid(p, c + vec3(0, 0.004f, 0.016f * s), {0.007f, 0.012f, 0.016f}), 0.004f);
+            d = smooth_union(d, sd_ellipsoid(p, c + vec3(0, 0.004f, 0.016f * s), {0.007f, 0.012f, 0.016f}),
+                             0.004f);
         return d;
     };
     part.box = {c - vec3(0.04f), c + vec3(0.04f)};
@@ -329,7 +340,8 @@ StaticPart witch_hat() {
         const float brim = sd_cylinder(p, {0, 0, -0.01f}, 0.19f, 1.56f, 1.57f);
         const float t = std::clamp((p.y - 1.565f) / 0.26f, 0.0f, 1.0f);
         const vec3 axis(0, 0, -0.01f - 0.06f * t * t);
-        const float cone = std::max(glm::length(vec2(p.x - axis.x, p.z - axis.z)) - 0.112f * (1 - t) - 0.004f, slab(p, 1.56f, 1.83f));
+        const float cone = std::max(glm::length(vec2(p.x - axis.x, p.z - axis.z)) - 0.112f * (1 - t) - 0.004f,
+                                    slab(p, 1.56f, 1.83f));
         return smooth_union(brim, cone, 0.01f);
     };
     part.box = {{-0.21f, 1.545f, -0.22f}, {0.21f, 1.85f, 0.2f}};
@@ -351,9 +363,11 @@ StaticPart round_glasses() {
         for (float s : {1.0f, -1.0f}) {
             const vec3 lens(s * 0.041f, 1.462f, 0.118f);
             d = std::min(d, sd_torus(p, lens, {0, 0, 1}, 0.022f, 0.0022f));
-            d = std::min(d, sd_capsule(p, vec3(s * 0.063f, 1.468f, 0.114f), vec3(s * 0.098f, 1.47f, 0.0f), 0.0018f, 0.0018f));
+            d = std::min(d, sd_capsule(p, vec3(s * 0.063f, 1.468f, 0.114f), vec3(s * 0.098f, 1.47f, 0.0f),
+                                       0.0018f, 0.0018f));
         }
-        return std::min(d, sd_capsule(p, {-0.019f, 1.466f, 0.12f}, {0.019f, 1.466f, 0.12f}, 0.0016f, 0.0016f));
+        return std::min(d,
+                        sd_capsule(p, {-0.019f, 1.466f, 0.12f}, {0.019f, 1.466f, 0.12f}, 0.0016f, 0.0016f));
     };
     part.box = {{-0.11f, 1.43f, -0.01f}, {0.11f, 1.5f, 0.13f}};
     part.cell = 0.0012f;
@@ -371,18 +385,25 @@ struct PartDef {
 const std::vector<PartDef>& defs() {
     static const std::vector<PartDef> table = [] {
         auto skinned = [](std::string name, std::string type, std::function<SkinnedPart()> f, bool chains) {
-            return PartDef{{name, type, "", name + "_mesh", chains ? "Bip01/Bip01 Pelvis" : ""}, std::move(f), nullptr};
+            return PartDef{
+                {name, type, "", name + "_mesh", chains ? "Bip01/Bip01 Pelvis" : ""}, std::move(f), nullptr};
         };
         auto rigid = [](std::string name, std::string type, std::string bone, std::function<StaticPart()> f) {
             return PartDef{{name, type, bone, "", ""}, nullptr, std::move(f)};
         };
         return std::vector<PartDef>{
-            skinned("body00", "body", underwear, false),   skinned("body13", "body", pajamas, false),
-            skinned("body32", "body", sports_set, false),  skinned("body33", "body", dress_everyday, true),
-            skinned("body34", "body", dress_summer, true), skinned("body35", "body", swimsuit, false),
-            skinned("shoes00", "xz", socks, false),        skinned("shoes10", "xz", bunny_slippers, false),
-            skinned("shoes27", "xz", canvas_shoes, false), skinned("shoes28", "xz", leather_shoes, false),
-            rigid("ACC00", "acc", "Bip01 Head", hair_bow), rigid("ACC12", "acc", "Bip01 Head", witch_hat),
+            skinned("body00", "body", underwear, false),
+            skinned("body13", "body", pajamas, false),
+            skinned("body32", "body", sports_set, false),
+            skinned("body33", "body", dress_everyday, true),
+            skinned("body34", "body", dress_summer, true),
+            skinned("body35", "body", swimsuit, false),
+            skinned("shoes00", "xz", socks, false),
+            skinned("shoes10", "xz", bunny_slippers, false),
+            skinned("shoes27", "xz", canvas_shoes, false),
+            skinned("shoes28", "xz", leather_shoes, false),
+            rigid("ACC00", "acc", "Bip01 Head", hair_bow),
+            rigid("ACC12", "acc", "Bip01 Head", witch_hat),
             rigid("glass00", "glass", "Bip01 Head", round_glasses),
         };
     }();
@@ -408,7 +429,8 @@ const std::vector<PartInfo>& part_list() {
 }
 
 Model part_model(const std::string& name) {
-    const auto found = std::find_if(defs().begin(), defs().end(), [&](const PartDef& d) { return d.info.name == name; });
+    const auto found =
+        std::find_if(defs().begin(), defs().end(), [&](const PartDef& d) { return d.info.name == name; });
     if (found == defs().end()) throw std::runtime_error("no part " + name);
     Model model;
     const int root = -1;  // the part's objects are the file's top nodes
@@ -418,9 +440,11 @@ Model part_model(const std::string& name) {
         bones.insert(bones.end(), part.chains.begin(), part.chains.end());
         const SkeletonNodes skeleton = add_skeleton(model, bones, root);
         MeshData mesh = polygonise(part.field, part.box, part.cell, part.triangles);
-        for (std::size_t v = 0; v < mesh.positions.size(); ++v) mesh.uvs[v] = band_uv(mesh.positions[v], k_body_band);
+        for (std::size_t v = 0; v < mesh.positions.size(); ++v)
+            mesh.uvs[v] = band_uv(mesh.positions[v], k_body_band);
         skin_mesh(mesh, bones, part.allowed ? part.allowed : body_bones_at);
-        const int material = model.add_material(part_material(model, name, part.pattern, name == "body13" || name == "body34" ? 512 : 256));
+        const int material = model.add_material(
+            part_material(model, name, part.pattern, name == "body13" || name == "body34" ? 512 : 256));
         add_skinned_mesh(model, found->info.mesh, root, std::move(mesh), material, skeleton);
     } else {
         StaticPart part = found->rigid();
@@ -431,10 +455,11 @@ Model part_model(const std::string& name) {
             mesh.positions[v] -= bone;
         }
         Material m{name, vec4(1)};
-        m.picture = model.add_picture(name, paint(128, 128, [&](vec2 uv) {
-                                          const vec2 ah = band_angle_height(uv, {part.box.hi.y, part.box.lo.y, 0});
-                                          return part.pattern(ah.x, ah.y);
-                                      }));
+        m.picture =
+            model.add_picture(name, paint(128, 128, [&](vec2 uv) {
+                                  const vec2 ah = band_angle_height(uv, {part.box.hi.y, part.box.lo.y, 0});
+                                  return part.pattern(ah.x, ah.y);
+                              }));
         model.meshes.push_back({name, {{std::move(mesh), model.add_material(m)}}});
         model.nodes[std::size_t(model.add_node(name, root))].mesh = int(model.meshes.size()) - 1;
     }

@@ -10,11 +10,14 @@ engine::Image paint(int width, int height, const Painter& painter) {
     engine::Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const vec4 c = glm::clamp(painter({(float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height)}),
-                                      vec4(0), vec4(1));
+            const vec4 c =
+                glm::clamp(painter({(float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height)}),
+                           vec4(0), vec4(1));
             image.set_pixel(x, y,
-                            {static_cast<std::uint8_t>(std::lround(c.r * 255)), static_cast<std::uint8_t>(std::lround(c.g * 255)),
-                             static_cast<std::uint8_t>(std::lround(c.b * 255)), static_cast<std::uint8_t>(std::lround(c.a * 255))});
+                            {static_cast<std::uint8_t>(std::lround(c.r * 255)),
+                             static_cast<std::uint8_t>(std::lround(c.g * 255)),
+                             static_cast<std::uint8_t>(std::lround(c.b * 255)),
+                             static_cast<std::uint8_t>(std::lround(c.a * 255))});
         }
     return image;
 }
@@ -38,7 +41,9 @@ vec4 over(vec4 top, vec4 bottom) {
     return vec4(rgb, a);
 }
 
-vec4 mix_colour(vec4 a, vec4 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+vec4 mix_colour(vec4 a, vec4 b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 vec4 hex(const char* rrggbb, float alpha) {
     const long v = std::strtol(rrggbb, nullptr, 16);

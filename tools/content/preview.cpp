@@ -51,9 +51,12 @@ std::vector<glm::mat4> pose_nodes(const Model& model, const Clip* clip, float ti
             if (ch.path == Path::weights) continue;
             const vec4 v = sample_channel(ch, time);
             const auto i = std::size_t(ch.node);
-            if (ch.path == Path::rotation) rotation[i] = glm::normalize(quat(v.w, v.x, v.y, v.z));
-            else if (ch.path == Path::translation) translation[i] = vec3(v);
-            else scale[i] = vec3(v);
+            if (ch.path == Path::rotation)
+                rotation[i] = glm::normalize(quat(v.w, v.x, v.y, v.z));
+            else if (ch.path == Path::translation)
+                translation[i] = vec3(v);
+            else
+                scale[i] = vec3(v);
         }
     std::vector<glm::mat4> world(model.nodes.size());
     for (std::size_t i = 0; i < model.nodes.size(); ++i) {
@@ -66,7 +69,8 @@ std::vector<glm::mat4> pose_nodes(const Model& model, const Clip* clip, float ti
     return world;
 }
 
-std::vector<vec3> posed_positions(const Model& model, int node, const Primitive& prim, const std::vector<glm::mat4>& world,
+std::vector<vec3> posed_positions(const Model& model, int node, const Primitive& prim,
+                                  const std::vector<glm::mat4>& world,
                                   const std::map<std::string, float>& shape_weights) {
     const MeshData& m = prim.mesh;
     std::vector<vec3> rest = m.positions;
@@ -78,7 +82,8 @@ std::vector<vec3> posed_positions(const Model& model, int node, const Primitive&
     const Node& n = model.nodes[std::size_t(node)];
     std::vector<vec3> out(rest.size());
     if (n.skin < 0) {
-        for (std::size_t v = 0; v < rest.size(); ++v) out[v] = vec3(world[std::size_t(node)] * vec4(rest[v], 1));
+        for (std::size_t v = 0; v < rest.size(); ++v)
+            out[v] = vec3(world[std::size_t(node)] * vec4(rest[v], 1));
         return out;
     }
     const Skin& skin = model.skins[std::size_t(n.skin)];
@@ -93,12 +98,16 @@ std::vector<vec3> posed_positions(const Model& model, int node, const Primitive&
 }
 
 engine::Image render_preview(const std::vector<PreviewItem>& items, const PreviewCamera& camera) {
-    Frame f{camera.width, camera.height, std::vector<vec4>(std::size_t(camera.width * camera.height), camera.background),
-            std::vector<float>(std::size_t(camera.width * camera.height), std::numeric_limits<float>::infinity())};
+    Frame f{camera.width, camera.height,
+            std::vector<vec4>(std::size_t(camera.width * camera.height), camera.background),
+            std::vector<float>(std::size_t(camera.width * camera.height),
+                               std::numeric_limits<float>::infinity())};
     const glm::mat4 view = glm::lookAt(camera.eye, camera.target, vec3(0, 1, 0));
-    const glm::mat4 proj = glm::perspective(glm::radians(camera.fov_degrees), float(camera.width) / float(camera.height), 0.05f, 50.0f);
+    const glm::mat4 proj = glm::perspective(glm::radians(camera.fov_degrees),
+                                            float(camera.width) / float(camera.height), 0.05f, 50.0f);
     // From above and in front of the camera, a little to the side, as a room light would be.
-    const vec3 light = glm::normalize(glm::normalize(camera.eye - camera.target) * 1.2f + vec3(0.25f, 0.9f, 0.0f));
+    const vec3 light =
+        glm::normalize(glm::normalize(camera.eye - camera.target) * 1.2f + vec3(0.25f, 0.9f, 0.0f));
 
     struct Tri {
         vec3 p[3];
@@ -129,8 +138,10 @@ engine::Image render_preview(const std::vector<PreviewItem>& items, const Previe
                 posed.indices = prim.mesh.indices;
                 compute_normals(posed);
                 const auto& normals = posed.normals;
-                const Material* mat = prim.material >= 0 ? &model.materials[std::size_t(prim.material)] : nullptr;
-                const engine::Image* pic = mat && mat->picture >= 0 ? &model.pictures[std::size_t(mat->picture)].image : nullptr;
+                const Material* mat =
+                    prim.material >= 0 ? &model.materials[std::size_t(prim.material)] : nullptr;
+                const engine::Image* pic =
+                    mat && mat->picture >= 0 ? &model.pictures[std::size_t(mat->picture)].image : nullptr;
                 for (std::size_t t = 0; t + 2 < prim.mesh.indices.size(); t += 3) {
                     Tri tri{};
                     for (int k = 0; k < 3; ++k) {
@@ -174,13 +185,16 @@ engine::Image render_preview(const std::vector<PreviewItem>& items, const Previe
                 const float depth = 1.0f / iw;
                 const std::size_t at = std::size_t(y * f.width + x);
                 if (depth >= f.depth[at]) continue;
-                const vec2 uv = (tri.uv[0] * (w0 / s[0].z) + tri.uv[1] * (w1 / s[1].z) + tri.uv[2] * (w2 / s[2].z)) * depth;
+                const vec2 uv =
+                    (tri.uv[0] * (w0 / s[0].z) + tri.uv[1] * (w1 / s[1].z) + tri.uv[2] * (w2 / s[2].z)) *
+                    depth;
                 vec3 normal = glm::normalize(tri.n[0] * w0 + tri.n[1] * w1 + tri.n[2] * w2);
                 if (back) normal = -normal;
                 const float lit = glm::dot(normal, light);
                 const float ramp = lit > 0.3f ? 1.0f : lit > -0.15f ? 0.82f : 0.68f;
                 const vec3 to_eye = glm::normalize(camera.eye - tri.p[0]);
-                const float rim = std::pow(1.0f - std::clamp(std::abs(glm::dot(normal, to_eye)), 0.0f, 1.0f), 4.0f) * 0.2f;
+                const float rim =
+                    std::pow(1.0f - std::clamp(std::abs(glm::dot(normal, to_eye)), 0.0f, 1.0f), 4.0f) * 0.2f;
                 vec4 c = tri.material ? tri.material->colour : vec4(0.8f);
                 if (tri.picture) c *= texel(*tri.picture, uv);
                 if (blend && c.a < 0.02f) continue;
@@ -209,12 +223,15 @@ engine::Image render_preview(const std::vector<PreviewItem>& items, const Previe
                 if (nx < 0 || ny < 0 || nx >= f.width || ny >= f.height) continue;
                 const float e = f.depth[std::size_t(ny * f.width + nx)];
                 if (std::isinf(d) && std::isinf(e)) continue;
-                const float near = std::min(d, e), far = std::isinf(std::max(d, e)) ? near + 1 : std::max(d, e);
+                const float near = std::min(d, e),
+                            far = std::isinf(std::max(d, e)) ? near + 1 : std::max(d, e);
                 if (!std::isinf(d) && d <= e && (far - near) > 0.04f * near) jump = 1;
             }
             if (jump > 0) c *= 0.35f;
-            image.set_pixel(x, y, {std::uint8_t(std::clamp(c.r, 0.0f, 1.0f) * 255), std::uint8_t(std::clamp(c.g, 0.0f, 1.0f) * 255),
-                                   std::uint8_t(std::clamp(c.b, 0.0f, 1.0f) * 255), 255});
+            image.set_pixel(x, y,
+                            {std::uint8_t(std::clamp(c.r, 0.0f, 1.0f) * 255),
+                             std::uint8_t(std::clamp(c.g, 0.0f, 1.0f) * 255),
+                             std::uint8_t(std::clamp(c.b, 0.0f, 1.0f) * 255), 255});
         }
     return image;
 }

@@ -15,11 +15,11 @@ namespace content {
 
 struct PreviewItem {
     const Model* model = nullptr;
-    std::string clip;        // empty: rest pose
+    std::string clip;  // empty: rest pose
     float time = 0;
-    std::set<std::string> hidden;              // nodes not drawn (with their subtrees)
+    std::set<std::string> hidden;                // nodes not drawn (with their subtrees)
     std::map<std::string, float> shape_weights;  // blend shape -> 0..1
-    vec3 offset{0};          // where the model's root stands
+    vec3 offset{0};                              // where the model's root stands
 };
 
 struct PreviewCamera {
@@ -31,7 +31,8 @@ struct PreviewCamera {
     vec4 background{0.93f, 0.9f, 0.95f, 1};
 };
 
-[[nodiscard]] engine::Image render_preview(const std::vector<PreviewItem>& items, const PreviewCamera& camera);
+[[nodiscard]] engine::Image render_preview(const std::vector<PreviewItem>& items,
+                                           const PreviewCamera& camera);
 
 // World matrices of every node of the model posed at `time` of the clip (the rest pose for no clip).
 [[nodiscard]] std::vector<glm::mat4> pose_nodes(const Model& model, const Clip* clip, float time);

@@ -26,20 +26,23 @@ TEST(ContentPreview, DressedHeroineReadsFromHairToShoes) {
     camera.width = 160;
     camera.height = 240;
     const std::set<std::string> role_two = {"girl04_head", "hair21", "xuankuang"};
-    const auto image = render_preview({{&girl, "Take 001", 0.0f, role_two, {}, {}}, {&dress, "Take 001", 0.0f, {}, {}, {}},
+    const auto image = render_preview({{&girl, "Take 001", 0.0f, role_two, {}, {}},
+                                       {&dress, "Take 001", 0.0f, {}, {}, {}},
                                        {&shoes, "Take 001", 0.0f, {}, {}, {}}},
                                       camera);
     const int h = image.height();
     auto hair = [](engine::Rgba8 c) { return c.r < 70 && c.g < 70 && c.b < 90; };
-    auto skin = [](engine::Rgba8 c) { return c.r > 200 && c.g > 160 && c.g < 235 && c.b > 140 && c.b < 225 && c.r > c.b + 10; };
+    auto skin = [](engine::Rgba8 c) {
+        return c.r > 200 && c.g > 160 && c.g < 235 && c.b > 140 && c.b < 225 && c.r > c.b + 10;
+    };
     auto blue = [](engine::Rgba8 c) { return c.b > 180 && c.r < 170 && c.b > c.r + 40; };
     auto brown = [](engine::Rgba8 c) { return c.r > 50 && c.r < 140 && c.g < 80 && c.b < 70; };
-    EXPECT_GT(count(image, 0, h / 4, hair), 150);          // hair on top
-    EXPECT_GT(count(image, h / 10, h / 4, skin), 60);      // a face under it
+    EXPECT_GT(count(image, 0, h / 4, hair), 150);           // hair on top
+    EXPECT_GT(count(image, h / 10, h / 4, skin), 60);       // a face under it
     EXPECT_GT(count(image, h / 4, h * 2 / 3, blue), 1500);  // the dress
-    EXPECT_EQ(count(image, h * 3 / 4, h, blue), 0);        // legs below its hem
+    EXPECT_EQ(count(image, h * 3 / 4, h, blue), 0);         // legs below its hem
     EXPECT_GT(count(image, h * 3 / 4, h, skin), 100);
-    EXPECT_GT(count(image, h * 9 / 10, h, brown), 30);     // shoes at her feet
+    EXPECT_GT(count(image, h * 9 / 10, h, brown), 30);  // shoes at her feet
 }
 
 }  // namespace

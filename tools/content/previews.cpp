@@ -20,8 +20,9 @@ namespace {
 
 const std::set<std::string> k_role_two = {"girl04_head", "hair21", "xuankuang"};
 
-std::vector<PreviewItem> dressed(const Model& girl, const std::vector<Model>& parts, const std::string& clip, float time,
-                                 std::map<std::string, float> shapes = {}, vec3 offset = vec3(0)) {
+std::vector<PreviewItem> dressed(const Model& girl, const std::vector<Model>& parts, const std::string& clip,
+                                 float time, std::map<std::string, float> shapes = {},
+                                 vec3 offset = vec3(0)) {
     std::vector<PreviewItem> items{{&girl, clip, time, k_role_two, shapes, offset}};
     for (const auto& p : parts) items.push_back({&p, clip, time, {}, {}, offset});
     return items;
@@ -64,14 +65,20 @@ bool write_previews(const std::filesystem::path& folder) {
     face.target = {0.0f, 1.455f, 0.0f};
     face.width = face.height = 480;
     save("face", render_preview(dressed(girl, {}, "", 0), face));
-    save("face_talk_blink", render_preview(dressed(girl, {}, "", 0, {{"mouth_a", 1.0f}, {"blink", 1.0f}, {"brow_up", 1.0f}}), face));
-    save("face_smile", render_preview(dressed(girl, {}, "", 0, {{"mouth_smile", 1.0f}, {"cheek_up", 1.0f}, {"brow_sad", 0.5f}}), face));
+    save("face_talk_blink",
+         render_preview(dressed(girl, {}, "", 0, {{"mouth_a", 1.0f}, {"blink", 1.0f}, {"brow_up", 1.0f}}),
+                        face));
+    save(
+        "face_smile",
+        render_preview(
+            dressed(girl, {}, "", 0, {{"mouth_smile", 1.0f}, {"cheek_up", 1.0f}, {"brow_sad", 0.5f}}), face));
 
     {
         std::vector<PreviewItem> two{{&girl, "", 0, {"girl01_head", "hair13", "xuankuang"}, {}, vec3(0)}};
         save("face_role_two", render_preview(two, face));
     }
-    for (const char* clip : {"girl01_walk", "girl01_sit", "girl01_wave", "girl01_happy", "girl01_lie", "girl01_dance01"}) {
+    for (const char* clip :
+         {"girl01_walk", "girl01_sit", "girl01_wave", "girl01_happy", "girl01_lie", "girl01_dance01"}) {
         PreviewCamera cam = side;
         cam.eye = {2.4f, 1.3f, 2.6f};
         save(std::string("clip_") + clip, render_preview(dressed(girl, outfit, clip, 0.3f), cam));

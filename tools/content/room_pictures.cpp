@@ -45,12 +45,15 @@ vec4 mood_face(vec2 uv, int mood) {
     // Sad brows lift at the inner ends; glad ones rise level.
     const float worry = std::max(0.0f, 0.5f - t) * 0.06f, rise = std::max(0.0f, t - 0.5f) * 0.04f;
     for (float side : {-1.0f, 1.0f}) {
-        const vec2 inner(0.5f + side * 0.07f, 0.33f - worry - rise), outer(0.5f + side * 0.19f, 0.33f + worry - rise);
+        const vec2 inner(0.5f + side * 0.07f, 0.33f - worry - rise),
+            outer(0.5f + side * 0.19f, 0.33f + worry - rise);
         c = with_mark(c, stroke(uv, inner, outer, 0.012f), ink);
     }
     if (mood >= 8) {
         for (float x : {0.3f, 0.7f})
-            c = over(vec4(1, 0.35f, 0.5f, 0.45f * coverage(ellipse_distance(uv, {x, 0.56f}, {0.06f, 0.035f}), 0.02f)), c);
+            c = over(vec4(1, 0.35f, 0.5f,
+                          0.45f * coverage(ellipse_distance(uv, {x, 0.56f}, {0.06f, 0.035f}), 0.02f)),
+                     c);
     }
     return c;
 }
@@ -89,7 +92,8 @@ float calendar_page(vec2 p) {
     float d = rounded_box(p, {0.5f, 0.54f}, {0.18f, 0.17f}, 0.03f);
     d = std::max(d, -rounded_box(p, {0.5f, 0.58f}, {0.14f, 0.09f}, 0.01f));
     for (float x : {0.4f, 0.6f}) d = std::min(d, stroke(p, {x, 0.31f}, {x, 0.4f}, 0.02f));
-    for (float x : {0.42f, 0.5f, 0.58f}) d = std::min(d, rounded_box(p, {x, 0.58f}, {0.025f, 0.025f}, 0.005f));
+    for (float x : {0.42f, 0.5f, 0.58f})
+        d = std::min(d, rounded_box(p, {x, 0.58f}, {0.025f, 0.025f}, 0.005f));
     return d;
 }
 
@@ -140,8 +144,11 @@ float bars(vec2 p) {
 float book(vec2 p) {
     float d = 1e9f;
     for (float side : {-1.0f, 1.0f})
-        d = std::min(d, convex(p, side < 0 ? std::vector<vec2>{{0.3f, 0.36f}, {0.48f, 0.4f}, {0.48f, 0.7f}, {0.3f, 0.66f}}
-                                           : std::vector<vec2>{{0.52f, 0.4f}, {0.7f, 0.36f}, {0.7f, 0.66f}, {0.52f, 0.7f}}));
+        d = std::min(
+            d,
+            convex(p, side < 0
+                          ? std::vector<vec2>{{0.3f, 0.36f}, {0.48f, 0.4f}, {0.48f, 0.7f}, {0.3f, 0.66f}}
+                          : std::vector<vec2>{{0.52f, 0.4f}, {0.7f, 0.36f}, {0.7f, 0.66f}, {0.52f, 0.7f}}));
     return d;
 }
 
@@ -187,15 +194,24 @@ struct Glyph {
 
 // One round face per button of the room screen, named for what it opens.
 const Glyph kButtons[] = {
-    {"bt_shop", "f2709d", bag},           {"bt_lockers", "3f8df0", locker},
-    {"bt_grft", "ff7a59", gift_box},      {"bt_Time", "35c26a", list_lines},
-    {"bt_calendar", "f3a925", calendar_page}, {"bt_Puzzle", "9b4be0", gem_glyph},
-    {"bt_SwitchCamera", "3fb6c9", camera_glyph}, {"bt_hideAndShow", "8a7fd0", eye},
-    {"bt_help", "f3a925", question},      {"bt_ment", "8a7fd0", menu_lines},
-    {"bt_Dress", "f2709d", dress},        {"bt_status", "35c26a", bars},
-    {"bt_mystrcal", "9b4be0", star_glyph}, {"memories_gui", "f2709d", book},
-    {"album_gui", "3f8df0", picture},     {"showroom_gui", "f3a925", trophy},
-    {"gift_gui", "ff7a59", heart_glyph},  {"bt_Reward", "f3a925", chest},
+    {"bt_shop", "f2709d", bag},
+    {"bt_lockers", "3f8df0", locker},
+    {"bt_grft", "ff7a59", gift_box},
+    {"bt_Time", "35c26a", list_lines},
+    {"bt_calendar", "f3a925", calendar_page},
+    {"bt_Puzzle", "9b4be0", gem_glyph},
+    {"bt_SwitchCamera", "3fb6c9", camera_glyph},
+    {"bt_hideAndShow", "8a7fd0", eye},
+    {"bt_help", "f3a925", question},
+    {"bt_ment", "8a7fd0", menu_lines},
+    {"bt_Dress", "f2709d", dress},
+    {"bt_status", "35c26a", bars},
+    {"bt_mystrcal", "9b4be0", star_glyph},
+    {"memories_gui", "f2709d", book},
+    {"album_gui", "3f8df0", picture},
+    {"showroom_gui", "f3a925", trophy},
+    {"gift_gui", "ff7a59", heart_glyph},
+    {"bt_Reward", "f3a925", chest},
     {"CloseMenu", "9a98ad", back_arrow},
 };
 
@@ -205,7 +221,10 @@ vec4 bar_face(vec2 uv, vec2 size, const char* top, const char* bottom) {
     const vec2 p(uv.x * aspect, uv.y);
     const float d = rounded_box(p, {aspect / 2, 0.5f}, {aspect / 2 - 0.04f, 0.42f}, 0.42f);
     vec4 c = mix_colour(hex(top), hex(bottom), uv.y);
-    c = over(vec4(1, 1, 1, 0.3f * coverage(rounded_box(p, {aspect / 2, 0.3f}, {aspect / 2 - 0.2f, 0.08f}, 0.08f), 0.04f)), c);
+    c = over(
+        vec4(1, 1, 1,
+             0.3f * coverage(rounded_box(p, {aspect / 2, 0.3f}, {aspect / 2 - 0.2f, 0.08f}, 0.08f), 0.04f)),
+        c);
     c.a = coverage(d, 0.02f);
     return c;
 }
@@ -219,15 +238,22 @@ vec4 portrait(vec2 uv, const char* hair, const char* ground, bool bob) {
     c = over(vec4(vec3(hex(hair)), coverage(back_hair, 0.01f)), c);
     const float shoulders = ellipse_distance(p, {0.5f, 1.4f}, {0.36f, 0.3f});
     c = over(vec4(vec3(hex("fbe3ec")), coverage(shoulders, 0.01f)), c);
-    c = over(vec4(vec3(hex("f6d4c0")), coverage(rounded_box(p, {0.5f, 1.02f}, {0.06f, 0.1f}, 0.03f), 0.01f)), c);
+    c = over(vec4(vec3(hex("f6d4c0")), coverage(rounded_box(p, {0.5f, 1.02f}, {0.06f, 0.1f}, 0.03f), 0.01f)),
+             c);
     const float face = ellipse_distance(p, {0.5f, 0.62f}, {0.19f, 0.24f});
     c = over(vec4(vec3(hex("fde7da")), coverage(face, 0.01f)), c);
-    const float fringe = std::max(ellipse_distance(p, {0.5f, 0.44f}, {0.23f, 0.17f}), p.y - (0.52f + 0.03f * std::sin(uv.x * 40)));
+    const float fringe = std::max(ellipse_distance(p, {0.5f, 0.44f}, {0.23f, 0.17f}),
+                                  p.y - (0.52f + 0.03f * std::sin(uv.x * 40)));
     c = over(vec4(vec3(hex(hair)), coverage(fringe, 0.01f)), c);
     for (float x : {0.42f, 0.58f}) {
-        c = over(vec4(vec3(hex("3a2a4a")), coverage(ellipse_distance(p, {x, 0.66f}, {0.035f, 0.05f}), 0.008f)), c);
+        c = over(
+            vec4(vec3(hex("3a2a4a")), coverage(ellipse_distance(p, {x, 0.66f}, {0.035f, 0.05f}), 0.008f)), c);
         c = over(vec4(1, 1, 1, coverage(circle(p, {x - 0.01f, 0.645f}, 0.012f), 0.006f)), c);
-        c = over(vec4(1, 0.5f, 0.6f, 0.35f * coverage(ellipse_distance(p, {x + (x < 0.5f ? -0.04f : 0.04f), 0.74f}, {0.04f, 0.02f}), 0.02f)), c);
+        c = over(vec4(1, 0.5f, 0.6f,
+                      0.35f * coverage(ellipse_distance(p, {x + (x < 0.5f ? -0.04f : 0.04f), 0.74f},
+                                                        {0.04f, 0.02f}),
+                                       0.02f)),
+                 c);
     }
     const float smile = ring(p, {0.5f, 0.72f}, 0.05f, 0.008f) + (p.y < 0.75f ? 1.0f : 0.0f);
     c = over(vec4(vec3(hex("c0506a")), coverage(smile, 0.006f)), c);
@@ -242,7 +268,8 @@ std::vector<NamedPicture> room_pictures() {
     for (int mood = 1; mood <= 10; ++mood)
         add(out, "xqzs_ic00" + std::to_string(mood), 96, 96, [mood](vec2 uv) { return mood_face(uv, mood); });
     for (const Glyph& g : kButtons) {
-        add(out, g.name, 96, 96, [g](vec2 uv) { return with_mark(round_button(uv, hex(g.colour)), g.shape(uv)); });
+        add(out, g.name, 96, 96,
+            [g](vec2 uv) { return with_mark(round_button(uv, hex(g.colour)), g.shape(uv)); });
     }
     add(out, "bar_back", 64, 32, [](vec2 uv) { return bar_face(uv, {64, 32}, "3a2f66", "574a8a"); });
     add(out, "bar_fill", 64, 32, [](vec2 uv) { return bar_face(uv, {64, 32}, "ff9cbc", "f2507f"); });
@@ -252,7 +279,8 @@ std::vector<NamedPicture> room_pictures() {
             const float a = float(i) * kPi / 6;
             const vec2 dir(std::sin(a), -std::cos(a));
             const float inner = i % 3 == 0 ? 0.26f : 0.3f;
-            c = with_mark(c, stroke(uv, vec2(0.5f) + dir * inner, vec2(0.5f) + dir * 0.34f, 0.012f), hex(kInk));
+            c = with_mark(c, stroke(uv, vec2(0.5f) + dir * inner, vec2(0.5f) + dir * 0.34f, 0.012f),
+                          hex(kInk));
         }
         return c;
     });

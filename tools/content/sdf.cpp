@@ -8,7 +8,9 @@
 
 namespace content {
 
-float sd_sphere(vec3 p, vec3 c, float r) { return glm::length(p - c) - r; }
+float sd_sphere(vec3 p, vec3 c, float r) {
+    return glm::length(p - c) - r;
+}
 
 float sd_ellipsoid(vec3 p, vec3 c, vec3 radii) {
     // The usual bound: exact on the axes, close enough elsewhere for smooth unions.
@@ -45,7 +47,9 @@ float smooth_union(float a, float b, float k) {
     return b + (a - b) * h - k * h * (1.0f - h);
 }
 
-float smooth_subtract(float a, float b, float k) { return -smooth_union(-a, b, k); }
+float smooth_subtract(float a, float b, float k) {
+    return -smooth_union(-a, b, k);
+}
 
 vec3 sdf_gradient(const Sdf& f, vec3 p, float h) {
     const vec3 g(f(p + vec3(h, 0, 0)) - f(p - vec3(h, 0, 0)), f(p + vec3(0, h, 0)) - f(p - vec3(0, h, 0)),
@@ -87,8 +91,10 @@ MeshData polygonise(const Sdf& f, Bounds box, float cell, std::size_t target_tri
     std::vector<int> cell_vertex(static_cast<std::size_t>(nx) * ny * nz, -1);
     auto cell_index = [&](int i, int j, int k) { return (static_cast<std::size_t>(k) * ny + j) * nx + i; };
     MeshData mesh;
-    static const int corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
-    static const int edges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    static const int corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},
+                                     {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    static const int edges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                     {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
     for (int k = 0; k + 1 < nz; ++k)
         for (int j = 0; j + 1 < ny; ++j)
             for (int i = 0; i + 1 < nx; ++i) {
@@ -146,22 +152,24 @@ MeshData polygonise(const Sdf& f, Bounds box, float cell, std::size_t target_tri
 
     if (target_triangles > 0 && mesh.indices.size() / 3 > target_triangles) {
         std::vector<std::uint32_t> reduced(mesh.indices.size());
-        const std::size_t count = meshopt_simplify(reduced.data(), mesh.indices.data(), mesh.indices.size(),
-                                                   &mesh.positions[0].x, mesh.positions.size(), sizeof(vec3),
-                                                   target_triangles * 3, 0.02f);
+        const std::size_t count =
+            meshopt_simplify(reduced.data(), mesh.indices.data(), mesh.indices.size(), &mesh.positions[0].x,
+                             mesh.positions.size(), sizeof(vec3), target_triangles * 3, 0.02f);
         reduced.resize(count);
         mesh.indices = std::move(reduced);
     }
     // Drop the vertices no triangle uses any more.
     std::vector<std::uint32_t> remap(mesh.positions.size());
-    const std::size_t unique = meshopt_optimizeVertexFetchRemap(remap.data(), mesh.indices.data(), mesh.indices.size(),
-                                                                mesh.positions.size());
+    const std::size_t unique = meshopt_optimizeVertexFetchRemap(remap.data(), mesh.indices.data(),
+                                                                mesh.indices.size(), mesh.positions.size());
     std::vector<vec3> positions(unique);
-    meshopt_remapVertexBuffer(positions.data(), mesh.positions.data(), mesh.positions.size(), sizeof(vec3), remap.data());
+    meshopt_remapVertexBuffer(positions.data(), mesh.positions.data(), mesh.positions.size(), sizeof(vec3),
+                              remap.data());
     meshopt_remapIndexBuffer(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), remap.data());
     mesh.positions = std::move(positions);
     mesh.normals.resize(mesh.positions.size());
-    for (std::size_t v = 0; v < mesh.positions.size(); ++v) mesh.normals[v] = sdf_gradient(f, mesh.positions[v], cell * 0.5f);
+    for (std::size_t v = 0; v < mesh.positions.size(); ++v)
+        mesh.normals[v] = sdf_gradient(f, mesh.positions[v], cell * 0.5f);
     mesh.uvs.assign(mesh.positions.size(), vec2(0));
     return mesh;
 }
@@ -170,7 +178,8 @@ void compute_normals(MeshData& mesh) {
     mesh.normals.assign(mesh.positions.size(), vec3(0));
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const auto a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-        const vec3 n = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+        const vec3 n =
+            glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
         mesh.normals[a] += n;
         mesh.normals[b] += n;
         mesh.normals[c] += n;

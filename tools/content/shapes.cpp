@@ -5,8 +5,6 @@
 
 namespace content {
 
-
-
 float circle(vec2 p, vec2 c, float r) {
     return glm::length(p - c) - r;
 }

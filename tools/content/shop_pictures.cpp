@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kIcon = 128;
 
-float circle(vec2 uv, vec2 c, float r) { return glm::length(uv - c) - r; }
+float circle(vec2 uv, vec2 c, float r) {
+    return glm::length(uv - c) - r;
+}
 float box(vec2 uv, vec2 c, vec2 half, float round) {
     const vec2 q = glm::abs(uv - c) - half + vec2(round);
     return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - round;
@@ -36,7 +38,9 @@ engine::Image tile(vec4 ground, std::vector<Shape> shapes) {
     });
 }
 
-Shape disc(vec2 c, float r, vec4 colour) { return [=](vec2 uv) { return std::pair{circle(uv, c, r), colour}; }; }
+Shape disc(vec2 c, float r, vec4 colour) {
+    return [=](vec2 uv) { return std::pair{circle(uv, c, r), colour}; };
+}
 Shape rect(vec2 c, vec2 half, float round, vec4 colour) {
     return [=](vec2 uv) { return std::pair{box(uv, c, half, round), colour}; };
 }
@@ -44,11 +48,15 @@ Shape oval(vec2 c, vec2 radii, vec4 colour) {
     return [=](vec2 uv) { return std::pair{ellipse_distance(uv, c, radii), colour}; };
 }
 
-vec4 rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+vec4 rgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
 
 engine::Image lips(vec4 colour) {
-    return tile(hex("fff1f3"), {oval({0.5f, 0.44f}, {0.3f, 0.1f}, colour), oval({0.38f, 0.56f}, {0.14f, 0.08f}, colour),
-                                oval({0.62f, 0.56f}, {0.14f, 0.08f}, colour), oval({0.5f, 0.47f}, {0.22f, 0.015f}, colour * 0.7f)});
+    return tile(
+        hex("fff1f3"),
+        {oval({0.5f, 0.44f}, {0.3f, 0.1f}, colour), oval({0.38f, 0.56f}, {0.14f, 0.08f}, colour),
+         oval({0.62f, 0.56f}, {0.14f, 0.08f}, colour), oval({0.5f, 0.47f}, {0.22f, 0.015f}, colour * 0.7f)});
 }
 engine::Image brow(vec4 colour, float arch) {
     return tile(hex("fff6ee"), {[=](vec2 uv) {
@@ -58,11 +66,12 @@ engine::Image brow(vec4 colour, float arch) {
                 }});
 }
 engine::Image shadow(vec4 a, vec4 b) {
-    return tile(hex("f8f2ff"), {rect({0.5f, 0.5f}, {0.36f, 0.26f}, 0.06f, hex("e8e0ee")), disc({0.34f, 0.5f}, 0.13f, a),
-                                disc({0.66f, 0.5f}, 0.13f, b)});
+    return tile(hex("f8f2ff"), {rect({0.5f, 0.5f}, {0.36f, 0.26f}, 0.06f, hex("e8e0ee")),
+                                disc({0.34f, 0.5f}, 0.13f, a), disc({0.66f, 0.5f}, 0.13f, b)});
 }
 engine::Image swatch(vec4 colour) {
-    return tile(hex("f6f2ee"), {disc({0.5f, 0.5f}, 0.3f, colour), oval({0.42f, 0.6f}, {0.1f, 0.05f}, vec4(1, 1, 1, 0.5f))});
+    return tile(hex("f6f2ee"),
+                {disc({0.5f, 0.5f}, 0.3f, colour), oval({0.42f, 0.6f}, {0.1f, 0.05f}, vec4(1, 1, 1, 0.5f))});
 }
 
 // The heroine in a part, framed on it, at icon size.
@@ -88,19 +97,26 @@ engine::Image worn(const Model& girl, const std::string& part, bool shoes) {
 std::vector<NamedPicture> item_icons() {
     std::vector<NamedPicture> icons;
     const Model girl = heroine_model();
-    for (const char* part : {"body33", "body34", "body35", "body00", "body13", "body32"}) icons.push_back({part, worn(girl, part, false)});
-    for (const char* part : {"shoes27", "shoes28", "shoes10", "shoes00"}) icons.push_back({part, worn(girl, part, true)});
+    for (const char* part : {"body33", "body34", "body35", "body00", "body13", "body32"})
+        icons.push_back({part, worn(girl, part, false)});
+    for (const char* part : {"shoes27", "shoes28", "shoes10", "shoes00"})
+        icons.push_back({part, worn(girl, part, true)});
 
     const vec4 black = hex("2a2226"), chestnut = hex("8a5a3c");
-    icons.push_back({"hair13", tile(hex("f4eef2"), {oval({0.5f, 0.5f}, {0.28f, 0.34f}, black), rect({0.5f, 0.28f}, {0.28f, 0.14f}, 0.05f, black),
+    icons.push_back({"hair13", tile(hex("f4eef2"), {oval({0.5f, 0.5f}, {0.28f, 0.34f}, black),
+                                                    rect({0.5f, 0.28f}, {0.28f, 0.14f}, 0.05f, black),
                                                     oval({0.5f, 0.55f}, {0.17f, 0.2f}, hex("f6d6c2"))})});
-    icons.push_back({"hair21", tile(hex("f4eef2"), {oval({0.5f, 0.48f}, {0.3f, 0.26f}, chestnut), oval({0.5f, 0.56f}, {0.17f, 0.2f}, hex("f6d6c2"))})});
-    icons.push_back({"ACC00", tile(hex("fff0f4"), {oval({0.34f, 0.5f}, {0.16f, 0.12f}, hex("e8507a")), oval({0.66f, 0.5f}, {0.16f, 0.12f}, hex("e8507a")),
+    icons.push_back({"hair21", tile(hex("f4eef2"), {oval({0.5f, 0.48f}, {0.3f, 0.26f}, chestnut),
+                                                    oval({0.5f, 0.56f}, {0.17f, 0.2f}, hex("f6d6c2"))})});
+    icons.push_back({"ACC00", tile(hex("fff0f4"), {oval({0.34f, 0.5f}, {0.16f, 0.12f}, hex("e8507a")),
+                                                   oval({0.66f, 0.5f}, {0.16f, 0.12f}, hex("e8507a")),
                                                    disc({0.5f, 0.5f}, 0.07f, hex("c03060"))})});
     icons.push_back({"ACC12", tile(hex("f0ecfa"), {rect({0.5f, 0.62f}, {0.36f, 0.05f}, 0.03f, hex("4a3a6a")),
-                                                   rect({0.5f, 0.45f}, {0.18f, 0.17f}, 0.05f, hex("5a4a7a")), disc({0.5f, 0.4f}, 0.05f, hex("f2c14e"))})});
+                                                   rect({0.5f, 0.45f}, {0.18f, 0.17f}, 0.05f, hex("5a4a7a")),
+                                                   disc({0.5f, 0.4f}, 0.05f, hex("f2c14e"))})});
     icons.push_back({"glass00", tile(hex("eef4fa"), {[](vec2 uv) {
-                                         const float d = std::min(std::abs(circle(uv, {0.33f, 0.5f}, 0.13f)), std::abs(circle(uv, {0.67f, 0.5f}, 0.13f)));
+                                         const float d = std::min(std::abs(circle(uv, {0.33f, 0.5f}, 0.13f)),
+                                                                  std::abs(circle(uv, {0.67f, 0.5f}, 0.13f)));
                                          const float bridge = box(uv, {0.5f, 0.52f}, {0.05f, 0.012f}, 0.0f);
                                          return std::pair{std::min(d - 0.018f, bridge), hex("3a3a44")};
                                      }})});
@@ -123,50 +139,78 @@ std::vector<NamedPicture> item_icons() {
                              vec4 c = hex("f4f0f6");
                              c.a = coverage(d, 0.01f);
                              const int x = std::clamp(int(uv.x * float(iris.width())), 0, iris.width() - 1);
-                             const int y = std::clamp(int((1.0f - uv.y) * float(iris.height())), 0, iris.height() - 1);
+                             const int y =
+                                 std::clamp(int((1.0f - uv.y) * float(iris.height())), 0, iris.height() - 1);
                              const auto p = iris.get_pixel(x, y);
                              return over(vec4(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f), c);
                          })});
     }
     const vec4 bowl = hex("f4f4f4"), rice = hex("fffdf6");
-    icons.push_back({"food01", tile(hex("fff4e4"), {oval({0.5f, 0.5f}, {0.26f, 0.12f}, rice), rect({0.5f, 0.38f}, {0.3f, 0.12f}, 0.1f, hex("d05a4a"))})});
-    icons.push_back({"food00", tile(hex("fff4e4"), {oval({0.5f, 0.5f}, {0.26f, 0.12f}, rice), rect({0.5f, 0.38f}, {0.3f, 0.12f}, 0.1f, bowl * 0.8f)})});
-    icons.push_back({"drink01", tile(hex("eaf6ff"), {rect({0.5f, 0.45f}, {0.16f, 0.24f}, 0.04f, hex("f0a040")), rect({0.5f, 0.72f}, {0.17f, 0.03f}, 0.01f, hex("ffffff"))})});
-    icons.push_back({"drink00", tile(hex("eaf6ff"), {rect({0.5f, 0.45f}, {0.16f, 0.24f}, 0.04f, hex("9ad0f0")), rect({0.5f, 0.72f}, {0.17f, 0.03f}, 0.01f, hex("ffffff"))})});
-    icons.push_back({"gift01", tile(hex("fff0f4"), {rect({0.5f, 0.42f}, {0.26f, 0.2f}, 0.03f, hex("e8507a")), rect({0.5f, 0.42f}, {0.04f, 0.2f}, 0.0f, hex("f2c14e")),
-                                                    oval({0.42f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e")), oval({0.58f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e"))})});
-    icons.push_back({"clean01", tile(hex("eef8f4"), {rect({0.5f, 0.42f}, {0.14f, 0.24f}, 0.06f, hex("6ac0a0")), rect({0.5f, 0.72f}, {0.05f, 0.06f}, 0.01f, hex("3a8a70"))})});
+    icons.push_back(
+        {"food01", tile(hex("fff4e4"), {oval({0.5f, 0.5f}, {0.26f, 0.12f}, rice),
+                                        rect({0.5f, 0.38f}, {0.3f, 0.12f}, 0.1f, hex("d05a4a"))})});
+    icons.push_back({"food00", tile(hex("fff4e4"), {oval({0.5f, 0.5f}, {0.26f, 0.12f}, rice),
+                                                    rect({0.5f, 0.38f}, {0.3f, 0.12f}, 0.1f, bowl * 0.8f)})});
+    icons.push_back(
+        {"drink01", tile(hex("eaf6ff"), {rect({0.5f, 0.45f}, {0.16f, 0.24f}, 0.04f, hex("f0a040")),
+                                         rect({0.5f, 0.72f}, {0.17f, 0.03f}, 0.01f, hex("ffffff"))})});
+    icons.push_back(
+        {"drink00", tile(hex("eaf6ff"), {rect({0.5f, 0.45f}, {0.16f, 0.24f}, 0.04f, hex("9ad0f0")),
+                                         rect({0.5f, 0.72f}, {0.17f, 0.03f}, 0.01f, hex("ffffff"))})});
+    icons.push_back({"gift01", tile(hex("fff0f4"), {rect({0.5f, 0.42f}, {0.26f, 0.2f}, 0.03f, hex("e8507a")),
+                                                    rect({0.5f, 0.42f}, {0.04f, 0.2f}, 0.0f, hex("f2c14e")),
+                                                    oval({0.42f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e")),
+                                                    oval({0.58f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e"))})});
+    icons.push_back(
+        {"clean01", tile(hex("eef8f4"), {rect({0.5f, 0.42f}, {0.14f, 0.24f}, 0.06f, hex("6ac0a0")),
+                                         rect({0.5f, 0.72f}, {0.05f, 0.06f}, 0.01f, hex("3a8a70"))})});
     icons.push_back({"dia01", tile(hex("eef8ff"), {[](vec2 uv) {
                                        const vec2 p = glm::abs(uv - vec2(0.5f, 0.5f));
                                        return std::pair{p.x / 0.3f + p.y / 0.3f - 1.0f, hex("6fd3ea")};
                                    }})});
     icons.push_back({"90001", icons.back().image});
-    icons.push_back({"gold01", tile(hex("fff8e6"), {disc({0.5f, 0.5f}, 0.3f, hex("f2c14e")), disc({0.5f, 0.5f}, 0.2f, hex("e0a830"))})});
-    icons.push_back({"qmv_ic_003", tile(hex("fff0f4"), {disc({0.4f, 0.56f}, 0.14f, hex("e8507a")), disc({0.6f, 0.56f}, 0.14f, hex("e8507a")),
-                                                        [](vec2 uv) {
-                                                            const vec2 p = uv - vec2(0.5f, 0.5f);
-                                                            return std::pair{std::abs(p.x) + (0.1f - p.y) * 0.9f - 0.2f, hex("e8507a")};
-                                                        }})});
-    icons.push_back({"pose01", tile(hex("fdf4ff"), {disc({0.5f, 0.7f}, 0.09f, hex("f6d6c2")), rect({0.5f, 0.45f}, {0.07f, 0.16f}, 0.05f, hex("c070c0")),
-                                                    rect({0.36f, 0.55f}, {0.14f, 0.03f}, 0.02f, hex("c070c0")), rect({0.64f, 0.62f}, {0.14f, 0.03f}, 0.02f, hex("c070c0"))})});
-    icons.push_back({"film01", tile(hex("f0f0f4"), {rect({0.5f, 0.5f}, {0.32f, 0.22f}, 0.02f, hex("3a3a44")), rect({0.5f, 0.5f}, {0.2f, 0.14f}, 0.01f, hex("9ad0f0"))})});
+    icons.push_back({"gold01", tile(hex("fff8e6"), {disc({0.5f, 0.5f}, 0.3f, hex("f2c14e")),
+                                                    disc({0.5f, 0.5f}, 0.2f, hex("e0a830"))})});
+    icons.push_back(
+        {"qmv_ic_003",
+         tile(hex("fff0f4"), {disc({0.4f, 0.56f}, 0.14f, hex("e8507a")),
+                              disc({0.6f, 0.56f}, 0.14f, hex("e8507a")), [](vec2 uv) {
+                                  const vec2 p = uv - vec2(0.5f, 0.5f);
+                                  return std::pair{std::abs(p.x) + (0.1f - p.y) * 0.9f - 0.2f, hex("e8507a")};
+                              }})});
+    icons.push_back(
+        {"pose01", tile(hex("fdf4ff"), {disc({0.5f, 0.7f}, 0.09f, hex("f6d6c2")),
+                                        rect({0.5f, 0.45f}, {0.07f, 0.16f}, 0.05f, hex("c070c0")),
+                                        rect({0.36f, 0.55f}, {0.14f, 0.03f}, 0.02f, hex("c070c0")),
+                                        rect({0.64f, 0.62f}, {0.14f, 0.03f}, 0.02f, hex("c070c0"))})});
+    icons.push_back(
+        {"film01", tile(hex("f0f0f4"), {rect({0.5f, 0.5f}, {0.32f, 0.22f}, 0.02f, hex("3a3a44")),
+                                        rect({0.5f, 0.5f}, {0.2f, 0.14f}, 0.01f, hex("9ad0f0"))})});
     icons.push_back({"film02", icons.back().image});
-    icons.push_back({"yogamat01", tile(hex("f4fff0"), {rect({0.5f, 0.4f}, {0.32f, 0.08f}, 0.04f, hex("8ac060")), disc({0.78f, 0.52f}, 0.12f, hex("6aa040"))})});
+    icons.push_back(
+        {"yogamat01", tile(hex("f4fff0"), {rect({0.5f, 0.4f}, {0.32f, 0.08f}, 0.04f, hex("8ac060")),
+                                           disc({0.78f, 0.52f}, 0.12f, hex("6aa040"))})});
     return icons;
 }
 
 std::vector<NamedPicture> shop_card_pictures() {
-    return {{"qmv_ui_sdtb01", tile(hex("fde9ef"), {rect({0.5f, 0.62f}, {0.12f, 0.12f}, 0.04f, hex("f07f9c")), [](vec2 uv) {
-                                      // a skirt widening downwards
-                                      const float half = 0.12f + (0.5f - uv.y) * 0.5f;
-                                      return std::pair{std::max(std::abs(uv.x - 0.5f) - half, std::max(uv.y - 0.5f, 0.18f - uv.y)), hex("f07f9c")};
-                                  }})},
-            {"qmv_ui_sdtb02", tile(hex("fff4e4"), {oval({0.5f, 0.5f}, {0.26f, 0.12f}, hex("fffdf6")), rect({0.5f, 0.38f}, {0.3f, 0.12f}, 0.1f, hex("d05a4a"))})},
-            {"qmv_ui_sdtb04", tile(hex("f4fff0"), {rect({0.5f, 0.42f}, {0.26f, 0.2f}, 0.04f, hex("8ac060")), disc({0.5f, 0.68f}, 0.1f, hex("f2c14e"))})},
+    return {{"qmv_ui_sdtb01", tile(hex("fde9ef"), {rect({0.5f, 0.62f}, {0.12f, 0.12f}, 0.04f, hex("f07f9c")),
+                                                   [](vec2 uv) {
+                                                       // a skirt widening downwards
+                                                       const float half = 0.12f + (0.5f - uv.y) * 0.5f;
+                                                       return std::pair{
+                                                           std::max(std::abs(uv.x - 0.5f) - half,
+                                                                    std::max(uv.y - 0.5f, 0.18f - uv.y)),
+                                                           hex("f07f9c")};
+                                                   }})},
+            {"qmv_ui_sdtb02", tile(hex("fff4e4"), {oval({0.5f, 0.5f}, {0.26f, 0.12f}, hex("fffdf6")),
+                                                   rect({0.5f, 0.38f}, {0.3f, 0.12f}, 0.1f, hex("d05a4a"))})},
+            {"qmv_ui_sdtb04", tile(hex("f4fff0"), {rect({0.5f, 0.42f}, {0.26f, 0.2f}, 0.04f, hex("8ac060")),
+                                                   disc({0.5f, 0.68f}, 0.1f, hex("f2c14e"))})},
             {"qmv_ui_sdtb05", tile(hex("eef8ff"), {[](vec2 uv) {
-                                      const vec2 p = glm::abs(uv - vec2(0.5f, 0.5f));
-                                      return std::pair{p.x / 0.3f + p.y / 0.3f - 1.0f, hex("6fd3ea")};
-                                  }})},
+                                       const vec2 p = glm::abs(uv - vec2(0.5f, 0.5f));
+                                       return std::pair{p.x / 0.3f + p.y / 0.3f - 1.0f, hex("6fd3ea")};
+                                   }})},
             {"qmv_ui_sdtb06", tile(hex("fff0f4"), {rect({0.5f, 0.5f}, {0.3f, 0.2f}, 0.04f, hex("f07f9c"))})}};
 }
 
@@ -179,7 +223,8 @@ std::vector<NamedPicture> shop_tab_pictures() {
             return c;
         });
     };
-    return {{"qmv_ui_026", plate(hex("f07f9c"), hex("c85a78"))}, {"qmv_ui_027", plate(hex("fff6f0"), hex("f0c0cc"))}};
+    return {{"qmv_ui_026", plate(hex("f07f9c"), hex("c85a78"))},
+            {"qmv_ui_027", plate(hex("fff6f0"), hex("f0c0cc"))}};
 }
 
 }  // namespace content

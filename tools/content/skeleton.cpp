@@ -69,8 +69,8 @@ vec3 bone_head(const std::string& name) {
     return b ? b->head : vec3(0);
 }
 
-std::vector<Bone> chain(const std::string& name, const std::string& parent, vec3 start, vec3 direction, float length,
-                        int count) {
+std::vector<Bone> chain(const std::string& name, const std::string& parent, vec3 start, vec3 direction,
+                        float length, int count) {
     std::vector<Bone> out;
     std::string up = parent;
     for (int i = 1; i <= count; ++i) {
@@ -114,14 +114,18 @@ Weights skin_weights(const std::vector<Bone>& bones, vec3 p, const std::vector<s
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const Bone& bone = bones[i];
         if (!bone.deforms) continue;
-        if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), bone.name) == allowed.end()) continue;
+        if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), bone.name) == allowed.end())
+            continue;
         // The segment runs to the first child that is not a side branch (eyes, breasts, tooth).
         vec3 tail = bone.head;
         for (const auto& child : bones) {
             if (child.parent != bone.name) continue;
-            if (child.name.find("Eye") != std::string::npos || child.name.find("Breast") != std::string::npos ||
-                child.name.find("Tooth") != std::string::npos || child.name.find("Clavicle") != std::string::npos ||
-                child.name.find("Thigh") != std::string::npos || child.name.find("Finger0") != std::string::npos)
+            if (child.name.find("Eye") != std::string::npos ||
+                child.name.find("Breast") != std::string::npos ||
+                child.name.find("Tooth") != std::string::npos ||
+                child.name.find("Clavicle") != std::string::npos ||
+                child.name.find("Thigh") != std::string::npos ||
+                child.name.find("Finger0") != std::string::npos)
                 continue;
             tail = child.head;
             break;
@@ -155,11 +159,13 @@ Weights skin_weights(const std::vector<Bone>& bones, vec3 p, const std::vector<s
     return w;
 }
 
-void skin_mesh(MeshData& mesh, const std::vector<Bone>& bones, const std::function<std::vector<std::string>(vec3)>& allowed) {
+void skin_mesh(MeshData& mesh, const std::vector<Bone>& bones,
+               const std::function<std::vector<std::string>(vec3)>& allowed) {
     mesh.joints.resize(mesh.positions.size());
     mesh.weights.resize(mesh.positions.size());
     for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
-        const Weights w = skin_weights(bones, mesh.positions[v], allowed ? allowed(mesh.positions[v]) : std::vector<std::string>{});
+        const Weights w = skin_weights(bones, mesh.positions[v],
+                                       allowed ? allowed(mesh.positions[v]) : std::vector<std::string>{});
         mesh.joints[v] = w.bones;
         mesh.weights[v] = w.weights;
     }
@@ -179,7 +185,8 @@ int add_skinned_mesh(Model& model, const std::string& name, int parent, MeshData
     return node;
 }
 
-int add_plain_mesh(Model& model, const std::string& name, int parent, MeshData mesh, int material, vec3 translation) {
+int add_plain_mesh(Model& model, const std::string& name, int parent, MeshData mesh, int material,
+                   vec3 translation) {
     model.meshes.push_back({name, {{std::move(mesh), material}}});
     const int node = model.add_node(name, parent, translation);
     model.nodes[std::size_t(node)].mesh = int(model.meshes.size()) - 1;

@@ -13,9 +13,9 @@ namespace content {
 
 struct Bone {
     std::string name;
-    std::string parent;  // empty for the root
-    vec3 head;           // rest position, model space
-    bool deforms = true; // takes skin weights (nub and helper bones do not)
+    std::string parent;   // empty for the root
+    vec3 head;            // rest position, model space
+    bool deforms = true;  // takes skin weights (nub and helper bones do not)
 };
 
 // Every bone in parent-before-child order.
@@ -25,12 +25,12 @@ struct Bone {
 
 // Chain bones that hang below a parent bone (hair strands, skirt panels): name_1 .. name_n from `start`
 // along `direction`, `length` apart.
-[[nodiscard]] std::vector<Bone> chain(const std::string& name, const std::string& parent, vec3 start, vec3 direction,
-                                      float length, int count);
+[[nodiscard]] std::vector<Bone> chain(const std::string& name, const std::string& parent, vec3 start,
+                                      vec3 direction, float length, int count);
 
 // Adds the bones as nodes under `parent_node` (-1: a root) and returns the node index of each, by name.
 struct SkeletonNodes {
-    std::vector<int> nodes;           // node index per bone, in the bone list's order
+    std::vector<int> nodes;  // node index per bone, in the bone list's order
     std::vector<std::string> names;
     [[nodiscard]] int node(const std::string& name) const;
 };
@@ -43,7 +43,8 @@ struct Weights {
     std::array<std::uint16_t, 4> bones{0, 0, 0, 0};
     vec4 weights{1, 0, 0, 0};
 };
-[[nodiscard]] Weights skin_weights(const std::vector<Bone>& bones, vec3 p, const std::vector<std::string>& allowed = {});
+[[nodiscard]] Weights skin_weights(const std::vector<Bone>& bones, vec3 p,
+                                   const std::vector<std::string>& allowed = {});
 
 // Fills joints and weights of a mesh for a skin whose joint list is `bones` in order.
 // `allowed` gives the bones each point may take (empty: all).
@@ -60,5 +61,6 @@ namespace content {
 int add_skinned_mesh(Model& model, const std::string& name, int parent, MeshData mesh, int material,
                      const SkeletonNodes& skeleton, const std::string& root_bone = "Bip01");
 // Adds a plain mesh node.
-int add_plain_mesh(Model& model, const std::string& name, int parent, MeshData mesh, int material, vec3 translation = vec3(0));
+int add_plain_mesh(Model& model, const std::string& name, int parent, MeshData mesh, int material,
+                   vec3 translation = vec3(0));
 }  // namespace content

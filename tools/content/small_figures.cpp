@@ -11,8 +11,12 @@
 namespace content {
 namespace {
 
-vec3 at(const char* bone) { return bone_head(bone); }
-vec3 side(const char* bone, float s) { return bone_head(std::string("Bip01 ") + (s > 0 ? "L " : "R ") + bone); }
+vec3 at(const char* bone) {
+    return bone_head(bone);
+}
+vec3 side(const char* bone, float s) {
+    return bone_head(std::string("Bip01 ") + (s > 0 ? "L " : "R ") + bone);
+}
 
 // A young man's build on her skeleton: straighter and broader through the shoulders, no waist.
 float torso(vec3 p) {
@@ -23,11 +27,13 @@ float torso(vec3 p) {
 float arm(vec3 p, float s, bool sleeve) {
     const float upper = sd_capsule(p, side("UpperArm", s), side("Forearm", s), 0.05f, 0.043f);
     const float lower = sd_capsule(p, side("Forearm", s), side("Hand", s), 0.043f, 0.036f);
-    return sleeve ? smooth_union(upper, lower, 0.01f) : sd_ellipsoid(p, side("Hand", s) + vec3(0, -0.05f, 0.005f), {0.03f, 0.055f, 0.022f});
+    return sleeve ? smooth_union(upper, lower, 0.01f)
+                  : sd_ellipsoid(p, side("Hand", s) + vec3(0, -0.05f, 0.005f), {0.03f, 0.055f, 0.022f});
 }
 float leg(vec3 p, float s) {
     const float upper = sd_capsule(p, side("Thigh", s), side("Calf", s), 0.08f, 0.058f);
-    return smooth_union(upper, sd_capsule(p, side("Calf", s), side("Foot", s) + vec3(0, 0.02f, 0), 0.058f, 0.045f), 0.01f);
+    return smooth_union(
+        upper, sd_capsule(p, side("Calf", s), side("Foot", s) + vec3(0, 0.02f, 0), 0.058f, 0.045f), 0.01f);
 }
 float shoe(vec3 p, float s) {
     return sd_round_box(p, side("Foot", s) + vec3(0, -0.04f, 0.05f), {0.045f, 0.035f, 0.11f}, 0.025f);
@@ -45,13 +51,18 @@ float trousers(vec3 p) {
     return std::max(d, 0.07f - p.y);
 }
 float skin(vec3 p) {
-    float d = std::max(sd_capsule(p, at("Bip01 Neck") + vec3(0, -0.04f, 0), at("Bip01 Head"), 0.047f, 0.046f), 1.29f - p.y);
+    float d = std::max(sd_capsule(p, at("Bip01 Neck") + vec3(0, -0.04f, 0), at("Bip01 Head"), 0.047f, 0.046f),
+                       1.29f - p.y);
     for (float s : {1.0f, -1.0f}) d = std::min(d, arm(p, s, false));
     return d;
 }
-float shoes(vec3 p) { return std::min(shoe(p, 1), shoe(p, -1)); }
+float shoes(vec3 p) {
+    return std::min(shoe(p, 1), shoe(p, -1));
+}
 
-FaceStyle boy_face() { return {"player_m_head", 0.17f, 0.013f, hex("2a201c"), hex("3a2a22"), hex("ff9a80", 0.08f)}; }
+FaceStyle boy_face() {
+    return {"player_m_head", 0.17f, 0.013f, hex("2a201c"), hex("3a2a22"), hex("ff9a80", 0.08f)};
+}
 
 }  // namespace
 
@@ -86,12 +97,14 @@ Model player_model() {
     Material skin_material{face.name};
     skin_material.picture = model.add_picture(face.name, face_picture(face));
     skin_material.floats["_alpha"] = 1.0f;
-    add_skinned_mesh(model, face.name, -1, std::move(head), model.add_material(skin_material), skeleton, "Bip01 Head");
+    add_skinned_mesh(model, face.name, -1, std::move(head), model.add_material(skin_material), skeleton,
+                     "Bip01 Head");
 
     const Hair hair = short_boy_hair();
     Material hair_material{hair.name, hair.colour};
     hair_material.picture = model.add_picture(hair.name, hair.picture);
-    add_skinned_mesh(model, hair.name, -1, hair.mesh, model.add_material(hair_material), skeleton, "Bip01 Head");
+    add_skinned_mesh(model, hair.name, -1, hair.mesh, model.add_material(hair_material), skeleton,
+                     "Bip01 Head");
 
     Material eye{"player_m_eye"};
     eye.picture = model.add_picture("player_m_eye", pupil_pictures()[5].image);

@@ -29,7 +29,9 @@ const std::map<std::string, std::string>& bone_parents() {
     return parents;
 }
 
-json vec(double x, double y, double z) { return json::array({x, y, z}); }
+json vec(double x, double y, double z) {
+    return json::array({x, y, z});
+}
 
 // The first link of each chain among `bones` (its parent is not a chain bone).
 std::vector<std::string> chain_roots(const std::vector<Bone>& bones) {
@@ -39,10 +41,10 @@ std::vector<std::string> chain_roots(const std::vector<Bone>& bones) {
     return roots;
 }
 
-json chain(const TemplateFile& t, const std::string& root, double radius, const std::vector<std::string>& colliders,
-           double stiffness) {
+json chain(const TemplateFile& t, const std::string& root, double radius,
+           const std::vector<std::string>& colliders, double stiffness) {
     json c = {{"type", "SmoothJoint"}, {"RootObj", t.ref(bone_path(root))}, {"ChildAutoSetOn", true},
-              {"RadiusAllOn", true},   {"CollisionRadiusAll", radius},       {"SpringHardness", stiffness},
+              {"RadiusAllOn", true},   {"CollisionRadiusAll", radius},      {"SpringHardness", stiffness},
               {"Centroid", t.ref("")}};
     if (!colliders.empty()) {
         json roots = json::array();
@@ -73,12 +75,14 @@ std::vector<ColliderGroup> body_colliders() {
     };
 }
 
-std::string collider_path(const ColliderGroup& g) { return bone_path(g.bone) + "/" + g.name; }
+std::string collider_path(const ColliderGroup& g) {
+    return bone_path(g.bone) + "/" + g.name;
+}
 
 json sparkles(json colour, double rate, double size, double speed, double radius) {
-    return {{"type", "ParticleSystem"}, {"looping", true},        {"play_on_awake", true},
-            {"start_lifetime", 1.2},   {"start_speed", speed},   {"start_size", size},
-            {"start_color", colour},    {"rate_over_time", rate}, {"shape", 1},
+    return {{"type", "ParticleSystem"}, {"looping", true},           {"play_on_awake", true},
+            {"start_lifetime", 1.2},    {"start_speed", speed},      {"start_size", size},
+            {"start_color", colour},    {"rate_over_time", rate},    {"shape", 1},
             {"shape_radius", radius},   {"gravity_modifier", -0.05}, {"blend", 1}};
 }
 
@@ -161,30 +165,40 @@ std::vector<std::uint8_t> heroine_template() {
     }
     // The sway colliders keep the breasts off the arms.
     for (const char* arm : {"Bip01 L UpperArm", "Bip01 R UpperArm"})
-        t.add(bone_path(arm), {{"type", "SwayBoneCollider"}, {"m_Radius", 0.05}, {"m_Center", vec(0, -0.08, 0)}});
+        t.add(bone_path(arm),
+              {{"type", "SwayBoneCollider"}, {"m_Radius", 0.05}, {"m_Center", vec(0, -0.08, 0)}});
     for (const char* side : {"L", "R"})
-        t.add(bone_path(std::string("Bip01 ") + side + " Breast"),
-              {{"type", "SwayBone"},       {"m_Damping", 0.18}, {"m_Elasticity", 0.07},
-               {"m_Stiffness", 0.3},      {"m_Inert", 0.2},    {"m_Radius", 0.03},
-               {"m_EndOffset", vec(0, 0, 0.06)}});
+        t.add(bone_path(std::string("Bip01 ") + side + " Breast"), {{"type", "SwayBone"},
+                                                                    {"m_Damping", 0.18},
+                                                                    {"m_Elasticity", 0.07},
+                                                                    {"m_Stiffness", 0.3},
+                                                                    {"m_Inert", 0.2},
+                                                                    {"m_Radius", 0.03},
+                                                                    {"m_EndOffset", vec(0, 0, 0.06)}});
 
     // Hair on chains, clear of her head, neck, chest and arms.
     std::vector<std::string> upper;
     for (const auto& g : groups)
-        if (g.name != "coll_pelvis" && g.name.find("thigh") == std::string::npos) upper.push_back(collider_path(g));
-    for (const auto& root : chain_roots(long_hair_chains())) t.add(bone_path(root), chain(t, root, 0.018, upper, 0.12));
+        if (g.name != "coll_pelvis" && g.name.find("thigh") == std::string::npos)
+            upper.push_back(collider_path(g));
+    for (const auto& root : chain_roots(long_hair_chains()))
+        t.add(bone_path(root), chain(t, root, 0.018, upper, 0.12));
 
     // Effects: hearts rise over her head, sparkles round her, a trail follows her right hand.
-    t.add(bone_path("Bip01 Head") + "/fx_heart",
-          sparkles(vec(1, 0.45, 0.62), 6, 0.05, 0.25, 0.12));
+    t.add(bone_path("Bip01 Head") + "/fx_heart", sparkles(vec(1, 0.45, 0.62), 6, 0.05, 0.25, 0.12));
     t.at(bone_path("Bip01 Head") + "/fx_heart")["position"] = vec(0, 0.3, 0);
     t.add("fx_sparkle", sparkles(vec(1, 0.92, 0.55), 14, 0.035, 0.1, 0.45));
     t.at("fx_sparkle")["position"] = vec(0, 0.9, 0);
-    t.add(bone_path("Bip01 R Hand") + "/fx_trail", {{"type", "TrailRenderer"}, {"time", 0.4}, {"start_width", 0.05},
-                                                    {"end_width", 0.0},        {"start_color", json::array({1, 0.8, 0.9, 0.8})},
-                                                    {"end_color", json::array({1, 0.8, 0.9, 0.0})}, {"emitting", false}});
+    t.add(bone_path("Bip01 R Hand") + "/fx_trail", {{"type", "TrailRenderer"},
+                                                    {"time", 0.4},
+                                                    {"start_width", 0.05},
+                                                    {"end_width", 0.0},
+                                                    {"start_color", json::array({1, 0.8, 0.9, 0.8})},
+                                                    {"end_color", json::array({1, 0.8, 0.9, 0.0})},
+                                                    {"emitting", false}});
     // Her voice comes from her mouth.
-    t.add(bone_path("Bip01 Head") + "/voice", {{"type", "AudioSource"}, {"play_on_awake", false}, {"spatial_blend", 0}});
+    t.add(bone_path("Bip01 Head") + "/voice",
+          {{"type", "AudioSource"}, {"play_on_awake", false}, {"spatial_blend", 0}});
     t.at(bone_path("Bip01 Head") + "/voice")["position"] = vec(0, 0.05, 0.08);
 
     // Her gaze: the solver turns her head and the eye-look helper toward her look target; it rests
@@ -211,7 +225,8 @@ std::vector<std::uint8_t> heroine_template() {
     for (const auto& g : groups) joint_colliders.push_back(t.ref(collider_path(g)));
     const json shoes = shoe_bones(t);
     const json hairs = {t.ref("hair13"), t.ref("hair21")};
-    const json eyes = {t.ref(bone_path("Bip01 L Eye") + "/eye_L"), t.ref(bone_path("Bip01 R Eye") + "/eye_R")};
+    const json eyes = {t.ref(bone_path("Bip01 L Eye") + "/eye_L"),
+                       t.ref(bone_path("Bip01 R Eye") + "/eye_R")};
     json pupils = json::array();
     for (int i = 1; i <= 6; ++i) pupils.push_back("materials/pupil0" + std::to_string(i));
     t.add("", {{"type", "unit"},
@@ -260,7 +275,8 @@ std::vector<std::uint8_t> heroine_template() {
 std::vector<std::uint8_t> part_template(const std::string& part) {
     TemplateFile t(part, "models/" + part);
     // Skirt panels swing on chains; the model gives them her colliders and centre when she puts them on.
-    for (const auto& root : chain_roots(part_chains(part))) t.add(bone_path(root), chain(t, root, 0.02, {}, 0.2));
+    for (const auto& root : chain_roots(part_chains(part)))
+        t.add(bone_path(root), chain(t, root, 0.02, {}, 0.2));
     return t.bytes();
 }
 
@@ -305,13 +321,20 @@ std::vector<std::uint8_t> room_template() {
     TemplateFile t("roomyj", "room/models/roomyj");
     // The sun comes in over the camera's shoulder, so she is lit from the front.
     t.at("Light")["rotation"] = vec(40, 165, 0);
-    t.add("Light", {{"type", "Light"}, {"light_type", 1}, {"color", json::array({1, 0.96, 0.9, 1})},
-                    {"intensity", 0.9}, {"shadows", 2}});
-    t.add("lamp_light", {{"type", "Light"}, {"light_type", 2}, {"color", json::array({1, 0.86, 0.7, 1})},
-                         {"intensity", 0.6}, {"range", 4.5}});
+    t.add("Light", {{"type", "Light"},
+                    {"light_type", 1},
+                    {"color", json::array({1, 0.96, 0.9, 1})},
+                    {"intensity", 0.9},
+                    {"shadows", 2}});
+    t.add("lamp_light", {{"type", "Light"},
+                         {"light_type", 2},
+                         {"color", json::array({1, 0.86, 0.7, 1})},
+                         {"intensity", 0.6},
+                         {"range", 4.5}});
     // What she stands on: the layer her ground test casts against.
     t.at("floor")["layer"] = "terrain";
-    t.add("floor", {{"type", "BoxCollider"}, {"center", vec(0, -0.025, -0.3)}, {"size", vec(4.8, 0.05, 4.6)}});
+    t.add("floor",
+          {{"type", "BoxCollider"}, {"center", vec(0, -0.025, -0.3)}, {"size", vec(4.8, 0.05, 4.6)}});
     return t.bytes();
 }
 

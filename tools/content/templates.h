@@ -17,7 +17,7 @@ namespace content {
 
 // An object template: {"name": <name>, "template": <model>, ...} with entries added by object path.
 class TemplateFile {
-public:
+  public:
     TemplateFile(std::string name, std::string model);
 
     // The root entry, where the root's components go.
@@ -32,7 +32,7 @@ public:
 
     [[nodiscard]] std::vector<std::uint8_t> bytes() const;
 
-private:
+  private:
     std::string m_name;
     nlohmann::ordered_json m_doc;
 };

@@ -17,10 +17,12 @@ namespace {
 
 const std::filesystem::path k_data = std::filesystem::path(ROOMLIFE_SOURCE_DIR) / "data";
 
-std::string after_slash(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string after_slash(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 class UnitScriptFile : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         const auto file = k_data / "streaming/unit_config" / (std::string(GetParam()) + ".xml");
         const auto result = m_doc.load_file(file.c_str());
@@ -62,7 +64,8 @@ TEST_P(UnitScriptFile, MeshEntriesMatchTheirFiles) {
     // The heroine's catalogue has every file the tool makes; every script's defaults are in its own.
     if (GetParam() == std::string("girl01"))
         for (const auto& p : part_list()) EXPECT_TRUE(parts.count(p.name)) << p.name;
-    for (auto d : m_root.children("default_part")) EXPECT_TRUE(parts.count(d.attribute("name").value())) << d.attribute("name").value();
+    for (auto d : m_root.children("default_part"))
+        EXPECT_TRUE(parts.count(d.attribute("name").value())) << d.attribute("name").value();
 }
 
 TEST_P(UnitScriptFile, ClipsAndSoundsItNamesExist) {

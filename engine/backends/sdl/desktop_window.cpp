@@ -14,13 +14,11 @@
 
 namespace engine {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // The device's window services while a window is attached.
 class DesktopWindow::DeviceServices final : public DeviceBackend {
-public:
+  public:
     explicit DeviceServices(DesktopWindow& window) : m_window(window) {}
 
     void apply_resolution(int width, int height, bool full_screen) override {
@@ -35,10 +33,11 @@ public:
         return out;
     }
     void set_clipboard_text(const std::string& text) override {
-        if (SDL_SetClipboardText(text.c_str()) != 0) log_warningf("window: the clipboard cannot be set ({})", SDL_GetError());
+        if (SDL_SetClipboardText(text.c_str()) != 0)
+            log_warningf("window: the clipboard cannot be set ({})", SDL_GetError());
     }
 
-private:
+  private:
     DesktopWindow& m_window;
 };
 
@@ -65,8 +64,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopOptions& options
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    w->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->m_window) {
         error = std::string("no OpenGL window (") + SDL_GetError() + ")";
         return nullptr;
@@ -117,7 +117,8 @@ void DesktopWindow::request_resolution(int width, int height) {
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     m_resolution_scale = Vec2(float(width) / float(std::max(1, w)), float(height) / float(std::max(1, h)));
     report_screen_size();
-    logf("window: drawing at {} x {}, scaled to the window", device().screen_width(), device().screen_height());
+    logf("window: drawing at {} x {}, scaled to the window", device().screen_width(),
+         device().screen_height());
 }
 
 WindowScale DesktopWindow::input_scale() const {

@@ -34,9 +34,10 @@ struct DesktopOptions {
 };
 
 class DesktopWindow final : public RunnerWindow {
-public:
+  public:
     // Null with `error` saying why when there is no display or no OpenGL 3.3 core context.
-    [[nodiscard]] static std::unique_ptr<DesktopWindow> open(const DesktopOptions& options, std::string& error);
+    [[nodiscard]] static std::unique_ptr<DesktopWindow> open(const DesktopOptions& options,
+                                                             std::string& error);
     ~DesktopWindow() override;
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -51,7 +52,7 @@ public:
     [[nodiscard]] Vec2 to_window(Vec2 screen) const;
     [[nodiscard]] bool has_sound() const;
 
-private:
+  private:
     class DeviceServices;
     DesktopWindow() = default;
     void report_screen_size();

@@ -42,7 +42,7 @@ Rgba8 expected_placeholder(std::string_view name) {
 }
 
 class DesktopWindowTest : public testing::WindowTest {
-protected:
+  protected:
     void SetUp() override {
         register_scene_components();
         register_ui_components();

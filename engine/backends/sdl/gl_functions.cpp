@@ -10,11 +10,11 @@ Functions g_functions;
 
 bool load_gl_functions(std::string& error) {
     Functions f;
-#define ROOMLIFE_GL_LOAD(type, name)                                                    \
-    f.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                 \
-    if (!f.name) {                                                                       \
-        error = "the OpenGL function gl" #name " is missing";                            \
-        return false;                                                                    \
+#define ROOMLIFE_GL_LOAD(type, name)                                    \
+    f.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
+    if (!f.name) {                                                      \
+        error = "the OpenGL function gl" #name " is missing";           \
+        return false;                                                   \
     }
 #define ROOMLIFE_GL1_LOAD(name) ROOMLIFE_GL_LOAD(decltype(&::gl##name), name)
     ROOMLIFE_GL1_FUNCTIONS(ROOMLIFE_GL1_LOAD)

@@ -20,7 +20,9 @@ namespace engine {
 
 namespace {
 
-const gl::Functions& api() { return gl::functions(); }
+const gl::Functions& api() {
+    return gl::functions();
+}
 
 int uniform(unsigned program, const char* name) {
     return api().GetUniformLocation(program, name);
@@ -112,11 +114,14 @@ bool GlRenderer::build(std::string& error) {
     api().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ui_ibo);
     const auto stride = GLsizei(sizeof(DrawVertex));
     api().EnableVertexAttribArray(0);
-    api().VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, position)));
+    api().VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(DrawVertex, position)));
     api().EnableVertexAttribArray(1);
-    api().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, uv)));
+    api().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(DrawVertex, uv)));
     api().EnableVertexAttribArray(2);
-    api().VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, colour)));
+    api().VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(DrawVertex, colour)));
     api().BindVertexArray(0);
 
     // Effects: world-space vertices, streamed each frame.
@@ -239,7 +244,8 @@ void GlRenderer::upload_bones(const SceneFrame& scene) {
     });
     if (m_bone_rows.empty()) m_bone_rows.assign(12, 0.0f);  // a texture buffer needs storage to bind
     api().BindBuffer(GL_TEXTURE_BUFFER, m_bone_buffer);
-    api().BufferData(GL_TEXTURE_BUFFER, GLsizeiptr(m_bone_rows.size() * sizeof(float)), m_bone_rows.data(), GL_STREAM_DRAW);
+    api().BufferData(GL_TEXTURE_BUFFER, GLsizeiptr(m_bone_rows.size() * sizeof(float)), m_bone_rows.data(),
+                     GL_STREAM_DRAW);
     api().ActiveTexture(GL_TEXTURE0 + gl::unit_bones);
     api().BindTexture(GL_TEXTURE_BUFFER, m_bone_texture);
     api().TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, m_bone_buffer);
@@ -250,7 +256,8 @@ void GlRenderer::set_scene_uniforms(const SceneFrame& scene, const CameraView& v
     api().UniformMatrix4fv(m_u.view, 1, GL_FALSE, glm::value_ptr(view.view));
     api().UniformMatrix4fv(m_u.projection, 1, GL_FALSE, glm::value_ptr(view.projection));
     api().Uniform3f(m_u.camera, view.position.x, view.position.y, view.position.z);
-    api().Uniform3f(m_u.light_direction, scene.light_direction.x, scene.light_direction.y, scene.light_direction.z);
+    api().Uniform3f(m_u.light_direction, scene.light_direction.x, scene.light_direction.y,
+                    scene.light_direction.z);
     api().Uniform3f(m_u.light_colour, scene.light_colour.r, scene.light_colour.g, scene.light_colour.b);
     api().Uniform3f(m_u.ambient_sky, scene.ambient_sky.r, scene.ambient_sky.g, scene.ambient_sky.b);
     api().Uniform3f(m_u.ambient_equator, scene.ambient_equator.r, scene.ambient_equator.g,
@@ -305,15 +312,19 @@ void GlRenderer::draw_mesh(const MeshDraw& d, bool outline) {
     api().Uniform1f(m_u.back, m.back);
     api().Uniform1f(m_u.rim, m.rim);
     const std::pair<int, const std::shared_ptr<const Texture>*> textures[] = {
-        {gl::unit_main, &m.texture}, {gl::unit_lips, &m.lips}, {gl::unit_brows, &m.brows}, {gl::unit_eye_shadow, &m.eye_shadow}};
+        {gl::unit_main, &m.texture},
+        {gl::unit_lips, &m.lips},
+        {gl::unit_brows, &m.brows},
+        {gl::unit_eye_shadow, &m.eye_shadow}};
     for (const auto& [unit, texture] : textures) {
         api().ActiveTexture(GL_TEXTURE0 + unsigned(unit));
         api().BindTexture(GL_TEXTURE_2D, m_cache->texture(*texture));
     }
     api().Uniform1i(m_u.overlays, (m.lips ? 1 : 0) | (m.brows ? 2 : 0) | (m.eye_shadow ? 4 : 0));
     api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
-    api().DrawElements(GL_TRIANGLES, GLsizei(d.submesh.index_count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(std::uintptr_t(d.submesh.first_index) * sizeof(std::uint32_t)));
+    api().DrawElements(
+        GL_TRIANGLES, GLsizei(d.submesh.index_count), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(std::uintptr_t(d.submesh.first_index) * sizeof(std::uint32_t)));
 }
 
 void GlRenderer::draw_view(const SceneFrame& scene, const CameraView& view) {
@@ -341,7 +352,8 @@ void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
         const Vec3 at = d->bones && !d->bones->empty() ? Vec3((*d->bones)[0][3]) : Vec3(d->model[3]);
         return glm::length(at - view.position);
     };
-    std::stable_sort(blended.begin(), blended.end(), [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
+    std::stable_sort(blended.begin(), blended.end(),
+                     [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
 
     api().UseProgram(m_mesh_program);
     set_scene_uniforms(scene, view);
@@ -487,10 +499,11 @@ void GlRenderer::draw_ui(const UIFrame& ui) {
     api().ActiveTexture(GL_TEXTURE0);
     api().BindVertexArray(m_ui_vao);
     api().BindBuffer(GL_ARRAY_BUFFER, m_ui_vbo);
-    api().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices().size() * sizeof(DrawVertex)), list.vertices().data(), GL_STREAM_DRAW);
+    api().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices().size() * sizeof(DrawVertex)),
+                     list.vertices().data(), GL_STREAM_DRAW);
     api().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ui_ibo);
-    api().BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices().size() * sizeof(std::uint32_t)), list.indices().data(),
-                    GL_STREAM_DRAW);
+    api().BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices().size() * sizeof(std::uint32_t)),
+                     list.indices().data(), GL_STREAM_DRAW);
     api().Enable(GL_BLEND);
     api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawCommand& c : list.commands()) {
@@ -504,7 +517,7 @@ void GlRenderer::draw_ui(const UIFrame& ui) {
         }
         api().BindTexture(GL_TEXTURE_2D, m_cache->texture(c.texture));
         api().DrawElements(GL_TRIANGLES, GLsizei(c.index_count), GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(std::uintptr_t(c.first_index) * sizeof(std::uint32_t)));
+                           reinterpret_cast<void*>(std::uintptr_t(c.first_index) * sizeof(std::uint32_t)));
     }
     api().Disable(GL_SCISSOR_TEST);
     api().Disable(GL_BLEND);
@@ -544,7 +557,8 @@ Image GlRenderer::read_frame() {
     api().PixelStorei(GL_PACK_ALIGNMENT, 1);
     api().ReadPixels(0, 0, m_screen.width, m_screen.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     image.flip_vertical();
-    for (std::size_t i = 3; i < image.pixels().size(); i += 4) image.pixels()[i] = 255;  // the screen is opaque
+    for (std::size_t i = 3; i < image.pixels().size(); i += 4)
+        image.pixels()[i] = 255;  // the screen is opaque
     return image;
 }
 

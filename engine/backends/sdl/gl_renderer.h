@@ -30,7 +30,7 @@ struct CameraView;
 struct MeshDraw;
 
 class GlRenderer final : public RenderBackend {
-public:
+  public:
     // Needs a current OpenGL 3.3 core context; null with `error` set when shaders do not build.
     static std::unique_ptr<GlRenderer> create(std::string& error);
     ~GlRenderer() override;
@@ -41,7 +41,7 @@ public:
     // Copies the last frame to the window's frame buffer (of this size in pixels).
     void present(int width, int height);
 
-private:
+  private:
     GlRenderer() = default;
     bool build(std::string& error);
     void ensure_shadow_map(int size);

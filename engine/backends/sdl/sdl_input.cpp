@@ -18,10 +18,14 @@ Vec2 to_screen(int x, int y, const WindowScale& s) {
 
 int engine_button(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -51,7 +55,8 @@ bool queue_sdl_input(const SDL_Event& e, const WindowScale& scale) {
         }
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
-            in.queue_wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+            in.queue_wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                       : e.wheel.preciseY);
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -59,7 +64,8 @@ bool queue_sdl_input(const SDL_Event& e, const WindowScale& scale) {
             if (!e.key.repeat) in.queue_key(key_name(e.key.keysym.sym), pressed);
             // Text fields read editing keys as text (held keys repeat, as in any text field).
             if (pressed && e.key.keysym.sym == SDLK_BACKSPACE) in.queue_text("\b");
-            if (pressed && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) in.queue_text("\n");
+            if (pressed && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                in.queue_text("\n");
             return true;
         }
         case SDL_TEXTINPUT:
@@ -68,14 +74,16 @@ bool queue_sdl_input(const SDL_Event& e, const WindowScale& scale) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Vec2 at(e.tfinger.x * float(scale.drawable_width), (1.0f - e.tfinger.y) * float(scale.drawable_height));
-            const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::began
-                                     : e.type == SDL_FINGERUP   ? TouchPhase::ended
-                                                                : TouchPhase::moved;
+            const Vec2 at(e.tfinger.x * float(scale.drawable_width),
+                          (1.0f - e.tfinger.y) * float(scale.drawable_height));
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::ended
+                                                              : TouchPhase::moved;
             in.queue_touch(int(e.tfinger.fingerId & 0x7fffffff), at, phase);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 class SdlInputTest : public testing::EngineTest {
-protected:
+  protected:
     // A window of 640 x 360 points on a drawable twice as large.
     const WindowScale scale{2.0f, 2.0f, 1280, 720};
 };
@@ -40,7 +40,8 @@ TEST_F(SdlInputTest, MouseButtonsAndWheelArriveAtScreenPixelsFromTheBottomLeft) 
     EXPECT_FLOAT_EQ(input().mouse_wheel(), 1.5f);
 
     // Mouse events SDL makes up from a finger are dropped; the finger itself arrives as a touch.
-    EXPECT_FALSE(queue_sdl_input(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID), scale));
+    EXPECT_FALSE(queue_sdl_input(
+        mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID), scale));
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;
     finger.tfinger.fingerId = 3;
@@ -56,19 +57,33 @@ TEST_F(SdlInputTest, MouseButtonsAndWheelArriveAtScreenPixelsFromTheBottomLeft) 
 }
 
 TEST_F(SdlInputTest, KeysTakeTheEnginesNamesAndEditingKeysReachTextFields) {
-    const std::pair<SDL_Keycode, const char*> names[] = {
-        {SDLK_a, "a"}, {SDLK_1, "1"}, {SDLK_SPACE, "space"}, {SDLK_RETURN, "return"}, {SDLK_BACKSPACE, "backspace"},
-        {SDLK_ESCAPE, "escape"}, {SDLK_LSHIFT, "left shift"}, {SDLK_UP, "up"}, {SDLK_F1, "f1"}};
+    const std::pair<SDL_Keycode, const char*> names[] = {{SDLK_a, "a"},
+                                                         {SDLK_1, "1"},
+                                                         {SDLK_SPACE, "space"},
+                                                         {SDLK_RETURN, "return"},
+                                                         {SDLK_BACKSPACE, "backspace"},
+                                                         {SDLK_ESCAPE, "escape"},
+                                                         {SDLK_LSHIFT, "left shift"},
+                                                         {SDLK_UP, "up"},
+                                                         {SDLK_F1, "f1"}};
     for (auto [key, name] : names) EXPECT_EQ(key_name(key), name);
     // Every key of an ordinary keyboard has a name the scripts accept.
-    for (const SDL_Keycode key :
-         {SDLK_z, SDLK_0, SDLK_9, SDLK_F12, SDLK_F24, SDLK_TAB, SDLK_DELETE, SDLK_INSERT, SDLK_HOME, SDLK_END,
-          SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_RSHIFT, SDLK_LCTRL, SDLK_RCTRL,
-          SDLK_LALT, SDLK_RALT, SDLK_LGUI, SDLK_RGUI, SDLK_CAPSLOCK, SDLK_NUMLOCKCLEAR, SDLK_SCROLLLOCK,
-          SDLK_PRINTSCREEN, SDLK_PAUSE, SDLK_MENU, SDLK_BACKQUOTE, SDLK_MINUS, SDLK_EQUALS, SDLK_LEFTBRACKET,
-          SDLK_RIGHTBRACKET, SDLK_BACKSLASH, SDLK_SEMICOLON, SDLK_QUOTE, SDLK_COMMA, SDLK_PERIOD, SDLK_SLASH,
-          SDLK_KP_0, SDLK_KP_9, SDLK_KP_PERIOD, SDLK_KP_DIVIDE, SDLK_KP_MULTIPLY, SDLK_KP_MINUS, SDLK_KP_PLUS,
-          SDLK_KP_ENTER, SDLK_KP_EQUALS}) {
+    for (const SDL_Keycode key : {SDLK_z,          SDLK_0,           SDLK_9,
+                                  SDLK_F12,        SDLK_F24,         SDLK_TAB,
+                                  SDLK_DELETE,     SDLK_INSERT,      SDLK_HOME,
+                                  SDLK_END,        SDLK_PAGEUP,      SDLK_PAGEDOWN,
+                                  SDLK_DOWN,       SDLK_LEFT,        SDLK_RIGHT,
+                                  SDLK_RSHIFT,     SDLK_LCTRL,       SDLK_RCTRL,
+                                  SDLK_LALT,       SDLK_RALT,        SDLK_LGUI,
+                                  SDLK_RGUI,       SDLK_CAPSLOCK,    SDLK_NUMLOCKCLEAR,
+                                  SDLK_SCROLLLOCK, SDLK_PRINTSCREEN, SDLK_PAUSE,
+                                  SDLK_MENU,       SDLK_BACKQUOTE,   SDLK_MINUS,
+                                  SDLK_EQUALS,     SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET,
+                                  SDLK_BACKSLASH,  SDLK_SEMICOLON,   SDLK_QUOTE,
+                                  SDLK_COMMA,      SDLK_PERIOD,      SDLK_SLASH,
+                                  SDLK_KP_0,       SDLK_KP_9,        SDLK_KP_PERIOD,
+                                  SDLK_KP_DIVIDE,  SDLK_KP_MULTIPLY, SDLK_KP_MINUS,
+                                  SDLK_KP_PLUS,    SDLK_KP_ENTER,    SDLK_KP_EQUALS}) {
         EXPECT_TRUE(is_key_name(key_name(key))) << key_name(key);
     }
 

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 void render(void* mixer, Uint8* stream, int bytes) {
-    static_cast<Mixer*>(mixer)->render(std::span<float>(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)));
+    static_cast<Mixer*>(mixer)->render(
+        std::span<float>(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)));
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ SoundDevice::SoundDevice() {
     }
     audio().set_device_output(true);
     SDL_PauseAudioDevice(m_device, 0);
-    logf("sound: {} at {} Hz", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "device", want.freq);
+    logf("sound: {} at {} Hz", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "device",
+         want.freq);
 }
 
 SoundDevice::~SoundDevice() {

@@ -9,7 +9,7 @@
 namespace engine {
 
 class SoundDevice {
-public:
+  public:
     SoundDevice();  // opens the device, or logs why not
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;
@@ -17,7 +17,7 @@ public:
 
     [[nodiscard]] bool is_open() const { return m_device != 0; }
 
-private:
+  private:
     SDL_AudioDeviceID m_device = 0;
 };
 

@@ -35,24 +35,31 @@ inline XvfbDisplay& test_display() {
 
 // An environment variable set for one scope.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : m_name(name) {
         if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (m_old) setenv(m_name, m_old->c_str(), 1); else unsetenv(m_name);
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
+  private:
     const char* m_name;
     std::optional<std::string> m_old;
 };
 
 inline bool near(Rgba8 a, Rgba8 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // The capture's pixel under a UI point (captures are top row first).
@@ -66,7 +73,8 @@ inline int pixels_unlike(const Image& image, const UIBounds& bounds, Rgba8 backg
     int count = 0;
     const Vec2 lo = UIRoot::ui_to_screen(bounds.min), hi = UIRoot::ui_to_screen(bounds.max);
     for (int y = int(lo.y); y < int(hi.y); ++y) {
-        for (int x = int(lo.x); x < int(hi.x); ++x) count += !near(image.get_pixel(x, image.height() - 1 - y), background, tolerance);
+        for (int x = int(lo.x); x < int(hi.x); ++x)
+            count += !near(image.get_pixel(x, image.height() - 1 - y), background, tolerance);
     }
     return count;
 }
@@ -101,14 +109,15 @@ inline void expect_close_to_reference(const Image& shot, const std::filesystem::
     std::size_t far = 0;
     for (std::size_t i = 0; i < shot.pixels().size(); i += 4) {
         int d = 0;
-        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(shot.pixels()[i + k]) - int(expected->pixels()[i + k])));
+        for (int k = 0; k < 3; ++k)
+            d = std::max(d, std::abs(int(shot.pixels()[i + k]) - int(expected->pixels()[i + k])));
         far += d > 48;
     }
     EXPECT_LT(double(far) / double(shot.width() * shot.height()), 0.01) << reference;
 }
 
 class WindowTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         if (!test_display().running()) GTEST_SKIP() << "Xvfb cannot start here";
         std::string error;
