@@ -35,7 +35,6 @@
 #include "life/RandomReward_gui.h"
 #include "life/day_neighbours.h"
 #include "life/life_components.h"
-#include "physics/spring_bone_components.h"
 #include "room_ui/MaskManager.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/object_pool.h"
@@ -48,6 +47,7 @@
 #include "shop/buy_dialog_box.h"
 #include "shop/pack_res.h"
 #include "shop/shop_components.h"
+#include "springs/spring_bone_components.h"
 
 namespace app {
 

@@ -8,8 +8,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "physics/SmoothJoint.h"
-#include "physics/bone_math.h"
+#include "springs/SmoothJoint.h"
+#include "springs/bone_math.h"
 
 namespace demo {
 

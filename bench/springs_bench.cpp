@@ -17,11 +17,11 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "physics/SmoothColliderClass.h"
-#include "physics/SmoothColliderObj.h"
-#include "physics/SmoothJoint.h"
-#include "physics/SwayBone.h"
-#include "physics/SwayBoneCollider.h"
+#include "springs/SmoothColliderClass.h"
+#include "springs/SmoothColliderObj.h"
+#include "springs/SmoothJoint.h"
+#include "springs/SwayBone.h"
+#include "springs/SwayBoneCollider.h"
 
 namespace {
 

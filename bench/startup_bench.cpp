@@ -14,10 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/devserver/dev_server.h"
 #include "app/registration.h"
 #include "core/GameLoad.h"
 #include "core/game_data.h"
+#include "devserver/dev_server.h"
 #include "engine/clock.h"
 #include "engine/files/folders.h"
 #include "engine/files/temp_folder.h"

@@ -5,7 +5,7 @@ if(ROOMLIFE_FUZZ)
   return()
 endif()
 
-set(checked_dirs engine core heroine director life room_ui shop editors physics services extras app bench)
+set(checked_dirs engine core heroine director life room_ui shop editors springs services extras tools devserver app bench)
 set(headers)
 foreach(dir ${checked_dirs})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${dir}/*.h)
@@ -26,7 +26,7 @@ foreach(header ${headers})
 endforeach()
 
 add_library(header_check OBJECT ${sources})
-foreach(lib engine engine_sdl engine_testing core heroine director life room_ui shop editors physics services extras
+foreach(lib engine engine_sdl engine_testing core heroine director life room_ui shop editors springs services extras
             devserver roomlife_httplib GTest::gtest GTest::gmock benchmark::benchmark)
   if(TARGET ${lib})
     target_link_libraries(header_check PRIVATE ${lib})

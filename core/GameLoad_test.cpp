@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/devserver/dev_server.h"
 #include "core/core_components.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "devserver/dev_server.h"
 #include "engine/audio/audio_system.h"
 #include "engine/device/device.h"
 #include "engine/files/texture.h"

@@ -11,8 +11,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
-#include "physics/bone_math.h"
-#include "physics/spring_bone_components.h"
+#include "springs/bone_math.h"
+#include "springs/spring_bone_components.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = (engine::set_log_to_stderr(false), register_spring_bone_components(), true);

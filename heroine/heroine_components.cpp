@@ -17,7 +17,7 @@
 #include "heroine/pointer_look.h"
 #include "heroine/room_heroine.h"
 #include "heroine/unit.h"
-#include "physics/spring_bone_components.h"
+#include "springs/spring_bone_components.h"
 
 void register_heroine_components() {
     engine::ComponentRegistry::add<DressUpBehavior>();

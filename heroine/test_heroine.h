@@ -21,10 +21,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "heroine/unit.h"
-#include "physics/SmoothColliderClass.h"
-#include "physics/SmoothJoint.h"
-#include "physics/SwayBone.h"
-#include "physics/SwayBoneCollider.h"
+#include "springs/SmoothColliderClass.h"
+#include "springs/SmoothJoint.h"
+#include "springs/SwayBone.h"
+#include "springs/SwayBoneCollider.h"
 
 namespace test_heroine {
 

@@ -15,7 +15,7 @@
 #include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
 #include "heroine/unit_script.h"
-#include "physics/SwayBone.h"
+#include "springs/SwayBone.h"
 
 unit::unit() = default;
 unit::~unit() = default;

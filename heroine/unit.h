@@ -31,7 +31,7 @@
 #include "engine/scene/ref.h"
 #include "heroine/s_action.h"
 #include "heroine/s_part.h"
-#include "physics/bone_math.h"
+#include "springs/bone_math.h"
 
 namespace engine {
 class Animation;

@@ -18,7 +18,7 @@
 #include "engine/scene/transform.h"
 #include "heroine/face.h"
 #include "heroine/unit.h"
-#include "physics/SwayBone.h"
+#include "springs/SwayBone.h"
 
 namespace {
 

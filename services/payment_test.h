@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/devserver/dev_server.h"
+#include "devserver/dev_server.h"
 #include "engine/host/host.h"
 #include "services/ads_test.h"
 #include "services/order_signature.h"

@@ -8,10 +8,10 @@
 #include <chrono>
 #include <thread>
 
-#include "app/devserver/dev_server.h"
 #include "app/window_tests/game_window_test.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "devserver/dev_server.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
-#include "physics/SmoothJoint.h"
+#include "springs/SmoothJoint.h"
 
 namespace {
 

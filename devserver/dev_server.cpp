@@ -1,0 +1,266 @@
+#include "devserver/dev_server.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "tools/content_folder/content_folder.h"
+
+namespace devserver {
+
+namespace {
+
+std::string content_type(const std::string& name) {
+    if (name.ends_with(".png")) return "image/png";
+    if (name.ends_with(".xml")) return "text/xml; charset=utf-8";
+    return "text/plain; charset=utf-8";
+}
+
+void reply_json(httplib::Response& res, const nlohmann::json& body) {
+    res.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
+}
+
+// The body of a request read through its content reader, up to `limit` bytes; nothing past it. The
+// library's own form reading stops at 8 KiB, far below a real save.
+std::optional<std::string> read_body(const httplib::ContentReader& reader, std::size_t limit) {
+    std::string body;
+    bool too_large = false;
+    reader([&](const char* data, std::size_t size) {
+        if (size > limit - body.size()) {
+            too_large = true;
+            return false;
+        }
+        body.append(data, size);
+        return true;
+    });
+    if (too_large) return std::nullopt;
+    return body;
+}
+
+// Form fields of a body ("a=1&b=2"), or of a JSON object of texts.
+httplib::Params fields_of(const httplib::Request& req, const std::string& body) {
+    httplib::Params fields;
+    if (req.get_header_value("Content-Type").starts_with("application/json")) {
+        const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+        if (!json.is_object()) return fields;
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_string()) fields.emplace(key, value.get<std::string>());
+        }
+        return fields;
+    }
+    httplib::detail::parse_query_text(body, fields);
+    return fields;
+}
+
+std::string field(const httplib::Params& fields, const char* name) {
+    const auto found = fields.find(name);
+    return found == fields.end() ? std::string() : found->second;
+}
+
+// Workers enough that slow clients up to this many cannot keep the others waiting.
+class WorkerPool final : public httplib::TaskQueue {
+  public:
+    explicit WorkerPool(std::size_t n) : m_pool(n) {}
+    void enqueue(std::function<void()> fn) override { m_pool.enqueue(std::move(fn)); }
+    void shutdown() override { m_pool.shutdown(); }
+
+  private:
+    httplib::ThreadPool m_pool;
+};
+
+}  // namespace
+
+DevServer::DevServer() : m_server(std::make_unique<httplib::Server>()) {
+    // One request per connection, so stopping never waits on an idle client; short timeouts, so a slow
+    // or silent client holds a worker a second at most and stopping is prompt.
+    m_server->set_keep_alive_max_count(1);
+    m_server->set_read_timeout(kReadTimeout);
+    m_server->set_write_timeout(kReadTimeout);
+    m_server->set_payload_max_length(kMaxFormBytes);
+    m_server->new_task_queue = [] { return new WorkerPool(kWorkers); };
+    m_server->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        std::lock_guard lock(m_mutex);
+        ++m_requests;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    add_content();
+    add_accounts();
+    add_signing();
+}
+
+DevServer::~DevServer() {
+    stop();
+}
+
+std::optional<int> DevServer::bind(int port) {
+    const int bound = port == 0 ? m_server->bind_to_any_port("127.0.0.1")
+                                : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) return std::nullopt;
+    m_port = bound;
+    return bound;
+}
+
+void DevServer::run() {
+    m_server->listen_after_bind();
+}
+
+void DevServer::start() {
+    m_thread = std::thread([this] { run(); });
+    // stop() does nothing to a server that has not started its loop yet.
+    while (!m_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void DevServer::stop() {
+    m_server->stop();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+std::string DevServer::content_folder() const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + "/oss/";
+}
+
+void DevServer::set_manifest(std::string xml) {
+    std::lock_guard lock(m_mutex);
+    m_manifest = std::move(xml);
+}
+
+std::string DevServer::default_manifest() const {
+    const std::string folder = content_folder();
+    return "<ver review=\"0\" sale=\"0.8\" androidZhifu=\"1\" advertImage_url=\"" + folder +
+           "advert_cn.png\" advert_url=\"" + folder +
+           "download.html\" orvix_ads=\"3\" toutiao_ads=\"1\">\n"
+           "  <value key=\"note\" v0=\"served by roomlife-devserver\"/>\n"
+           "</ver>\n";
+}
+
+std::optional<std::string> DevServer::saved_data(const std::string& user_name) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_saves.find(user_name);
+    if (found == m_saves.end()) return std::nullopt;
+    return found->second;
+}
+
+void DevServer::set_signing_key(order_signer key) {
+    std::lock_guard lock(m_mutex);
+    m_signer = std::move(key);
+}
+
+order_signer DevServer::signing_key() {
+    std::lock_guard lock(m_mutex);
+    if (!m_signer) m_signer = order_signer::generate();
+    return *m_signer;
+}
+
+int DevServer::requests() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+void DevServer::add_content() {
+    m_server->Get(R"(/oss/version_(cn|eng)5\.xml)", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(m_mutex);
+        res.set_content(m_manifest.value_or(default_manifest()), "text/xml; charset=utf-8");
+    });
+    // The game's own content folder, all but its manifests (the one above stands in for them).
+    for (content_folder::File& file : content_folder::files()) {
+        if (file.name.ends_with(".xml")) continue;
+        m_server->Get("/oss/" + file.name,
+                      [type = content_type(file.name), bytes = std::move(file.bytes)](
+                          const httplib::Request&, httplib::Response& res) { res.set_content(bytes, type); });
+    }
+    m_server->Get("/oss/download.html", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(
+            "<html><body><h1>RoomLife</h1><p>A local build; nothing to download.</p></body></html>",
+            "text/html; charset=utf-8");
+    });
+}
+
+void DevServer::add_accounts() {
+    // Each exchange reads its body itself, bounded: the game's largest save fits, nothing is unbounded.
+    const auto post = [this](const char* path, std::size_t limit,
+                             std::function<void(const httplib::Params&, httplib::Response&)> handle) {
+        m_server->Post(
+            path, [limit, handle = std::move(handle)](const httplib::Request& req, httplib::Response& res,
+                                                      const httplib::ContentReader& reader) {
+                const auto body = read_body(reader, limit);
+                if (!body) {
+                    res.status = 413;
+                    return;
+                }
+                handle(fields_of(req, *body), res);
+            });
+    };
+    // Registration: "username" and "password", as a JSON object (the loader's) or a form.
+    post("/regsiter", kMaxAccountBytes, [this](const httplib::Params& fields, httplib::Response& res) {
+        const std::string name = field(fields, "username"), password = field(fields, "password");
+        std::lock_guard lock(m_mutex);
+        if (name.size() < 4 || name.size() > 30 || password.size() < 6 || password.size() > 30) {
+            reply_json(res, {{"result", "-3"}});
+        } else if (m_passwords.contains(name)) {
+            reply_json(res, {{"result", "-1"}});
+        } else {
+            m_passwords[name] = password;
+            reply_json(res, {{"result", "0"}, {"code", ""}});
+        }
+    });
+    // Sign-in: the account's code and its saved data.
+    post("/load", kMaxAccountBytes, [this](const httplib::Params& fields, httplib::Response& res) {
+        const std::string name = field(fields, "username"), password = field(fields, "password");
+        std::lock_guard lock(m_mutex);
+        const auto account = m_passwords.find(name);
+        if (account == m_passwords.end()) {
+            reply_json(res, {{"result", "-4"}});
+        } else if (account->second != password) {
+            reply_json(res, {{"result", "-1"}});
+        } else {
+            const auto saved = m_saves.find(name);
+            reply_json(
+                res, {{"result", "0"}, {"code", ""}, {"data", saved == m_saves.end() ? "" : saved->second}});
+        }
+    });
+    // Upload with credentials: form username, password, data.
+    post("/save", kMaxFormBytes, [this](const httplib::Params& fields, httplib::Response& res) {
+        const std::string name = field(fields, "username"), password = field(fields, "password");
+        std::lock_guard lock(m_mutex);
+        const auto account = m_passwords.find(name);
+        if (account == m_passwords.end() || account->second != password) {
+            reply_json(res, {{"result", "-1"}});
+        } else if (!fields.contains("data")) {
+            reply_json(res, {{"result", "-3"}});
+        } else {
+            m_saves[name] = field(fields, "data");
+            reply_json(res, {{"result", "0"}});
+        }
+    });
+    // Sign-in by account id and token: nothing fills them in the game, so it knows nobody.
+    post("/saveuser_view_data", kMaxAccountBytes, [](const httplib::Params&, httplib::Response& res) {
+        reply_json(res, {{"result", 1}});
+    });
+    post("/saveuser_modify_data", kMaxFormBytes, [](const httplib::Params& fields, httplib::Response& res) {
+        reply_json(res, {{"result", fields.contains("param") ? "0" : "-3"}});
+    });
+}
+
+void DevServer::add_signing() {
+    // The order information of a purchase, as the payment bridge wrote it; the reply is that text with
+    // its signature. Anything that is not an order is refused unsigned.
+    m_server->Post("/sign", [this](const httplib::Request&, httplib::Response& res,
+                                   const httplib::ContentReader& reader) {
+        const auto body = read_body(reader, order_text::kMaxTextBytes);
+        if (!body) {
+            res.status = 413;
+            return;
+        }
+        if (!order_text::read_order_info(*body)) {
+            res.status = 400;
+            res.set_content("not an order", "text/plain; charset=utf-8");
+            return;
+        }
+        res.set_content(signing_key().sign(*body), "text/plain; charset=utf-8");
+    });
+}
+
+}  // namespace devserver

@@ -1,0 +1,24 @@
+#include "springs/SmoothColliderClass.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+
+void SmoothColliderClass::describe(engine::Fields& f) {
+    f.add("SCOName", &SmoothColliderClass::SCOName);
+    f.add("ThisNumber", &SmoothColliderClass::ThisNumber);
+    f.add("ThisRadius", &SmoothColliderClass::ThisRadius);
+    f.add("ThisTransform", &SmoothColliderClass::ThisTransform);
+    f.add("ThisHitNormal", &SmoothColliderClass::ThisHitNormal);
+    f.add("ThisHitNumber", &SmoothColliderClass::ThisHitNumber);
+}
+
+void SmoothColliderClass::SJCCTransform(engine::Transform* sphere) {
+    ThisTransform = sphere;
+    if (sphere) SCOName = sphere->object().name();
+}
+
+std::optional<engine::Vec3> SmoothColliderClass::centre() const {
+    const engine::Transform* t = ThisTransform.get();
+    if (!t) return std::nullopt;
+    return t->position();
+}

@@ -1,0 +1,308 @@
+#pragma once
+// SmoothJoint: a spring-bone chain. Its joints (scene objects forming a parent-to-child chain, root
+// first) are turned every step so that the chain lags behind movement, sways in wind, falls under
+// gravity, springs back toward its rest pose, keeps its distance to neighbouring chains, reaches for
+// optional targets and slides around the sphere colliders of CollList. Nothing else moves the joints.
+//
+// The settings are public and stored with the scene or the clothing part; the character model sets
+// Centroid and CollList when it puts a part on. Validation (SJDataReset) runs when the chain starts
+// (the whole stored tree is awake by then), as the editor ran it after every change of the stored
+// values, and whenever it is called by name.
+//
+// Two editions share everything but their schedule:
+//   SmoothJoint    initialises on its first frame, waits one frame, then steps once per fixed step;
+//   SmoothJoint_j  initialises when it wakes and steps once per frame after animation, with the frame
+//                  time as its step time.
+// Both run the per-frame pass (root motion and target capture) in update, before animation.
+//
+// The work is split by concern: SmoothJoint_setup.cpp (Init, validation, automatic set-ups),
+// SmoothJoint_step.cpp (the passes and the forces), SmoothJoint_avoid.cpp (collision avoidance and
+// joint rotation), SmoothJoint_scale.cpp (move and scale).
+
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/methods.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
+#include "springs/bone_math.h"
+#include "springs/bone_rigs.h"
+
+namespace engine {
+class SceneObject;
+}
+class SmoothColliderClass;
+
+class SmoothJointBase : public engine::Behaviour {
+  public:
+    static void describe(engine::Fields& f);
+    static void describe_methods(engine::Methods& m);
+
+    // Initial set-up
+    bool ChildAutoSetOn = false;  // request: fill JointObj from RootObj at the next validation
+    engine::Ref<engine::SceneObject> RootObj;
+    std::vector<engine::Ref<engine::SceneObject>> JointObj;
+    engine::Ref<engine::SceneObject> Centroid;  // centre of the centrifugal force
+    // Collider set-up
+    bool ColliderAutoSetOn = false;  // request: gather CollList from ColliderRootObj
+    std::vector<engine::Ref<engine::SceneObject>> ColliderRootObj;
+    // Collider setting
+    bool JointCollisionOn = true;
+    int AvoidTypu = 0;         // 0 keeps the segment length, 1 moves the segment end freely
+    bool RadiusAllOn = false;  // request: every CollisionRadius entry becomes CollisionRadiusAll
+    float CollisionRadiusAll = 0.005f;
+    std::vector<float> CollisionRadius;
+    float SpeedCRange = 0.05f;
+    float AddRadius = 1;
+    // Group set-up
+    bool GroupAutoSetOn = false;  // request: look the neighbour chains up
+    std::vector<engine::Ref<engine::SceneObject>> SearchSJO;
+    engine::Ref<engine::SceneObject> NexToSJ_0;
+    engine::Ref<engine::SceneObject> NexToSJ_1;
+    std::vector<engine::Ref<SmoothJointBase>> NexToSJData = std::vector<engine::Ref<SmoothJointBase>>(2);
+    // Group setting
+    bool GroupOn = false;
+    float AddGroup = 0.4f;
+    float OffsetGroup = 1;
+    // IK set-up
+    bool FixedTargetOn = false;
+    std::vector<engine::Ref<engine::Transform>> FixedTarget;
+    std::vector<int> FixedJointNo;
+    // IK setting
+    std::vector<engine::BoolItem> IKRangeOn;
+    float IKRange = 0.1f;
+    float AddIKSpring = 0.1f;
+    bool IKRangeDecline = true;
+    // Operation set-up
+    bool FixRoot = true;
+    bool DelayCorrection = true;
+    // Effect setting
+    float MovingResistance = 1;
+    float AddRectify = 0;
+    float CollisionFriction = 0;
+    bool TwistRestoreX = false;
+    bool TwistRestoreY = false;
+    bool TwistRestoreZ = false;
+    float TwistRestoreSpeed = 300;
+    bool FixX = false;
+    bool FixY = false;
+    bool FixZ = false;
+    engine::Vec3 MaxRange{0.0f};
+    engine::Vec3 MiniRange{0.0f};
+    // Wind
+    bool WindOn = false;
+    engine::Vec3 Wind{0.0f};
+    engine::Vec3 WindPendulum{0.1f};
+    float WindSpeed = 0;
+    // Gravity
+    bool GravityOn = true;
+    float Gravity = -0.01635f;
+    float AddGravity = 1;
+    bool InertiaOn = true;
+    float AddInertia = 1;
+    float InertiaSpeed = 0.1f;
+    float InertiaFriction = 0.91f;
+    // Centrifugal force
+    bool CentrifugalForceOn = true;
+    float CentrifugalForce = 1;
+    // Spring
+    bool SpringOn = true;
+    engine::Vec3 AddSpring{0.0f};
+    float SpringHardness = 0.1f;
+    float SpringFriction = 0.95f;
+    // Pressure
+    bool PressureOn = false;
+    float AddPressure = 0;
+    float AddPressureGravity = 1;
+    float AddImpact = 0;
+    // Move and scale
+    bool MoveAndScaleOn = false;
+    engine::Vec3 MoveRange{0.0f};
+    engine::Vec3 ScaleRange{0.0f};
+    // Data confirmation
+    std::vector<engine::Ref<SmoothColliderClass>> CollList;
+
+    // Validates the settings and runs the requested automatic set-ups.
+    void SJDataReset();
+    void ChildAutoSet();
+    void CollRadiusSet();
+    void GroupSJSet();
+
+    // For the catch groups and the pull motion: each joint's contact point (zero: none), the sphere
+    // a held joint touched last, and per target whether its joint was in capture range.
+    [[nodiscard]] const std::vector<engine::Vec3>& HitPosition() const { return HItFD; }
+    [[nodiscard]] const engine::Ref<SmoothColliderClass>& HitSCC() const { return HitGObject; }
+    [[nodiscard]] const std::vector<engine::BoolItem>& RangeHitIK() const { return IKRF; }
+
+  protected:
+    SmoothJointBase() = default;
+
+    void Init();
+    // Root motion and target capture, each frame before animation.
+    void frame_pass();
+    // One step of the whole chain, with the engine's current step time.
+    void chain_step();
+
+    // State, reset by Init.
+    std::vector<engine::Quat> OldAng;    // rest local rotations
+    std::vector<float> TargeLength;      // segment lengths, refreshed every step
+    std::vector<float> IKtgl;            // per target: last distance to its joint
+    std::vector<engine::BoolItem> IKRF;  // per target: its joint was in capture range
+    std::vector<engine::Vec3> COPos;     // joint positions at the end of the last step
+    std::vector<engine::Vec3> VIKPos;    // IK positions; made only with targets at Init
+    std::vector<engine::Vec3> OldPos;    // rest local positions; made only with MoveRange
+    std::vector<engine::Vec3> OldScale;  // rest local scales; made only with ScaleRange
+    std::vector<engine::Vec3> IneVPos;   // inertia velocities
+    std::vector<engine::Vec3> EOffP;     // group offsets; made only with GroupOn
+    std::vector<engine::Vec3> HItFD;     // contact points
+    engine::Ref<SmoothColliderClass> HitGObject;
+    engine::Vec3 rand{0.0f};  // wind speed factors
+    engine::Vec3 rana{0.0f};  // wind phases
+    engine::Vec3 gravityVec{0.0f};
+    engine::Vec3 sptOldPos{0.0f};               // root position at Init
+    engine::Vec3 moveData{0.0f};                // root displacement since Init
+    engine::Vec3 SVPos{0.0f}, STPos{0.0f};      // root-motion spring
+    engine::Vec3 STIKPos{0.0f}, SVIKPos{0.0f};  // released-target spring
+    engine::Vec3 moveIKonPos{0.0f};
+    engine::Vec3 STHPos{0.0f}, SVHPos{0.0f};  // contact impact spring
+    engine::Vec3 SVData{0.0f};
+    engine::Vec3 MASVs{0.0f};    // direction of the contact pressure
+    engine::Vec3 HSVData{0.0f};  // move offset from the impact spring
+    std::vector<int> fixJointNoList;
+    int Oroot = 1;  // lowest joint index that may turn
+    int hsjn = -1;  // the joint pressing into a sphere
+    bool SpeedF = false;
+    bool IKSstart = false;
+    float addfd = 1;
+    float sysTime = 0.02f;
+    float fpsTime = 1;
+    float endfd = 0;
+    float MASfs = 0;
+    float collAverage = 0;
+
+  private:
+    [[nodiscard]] int N() const { return int(JointObj.size()); }
+    // Joint i's transform and world position, from the joints looked up at the start of the pass.
+    [[nodiscard]] engine::Transform& T(int i) const { return *m_t[std::size_t(i)]; }
+    [[nodiscard]] engine::Vec3 P(int i) const { return T(i).position(); }
+    void cache_joints();
+    [[nodiscard]] float L(int i) const {
+        return i >= 0 && std::size_t(i) < TargeLength.size() ? TargeLength[std::size_t(i)] : 0.0f;
+    }
+    [[nodiscard]] float R(int i) const {
+        return i >= 0 && std::size_t(i) < CollisionRadius.size() ? CollisionRadius[std::size_t(i)] : 0.0f;
+    }
+    [[nodiscard]] bool all_joints_set() const;
+    // Whether the chain can step: every joint set and the state made for them (one warning if not).
+    [[nodiscard]] bool ready();
+    [[nodiscard]] bones::AngleLimits limits() const;
+
+    // Set-up (SmoothJoint_setup.cpp)
+    void ColliderAutoSet();
+    void range_checks();
+
+    // Step and forces (SmoothJoint_step.cpp)
+    engine::Vec3 IKAveragePosSet(bool wlf);
+    void VectorIKSet();
+    engine::Vec3 held_position(int t, int j, engine::Vec3 out_of_range);
+    void EDataSet(int i);
+    engine::Vec3 DelayedSet(engine::Vec3 mvd, engine::Vec3 ovd) const;
+    engine::Vec3 WindSet(int i, engine::Vec3 pos);
+    engine::Vec3 CentrifugalSet(int i, engine::Vec3 pos);
+    float Centrifugal(int i, engine::Vec3 td, engine::Vec3 md) const;
+    engine::Vec3 SpringSet(int i, engine::Vec3 pos);
+    engine::Vec3 springVecSet(engine::Vec3 opv, engine::Vec3 tpv, engine::Vec3& vad) const;
+    engine::Vec3 DeclineSet(engine::Vec3 opv, float gtl, float range) const;
+    engine::Vec3 GravitySet(int i, engine::Vec3 pos);
+    engine::Vec3 GroupSet(int i, engine::Vec3 pos, bool initf);
+    void TwistRestoreSet(int i, float step_time);
+    // Sets joint i's local rotation; a non-finite one marks the step broken instead.
+    void turn_joint(int i, engine::Quat q);
+    // Puts a chain whose step went non-finite back at rest.
+    void recover_if_broken();
+
+    // Collision avoidance and joint rotation (SmoothJoint_avoid.cpp)
+    void LineEvasiveAction(int i, engine::Vec3 ddv);
+    // Segment i being tested, with what the spheres share worked out once: its length and how far
+    // from its start a joint of it reaches (the rough test).
+    struct Segment {
+        engine::Vec3 from{0.0f}, along{0.0f};
+        float length = 0;
+        float reach = 0;
+        // reach < |centre - from| - radius, compared squared: most spheres are far.
+        [[nodiscard]] bool out_of_reach(engine::Vec3 centre, float radius) const {
+            const float limit = reach + radius;
+            return limit < 0 || engine::sqr_magnitude(centre - from) > limit * limit;
+        }
+    };
+    [[nodiscard]] Segment segment(int i, engine::Vec3 from, engine::Vec3 to) const;
+    // A sphere of CollList as it stands for this step.
+    struct Sphere {
+        SmoothColliderClass* record;
+        engine::Vec3 centre;
+        float radius;
+    };
+    // Collects the spheres for this step, leaving out those too far from the chain for any joint to
+    // reach during the step.
+    void gather_spheres();
+    bool collision_pass(int i, engine::Vec3& Ni, engine::Vec3& Nc);
+    void pressure_bookkeeping(int i, SmoothColliderClass& rec, engine::Vec3 S, float Rs, engine::Vec3 hitNext,
+                              engine::Vec3 coposNext);
+    // Contact of segment i with the sphere at pos3 (zero: none); writes the contact point into copos.
+    engine::Vec3 LinePosHItTestSet(const Segment& seg, engine::Vec3 pos3, float Radius, int i,
+                                   engine::Vec3& copos) {
+        return seg.out_of_reach(pos3, Radius) ? engine::Vec3(0.0f) : contact(seg, pos3, Radius, i, copos);
+    }
+    // The contact test, once the rough test has let the sphere through.
+    engine::Vec3 contact(const Segment& seg, engine::Vec3 pos3, float Radius, int i, engine::Vec3& copos);
+    // The two avoidance rules for segment i whose end is wanted at jPos, touching the sphere centred
+    // at S at copos with depth hitd0.
+    engine::Vec3 LineavoidSetTypu0(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S,
+                                   engine::Vec3 copos) const;
+    engine::Vec3 LineavoidSetTypu1(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S,
+                                   engine::Vec3 copos) const;
+    void RotMoveSet(int i, engine::Vec3 pos);
+    engine::Quat fixingSet(engine::Quat qd, int i) const;
+    // Takes the turn as a rotation rather than its Euler angles: the same turn without the round trip.
+    engine::Quat RootDiminution(engine::Quat turn, int i) const;
+    engine::Vec3 ChildPosCalculation(int i, engine::Vec3 pos);
+
+    // Move and scale (SmoothJoint_scale.cpp)
+    void MoveAndScaleSet(int i);
+
+    std::vector<engine::Transform*> m_t;  // the joints' transforms for this pass (null where missing)
+    std::vector<Sphere> m_spheres;        // CollList's spheres for this step
+    bool m_broken = false;                // this step computed a non-finite rotation
+    bool m_warned_broken = false;         // one warning per run of broken steps
+    bool m_warned_unready = false;        // one warning per chain that cannot step
+};
+
+class SmoothJoint final : public SmoothJointBase {
+  public:
+    static constexpr const char* component_type_name = "SmoothJoint";
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void fixed_update() override;
+
+  private:
+    int m_start = 0;  // 0: initialise at the next frame; 1: wait a frame; 2: running
+};
+
+class SmoothJoint_j final : public SmoothJointBase, public BoneRig {
+  public:
+    static constexpr const char* component_type_name = "SmoothJoint_j";
+
+    void awake() override;
+    void start() override;
+    void on_enable() override;
+    void on_disable() override;
+    void update() override;
+    void after_animation() override;
+
+  private:
+    bool m_started = false;
+};

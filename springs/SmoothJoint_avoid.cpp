@@ -1,0 +1,243 @@
+// SmoothJoint placement: from a joint's displacement, where it and its child should go; both
+// segments that meet at the joint kept out of the sphere colliders; the contact, pressure and impact
+// state the springs, the move and scale and the collider groups read; and the turns that point each
+// child at its wanted place, blended with targets and the rest pose and held to the angle limits.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "springs/SmoothColliderClass.h"
+#include "springs/SmoothJoint.h"
+
+using engine::normalize;
+using engine::Quat;
+using engine::Vec3;
+
+void SmoothJointBase::LineEvasiveAction(int i, Vec3 ddv) {
+    const int n = N();
+    // The displaced joint and its displaced child, each pulled back to its segment length.
+    Vec3 Ni(0.0f), Nc(0.0f);
+    if (i > 0) Ni = P(i - 1) + normalize(P(i) + ddv - P(i - 1)) * L(i - 1);
+    if (i + 1 < n) Nc = P(i) + normalize(P(i + 1) + ddv - P(i)) * L(i);
+    if (JointCollisionOn) {
+        const bool avoided_prev = collision_pass(i, Ni, Nc);
+        MoveAndScaleSet(i);
+        if (i >= 1 && avoided_prev) RotMoveSet(i - 1, Ni);
+    } else {
+        MoveAndScaleSet(i);
+    }
+    RotMoveSet(i, Nc);
+}
+
+void SmoothJointBase::gather_spheres() {
+    m_spheres.clear();
+    // Turns keep every joint within the chain's length of the root, and a tested segment reaches at
+    // most a segment, a joint radius and an avoidance move further; a sphere beyond that fails every
+    // rough test of the step, so leaving it out changes nothing. Moves change lengths: no culling then.
+    const bool cull = !(MoveAndScaleOn && !bones::is_zero(MoveRange));
+    float length = 0, longest = 0, thickest = 0;
+    for (int i = 0; i + 1 < N(); ++i) {
+        const float l = engine::distance(P(i), P(i + 1));
+        length += l;
+        longest = std::max(longest, l);
+    }
+    for (float r : CollisionRadius) thickest = std::max(thickest, std::fabs(r));
+    const float growth = 2 + std::fabs(AddRadius);
+    const float reach = length + 2 * (longest + thickest);
+    const Vec3 root = P(0);
+    for (const auto& ref : CollList) {
+        SmoothColliderClass* rec = ref.get();
+        if (!rec) continue;
+        const std::optional<Vec3> centre = rec->centre();
+        if (!centre) continue;
+        const float limit = reach + std::fabs(rec->ThisRadius) * growth;
+        if (cull && engine::sqr_magnitude(*centre - root) > limit * limit) continue;
+        m_spheres.push_back({rec, *centre, rec->ThisRadius});
+    }
+}
+
+bool SmoothJointBase::collision_pass(int i, Vec3& Ni, Vec3& Nc) {
+    const int n = N();
+    const bool held = !FixedTarget.empty() && FixedTargetOn &&
+                      std::find(FixedJointNo.begin(), FixedJointNo.end(), i) != FixedJointNo.end();
+    if (!bones::is_zero(HItFD[std::size_t(i)])) {
+        HItFD[std::size_t(i)] = Vec3(0.0f);
+        HitGObject = {};
+    }
+    bool avoided_prev = false;
+    // Contact points of this call: a sphere that fails the rough test leaves the last one standing.
+    Vec3 copos_prev(0.0f), copos_next(0.0f);
+    Segment prev = i >= 1 ? segment(i - 1, P(i - 1), Ni) : Segment();
+    Segment next = i + 1 < n ? segment(i, P(i), Nc) : Segment();
+    for (const Sphere& sphere : m_spheres) {
+        SmoothColliderClass& rec = *sphere.record;
+        const Vec3 S = sphere.centre;
+        const float Rs = sphere.radius;
+        const Vec3 hit_prev = i >= 1 ? LinePosHItTestSet(prev, S, Rs, i - 1, copos_prev) : Vec3(0.0f);
+        const Vec3 hit_next = i + 1 < n ? LinePosHItTestSet(next, S, Rs, i, copos_next) : Vec3(0.0f);
+        if (held && (hit_next.x != 0 || hit_prev.x != 0)) HitGObject = &rec;
+        if (i >= 1 && hit_prev.x != 0) {
+            if (AvoidTypu == 0)
+                Ni = LineavoidSetTypu0(i - 1, hit_prev.x, Ni, S, copos_prev);
+            else if (AvoidTypu == 1)
+                Ni = LineavoidSetTypu1(i - 1, hit_prev.x, Ni, S, copos_prev);
+            prev = segment(i - 1, prev.from, Ni);  // later spheres test the avoided segment
+            avoided_prev = true;
+        }
+        if (hit_next.x != 0 && i + 1 < n) {
+            if (AvoidTypu == 0)
+                Nc = LineavoidSetTypu0(i, hit_next.x, Nc, S, copos_next);
+            else if (AvoidTypu == 1)
+                Nc = LineavoidSetTypu1(i, hit_next.x, Nc, S, copos_next);
+            next = segment(i, next.from, Nc);
+        }
+        if (PressureOn) pressure_bookkeeping(i, rec, S, Rs, hit_next, copos_next);
+    }
+    return avoided_prev;
+}
+
+void SmoothJointBase::pressure_bookkeeping(int i, SmoothColliderClass& rec, Vec3 S, float Rs, Vec3 hitNext,
+                                           Vec3 coposNext) {
+    const int n = N();
+    const bool touching = hitNext.x != 0 && i + 1 < n;
+    float a = 0, d = 0;
+    Vec3 surf(0.0f);
+    if (touching) {
+        const Vec3 u = normalize(P(i + 1) - P(i));  // the segment as it still stands
+        surf = P(i) + u * hitNext.y;
+        a = hitNext.z + Rs;
+        d = engine::distance(S, surf);
+    }
+    if (hitNext.x == 0 && rec.ThisHitNumber == i) {
+        rec.ThisHitNormal = Vec3(0.0f);
+        rec.ThisHitNumber = -1;
+        MASVs = Vec3(0.0f);
+        MASfs = 0;
+        hsjn = -1;
+    }
+    if (touching && !bones::is_zero(coposNext)) {
+        const Vec3 nrm = normalize(surf - S);
+        if (bones::is_zero(rec.ThisHitNormal) && rec.ThisHitNumber < 0 && hsjn != i) {
+            hsjn = i;
+            rec.ThisHitNumber = i;
+            const float m = std::clamp(a - d, 0.0f, hitNext.z * 0.5f);
+            float b = d == 0 || a == 0 ? 1.0f : d / a;
+            if (b > 1) b = 1 - 0.2f * AddImpact;
+            Vec3 v = nrm * m * b;
+            rec.ThisHitNormal = v;
+            if (engine::sqr_magnitude(SVHPos) > m * m) v = Vec3(0.0f);
+            if (AddImpact != 0) {
+                SVHPos = Vec3(0.0f);
+                STHPos = v;  // the impact spring starts from here
+            }
+        }
+        if (hsjn == i && !bones::is_zero(rec.ThisHitNormal) && AddImpact != 0) {
+            HSVData = engine::dot(normalize(STHPos), normalize(rec.ThisHitNormal)) < 0 ? STHPos : Vec3(0.0f);
+        }
+    }
+    if (AddPressure != 0 && rec.ThisHitNumber == i && hitNext.x != 0 && hsjn == i) {
+        MASVs = normalize(rec.ThisHitNormal);
+        MASfs = std::clamp(a - d, 0.0f, hitNext.z * 0.8f) * AddPressure;
+    }
+    if (AddImpact != 0 && hsjn != i && bones::is_zero(rec.ThisHitNormal) && !bones::is_zero(HSVData))
+        HSVData = STHPos;
+}
+
+SmoothJointBase::Segment SmoothJointBase::segment(int i, Vec3 from, Vec3 to) const {
+    Segment s;
+    s.from = from;
+    s.along = to - from;
+    s.length = engine::magnitude(s.along);
+    const bool last = std::size_t(i) + 1 == CollisionRadius.size();
+    s.reach = last ? R(i) : R(i) + s.length;
+    return s;
+}
+
+Vec3 SmoothJointBase::contact(const Segment& seg, Vec3 pos3, float Radius, int i, Vec3& copos) {
+    const Vec3 pos1 = seg.from;
+    const float ls = seg.length;
+    const float dc = engine::distance(pos1, pos3);
+    float r = R(i);
+    if (std::size_t(i) + 1 < CollisionRadius.size()) {
+        // The joint radius runs from this joint's to the next one's along the segment.
+        const float t = std::clamp(dc > 0 && ls > 0 ? dc / ls : 1.0f, 0.0f, 1.0f);
+        r = R(i) + t * (R(i + 1) - R(i));
+    }
+    copos = pos1 + normalize(seg.along) * std::min(ls, dc);
+    if (AddRadius != 1) {
+        if (i == 1 && N() >= 2) SpeedF = engine::distance(P(1), COPos[1]) > SpeedCRange;
+    } else {
+        SpeedF = false;
+    }
+    const float g = (AddRadius - 1) * addfd * float(i) + 1;
+    const float limit = r + Radius * (SpeedF ? g : 1.0f);
+    const float dist = engine::distance(copos, pos3);
+    if (dist > limit) return Vec3(0.0f);
+    float x = limit - dist;
+    if (SpeedF) x *= g;
+    if (std::size_t(i) + 1 < HItFD.size() && !bones::same(HItFD[std::size_t(i) + 1], copos)) {
+        HItFD[std::size_t(i) + 1] =
+            copos + normalize(pos3 - copos) * r;  // the joint's surface facing the sphere
+    }
+    return {x, engine::distance(pos1, copos), r};
+}
+
+Vec3 SmoothJointBase::LineavoidSetTypu1(int i, float hitd0, Vec3 jPos, Vec3 S, Vec3 copos) const {
+    if (JointObj.empty() || i + 1 >= N() || bones::is_zero(copos)) return Vec3(0.0f);
+    // Back along the swing and out of the sphere.
+    const Vec3 w = normalize((P(i + 1) - jPos) + (copos - S));
+    return copos + w * hitd0;
+}
+
+Vec3 SmoothJointBase::LineavoidSetTypu0(int i, float hitd0, Vec3 jPos, Vec3 S, Vec3 copos) const {
+    if (JointObj.empty() || i + 1 >= N() || bones::is_zero(copos)) return Vec3(0.0f);
+    const Vec3 w = normalize((P(i + 1) - jPos) + (copos - S));
+    return P(i) + normalize(copos + w * hitd0 - P(i)) * L(i);
+}
+
+void SmoothJointBase::RotMoveSet(int i, Vec3 pos) {
+    if (i < Oroot) return;
+    const int n = N();
+    Vec3 target = pos;
+    if (!FixedTarget.empty() && !fixJointNoList.empty() && !VIKPos.empty() && FixedTargetOn && i + 1 < n &&
+        !bones::is_zero(VIKPos[std::size_t(i) + 1])) {
+        // The mean of the direction to the IK place and the direction the forces give.
+        target = P(i) + normalize((VIKPos[std::size_t(i) + 1] - P(i)) + (pos - P(i)));
+    }
+    if (i + 1 >= n) return;
+    engine::Transform& t = T(i);
+    const Quat q = t.local_rotation() * bones::pos_rot_turn(P(i), target, P(i + 1), t);
+    // The rest rotation keeps more weight near the root and none at the tip.
+    const Quat q2 = engine::lerp(OldAng[std::size_t(i)], q, float(i + 1) * addfd);
+    const Quat q3 = AddRectify == 0 ? q : engine::lerp(q, q2, AddRectify);
+    turn_joint(i, fixingSet(q3, i));
+}
+
+Quat SmoothJointBase::fixingSet(Quat qd, int i) const {
+    return bones::fixing_set(qd, OldAng[std::size_t(i)], limits());
+}
+
+Quat SmoothJointBase::RootDiminution(Quat turn, int i) const {
+    const Quat q = fixingSet(T(i).local_rotation() * turn, i);
+    return std::size_t(i) < OldAng.size() ? engine::lerp(OldAng[std::size_t(i)], q, AddGravity) : q;
+}
+
+Vec3 SmoothJointBase::ChildPosCalculation(int i, Vec3 pos) {
+    if (i + 1 >= N()) return Vec3(0.0f);
+    engine::Transform& t = T(i);
+    const Vec3 lp = T(i + 1).local_position();
+    const Vec3 wp = P(i + 1);
+    const Quat saved = t.local_rotation();
+    // Where the child would go if joint i turned toward it, blended from the rest by AddGravity.
+    const Quat trial = RootDiminution(bones::pos_rot_turn(P(i), wp + pos, wp, t), i);
+    if (!bones::is_finite(trial)) {
+        m_broken = true;
+        return Vec3(0.0f);
+    }
+    t.set_local_rotation(trial);
+    const Vec3 moved = t.transform_point(lp) - wp;
+    t.set_local_rotation(saved);
+    return moved;
+}

@@ -1,0 +1,21 @@
+#include "springs/spring_bone_components.h"
+
+#include "engine/scene/component_type.h"
+#include "springs/SmoothColliderClass.h"
+#include "springs/SmoothColliderObj.h"
+#include "springs/SmoothJoint.h"
+#include "springs/SwayBone.h"
+#include "springs/SwayBoneCollider.h"
+#include "springs/TargetLookSet.h"
+
+void register_spring_bone_components() {
+    engine::ComponentRegistry::add<SmoothColliderClass>();
+    engine::ComponentRegistry::add<SmoothColliderObj>();
+    engine::ComponentRegistry::add<SmoothColliderObj_j>();
+    engine::ComponentRegistry::add<SmoothJoint>();
+    engine::ComponentRegistry::add<SmoothJoint_j>();
+    engine::ComponentRegistry::add<SwayBone>();
+    engine::ComponentRegistry::add<SwayBoneCollider>();
+    engine::ComponentRegistry::add<TargetLookSet>();
+    engine::ComponentRegistry::add<TargetLookSet_j>();
+}
