@@ -94,7 +94,9 @@ class ManagerCtrl : public engine::Behaviour,
     void InitGameUpdate();
     void StartGiftsBehavior();
     void EndGiftsBehavior();
-    void JumpToNextNode() {}
+    // A bought skip: the running slot ends and the next one begins (schedule::JumpToNextNode); false
+    // when nothing is left of the slot to skip.
+    bool JumpToNextNode();
     void tempNext();
     void tempRun() { StartTimeUpdate(); }
 

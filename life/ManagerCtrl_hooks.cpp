@@ -254,6 +254,10 @@ void ManagerCtrl::EndGiftsBehavior() {
     }));
 }
 
+bool ManagerCtrl::JumpToNextNode() {
+    return m_schedule && m_schedule->JumpToNextNode();
+}
+
 void ManagerCtrl::tempNext() {
     StopTimeUpdate();
     if (!m_schedule || idnex >= static_cast<int>(m_schedule->m_schedules.size())) return;

@@ -12,6 +12,7 @@ inline constexpr const char* now_action_name = "now_action_name";
 inline constexpr const char* now_schedule_type = "now_schedule_type";
 inline constexpr const char* now_dress_type = "now_dress_type";
 inline constexpr const char* produce = "produce";
+inline constexpr const char* skipped_slot = "skipped_slot";  // "<device ms it lasts to>/<clock it holds>"
 inline constexpr const char* mood = "JS_mood";
 inline constexpr const char* wish_food = "WishFoodItemID";
 inline constexpr const char* super_rewards = "SuperRewardNum";

@@ -45,19 +45,6 @@ class DayRunTest : public test_day::DayTest {
         return out;
     }
 
-    // The player quits; the game starts again `later` seconds on, with the same store.
-    void quit_and_come_back(double later) {
-        engine().application_quit();
-        engine::PrefMap kept;
-        for (const std::string& key : store().keys()) kept.emplace(key, *store().find(key));
-        restart_run();
-        engine::set_prefs(std::make_unique<engine::PrefStore>(std::move(kept), nullptr));
-        start_bus();
-        clock().advance_seconds(later);
-        make_day(false);
-        run_for(3, 0.1f);
-    }
-
     // A new player's day, from 06:00 of 2026-03-14, up to `until` seconds after it.
     void live_until(double until) {
         engine::set_random_seed(22);

@@ -99,11 +99,13 @@ void schedule::StartUpdateTime() {
     m_handed_over = false;
     time_update();
     invoke_repeating("time_update", kTickSeconds, kTickSeconds);
+    m_ticking = true;
     if (!m_handed_over) (void)now_schedule();
 }
 
 void schedule::StopTimeUpdate() {
     cancel_invoke();
+    m_ticking = false;
 }
 
 void schedule::on_application_pause(bool paused) {
@@ -121,7 +123,7 @@ void schedule::on_application_pause(bool paused) {
 void schedule::time_update() {
     engine::PrefStore& store = engine::prefs();
     ManagerCtrl* m = manager();
-    const int t = timer::run_time_today();
+    const int t = clock_now();
     if (t < store.get_int(day_keys::game_time)) {
         (void)game_time2(t + m_all_day);
         // Stored at once: a tick run inside this one (a choice made again) sees this midnight as passed.

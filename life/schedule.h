@@ -15,8 +15,8 @@
 //
 // Keys it keeps: "world_time" (decimal timer::now of the last processed moment), "game_time" (the
 // clock at that moment), "DaysOfGameOperation", "now_task_id" (slot whose activity is committed; 99
-// forces a new choice), "now_action_name" (deleted when nothing could be chosen), "produce".
-// Main thread only.
+// forces a new choice), "now_action_name" (deleted when nothing could be chosen), "produce", and
+// "skipped_slot" while a bought skip lasts (schedule_jump.cpp). Main thread only.
 
 #include <optional>
 #include <set>
@@ -71,6 +71,17 @@ class schedule : public engine::Behaviour {
     void StopTimeUpdate();
     void time_update();
 
+    // The schedule clock: the device's seconds since midnight, or, while a bought skip lasts, the end
+    // of the slot it skipped, so that the next slot runs until the device clock gets there.
+    [[nodiscard]] static int clock_now();
+    // Seconds the slot of the last lookup still runs by the clock; 0 once it is over (as when the
+    // ticks were paused past its end) or when it does not hold the clock at all.
+    [[nodiscard]] int seconds_left_in_slot() const;
+    // Ends the running slot now: the clock stands at its end until the device clock reaches it, and a
+    // running tick moves on to the next slot at once (paused ticks do when they resume). False, and
+    // nothing changes, when nothing is left of the slot.
+    bool JumpToNextNode();
+
     void get_task(int t);
     bool time_action(int t, int type);
     bool UserSchedule();
@@ -107,6 +118,7 @@ class schedule : public engine::Behaviour {
     void store_clock(int t);
 
     bool m_choosing_again = false;
+    bool m_ticking = false;      // the 20-s tick repeats (between StartUpdateTime and StopTimeUpdate)
     bool m_handed_over = false;  // the tick running now handed an activity over
     int m_idle_task = -1;        // the slot she idles in
     std::set<int> m_warned;      // slots whose table fault was logged

@@ -48,7 +48,7 @@ void schedule::time_init() {
 
     // The stored slot still runs: nothing to choose, the stored action plays again when the ticks start.
     if (committed == slot.m_id && stored + away < slot.m_end_time) {
-        store.set_int(day_keys::game_time, timer::run_time_today());
+        store.set_int(day_keys::game_time, clock_now());
         store.set_string(day_keys::world_time, std::to_string(timer::now()));
         if (m) m->GameUpdateTime(stored + away);
         return;
@@ -92,7 +92,7 @@ void schedule::time_init() {
         }
     }
     if (m) m->GameUpdateTime(shown);
-    store.set_int(day_keys::game_time, timer::run_time_today());
+    store.set_int(day_keys::game_time, clock_now());
     store.set_string(day_keys::world_time, std::to_string(timer::now()));
     // The walk is stored as done: what it used up and changed is saved with it.
     game_player::_instance().write_save_document();

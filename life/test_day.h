@@ -204,6 +204,20 @@ class DayTest : public test_hub::HubTest {
         return manager;
     }
 
+    // The player quits; the game starts again `later` seconds on, with the same store, and its day
+    // manager has run its start.
+    void quit_and_come_back(double later) {
+        engine().application_quit();
+        engine::PrefMap kept;
+        for (const std::string& key : store().keys()) kept.emplace(key, *store().find(key));
+        restart_run();
+        engine::set_prefs(std::make_unique<engine::PrefStore>(std::move(kept), nullptr));
+        start_bus();
+        clock().advance_seconds(later);
+        make_day(false);
+        run_for(3, 0.1f);
+    }
+
     // Frames of `dt` seconds until `seconds` have passed; the engine takes frames that long, with one
     // physics step each when they are long.
     void run_for(double seconds, float dt = 20) {
