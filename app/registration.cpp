@@ -206,8 +206,23 @@ day_outfit* outfit_choice_of_the_room() {
     return DressUpBehavior::_instance ? &link : nullptr;
 }
 
+// The day plays its hand-over story and removes what an activity's script made when it ends.
+class day_director_link final : public day_director {
+  public:
+    void play_director(const std::string& reference) override {
+        (void)director::_instance->play_director(reference);
+    }
+    void remove_TempObject() override { director::_instance->remove_TempObject(); }
+};
+
+day_director* director_of_the_room() {
+    static day_director_link link;
+    return director::_instance ? &link : nullptr;
+}
+
 // Where the day reaches pieces of the room it does not own; the ones not plugged in are not built yet.
 void plug_neighbours_into_the_day() {
+    day_neighbours::director.plug(&director_of_the_room);
     day_neighbours::heroine.plug(&heroine_of_the_room);
     day_neighbours::outfit.plug(&outfit_choice_of_the_room);
     day_neighbours::room_screen.plug(&room_screen_of_the_room);
@@ -322,21 +337,35 @@ void plug_rewards_into_the_room() {
 }
 
 // The room screen's buttons open the shop's pages while the room has them; until then they say so.
+template <class Owner, engine::SceneObject* (*Open)(Owner& owner, engine::SceneObject* caller)>
+room_page_door* page_door() {
+    struct door final : room_page_door {
+        engine::SceneObject* open(engine::SceneObject* caller) override {
+            Owner* owner = Owner::_instance.get();
+            return owner ? Open(*owner, caller) : nullptr;
+        }
+    };
+    static door the_door;
+    return Owner::_instance ? &the_door : nullptr;
+}
+
+engine::SceneObject* open_shop(ShopManager& shop, engine::SceneObject* caller) {
+    return shop.OpenShopGUI(caller);
+}
+
+engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* caller) {
+    shop.openRechargeGUI(caller);
+    return &shop.object();
+}
+
+engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller) {
+    return backpack.openShopGUI(caller);
+}
+
 void plug_shop_into_the_room() {
-    room_pages::plug(room_page::shop, [](engine::SceneObject* caller) -> engine::SceneObject* {
-        ShopManager* shop = ShopManager::_instance.get();
-        return shop ? shop->OpenShopGUI(caller) : nullptr;
-    });
-    room_pages::plug(room_page::recharge, [](engine::SceneObject* caller) -> engine::SceneObject* {
-        ShopManager* shop = ShopManager::_instance.get();
-        if (!shop) return nullptr;
-        shop->openRechargeGUI(caller);
-        return &shop->object();
-    });
-    room_pages::plug(room_page::backpack, [](engine::SceneObject* caller) -> engine::SceneObject* {
-        BackpackManager* backpack = BackpackManager::_instance.get();
-        return backpack ? backpack->openShopGUI(caller) : nullptr;
-    });
+    room_pages::port(room_page::shop).plug(&page_door<ShopManager, &open_shop>);
+    room_pages::port(room_page::recharge).plug(&page_door<ShopManager, &open_recharge>);
+    room_pages::port(room_page::backpack).plug(&page_door<BackpackManager, &open_backpack>);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ class prompt_room {
 };
 
 namespace director_neighbours {
-inline neighbour_link<story_room> room;
-inline neighbour_link<tutorial_shop> shop;
-inline neighbour_link<prompt_room> prompt;
+inline neighbour_link<story_room> room{"director.room"};
+inline neighbour_link<tutorial_shop> shop{"director.shop"};
+inline neighbour_link<prompt_room> prompt{"director.prompt"};
 }  // namespace director_neighbours

@@ -23,5 +23,5 @@ class editors_shop {
 };
 
 struct editors_neighbours {
-    static inline neighbour_link<editors_shop> shop;
+    static inline neighbour_link<editors_shop> shop{"editors.shop"};
 };

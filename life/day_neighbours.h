@@ -111,15 +111,11 @@ class day_itinerary {
     virtual void CurrentTime() = 0;
 };
 
-// One plug: a getter of the live piece, or none.
-template <class Piece>
-using day_link = neighbour_link<Piece>;
-
 struct day_neighbours {
-    static inline day_link<day_heroine> heroine;
-    static inline day_link<day_outfit> outfit;
-    static inline day_link<day_director> director;
-    static inline day_link<day_room_screen> room_screen;
-    static inline day_link<day_rewards> rewards;
-    static inline day_link<day_itinerary> itinerary;
+    static inline neighbour_link<day_heroine> heroine{"day.heroine"};
+    static inline neighbour_link<day_outfit> outfit{"day.outfit"};
+    static inline neighbour_link<day_director> director{"day.director"};
+    static inline neighbour_link<day_room_screen> room_screen{"day.room_screen"};
+    static inline neighbour_link<day_rewards> rewards{"day.rewards"};
+    static inline neighbour_link<day_itinerary> itinerary{"day.itinerary"};
 };

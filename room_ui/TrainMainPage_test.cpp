@@ -11,6 +11,7 @@
 #include "engine/ui/progress_bar.h"
 #include "life/ManagerCtrl.h"
 #include "life/OfflineReward.h"
+#include "life/day_neighbours.h"
 #include "room_ui/HoldingPageManager.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/main_gui.h"
@@ -26,13 +27,17 @@ constexpr const char* kHud = "ui_root/room_screen/gui";
 constexpr const char* kNotice = "ui_root/prompt/speak_text/Label";
 
 // The pages of later modules, each answered by a page object of its own that records its caller.
-struct stand_in_pages {
+struct stand_in_pages final : room_page_door {
     static inline engine::SceneObject* caller = nullptr;
     static inline engine::SceneObject* page = nullptr;
-    static engine::SceneObject* open(engine::SceneObject* from) {
+    engine::SceneObject* open(engine::SceneObject* from) override {
         caller = from;
         if (from) from->set_active(false);
         return page;
+    }
+    static room_page_door* door() {
+        static stand_in_pages the_door;
+        return &the_door;
     }
 };
 
@@ -68,8 +73,6 @@ class RoomScreen : public RoomSceneTest {
         step();
     }
     void TearDown() override {
-        for (std::size_t p = 0; p < std::size_t(room_page::count); ++p)
-            room_pages::plug(room_page(p), nullptr);
         room_neighbours::rewards.plug(nullptr);
         g_rewards = nullptr;
         RoomSceneTest::TearDown();
@@ -134,13 +137,13 @@ TEST_F(RoomScreen, EveryPageButtonOpensItsPageOverTheScreenOrSaysItIsNotOpenYet)
         EXPECT_EQ(text(kNotice), "这里还没有开放，敬请期待。") << "not there yet: the prompt says so";
         EXPECT_TRUE(page->m_gui->active_self());
 
-        room_pages::plug(c.page, &stand_in_pages::open);
+        const neighbour_link<room_page_door>::test_plug plugged(room_pages::port(c.page),
+                                                                &stand_in_pages::door);
         stand_in_pages::caller = nullptr;
         click(c.path);
         EXPECT_EQ(stand_in_pages::caller, page->m_gui.get()) << "opened with the screen as its caller";
         EXPECT_FALSE(page->m_gui->active_self());
         EXPECT_EQ(page->m_OpenGui.get() == &stand_in, c.remembered);
-        room_pages::plug(c.page, nullptr);
     }
 }
 
@@ -304,7 +307,8 @@ TEST_F(RoomScreen, TheStartUpPromoPageOpensWhenTheRoomHasOneAndIsQuietWhenNot) {
     engine::SceneObject& promo = make_object("promo");
     stand_in_pages::page = &promo;
     stand_in_pages::caller = &promo;
-    room_pages::plug(room_page::promo, &stand_in_pages::open);
+    const neighbour_link<room_page_door>::test_plug plugged(room_pages::port(room_page::promo),
+                                                            &stand_in_pages::door);
     room->OpenTaobaoPage();
     EXPECT_EQ(stand_in_pages::caller, nullptr) << "opened, with no caller";
 }

@@ -4,8 +4,8 @@
 #include "core/sys.h"
 
 engine::SceneObject* room_pages::open(room_page page, engine::SceneObject* caller) {
-    opener open = s_openers[std::size_t(page)];
-    engine::SceneObject* opened = open ? open(caller) : nullptr;
+    room_page_door* door = port(page).get();
+    engine::SceneObject* opened = door ? door->open(caller) : nullptr;
     if (!opened) say_not_open();
     return opened;
 }

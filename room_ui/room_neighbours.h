@@ -12,9 +12,9 @@
 #include <array>
 #include <cstddef>
 
+#include "core/neighbour_link.h"
 #include "core/table_rows.h"
 #include "engine/scene/task.h"
-#include "life/day_neighbours.h"
 
 namespace engine {
 class SceneObject;
@@ -35,19 +35,34 @@ enum class room_page : std::size_t {
     count
 };
 
+// A page behind a button of the room screen.
+class room_page_door {
+  public:
+    virtual ~room_page_door() = default;
+    // Opens the page over the caller and returns it, or null when it did not open.
+    virtual engine::SceneObject* open(engine::SceneObject* caller) = 0;
+};
+
 class room_pages {
   public:
-    // Opens the page over the caller and returns it, or null when it did not open.
-    using opener = engine::SceneObject* (*)(engine::SceneObject* caller);
-    static void plug(room_page page, opener open) { s_openers[std::size_t(page)] = open; }
-    [[nodiscard]] static bool has(room_page page) { return s_openers[std::size_t(page)] != nullptr; }
+    // The page's port, named "room.page.<page>".
+    [[nodiscard]] static neighbour_link<room_page_door>& port(room_page page) {
+        return s_doors[std::size_t(page)];
+    }
+    [[nodiscard]] static bool has(room_page page) { return port(page).plugged(); }
     // The opened page; null (and the "not open yet" prompt) when the page is not there.
     static engine::SceneObject* open(room_page page, engine::SceneObject* caller);
     // The prompt a button gives for a page that is not there yet (the language text "label_not_open").
     static void say_not_open();
 
   private:
-    static inline std::array<opener, std::size_t(room_page::count)> s_openers{};
+    using door = neighbour_link<room_page_door>;
+    static inline std::array<door, std::size_t(room_page::count)> s_doors{
+        door{"room.page.shop"},     door{"room.page.backpack"},  door{"room.page.mystery_shop"},
+        door{"room.page.recharge"}, door{"room.page.gift_room"}, door{"room.page.itinerary"},
+        door{"room.page.calendar"}, door{"room.page.mood"},      door{"room.page.attributes"},
+        door{"room.page.promo"}};
+    static_assert(std::size_t(room_page::count) == 10, "each page has its port's name above");
 };
 
 // The idle collection and the reward bubbles (RandomReward_gui, RandomRewardManager, GoodSuperRandom).
@@ -117,10 +132,10 @@ class room_display_mode {
 };
 
 struct room_neighbours {
-    static inline day_link<room_rewards> rewards;
-    static inline day_link<room_photo_mode> photo_mode;
-    static inline day_link<room_designs> designs;
-    static inline day_link<room_album> album;
-    static inline day_link<room_itinerary> itinerary;
-    static inline day_link<room_display_mode> display_mode;
+    static inline neighbour_link<room_rewards> rewards{"room.rewards"};
+    static inline neighbour_link<room_photo_mode> photo_mode{"room.photo_mode"};
+    static inline neighbour_link<room_designs> designs{"room.designs"};
+    static inline neighbour_link<room_album> album{"room.album"};
+    static inline neighbour_link<room_itinerary> itinerary{"room.itinerary"};
+    static inline neighbour_link<room_display_mode> display_mode{"room.display_mode"};
 };
