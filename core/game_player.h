@@ -20,6 +20,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/TimeAndNumder.h"
@@ -50,6 +51,8 @@ class game_player {
     // The new-game stage; absent until the tutorial ends.
     static constexpr const char* kNewGameStageKey = "NewTrainGameInitValue";
     static constexpr const char* kSkinColourKey = "skin_color";
+    // Reward ids that are not items: diamonds and affection.
+    static constexpr int kDiamondsReward = 6000001, kAffectionReward = 6000002;
 
     // A record with the initial values, not loaded. The game uses _instance(); tools and tests may
     // make their own.
@@ -168,6 +171,14 @@ class game_player {
     void AddMemoryIndex(int v);
     void AddMemoryAppendIndex(int v);
     [[nodiscard]] bool FindMemoryAppendIndex(int v) const;
+    // Unlocks the extra chapter and pays its reward in one save point, so a stop in between leaves
+    // neither. Nothing is paid for an id that is not above 0 or is unlocked already. What was paid
+    // (GrantRewards), or nothing when the chapter was not unlocked now.
+    std::optional<std::vector<std::pair<int, int>>> UnlockMemoryAppend(
+        int id, const std::vector<std::pair<int, int>>& reward);
+    // Grants rewards in order: kDiamondsReward diamonds, kAffectionReward affection, any other id that
+    // many of the item; an id without an item row is skipped (logged). Each grant saves. What was granted.
+    std::vector<std::pair<int, int>> GrantRewards(const std::vector<std::pair<int, int>>& rewards);
     [[nodiscard]] int GetErrandIndex() const { return E_Index; }
     void SetErrandIndex(int v);
     [[nodiscard]] int Get_G_Day() const { return m_G_day; }

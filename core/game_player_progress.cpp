@@ -8,6 +8,7 @@
 #include "core/game_player.h"
 #include "core/table_rows.h"
 #include "engine/device/device.h"
+#include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 
 namespace {
@@ -65,6 +66,33 @@ void game_player::AddMemoryAppendIndex(int v) {
 bool game_player::FindMemoryAppendIndex(int v) const {
     return std::find(m_memory_append_index.begin(), m_memory_append_index.end(), v) !=
            m_memory_append_index.end();
+}
+
+std::optional<std::vector<std::pair<int, int>>> game_player::UnlockMemoryAppend(
+    int id, const std::vector<std::pair<int, int>>& reward) {
+    if (id <= 0 || FindMemoryAppendIndex(id)) return std::nullopt;
+    engine::PrefBatch save_point(engine::prefs());
+    AddMemoryAppendIndex(id);
+    return GrantRewards(reward);
+}
+
+std::vector<std::pair<int, int>> game_player::GrantRewards(const std::vector<std::pair<int, int>>& rewards) {
+    std::vector<std::pair<int, int>> granted;
+    for (const auto& [id, count] : rewards) {
+        if (id == kDiamondsReward) {
+            add_dia(count);
+        } else if (id == kAffectionReward) {
+            AddGoodFeelingValue(count);
+        } else if (game_data::_instance().get_t_item(id)) {
+            add_item(id, count);
+            write_save_document();
+        } else {
+            engine::log_warningf("reward {} has no item row; it is skipped", id);
+            continue;
+        }
+        granted.emplace_back(id, count);
+    }
+    return granted;
 }
 
 void game_player::SetErrandIndex(int v) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/chapter_rules.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/scene/component_type.h"
@@ -180,18 +181,5 @@ void HoldingPageManager::OpenDialog(const s_t_item& item, bool islock) {
 
 bool HoldingPageManager::MemoryIslock(const s_t_memory& row) {
     const TrainMainPage* page = TrainMainPage::_instance.get();
-    const int level = page ? page->GetNowLever() : 0;
-    if (level < to_int(row.m_godFeel)) return true;
-    const game_player& player = game_player::_instance();
-    if (row.UnlockItem) {
-        for (const auto& [id, count] : *row.UnlockItem) {
-            if (player.get_item_num_json(std::to_string(id)) < count) return true;
-        }
-    }
-    if (row.UnlockStatic) {
-        for (const auto& [id, value] : *row.UnlockStatic) {
-            if (player.GetAttributeNum(std::to_string(id)) < value) return true;
-        }
-    }
-    return false;
+    return !chapter_conditions_met(row, page ? page->GetNowLever() : 0);
 }

@@ -32,21 +32,7 @@ void ReceiveAwardPage::describe_methods(engine::Methods& m) {
 }
 
 void ReceiveAwardPage::ReceiveAward(const rewards& award) {
-    game_player& player = game_player::_instance();
-    for (const auto& [id, count] : award) {
-        if (id == kDiamonds) {
-            player.add_dia(count);
-        } else if (id == kAffection) {
-            player.AddGoodFeelingValue(count);
-        } else if (game_data::_instance().get_t_item(id)) {
-            player.add_item(id, count);
-        } else {
-            engine::log_warningf("ReceiveAwardPage: reward {} has no item row; it is skipped", id);
-            continue;
-        }
-        add_cell(id, count);
-    }
-    show();
+    ShowReceipt(game_player::_instance().GrantRewards(award));
 }
 
 void ReceiveAwardPage::ReceiveAward(const std::vector<int>& ids, const std::vector<int>& counts) {
@@ -60,24 +46,11 @@ void ReceiveAwardPage::ReceiveAward(const std::vector<int>& ids, const std::vect
 }
 
 void ReceiveAwardPage::ReceiveAward(const rewards& items, int affection, int diamonds) {
-    game_player& player = game_player::_instance();
-    if (affection > 0) {
-        player.AddGoodFeelingValue(affection);
-        add_cell(kAffection, affection);
-    }
-    if (diamonds > 0) {
-        player.add_dia(diamonds);
-        add_cell(kDiamonds, diamonds);
-    }
-    for (const auto& [id, count] : items) {
-        if (!game_data::_instance().get_t_item(id)) {
-            engine::log_warningf("ReceiveAwardPage: reward {} has no item row; it is skipped", id);
-            continue;
-        }
-        player.add_item(id, count);
-        add_cell(id, count);
-    }
-    show();
+    rewards award;
+    if (affection > 0) award.emplace_back(kAffection, affection);
+    if (diamonds > 0) award.emplace_back(kDiamonds, diamonds);
+    award.insert(award.end(), items.begin(), items.end());
+    ReceiveAward(award);
 }
 
 void ReceiveAwardPage::ShowReceipt(const rewards& paid) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_player.h"
 #include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -20,7 +21,7 @@ class ReceiveAwardPage : public engine::Behaviour,
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-    static constexpr int kDiamonds = 6000001, kAffection = 6000002;
+    static constexpr int kDiamonds = game_player::kDiamondsReward, kAffection = game_player::kAffectionReward;
 
     engine::Ref<engine::SceneObject> givePage;  // the receipt page
     engine::Ref<engine::SceneObject> giveRoot;  // the cells' grid

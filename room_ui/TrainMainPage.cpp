@@ -199,17 +199,20 @@ void TrainMainPage::UpdateErrand() {
     if (!m_errandLable) return;
     game_data& data = game_data::_instance();
     const int k = game_player::_instance().m_memory_index + 1;
-    if (int(data.get_memoryLenght().size()) >= k) {
-        const auto chapter = data.get_t_memory(k);
-        if (chapter && chapter->m_islock >= 0) {
-            std::string line = fill_places(text_of("chapter_name15"),
-                                           {std::to_string(chapter->m_id), text_of(chapter->m_slogan)});
-            if (!HoldingPageManager::MemoryIslock(*chapter)) line = "[00FF00]" + line;
-            m_errandLable->set_text(line);
-            return;
-        }
+    // With every chapter open there is no next one to name; "still locked" would be untrue.
+    if (int(data.get_memoryLenght().size()) < k) {
+        m_errandLable->set_text(text_of("chapter_name20"));
+        return;
     }
-    m_errandLable->set_text(text_of("chapter_name12"));
+    const auto chapter = data.get_t_memory(k);
+    if (chapter->m_id != k || chapter->m_islock < 0) {
+        m_errandLable->set_text(text_of("chapter_name12"));
+        return;
+    }
+    std::string line =
+        fill_places(text_of("chapter_name15"), {std::to_string(chapter->m_id), text_of(chapter->m_slogan)});
+    if (!HoldingPageManager::MemoryIslock(*chapter)) line = "[00FF00]" + line;
+    m_errandLable->set_text(line);
 }
 
 void TrainMainPage::UpdateMoodItem(int moodValue) {
