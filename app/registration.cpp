@@ -2,7 +2,7 @@
 
 #include "app/demo_components.h"
 #include "core/core_components.h"
-#include "core/room_links.h"
+#include "core/core_neighbours.h"
 #include "core/sys.h"
 #include "director/director.h"
 #include "director/director_components.h"
@@ -26,8 +26,10 @@
 #include "engine/ui/ui_components.h"
 #include "extras/SkyboxManager.h"
 #include "extras/extras_components.h"
+#include "extras/extras_neighbours.h"
 #include "heroine/DressUpBehavior.h"
 #include "heroine/heroine_components.h"
+#include "heroine/heroine_neighbours.h"
 #include "heroine/unit.h"
 #include "life/GoodSuperRandom.h"
 #include "life/ManagerCtrl.h"
@@ -53,41 +55,23 @@ namespace app {
 
 namespace {
 
-// Where core calls up into a module above it: each plug is installed here and nowhere else. A plug
-// answers false while its module has no live component, and the hub then falls back.
+// The pieces above core that the hub reaches, each while it is in the scene.
 void plug_modules_into_core() {
-    sys::set_design_list_adder(&FileManager::add_to_live_lists);
-    sys::set_pool_return(&object_pool::take_back);
-    sys::set_hair_colour_setter(&unit::tint_heroine_hair);
-    sys::set_look_setter([](sys::heroine_look look, const std::string& value) {
-        unit* girl = unit::heroine();
-        if (!girl) return false;
-        switch (look) {
-            case sys::heroine_look::lip_gloss:
-                girl->setLipGloss(value);
-                break;
-            case sys::heroine_look::eyebrow:
-                girl->setEyeBrow(value);
-                break;
-            case sys::heroine_look::eye_shadow:
-                girl->setEyeShadow(value);
-                break;
-            case sys::heroine_look::pupils:
-                girl->set_mei_tong(value);
-                break;
-        }
-        return true;
-    });
-    sys::set_backdrop_changer([](const std::string& name) {
-        SkyboxManager* backdrops = SkyboxManager::_instance.get();
-        if (backdrops) backdrops->changeBox(name);
-        return backdrops != nullptr;
-    });
+    core_neighbours::design_lists.plug([]() -> core_design_lists* { return FileManager::_instance.get(); });
+    core_neighbours::object_pool.plug([]() -> core_object_pool* { return object_pool::_instance.get(); });
+    core_neighbours::heroine_looks.plug([]() -> core_heroine_looks* { return unit::heroine(); });
+    core_neighbours::backdrops.plug([]() -> core_backdrops* { return SkyboxManager::_instance.get(); });
 }
 
-// Units reach the story director, which sits above them: its registry and the stored outfit at set-up.
+// Units reach the story director, which sits above them.
 void plug_director_into_the_heroine() {
-    unit::set_director_link(director::unit_link());
+    heroine_neighbours::director.plug([]() -> unit_director* { return director::_instance.get(); });
+}
+
+// The mini-game refreshes the room screen's counters when it closes.
+void plug_room_into_the_extras() {
+    extras_neighbours::room_screen.plug(
+        []() -> extras_room_screen* { return TrainMainPage::_instance.get(); });
 }
 
 // The room pieces story commands call; each call is skipped while its piece is not in the room.
@@ -329,11 +313,6 @@ rewards_link* rewards_of_the_room() {
 void plug_rewards_into_the_room() {
     day_neighbours::rewards.plug([]() -> day_rewards* { return rewards_of_the_room(); });
     room_neighbours::rewards.plug([]() -> room_rewards* { return rewards_of_the_room(); });
-    room_links::set_ad_bubble([] {
-        RandomReward_gui* layer = RandomReward_gui::_instance.get();
-        if (layer) layer->AddAdsReward();
-        return layer != nullptr;
-    });
 }
 
 // The room screen's buttons open the shop's pages while the room has them; until then they say so.
@@ -395,6 +374,7 @@ void register_game() {
     plug_modules_into_core();
     plug_director_into_the_heroine();
     plug_room_into_the_director();
+    plug_room_into_the_extras();
     plug_neighbours_into_the_day();
     plug_editors_into_the_room();
     plug_shop_into_the_room();

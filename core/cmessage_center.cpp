@@ -1,4 +1,5 @@
 #include "core/cmessage_center.h"
+#include "core/sys.h"
 
 #include <algorithm>
 #include <exception>
@@ -9,8 +10,6 @@
 #include "engine/scene/scene_object.h"
 
 namespace {
-
-cmessage_center::loading_flag g_is_loading = nullptr;
 
 // A weak reference reaches a handler through the engine object it is part of.
 engine::Ref<IMessage> handle_ref(IMessage* handler) {
@@ -42,10 +41,6 @@ void cmessage_center::join(IMessage* handler) {
 
 void cmessage_center::leave(IMessage* handler) {
     if (cmessage_center* bus = _instance.get()) bus->remove_handle(handler);
-}
-
-void cmessage_center::set_loading_flag(loading_flag is_loading) {
-    g_is_loading = is_loading;
 }
 
 void cmessage_center::awake() {
@@ -103,7 +98,7 @@ void cmessage_center::handle_message() {
     m_messages.insert(m_messages.end(), std::make_move_iterator(m_temp_messages.begin()),
                       std::make_move_iterator(m_temp_messages.end()));
     m_temp_messages.clear();
-    if (!(g_is_loading && g_is_loading())) {
+    if (!sys::is_loading()) {
         deliver_timed(engine::time().delta());
         deliver_net();
     }

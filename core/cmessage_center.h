@@ -36,10 +36,7 @@ class cmessage_center : public engine::Behaviour,
     static void join(IMessage* handler);
     static void leave(IMessage* handler);
 
-    // The system hub owns the scene-loading flag that holds every delivery; core wires its reader in
-    // (register_core_components). Without one the bus never holds.
-    using loading_flag = bool (*)();
-    static void set_loading_flag(loading_flag is_loading);
+    // While the system hub loads a scene (sys::is_loading) every delivery holds.
 
     // Posted messages wait for the next bus step. Empty references are ignored.
     void add_message(std::shared_ptr<s_message> message);

@@ -1,4 +1,5 @@
 #include "core/cmessage_center.h"
+#include "core/sys.h"
 
 #include <functional>
 #include <stdexcept>
@@ -36,16 +37,9 @@ struct BusProbe : engine::Behaviour, IMessage {
     }
 };
 
-bool g_loading = false;
-
 class Bus : public engine::testing::EngineTest {
   protected:
-    Bus() {
-        g_loading = false;
-        cmessage_center::set_loading_flag([] { return g_loading; });
-        make_object("bus").add_component<cmessage_center>();
-    }
-    ~Bus() override { cmessage_center::set_loading_flag(nullptr); }
+    Bus() { make_object("bus").add_component<cmessage_center>(); }
 
     cmessage_center& bus() { return *cmessage_center::_instance; }
 
@@ -131,9 +125,10 @@ TEST_F(Bus, DelaysStandStillAtGameSpeedZero) {
 
 TEST_F(Bus, LoadingHoldsEveryDeliveryAndKeepsDelays) {
     probe("p");
+    sys& hub = make_object("sys").add_component<sys>();  // the hub says when a scene is loading
     cmessage_center::post("delayed", 0.25f);
     cmessage_center::post("first");
-    g_loading = true;
+    hub.m_is_loading = true;
     bus().add_net_message(std::make_shared<s_net_message>(s_net_message{"net", 0, {}}));
     frames(10);
     cmessage_center::post("second");
@@ -141,7 +136,7 @@ TEST_F(Bus, LoadingHoldsEveryDeliveryAndKeepsDelays) {
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(bus().get_message_num("first"), 1) << "posted messages still move into the queue";
     EXPECT_EQ(bus().get_message_num("second"), 1);
-    g_loading = false;
+    hub.m_is_loading = false;
     frames();
     EXPECT_EQ(take(), (Transcript{"p:first", "p:second", "p:net:net"}));
     frames();  // 0.25 s stood still; two steps count it down, the third delivers

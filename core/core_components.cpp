@@ -14,10 +14,6 @@
 #include "engine/scene/component_type.h"
 
 void register_core_components() {
-    // Core's own plugs: the bus and the player record ask after the hub, which sits above them.
-    cmessage_center::set_loading_flag(&sys::is_loading);
-    game_player::set_hub_check(&sys::exists);
-
     engine::ComponentRegistry::add<cmessage_center>();
     engine::ComponentRegistry::add<sys>();
     engine::ComponentRegistry::add<UIManager>();

@@ -61,11 +61,6 @@ class game_player {
     // The record; created and loaded on first use.
     [[nodiscard]] static game_player& _instance();
 
-    // Whether the system hub exists, which server-mode writes of player values need. The hub sits
-    // above the record; core wires sys::exists in (register_core_components). Unplugged, no hub.
-    using hub_check = bool (*)();
-    static void set_hub_check(hub_check exists);
-
     // --- Creation, new game and the save document (game_player.cpp, game_player_document.cpp) ---
 
     // A returning player (the key "app_count" exists) or a new game; then the sound settings.

@@ -10,6 +10,7 @@
 
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "core/sys.h"
 #include "engine/math/random.h"
 #include "engine/prefs/pref_store.h"
 
@@ -28,17 +29,6 @@ void store_int(const std::string& key, int value) {
 }
 
 }  // namespace
-
-namespace {
-game_player::hub_check g_hub_exists = nullptr;
-bool hub_exists() {
-    return g_hub_exists && g_hub_exists();
-}
-}  // namespace
-
-void game_player::set_hub_check(hub_check exists) {
-    g_hub_exists = exists;
-}
 
 bool game_player::has_value(const std::string& key) const {
     if (!server_mode()) return engine::prefs().has_key(key);
@@ -61,7 +51,7 @@ void game_player::set_value_int(const std::string& key, int value, bool save) {
     // The Google Play build keeps its ints in the store whatever the mode.
     if (!server_mode() || game_data::_instance().m_distribution_channel == channel_android_google) {
         store_int(key, value);
-    } else if (save && hub_exists()) {
+    } else if (save && sys::exists()) {
         m_config_int.set(key, value);
     }
 }
@@ -70,7 +60,7 @@ void game_player::set_value_string(const std::string& key, const std::string& va
     if (!server_mode()) {
         engine::prefs().set_string(key, value);
         engine::prefs().save();
-    } else if (save && hub_exists()) {
+    } else if (save && sys::exists()) {
         m_config_string.set(key, value);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_player.h"
+#include "core/sys.h"
 #include "core/table_rows.h"
 #include "core/test_player.h"
 #include "engine/device/device.h"
@@ -50,7 +51,7 @@ TEST_F(PlayerTest, ServerModeKeepsValuesInTheRecordWhileTheHubExists) {
     record.set_value_int("a", 1, true);
     EXPECT_FALSE(record.has_value("a"));
 
-    game_player::set_hub_check([] { return true; });
+    make_object("sys").add_component<sys>();  // server-mode writes of values need the hub
     record.set_value_int("a", 1, false);
     EXPECT_FALSE(record.has_value("a"));
     record.set_value_int("a", 2, true);
@@ -69,7 +70,6 @@ TEST_F(PlayerTest, ServerModeKeepsValuesInTheRecordWhileTheHubExists) {
     EXPECT_EQ(record.get_value_int("a"), 2);
     record.remove_value("a");
     EXPECT_FALSE(record.has_value("a"));
-    game_player::set_hub_check(nullptr);
 }
 
 TEST_F(PlayerTest, ItemCountsKeepTheMapAndTheCountKeyTogether) {

@@ -1,4 +1,5 @@
 #include "core/sys.h"
+#include "core/core_neighbours.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,32 +19,6 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
-
-sys::design_list_adder sys::s_design_list_adder = nullptr;
-sys::pool_return sys::s_pool_return = nullptr;
-sys::hair_colour_setter sys::s_hair_colour_setter = nullptr;
-sys::look_setter sys::s_look_setter = nullptr;
-sys::dance_player sys::s_dance_player = nullptr;
-sys::backdrop_changer sys::s_backdrop_changer = nullptr;
-
-void sys::set_design_list_adder(design_list_adder adder) {
-    s_design_list_adder = adder;
-}
-void sys::set_pool_return(pool_return give_back) {
-    s_pool_return = give_back;
-}
-void sys::set_hair_colour_setter(hair_colour_setter setter) {
-    s_hair_colour_setter = setter;
-}
-void sys::set_look_setter(look_setter setter) {
-    s_look_setter = setter;
-}
-void sys::set_dance_player(dance_player player) {
-    s_dance_player = player;
-}
-void sys::set_backdrop_changer(backdrop_changer changer) {
-    s_backdrop_changer = changer;
-}
 
 bool sys::exists() {
     return static_cast<bool>(_instance);
@@ -203,7 +178,9 @@ void sys::remove_child(engine::SceneObject* object, std::string_view name) {
         if (child->name() == name) named.push_back(child.get());
     }
     for (engine::SceneObject* child : named) {
-        if (!s_pool_return || !s_pool_return(*child)) {
+        if (core_object_pool* pool = core_neighbours::object_pool.get()) {
+            pool->take_back(*child);
+        } else {
             engine::log_warningf("sys: no object pool to take \"{}\" back; destroyed", child->name());
             engine::destroy(child);
         }

@@ -7,9 +7,8 @@
 // (sys_tweens.cpp), and the packed-text codec and random strings.
 //
 // Subsystems above core that the hub must reach (the design file lists, the object pool, the
-// heroine) are plain function plugs, all installed in one place, the game's wiring; the hub never
-// includes them, so core stays below them. A missing plug, or one whose subsystem is not there now,
-// is logged and the hub falls back to the safe thing.
+// heroine, the dance page, the backdrops) are ports (core/core_neighbours.h); a piece that is not
+// there now is logged and the hub falls back to the safe thing.
 //
 // Main thread only.
 
@@ -66,29 +65,6 @@ class sys : public engine::Behaviour,
     // which core wires to these: register_core_components).
     [[nodiscard]] static bool exists();
     [[nodiscard]] static bool is_loading();
-
-    // Plugs of the subsystems above core, installed once by the game's wiring (app/registration.cpp).
-    // Adds a name to the design file list of a kind (the editors' FileManager); false when no list
-    // is there.
-    using design_list_adder = bool (*)(int type, const std::string& name);
-    static void set_design_list_adder(design_list_adder adder);
-    // Takes a clone back into the object pool, or destroys an object the pool did not make; false
-    // when no pool is there.
-    using pool_return = bool (*)(engine::SceneObject& object);
-    static void set_pool_return(pool_return give_back);
-    // Sets the heroine's hair colour from an item's colour text; false when no heroine is there.
-    using hair_colour_setter = bool (*)(const std::string& colour);
-    static void set_hair_colour_setter(hair_colour_setter setter);
-    // Puts a makeup texture or pupil material on the heroine "girl01"; false when she is not there.
-    enum class heroine_look { lip_gloss, eyebrow, eye_shadow, pupils };
-    using look_setter = bool (*)(heroine_look look, const std::string& value);
-    static void set_look_setter(look_setter setter);
-    // Starts the dance show of a script reference; false when no dance page is there.
-    using dance_player = bool (*)(const std::string& reference);
-    static void set_dance_player(dance_player player);
-    // Shows the backdrop of that name; false when no backdrop manager is there.
-    using backdrop_changer = bool (*)(const std::string& name);
-    static void set_backdrop_changer(backdrop_changer changer);
 
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
@@ -307,11 +283,4 @@ class sys : public engine::Behaviour,
     std::vector<engine::Ref<engine::AudioSource>> m_stopped_sources;  // on their way out
     bool m_counting_play_time = false;                                // the periodic check runs
     bool m_asked_to_quit = false;                                     // it has shown its quit dialog
-
-    static design_list_adder s_design_list_adder;
-    static pool_return s_pool_return;
-    static hair_colour_setter s_hair_colour_setter;
-    static look_setter s_look_setter;
-    static dance_player s_dance_player;
-    static backdrop_changer s_backdrop_changer;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/core_neighbours.h"
 #include "core/sys.h"
 #include "engine/files/writable_folder.h"
 #include "engine/log.h"
@@ -27,9 +28,10 @@ bool file_exists(std::string_view name) {
 
 void sys::import_examples() {
     const auto list = [](int type, const char* name) {
-        if (!s_design_list_adder || !s_design_list_adder(type, name)) {
+        if (core_design_lists* lists = core_neighbours::design_lists.get())
+            lists->addFileList(type, name);
+        else
             engine::log_errorf("sys: no design file lists to add \"{}\" to", name);
-        }
     };
 
     if (engine::make_writable_folder("sing/Example") && !file_exists("sing/Example/Sound")) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/cmessage_center.h"
+#include "core/core_neighbours.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
@@ -59,8 +60,10 @@ void sys::use_item(const std::shared_ptr<s_t_item>& item, bool try_on, bool isSh
         engine::log_error("use_item: no item row");
         return;
     }
-    const auto look = [&](heroine_look kind, const std::string& value) {
-        return s_look_setter && s_look_setter(kind, value);
+    const auto look = [&](core_heroine_looks::look kind, const std::string& value) {
+        core_heroine_looks* girl = core_neighbours::heroine_looks.get();
+        if (girl) girl->set_look(kind, value);
+        return girl != nullptr;
     };
     switch (item->type) {
         case 1:
@@ -77,7 +80,9 @@ void sys::use_item(const std::shared_ptr<s_t_item>& item, bool try_on, bool isSh
             break;
         }
         case 7:
-            if (!s_dance_player || !s_dance_player(item->value_0)) {
+            if (core_dance* dance = core_neighbours::dance.get()) {
+                dance->play_dance(item->value_0);
+            } else {
                 engine::log("use_item: no dance page; the dance plays as a script");
                 play_script(item->value_0);
             }
@@ -86,7 +91,9 @@ void sys::use_item(const std::shared_ptr<s_t_item>& item, bool try_on, bool isSh
             // The hairstyle worn keeps the colour, which the director reads when it dresses her.
             game_player::_instance().set_item_v0(game_player::_instance().get_value_int("sz_3"),
                                                  item->value_1);
-            if (!s_hair_colour_setter || !s_hair_colour_setter(item->value_1))
+            if (core_heroine_looks* girl = core_neighbours::heroine_looks.get())
+                girl->set_hair_colour(item->value_1);
+            else
                 engine::log("use_item: no heroine to take the hair colour");
             if (item->type_ex >= 2 && item->type_ex <= 5 && _instance) _instance->SaveDataOnServer();
             break;
@@ -99,7 +106,9 @@ void sys::use_item(const std::shared_ptr<s_t_item>& item, bool try_on, bool isSh
             cmessage_center::post("show_cam_control_gui2");
             break;
         case 13:
-            if (!s_backdrop_changer || !s_backdrop_changer(item->value_0))
+            if (core_backdrops* backdrops = core_neighbours::backdrops.get())
+                backdrops->changeBox(item->value_0);
+            else
                 engine::log("use_item: no backdrop manager");
             cmessage_center::post("show_cam_control_gui2");
             break;
@@ -112,20 +121,20 @@ void sys::use_item(const std::shared_ptr<s_t_item>& item, bool try_on, bool isSh
             break;
         case 15:
         case 34:
-            if (look(heroine_look::lip_gloss, item->res)) record_slot(15, item->id);
+            if (look(core_heroine_looks::look::lip_gloss, item->res)) record_slot(15, item->id);
             break;
         case 16:
         case 35:
-            if (look(heroine_look::eyebrow, item->res)) record_slot(16, item->id);
+            if (look(core_heroine_looks::look::eyebrow, item->res)) record_slot(16, item->id);
             break;
         case 17:
         case 36:
-            if (look(heroine_look::eye_shadow, item->res)) record_slot(17, item->id);
+            if (look(core_heroine_looks::look::eye_shadow, item->res)) record_slot(17, item->id);
             break;
         case 18:
         case 37:
             record_slot(18, item->id);
-            look(heroine_look::pupils, item->value_1);
+            look(core_heroine_looks::look::pupils, item->value_1);
             break;
         default:
             break;

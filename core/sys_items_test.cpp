@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/core_neighbours.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
@@ -30,12 +31,16 @@ std::vector<std::string> keys_of(const std::vector<std::shared_ptr<s_message>>& 
     return keys;
 }
 
-struct Looks {
-    static inline std::vector<std::pair<sys::heroine_look, std::string>> put_on;
+// The heroine's looks as the hub reaches them, present or not.
+struct Looks final : core_heroine_looks {
+    static inline std::vector<std::pair<look, std::string>> put_on;
+    static inline std::string hair;
     static inline bool there = true;
-    static bool set(sys::heroine_look look, const std::string& value) {
-        if (there) put_on.emplace_back(look, value);
-        return there;
+    void set_hair_colour(const std::string& colour) override { hair = colour; }
+    void set_look(look kind, const std::string& value) override { put_on.emplace_back(kind, value); }
+    static core_heroine_looks* get() {
+        static Looks her;
+        return there ? &her : nullptr;
     }
 };
 
@@ -43,12 +48,12 @@ class ItemUse : public HubTest {
   protected:
     ItemUse() {
         Looks::put_on.clear();
+        Looks::hair.clear();
         Looks::there = true;
-        sys::set_look_setter(&Looks::set);
     }
-    ~ItemUse() override { sys::set_look_setter(nullptr); }
     static game_player& player() { return game_player::_instance(); }
     static int slot(int n) { return player().get_value_int("sz_" + std::to_string(n)); }
+    neighbour_link<core_heroine_looks>::test_plug m_looks{core_neighbours::heroine_looks, &Looks::get};
 };
 
 TEST_F(ItemUse, OutfitsRecordTheirSlotAndTheHeroinesOwnChoiceThenReachHer) {
@@ -87,7 +92,7 @@ TEST_F(ItemUse, MakeupGoesOnHerFaceAndSharesTheFirstHeroinesSlots) {
     EXPECT_EQ(slot(16), 161);
     EXPECT_EQ(slot(18), 371);
     EXPECT_EQ(slot(34), -1);
-    using L = sys::heroine_look;
+    using L = core_heroine_looks::look;
     EXPECT_EQ(Looks::put_on,
               (std::vector<std::pair<L, std::string>>{
                   {L::lip_gloss, "lip02"}, {L::eyebrow, "eyebrow01"}, {L::pupils, "pupil03"}}));
@@ -101,11 +106,13 @@ TEST_F(ItemUse, MakeupGoesOnHerFaceAndSharesTheFirstHeroinesSlots) {
 }
 
 TEST_F(ItemUse, ScriptsExpressionsPosesAndBackdropsStartTheirEffect) {
-    static std::vector<std::string> backdrops;
-    sys::set_backdrop_changer([](const std::string& name) {
-        backdrops.push_back(name);
-        return true;
-    });
+    struct Backdrops final : core_backdrops {
+        std::vector<std::string> shown;
+        void changeBox(const std::string& name) override { shown.push_back(name); }
+    };
+    static Backdrops backdrops;
+    const neighbour_link<core_backdrops>::test_plug plugged(core_neighbours::backdrops,
+                                                            []() -> core_backdrops* { return &backdrops; });
     struct Case {
         int type;
         std::string value_0;
@@ -130,21 +137,14 @@ TEST_F(ItemUse, ScriptsExpressionsPosesAndBackdropsStartTheirEffect) {
             EXPECT_EQ(heard[0]->m_string, c.first_strings);
         }
     }
-    EXPECT_EQ(backdrops, std::vector<std::string>{"night"});
-    sys::set_backdrop_changer(nullptr);
+    EXPECT_EQ(backdrops.shown, std::vector<std::string>{"night"});
 }
 
 TEST_F(ItemUse, HairColourIsKeptOnTheWornHairstyle) {
     player().set_value_int("sz_3", 30021, true);
-    static std::string tinted;
-    sys::set_hair_colour_setter([](const std::string& colour) {
-        tinted = colour;
-        return true;
-    });
     sys::use_item(row(91001, 9, "", "255,200,120"), false, true);
     EXPECT_EQ(player().get_item_v0(30021), "255,200,120");
-    EXPECT_EQ(tinted, "255,200,120");
-    sys::set_hair_colour_setter(nullptr);
+    EXPECT_EQ(Looks::hair, "255,200,120");
 }
 
 TEST_F(ItemUse, PlainClothesChangesAndTheWornList) {

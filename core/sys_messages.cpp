@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/cmessage_center.h"
+#include "core/core_neighbours.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
@@ -49,9 +50,10 @@ void sys::message(const std::shared_ptr<s_message>& m) {
     } else if (key == "sethaircolor") {
         auto item = game_data::_instance().get_t_item(std::atoi(m->string_at(0).c_str()));
         if (!item) return;
-        if (!s_hair_colour_setter || !s_hair_colour_setter(item->value_1)) {
+        if (core_heroine_looks* girl = core_neighbours::heroine_looks.get())
+            girl->set_hair_colour(item->value_1);
+        else
             engine::log("sys: no heroine to take the hair colour");
-        }
     } else if (key == "buy_the_item") {
         auto item = m->object_at(0).row<s_t_item>();
         if (!item) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Loading.h"
+#include "core/core_neighbours.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
@@ -209,12 +210,15 @@ TEST_F(HubTest, RemoveChildDestroysOrGivesBackToThePool) {
     EXPECT_TRUE(log().contains("no object pool"));
 
     for (const char* name : {"icon", "icon"}) make_object(name, &parent);
-    sys::set_pool_return([](engine::SceneObject& o) {
-        given_back.push_back(o.name());
-        return true;
-    });
-    sys::remove_child(&parent, "icon");
-    sys::set_pool_return(nullptr);
+    {
+        struct Pool final : core_object_pool {
+            void take_back(engine::SceneObject& o) override { given_back.push_back(o.name()); }
+        };
+        static Pool pool;
+        const neighbour_link<core_object_pool>::test_plug plugged(
+            core_neighbours::object_pool, []() -> core_object_pool* { return &pool; });
+        sys::remove_child(&parent, "icon");
+    }
     EXPECT_EQ(given_back, (std::vector<std::string>{"icon", "icon"}));
 
     sys::remove_child(&parent);
@@ -272,12 +276,15 @@ TEST_F(HubTest, ShakeCamPostsItsAmount) {
 // Example design files: copied once from the read-only data folder and listed at once.
 class HubExamples : public HubTest {
   protected:
-    HubExamples() { sys::set_design_list_adder(&record); }
-    static bool record(int type, const std::string& name) {
-        listed.emplace_back(type, name);
-        return true;
-    }
+    struct Lists final : core_design_lists {
+        void addFileList(int type, const std::string& name) override { listed.emplace_back(type, name); }
+        static core_design_lists* get() {
+            static Lists lists;
+            return &lists;
+        }
+    };
     static inline std::vector<std::pair<int, std::string>> listed;
+    neighbour_link<core_design_lists>::test_plug m_lists{core_neighbours::design_lists, &Lists::get};
 };
 
 TEST_F(HubExamples, AreCopiedAndListedOnceAcrossTwoStarts) {

@@ -31,7 +31,6 @@ class HubTest : public engine::testing::EngineTest {
         register_core_components();
         start_bus();
     }
-    ~HubTest() override { sys::set_design_list_adder(nullptr); }
 
     // The bus and the listener of a (new) run.
     void start_bus() {

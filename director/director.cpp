@@ -55,8 +55,7 @@ void director::on_enable() {
 void director::start() {
     cmessage_center::join(this);
     // Units that started before the director did are in the scene already.
-    const unit_director_link link = unit_link();
-    for (unit* model : engine::find_components<unit>()) link.enter(*model);
+    for (unit* model : engine::find_components<unit>()) unit_started(*model);
     engine::device().set_never_sleep(true);
     if (m_effect_lable) {
         if (auto* label = m_effect_lable->get_component<engine::UILabel>()) label->set_text("");

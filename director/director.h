@@ -30,6 +30,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
+#include "heroine/heroine_neighbours.h"
 
 namespace engine {
 class SceneObject;
@@ -38,10 +39,10 @@ class AudioSource;
 class Texture;
 }  // namespace engine
 class unit;
-struct unit_director_link;
 
 class director : public engine::Behaviour,
                  public IMessage,
+                 public unit_director,
                  public scene_singleton<director, singleton_rule::second_destroys_itself> {
   public:
     static constexpr const char* component_type_name = "director";
@@ -107,10 +108,10 @@ class director : public engine::Behaviour,
     bool msg(s_message& command);
 
     // ---- registries ----
-    // How units reach the director (heroine/unit.h): a unit enters the registry when it starts, unless
-    // it is there, and leaves it when destroyed; its set-up asks for the saved look. The game's wiring
-    // installs it.
-    [[nodiscard]] static unit_director_link unit_link();
+    // How units reach the director (heroine/heroine_neighbours.h): a unit enters the registry when it
+    // starts, unless it is there, and leaves it when destroyed; its set-up asks for the saved look.
+    void unit_started(unit& model) override;
+    void unit_destroyed(unit& model) override;
     [[nodiscard]] engine::SceneObject* get_unit(std::string_view name) const;
     // The unit component of get_unit, or null.
     [[nodiscard]] unit* get_unit_component(std::string_view name) const;
@@ -130,7 +131,7 @@ class director : public engine::Behaviour,
 
     // ---- the heroine's look (director_looks.cpp) ----
     // The saved look on a unit, for the slots that hold a value; the unit asks for it at its set-up.
-    void dressOnAllCloth(unit& model);
+    void dressOnAllCloth(unit& model) override;
     // The look of a heroine add_unit made: the preview's slots, else the saved ones, else the
     // everyday outfit; the preview is used up.
     void dress_new_heroine(unit& model);

@@ -61,19 +61,12 @@ bool registered(const object_list& list, const engine::SceneObject& object) {
 
 }  // namespace
 
-unit_director_link director::unit_link() {
-    unit_director_link link;
-    link.enter = [](unit& model) {
-        director* stage = _instance.get();
-        if (stage && !registered(stage->m_units, model.object())) stage->add_unit(model.object());
-    };
-    link.leave = [](unit& model) {
-        if (director* stage = _instance.get()) stage->remove_unit(model.object());
-    };
-    link.dress = [](unit& model) {
-        if (director* stage = _instance.get()) stage->dressOnAllCloth(model);
-    };
-    return link;
+void director::unit_started(unit& model) {
+    if (!registered(m_units, model.object())) add_unit(model.object());
+}
+
+void director::unit_destroyed(unit& model) {
+    remove_unit(model.object());
 }
 
 void director::remove_unit(engine::SceneObject& object) {

@@ -25,7 +25,6 @@ std::shared_ptr<engine::AnimationClip> still_clip(const char* name) {
 class Units : public DirectorTest {
   protected:
     void SetUp() override {
-        unit::set_director_link(director::unit_link());
         std::filesystem::create_directories(writable() / "unit_config");
         std::ofstream(writable() / "unit_config" / "figure.xml") << R"(<unit>
           <actions name="wave"><atcion type="anim" name="wave" time="0"/><atcion type="anim" name="stand" time="1"/></actions>
@@ -41,7 +40,8 @@ class Units : public DirectorTest {
         d = &make_director();
         registered(*d, "seat");
     }
-    void TearDown() override { unit::set_director_link({}); }
+    neighbour_link<unit_director>::test_plug m_units{
+        heroine_neighbours::director, []() -> unit_director* { return director::_instance.get(); }};
 
     void play(const std::string& commands) {
         write_script("units" + std::to_string(++scripts), "<s>" + commands + "</s>");

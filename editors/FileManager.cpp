@@ -87,12 +87,6 @@ void FileManager::on_destroy() {
     (void)release_instance();
 }
 
-bool FileManager::add_to_live_lists(int type, const std::string& name) {
-    FileManager* manager = _instance.get();
-    if (manager) manager->addFileList(type, name);
-    return manager != nullptr;
-}
-
 design_names* FileManager::getDictionary(int type) {
     switch (type) {
         case eFileType_MAKEUP:

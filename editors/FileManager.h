@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/core_neighbours.h"
 #include "core/scene_singleton.h"
 #include "core/sys.h"
 #include "engine/scene/component.h"
@@ -43,6 +44,7 @@ class design_names {
 };
 
 class FileManager : public engine::Behaviour,
+                    public core_design_lists,
                     public scene_singleton<FileManager, singleton_rule::first_stays> {
   public:
     static constexpr const char* component_type_name = "FileManager";
@@ -61,7 +63,7 @@ class FileManager : public engine::Behaviour,
     design_names m_PoseFileList;
 
     // A new name goes to the end of its list, and the index is rewritten; a listed name changes nothing.
-    void addFileList(int type, const std::string& name);
+    void addFileList(int type, const std::string& name) override;
     // A listed name leaves its list, its design is deleted and the index rewritten; an unlisted name
     // changes nothing, and a design file of that name stays.
     void deleteFileList(int type, const std::string& name);
@@ -80,10 +82,6 @@ class FileManager : public engine::Behaviour,
     static void deleteMakeupFile(const std::string& name);
     static void deletePoseFile(const std::string& name);
     static void deleteSingFile(const std::string& name);
-
-    // The hub's plug for adding the example designs: the live manager's lists take the name; false
-    // when there is no manager.
-    static bool add_to_live_lists(int type, const std::string& name);
 
     void awake() override;
     void on_destroy() override;

@@ -16,6 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The hub's port to the lists, as the game's wiring plugs it.
+core_design_lists* live_lists() {
+    return FileManager::_instance.get();
+}
+
 class FileLists : public test_hub::HubTest {
   protected:
     FileManager& make_manager() { return make_object("files").add_component<FileManager>(); }
@@ -121,14 +126,13 @@ TEST_F(FileLists, FoldersThatAreLinksOutsideAreNotWrittenThrough) {
     fs::create_directory_symlink(elsewhere.path(), writable() / "sing");
     fs::create_directory_symlink(elsewhere / "pose", writable() / "pose");
     fs::create_directory_symlink(elsewhere / "missing", writable() / "makeup");  // dangling
-    sys::set_design_list_adder(&FileManager::add_to_live_lists);
+    const neighbour_link<core_design_lists>::test_plug plugged(core_neighbours::design_lists, &live_lists);
     FileManager& files = make_manager();
     make_hub();
     step();
     files.addFileList(eFileType_MAKEUP, "look");
     files.m_PoseFileList.add("Default");
     files.deleteFileList(eFileType_POSE, "Default");
-    sys::set_design_list_adder(nullptr);
 
     EXPECT_FALSE(fs::exists(elsewhere / "Example"));
     EXPECT_FALSE(fs::exists(elsewhere / "file_list"));
@@ -153,7 +157,7 @@ TEST_F(FileLists, OnlyTheFirstManagerIsRegisteredAndPlugsTheHub) {
 }
 
 TEST_F(FileLists, TheHubsExamplesAreCopiedAndListedOnceAcrossTwoStarts) {
-    sys::set_design_list_adder(&FileManager::add_to_live_lists);  // as the game's wiring plugs it
+    const neighbour_link<core_design_lists>::test_plug plugged(core_neighbours::design_lists, &live_lists);
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         if (run > 0) {
@@ -171,7 +175,6 @@ TEST_F(FileLists, TheHubsExamplesAreCopiedAndListedOnceAcrossTwoStarts) {
         EXPECT_TRUE(fs::exists(writable() / "pose" / "Default"));
         EXPECT_FALSE(fs::exists(index_of("makeup")));
     }
-    sys::set_design_list_adder(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/core_neighbours.h"
 #include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -16,6 +17,7 @@ class SceneObject;
 }
 
 class SkyboxManager : public engine::Behaviour,
+                      public core_backdrops,
                       public scene_singleton<SkyboxManager, singleton_rule::first_stays> {
   public:
     static constexpr const char* component_type_name = "SkyboxManager";
@@ -24,7 +26,7 @@ class SkyboxManager : public engine::Behaviour,
 
     engine::Ref<engine::SceneObject> m_root;  // parent of the current backdrop
 
-    void changeBox(const std::string& name);
+    void changeBox(const std::string& name) override;
 
     void awake() override;
     void on_destroy() override;

@@ -1,6 +1,7 @@
 // The unit's script, set-up, per-frame order and bus messages.
 
 #include "heroine/unit.h"
+#include "heroine/heroine_neighbours.h"
 
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
@@ -124,19 +125,9 @@ pugi::xml_node unit::catalogue() {
 
 // ---- life ----
 
-namespace {
-
-unit_director_link g_director;
-
-}  // namespace
-
-void unit::set_director_link(unit_director_link link) {
-    g_director = link;
-}
-
 void unit::start() {
     // Every model is one of the director's units, also before a new game is set up.
-    if (g_director.enter) g_director.enter(*this);
+    if (unit_director* stage = heroine_neighbours::director.get()) stage->unit_started(*this);
     // A new game is set up by the day manager (InitUnit) once its stage exists.
     if (!engine::prefs().has_key(game_player::kNewGameStageKey)) return;
     set_up(true);
@@ -168,7 +159,7 @@ void unit::set_up(bool at_start) {
     if (small_figure) return;
     apply_skin_tone();
     // Parts are queued and go on in the next frame.
-    if (g_director.dress) g_director.dress(*this);
+    if (unit_director* stage = heroine_neighbours::director.get()) stage->dressOnAllCloth(*this);
 }
 
 void unit::update() {
@@ -191,7 +182,7 @@ void unit::late_update() {
 
 void unit::on_destroy() {
     cmessage_center::leave(this);
-    if (g_director.leave) g_director.leave(*this);
+    if (unit_director* stage = heroine_neighbours::director.get()) stage->unit_destroyed(*this);
     // Labels live outside the model, so they would stay behind.
     for (engine::Ref<engine::SceneObject>* label : {&m_show_name, &m_mini_hp_pro})
         if (*label) engine::destroy(label->get());
@@ -232,9 +223,19 @@ unit* unit::heroine() {
     return nullptr;
 }
 
-bool unit::tint_heroine_hair(const std::string& colour) {
-    unit* girl = heroine();
-    if (!girl) return false;
-    girl->set_hair_color(colour, 1);
-    return true;
+void unit::set_look(look kind, const std::string& value) {
+    switch (kind) {
+        case look::lip_gloss:
+            setLipGloss(value);
+            break;
+        case look::eyebrow:
+            setEyeBrow(value);
+            break;
+        case look::eye_shadow:
+            setEyeShadow(value);
+            break;
+        case look::pupils:
+            set_mei_tong(value);
+            break;
+    }
 }

@@ -23,6 +23,7 @@
 #include <pugixml.hpp>
 
 #include "core/IMessage.h"
+#include "core/core_neighbours.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -47,16 +48,7 @@ class SwayBone;
 class face;
 class unit;
 
-// The story director as units reach it: it keeps every unit in its registry from the unit's start to
-// its destruction, and puts the player's saved look on at the set-up. Installed once by the game's
-// wiring; without it a unit lives on its own.
-struct unit_director_link {
-    void (*enter)(unit& model) = nullptr;
-    void (*leave)(unit& model) = nullptr;
-    void (*dress)(unit& model) = nullptr;
-};
-
-class unit : public engine::Behaviour, public IMessage {
+class unit : public engine::Behaviour, public IMessage, public core_heroine_looks {
   public:
     static constexpr const char* component_type_name = "unit";
     static void describe(engine::Fields& f);
@@ -185,9 +177,6 @@ class unit : public engine::Behaviour, public IMessage {
     [[nodiscard]] static float unit_dis(engine::Vec3 pos_0, engine::Vec3 pos_1);
     engine::Ref<engine::SceneObject> m_spell_target;  // the model `target` walked up to
 
-    // The director's link (unit.h's unit_director_link); its functions may be left empty.
-    static void set_director_link(unit_director_link link);
-
     // ---- makeup, eyes and body (unit_looks.cpp) ----
     // Each role's lists, set by the template; set-up copies the current role's into the working ones.
     // Textures and materials are given by resource path and found by their own names.
@@ -256,8 +245,10 @@ class unit : public engine::Behaviour, public IMessage {
 
     // The live heroine ("girl01"), or null.
     [[nodiscard]] static unit* heroine();
-    // The hub's hair-colour plug: tints the live heroine's hair; false when there is none.
-    static bool tint_heroine_hair(const std::string& colour);
+    // What the hub puts on her (core/core_neighbours.h): the hair colour of an item's colour text, and a
+    // makeup texture or pupil material.
+    void set_hair_colour(const std::string& colour) override { set_hair_color(colour, 1); }
+    void set_look(look kind, const std::string& value) override;
 
   private:
     void set_up(bool at_start);

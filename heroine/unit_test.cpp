@@ -6,6 +6,7 @@
 #include "core/game_player.h"
 #include "core/table_rows.h"
 #include "engine/prefs/pref_store.h"
+#include "heroine/heroine_neighbours.h"
 #include "heroine/test_heroine.h"
 
 namespace {
@@ -179,11 +180,21 @@ TEST_F(UnitTest, TheStartSetsUpOnlyOnceANewGameHasItsStage) {
     }
 }
 
-int g_dressed = 0;  // set-ups that asked for the stored outfit
+// The director as units reach it, counting what they ask.
+struct counting_director final : unit_director {
+    int dressed = 0, left = 0;
+    void unit_started(unit&) override {}
+    void unit_destroyed(unit&) override { ++left; }
+    void dressOnAllCloth(unit&) override { ++dressed; }
+};
+counting_director g_director;
+unit_director* counting() {
+    return &g_director;
+}
 
 TEST_F(UnitTest, ABrokenSkinToneDoesNotEndTheSetUp) {
-    unit::set_director_link({.dress = [](unit&) { ++g_dressed; }});
-    g_dressed = 0;
+    const neighbour_link<unit_director>::test_plug plugged(heroine_neighbours::director, &counting);
+    g_director = {};
     for (const char* stored : {"", "pale", "0.8"}) {
         SCOPED_TRACE(stored);
         restart_run();
@@ -202,15 +213,15 @@ TEST_F(UnitTest, ABrokenSkinToneDoesNotEndTheSetUp) {
         EXPECT_EQ(girl.m_gril_face_editor_head.get(), &head);
     }
     // Each set-up went on to her stored outfit.
-    EXPECT_EQ(g_dressed, 3);
-    unit::set_director_link({});
+    EXPECT_EQ(g_director.dressed, 3);
     EXPECT_TRUE(log().contains("stored skin colour \"pale\" is not a number"));
 }
 
 TEST_F(UnitTest, TheHubsHairColourReachesTheHeroine) {
-    EXPECT_FALSE(unit::tint_heroine_hair("255,200,120"));
+    EXPECT_EQ(unit::heroine(), nullptr);
     unit& girl = make_model();
-    ASSERT_TRUE(unit::tint_heroine_hair("255,200,120"));
+    ASSERT_EQ(unit::heroine(), &girl);
+    girl.set_hair_colour("255,200,120");
     for (const auto& hair : girl.m_hairs) {
         const engine::Color c = hair->get_component<engine::MeshRenderer>()->material().color();
         EXPECT_NEAR(c.r, 1, 1e-6);
@@ -219,11 +230,9 @@ TEST_F(UnitTest, TheHubsHairColourReachesTheHeroine) {
     }
 }
 
-int g_left = 0;  // models that left the director's registry
-
 TEST_F(UnitTest, SheAnswersActionsUntilDestroyedAndTakesHerLabelsWithHer) {
-    unit::set_director_link({.leave = [](unit&) { ++g_left; }});
-    g_left = 0;
+    const neighbour_link<unit_director>::test_plug plugged(heroine_neighbours::director, &counting);
+    g_director = {};
     unit& girl = make_model();
     girl.InitUnit();
     girl.m_show_name = &make_object("name_label");
@@ -244,10 +253,9 @@ TEST_F(UnitTest, SheAnswersActionsUntilDestroyedAndTakesHerLabelsWithHer) {
 
     engine::destroy(&girl.object());
     step();
-    EXPECT_EQ(g_left, 1);
+    EXPECT_EQ(g_director.left, 1);
     for (const char* label : {"name_label", "hp_label", "line"})
         EXPECT_EQ(engine::find_object(label), nullptr);
-    unit::set_director_link({});
 }
 
 }  // namespace

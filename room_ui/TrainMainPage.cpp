@@ -124,10 +124,6 @@ void TrainMainPage::start() {
     cmessage_center::join(this);
     UpdateCalendar();
     invoke("WidenFeelBar", 0.2f);
-    // The mini-game hands the diamonds back to this screen when it closes.
-    GemlaneRoot::set_room_diamonds_refresh([] {
-        if (TrainMainPage* page = _instance.get()) page->UpdateDia();
-    });
 }
 
 void TrainMainPage::on_destroy() {

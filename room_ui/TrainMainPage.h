@@ -27,6 +27,7 @@
 #include "engine/scene/methods.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/task.h"
+#include "extras/extras_neighbours.h"
 
 namespace engine {
 class SceneObject;
@@ -35,6 +36,7 @@ class UILabel;
 
 class TrainMainPage : public engine::Behaviour,
                       public IMessage,
+                      public extras_room_screen,
                       public scene_singleton<TrainMainPage, singleton_rule::first_stays> {
   public:
     static constexpr const char* component_type_name = "TrainMainPage";
@@ -82,7 +84,7 @@ class TrainMainPage : public engine::Behaviour,
     void folderEvent(engine::SceneObject* button);
 
     // --- Counters and tiles ---
-    void UpdateDia();
+    void UpdateDia() override;
     // A flying reward arrived: flash the diamonds (true) or the affection bar (false).
     void UpdateDia(bool isEffect);
     void UpdateErrand();

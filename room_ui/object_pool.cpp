@@ -81,12 +81,6 @@ void object_pool::start() {
     }
 }
 
-bool object_pool::take_back(engine::SceneObject& object) {
-    object_pool* pool = _instance.get();
-    if (pool) pool->remove(&object);
-    return pool != nullptr;
-}
-
 engine::SceneObject* object_pool::clone_template(const std::string& name) {
     const auto prefab = game_data::_instance().get_object_res<engine::Prefab>(name);
     if (!prefab) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/core_neighbours.h"
 #include "core/scene_singleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -21,7 +22,9 @@
 class tag;
 
 // The pool of the running scene is _instance; a later pool replaces an earlier one.
-class object_pool : public engine::Behaviour, public scene_singleton<object_pool, singleton_rule::last_wins> {
+class object_pool : public engine::Behaviour,
+                    public core_object_pool,
+                    public scene_singleton<object_pool, singleton_rule::last_wins> {
   public:
     object_pool();
 
@@ -45,9 +48,8 @@ class object_pool : public engine::Behaviour, public scene_singleton<object_pool
     // is still under it; a mark naming no pool leaves obj where it is.
     void remove(engine::SceneObject* obj);
 
-    // The hub's plug for remove_child(object, name): the live pool takes the object back; false when
-    // there is no pool.
-    static bool take_back(engine::SceneObject& object);
+    // The hub's remove_child(object, name) hands objects back here.
+    void take_back(engine::SceneObject& object) override { remove(&object); }
 
     // Idle clones of a pool (0 for no pool).
     [[nodiscard]] int idle_count(const std::string& name) const;

@@ -128,7 +128,8 @@ TEST_F(ObjectPool, TheHubHandsNamedChildrenBackThroughThePool) {
     icon->set_name("icon");
     engine::SceneObject& plain = make_object("icon", &grid);
     const engine::Ref<engine::SceneObject> plain_ref = plain.ref();
-    sys::set_pool_return(&object_pool::take_back);  // as the game's wiring plugs it
+    const neighbour_link<core_object_pool>::test_plug plugged(  // as the game's wiring plugs it
+        core_neighbours::object_pool, []() -> core_object_pool* { return object_pool::_instance.get(); });
     sys::remove_child(&grid, "icon");
     step();
     EXPECT_EQ(icon->parent(), parking);
@@ -140,7 +141,6 @@ TEST_F(ObjectPool, TheHubHandsNamedChildrenBackThroughThePool) {
     step();
     make_object("icon", &grid);
     sys::remove_child(&grid, "icon");
-    sys::set_pool_return(nullptr);
     step();
     EXPECT_EQ(grid.child_count(), 0u);
     EXPECT_TRUE(log().contains("no object pool"));

@@ -7,13 +7,14 @@
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
-#include "core/room_links.h"
 #include "core/sys.h"
 #include "engine/log.h"
+#include "life/RandomReward_gui.h"
 #include "services/OrvixAdsHelper.h"
 #include "services/SupportAds.h"
 #include "services/daily_ad_state.h"
 #include "services/game_analytics.h"
+#include "shop/ShopManager.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ void prompt(const std::string& key) {
 
 void hide_busy_overlay() {
     if (Loading::_instance) Loading::_instance->hideGui();
-}
-
-void refresh_diamond_labels() {
-    room_links::UpdateDia();
-    room_links::shop_UpdateDia();
 }
 
 }  // namespace
@@ -255,7 +251,7 @@ void AllAdsControl::OnRewardedVideoAdClose() {
             text.replace(at, 3, std::to_string(AddDiaNum));
         sys::prompt_dialog_box(text);
         PlayRewardedVideoAdWaitTime();
-        refresh_diamond_labels();
+        ShopManager::refresh_balances();
         game_analytics::custom_event("RewardedAd_OrvixAds",
                                      {{"RewardedAdNum_OrvixAds", std::to_string(PlayRewardedNum)}});
     } else {
@@ -283,7 +279,9 @@ engine::Task AllAdsControl::WaitTime() {
 }
 
 void AllAdsControl::add_bubble_later() {
-    start_task(sys::DelayFunc(1.0f, [] { room_links::AddAdsReward(); }));
+    start_task(sys::DelayFunc(1.0f, [] {
+        if (RandomReward_gui* layer = RandomReward_gui::_instance.get()) layer->AddAdsReward();
+    }));
 }
 
 void AllAdsControl::InstantiateAds() {
@@ -331,5 +329,5 @@ void AllAdsControl::OnPlaySuperRandomAdComplete() {
     engine::log("广告完整播放");
     prompt("facebook_33");
     game_player::_instance().AddGoodFeelingValue(7200);
-    refresh_diamond_labels();
+    ShopManager::refresh_balances();
 }

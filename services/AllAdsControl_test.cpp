@@ -10,7 +10,6 @@
 namespace {
 
 using ads_test::AdsTest;
-using ads_test::g_bubbles;
 using standins::ad_outcome;
 
 TEST(AdsWeights, ADrawPassesTheRunningTotalSoAWeightOfZeroNeverWinsAgainstAPositiveOne) {
@@ -42,7 +41,7 @@ TEST_F(AdsTest, TheDailyAdPaysOnceForAWatchedVideoThenCoolsDownAndBringsTheBubbl
     make_ads();
     request("InstantiateAds");  // a first start: the bubble comes after a second
     advance_seconds(1.1);
-    EXPECT_EQ(g_bubbles, 1);
+    EXPECT_EQ(bubbles(), 1);
 
     request("FacebookAds");
     watch();
@@ -57,7 +56,7 @@ TEST_F(AdsTest, TheDailyAdPaysOnceForAWatchedVideoThenCoolsDownAndBringsTheBubbl
 
     advance_seconds(303);
     EXPECT_EQ(daily_ad_state::cooldown(), 0);
-    EXPECT_EQ(g_bubbles, 2);
+    EXPECT_EQ(bubbles(), 2);
 
     request("FacebookAds");
     watch();
@@ -119,13 +118,13 @@ TEST_F(AdsTest, ACoolDownGoesOnFromTheStoredStampAtTheNextStart) {
         daily_ad_state::set_cooldown(500);
         daily_ad_state::set_stamp_now();
         clock().advance_seconds(c.away_seconds);
-        g_bubbles = 0;
+        const int before = bubbles();
         AllAdsControl& ads = make_ads(true, false);
         request("InstantiateAds");
         advance_seconds(2.0);
         EXPECT_EQ(daily_ad_state::cooldown(), c.left_after_first_tick);
         advance_seconds(1.1);
-        EXPECT_EQ(g_bubbles, c.left_after_first_tick == 0 ? 1 : 0);
+        EXPECT_EQ(bubbles() - before, c.left_after_first_tick == 0 ? 1 : 0);
         engine::destroy(&ads.object());
         step();
     }

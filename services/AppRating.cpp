@@ -1,12 +1,12 @@
 #include "services/AppRating.h"
 
 #include "core/game_data.h"
-#include "core/room_links.h"
 #include "engine/device/device.h"
 #include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
+#include "room_ui/TrainMainPage.h"
 
 void AppRating::describe(engine::Fields& f) {
     f.add("AndroidRatingURI", &AppRating::AndroidRatingURI);
@@ -42,9 +42,9 @@ void AppRating::OnClick(engine::SceneObject* obj) {
             (void)engine::device().open_url(url);
         }
         engine::destroy(&object(), 1.0f);
-        room_links::UpgradePrompt();
+        if (TrainMainPage* room = TrainMainPage::_instance.get()) room->UpgradePrompt();
         return;
     }
-    room_links::UpgradePrompt();
+    if (TrainMainPage* room = TrainMainPage::_instance.get()) room->UpgradePrompt();
     engine::destroy(&object());
 }

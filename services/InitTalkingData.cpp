@@ -1,11 +1,11 @@
 #include "services/InitTalkingData.h"
 
 #include "core/game_data.h"
-#include "core/room_links.h"
 #include "core/timer.h"
 #include "engine/log.h"
 #include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
+#include "room_ui/TrainMainPage.h"
 #include "services/game_analytics.h"
 
 void InitTalkingData::describe(engine::Fields& f) {
@@ -65,7 +65,8 @@ void InitTalkingData::on_application_pause(bool paused) {
     ids& v = run_ids();
     if (!paused || !is_instance() || !v.account) return;
     game_analytics::set_game_server(v.account, "Google");
-    game_analytics::set_level(v.account, room_links::GetNowLever());
+    const TrainMainPage* room = TrainMainPage::_instance.get();
+    game_analytics::set_level(v.account, room ? room->GetNowLever() : 0);
     engine::log("等级上传");
 }
 

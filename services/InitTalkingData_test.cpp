@@ -1,7 +1,7 @@
 #include "services/InitTalkingData.h"
 
 #include "core/game_data.h"
-#include "core/room_links.h"
+#include "room_ui/TrainMainPage.h"
 #include "services/services_test.h"
 
 namespace {
@@ -67,10 +67,9 @@ TEST_F(InitTalkingDataTest, TrackingStartsWithTheChannelsKeyAndNameAndTheDeviceB
 TEST_F(InitTalkingDataTest, APauseReportsTheAffectionLevelAndTheEndStopsTracking) {
     start_analytics(channel_android_universal);
     engine().application_pause(true);  // no room screen: level 0
-    room_links::set_room_level([](int& level) { return level = 4, true; });
+    make_object("TrainMainPage").add_component<TrainMainPage>().lever = "4";
     engine().application_pause(false);  // a resume reports nothing
     engine().application_pause(true);
-    room_links::set_room_level(nullptr);
     const auto levels = journal("setLevel");
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0]["level"], 0);

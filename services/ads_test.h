@@ -7,9 +7,9 @@
 
 #include "core/game_data.h"
 #include "core/game_player.h"
-#include "core/room_links.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/ui_components.h"
+#include "life/RandomReward_gui.h"
 #include "services/AllAdsControl.h"
 #include "services/OrvixAdsHelper.h"
 #include "services/SupportAds.h"
@@ -21,8 +21,6 @@
 
 namespace ads_test {
 
-inline int g_bubbles = 0;  // ad bubbles the room was asked for
-
 class AdsTest : public services_test::ServicesTest {
   protected:
     static constexpr float kVideo = 0.4f;
@@ -32,11 +30,12 @@ class AdsTest : public services_test::ServicesTest {
         engine::register_ui_components();
         register_services_components();
         standins::current_settings() = {standins::ad_outcome::completed, kVideo};
-        room_links::set_ad_bubble([] { return ++g_bubbles, true; });
-        g_bubbles = 0;
+        // The room's reward layer, without its bubble template: each ad bubble asked of it is logged.
+        make_object("RandomReward_gui").add_component<RandomReward_gui>();
         player().set_dia(0);
     }
-    ~AdsTest() override { room_links::set_ad_bubble(nullptr); }
+    // Ad bubbles the room's reward layer was asked for.
+    int bubbles() { return int(log().count("for the bubble \"AdsDia\"")); }
 
     static game_player& player() { return game_player::_instance(); }
 

@@ -1,4 +1,6 @@
 #include "shop/BackpackManager.h"
+#include "shop/ShopManager.h"
+#include "shop/shop_neighbours.h"
 
 #include "core/game_data.h"
 #include "core/game_player.h"
@@ -136,10 +138,6 @@ void BackpackManager::describe(engine::Fields& f) {
     f.add("m_shop", &BackpackManager::m_shop);
 }
 
-void BackpackManager::set_item_user(item_user user) {
-    s_item_user = user;
-}
-
 void BackpackManager::awake() {
     claim_instance();
 }
@@ -179,7 +177,7 @@ void BackpackManager::closeShopGUI() {
     if (back) back->set_active(true);
     m_callTarget = {};
     m_openType = eShopType::NULL_;
-    if (TrainMainPage* room = TrainMainPage::_instance.get()) room->UpdateDia();
+    ShopManager::refresh_balances();
 }
 
 bool BackpackManager::FindhMaxType(int type) {
@@ -190,12 +188,15 @@ bool BackpackManager::FindhMaxType(int type) {
     return false;
 }
 
-void BackpackManager::use_for_need(const std::shared_ptr<s_t_item>& item) {
-    if (s_item_user)
-        s_item_user(item);
-    else
-        engine::log("BackpackManager: no behaviour to use the item");
+bool BackpackManager::use_for_need(const std::shared_ptr<s_t_item>& item) {
+    shop_item_user* user = shop_neighbours::item_user.get();
+    if (!user) {
+        engine::log_warningf("BackpackManager: no behaviour to use item {}; it is kept", item->id);
+        return false;
+    }
+    user->SetUseItemData(item);
     game_player::_instance().cost_item(item->id, 1);
+    return true;
 }
 
 bool BackpackManager::SearchMaxType(int type) {
@@ -204,7 +205,7 @@ bool BackpackManager::SearchMaxType(int type) {
         const int wish = engine::prefs().get_int(kWishKey);
         if (const auto row = data.get_t_item(wish); row && owned(wish)) {
             engine::log("满意食品");
-            use_for_need(row);
+            if (!use_for_need(row)) return false;
             engine::prefs().delete_key(kWishKey);
             return true;
         }
@@ -215,8 +216,8 @@ bool BackpackManager::SearchMaxType(int type) {
         if (!owned(id)) continue;
         const auto row = data.get_t_item(id);
         if (!row) continue;
+        if (!use_for_need(row)) return false;
         _s_Maxitem = row;
-        use_for_need(row);
         return true;
     }
     return false;

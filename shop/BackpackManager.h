@@ -64,10 +64,6 @@ class BackpackManager : public engine::Behaviour,
     int m_shopType = 20;
     std::shared_ptr<s_t_item> _s_Maxitem;
 
-    // Hands an item used for a need to the behaviour of its type (the needs' own component).
-    using item_user = void (*)(const std::shared_ptr<s_t_item>& item);
-    static void set_item_user(item_user user);
-
     void awake() override;
     void on_destroy() override;
 
@@ -80,6 +76,7 @@ class BackpackManager : public engine::Behaviour,
     void setStartType(int type);
 
   private:
-    static inline item_user s_item_user = nullptr;
-    void use_for_need(const std::shared_ptr<s_t_item>& item);
+    // Hands the item to the behaviour that uses it (shop/shop_neighbours.h) and takes one away; false,
+    // with nothing taken, while no behaviour is there to use it.
+    bool use_for_need(const std::shared_ptr<s_t_item>& item);
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "shop/BackpackManager.h"
 #include "shop/shop_components.h"
+#include "shop/shop_neighbours.h"
 
 namespace {
 
@@ -20,13 +21,19 @@ class Backpack : public HubTest {
     Backpack() {
         register_shop_components();
         (void)player();
-        BackpackManager::set_item_user(
-            [](const std::shared_ptr<s_t_item>& item) { used.push_back(item->id); });
         used.clear();
     }
-    ~Backpack() override { BackpackManager::set_item_user(nullptr); }
     static game_player& player() { return game_player::_instance(); }
     static inline std::vector<int> used;
+    // The behaviour that uses an item for a need, writing down each one.
+    struct user final : shop_item_user {
+        void SetUseItemData(const std::shared_ptr<s_t_item>& item) override { used.push_back(item->id); }
+        static shop_item_user* get() {
+            static user the_user;
+            return &the_user;
+        }
+    };
+    neighbour_link<shop_item_user>::test_plug m_user{shop_neighbours::item_user, &user::get};
 };
 
 TEST_F(Backpack, AHungerServesTheStoredWishFirstThenTheFirstOwned) {
@@ -50,6 +57,16 @@ TEST_F(Backpack, AHungerServesTheStoredWishFirstThenTheFirstOwned) {
     EXPECT_FALSE(backpack.SearchMaxType(24));
     EXPECT_TRUE(engine::prefs().has_key(BackpackManager::kWishKey));
     EXPECT_FALSE(BackpackManager::FindhMaxType(24));
+}
+
+TEST_F(Backpack, WithoutABehaviourToUseItANeedUsesNothingUp) {
+    BackpackManager& backpack = make_object("backpack").add_component<BackpackManager>();
+    player().set_item_num(2000001, 2);
+    engine::prefs().set_int(BackpackManager::kWishKey, 2000001);
+    const neighbour_link<shop_item_user>::test_plug nobody(shop_neighbours::item_user, nullptr);
+    EXPECT_FALSE(backpack.SearchMaxType(20));
+    EXPECT_EQ(player().get_item_num_json("2000001"), 2);
+    EXPECT_TRUE(engine::prefs().has_key(BackpackManager::kWishKey)) << "the wish still waits";
 }
 
 TEST_F(Backpack, ClosingWithoutACallerCloses) {

@@ -56,11 +56,12 @@ void set_label(engine::SceneObject* object, const char* child, const std::string
     if (auto* label = o->get_component<engine::UILabel>()) label->set_text(text);
 }
 
-void refresh_room_diamonds() {
-    if (TrainMainPage* room = TrainMainPage::_instance.get()) room->UpdateDia();
-}
-
 }  // namespace
+
+void ShopManager::refresh_balances() {
+    if (TrainMainPage* room = TrainMainPage::_instance.get()) room->UpdateDia();
+    if (ShopManager* shop = _instance.get(); shop && shop->m_shop) shop->m_shop->UpdateDia();
+}
 
 void ShopManager::describe(engine::Fields& f) {
     f.add("m_buyDialog", &ShopManager::m_buyDialog);
@@ -254,7 +255,7 @@ void ShopManager::close_pages() {
 
 void ShopManager::closeShopGUI() {
     close_pages();
-    refresh_room_diamonds();
+    refresh_balances();
     if (!m_callTarget) {
         if (TrainMainPage* room = TrainMainPage::_instance.get(); room && room->m_gui)
             m_callTarget = room->m_gui;
@@ -337,8 +338,7 @@ bool ShopManager::buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, 
             m_shop->show_type(row->type);
         }
     }
-    if (m_shop) m_shop->UpdateDia();
-    refresh_room_diamonds();
+    refresh_balances();
     return true;
 }
 

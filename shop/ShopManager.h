@@ -41,6 +41,10 @@ class ShopManager : public engine::Behaviour,
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
+    // The one refresh of the balances after diamonds, gold or affection changed: the room screen's
+    // counters (TrainMainPage.UpdateDia) and the shop page's gold and diamond labels, each when there.
+    static void refresh_balances();
+
     // Held counts every start sets.
     static constexpr int kFreeFoods[] = {2000001, 2100001};
     static constexpr int kFreeFoodCount = 50;

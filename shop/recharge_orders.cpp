@@ -1,4 +1,5 @@
 #include "shop/recharge_orders.h"
+#include "shop/ShopManager.h"
 
 #include <charconv>
 #include <cstdint>
@@ -10,7 +11,6 @@
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
-#include "core/room_links.h"
 #include "core/sys.h"
 #include "core/timer.h"
 #include "engine/log.h"
@@ -126,8 +126,7 @@ bool recharge_orders::recharge2(const s_message& message) {
     if (item_id != kSilentPack) {
         sys::prompt_dialog_box(game_data::_instance().get_t_language("remind_10").value_or(""));
     }
-    room_links::UpdateDia();
     if (Loading::_instance) Loading::_instance->hideGui();
-    room_links::shop_UpdateDia();
+    ShopManager::refresh_balances();
     return true;
 }

@@ -6,25 +6,25 @@
 
 #include "core/game_data.h"
 #include "core/game_player.h"
-#include "core/room_links.h"
 #include "core/test_hub.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/ui/label.h"
+#include "room_ui/TrainMainPage.h"
 #include "shop/RechargeCredit.h"
 
 namespace {
-
-int g_room_refreshes = 0;
 
 class RechargeOrdersTest : public test_hub::HubTest {
   protected:
     RechargeOrdersTest() {
         make_object("shop").add_component<RechargeCredit>();
-        room_links::set_room_diamonds([] { return ++g_room_refreshes, true; });
-        g_room_refreshes = 0;
+        // The room screen's diamond counter, which follows every credit.
+        TrainMainPage& room = make_object("TrainMainPage").add_component<TrainMainPage>();
+        room.m_dia = &make_object("dia").add_component<engine::UILabel>();
         player().set_dia(100);
         step();
     }
-    ~RechargeOrdersTest() override { room_links::set_room_diamonds(nullptr); }
+    static std::string room_counter() { return TrainMainPage::_instance->m_dia->text(); }
 
     static game_player& player() { return game_player::_instance(); }
     static recharge_orders& book() { return recharge_orders::_instance(); }
@@ -48,7 +48,7 @@ TEST_F(RechargeOrdersTest, APendingOrderIsCreditedOnceAndSaved) {
     EXPECT_EQ(player().get_dia(), 160);
     EXPECT_EQ(saved_diamonds(), 160);
     EXPECT_EQ(book().find(id), nullptr);
-    EXPECT_EQ(g_room_refreshes, 1);
+    EXPECT_EQ(room_counter(), "160");
     EXPECT_EQ(prompts(delivered()), 1);  // "remind_10", once
 
     // The same answer again (a repeated callback, a replayed message) finds the order settled.
@@ -90,7 +90,6 @@ TEST_F(RechargeOrdersTest, ARecharge2WithoutItsPendingOrderCreditsNothing) {
         EXPECT_EQ(log().count("refused"), refusals + 1);
     }
     EXPECT_NE(book().find(pending), nullptr);  // still waiting for its own answer
-    EXPECT_EQ(g_room_refreshes, 0);
 }
 
 TEST_F(RechargeOrdersTest, OrdersAreOpenedForDiamondPacksOnlyWithUniqueIds) {

@@ -4,7 +4,6 @@
 // where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
-#include "core/room_links.h"
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
@@ -32,8 +31,8 @@ TEST_F(RewardsWindowTest, PendingSuperRewardsFloatOverTheRoomScreenAndATapOpensT
     returning_player();
     engine::prefs().set_int(day_keys::super_rewards, 3);
     open_scene("roomyj");
-    frames(100);                 // the room screen shows a second after the day starts
-    room_links::AddAdsReward();  // a video for diamonds is ready
+    frames(100);                                  // the room screen shows a second after the day starts
+    RandomReward_gui::_instance->AddAdsReward();  // a video for diamonds is ready
     frames(40);
     constexpr const char* supers = "ui_root/reward_corner/reward_layer/bubbles/GoodSuperRoot";
     ASSERT_EQ(shown(supers), 3);

@@ -1,16 +1,11 @@
 #include "extras/match3/GemlaneRoot.h"
+#include "extras/extras_neighbours.h"
 
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
 #include "extras/match3/GameScene.h"
 #include "extras/match3/LevelScene.h"
 #include "extras/match3/PuzzleMatchManager.h"
-
-GemlaneRoot::room_refresh GemlaneRoot::s_room_refresh = nullptr;
-
-void GemlaneRoot::set_room_diamonds_refresh(room_refresh refresh) {
-    s_room_refresh = refresh;
-}
 
 void GemlaneRoot::describe(engine::Fields& f) {
     f.add("CallTarget", &GemlaneRoot::CallTarget);
@@ -77,5 +72,5 @@ void GemlaneRoot::ClosePlayPanel() {
     if (levelScene) levelScene->object().set_active(false);
     if (gemlane) gemlane->set_active(false);
     if (PuzzleMatchManager::_instance) PuzzleMatchManager::_instance->UpdateBlock();
-    if (s_room_refresh) s_room_refresh();
+    if (extras_room_screen* room = extras_neighbours::room_screen.get()) room->UpdateDia();
 }

@@ -5,8 +5,7 @@
 // shows the level scene with the start popup of the level to play; playing shows the kit's root (the
 // board and the game scene); closing puts the page back and hides both.
 //
-// The room's diamond label is refreshed on closing through a plug the room screen installs
-// (set_room_diamonds_refresh); without one nothing needs refreshing.
+// The room's diamond label is refreshed on closing (extras/extras_neighbours.h).
 
 #include "core/scene_singleton.h"
 #include "engine/scene/component.h"
@@ -23,9 +22,6 @@ class GemlaneRoot : public engine::Behaviour,
     static void describe(engine::Fields& f);
     static void describe_methods(engine::Methods& m);
 
-    using room_refresh = void (*)();
-    static void set_room_diamonds_refresh(room_refresh refresh);
-
     engine::Ref<engine::SceneObject> CallTarget;  // the page that opened the panel, hidden meanwhile
     engine::Ref<LevelScene> levelScene;           // else the descendant named "LevelScene"
     engine::Ref<engine::SceneObject> gemlane;     // else the descendant named "Gemlane"
@@ -39,7 +35,4 @@ class GemlaneRoot : public engine::Behaviour,
     void awake() override;
     void start() override;
     void on_destroy() override;
-
-  private:
-    static room_refresh s_room_refresh;
 };
