@@ -37,7 +37,9 @@
 #include "life/RandomReward_gui.h"
 #include "life/day_neighbours.h"
 #include "life/life_components.h"
+#include "room_ui/HoldingPageManager.h"
 #include "room_ui/MaskManager.h"
+#include "room_ui/ReceiveAwardPage.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_neighbours.h"
@@ -147,6 +149,31 @@ class prompt_room_link final : public prompt_room {
     }
 };
 
+// The chapter browser reaches the room screen, the day's clock, the collection popups and the receipt;
+// it is there while the room's collections are.
+class chapter_room_link final : public chapter_room {
+  public:
+    int GetNowLever() const override {
+        const TrainMainPage* room = TrainMainPage::_instance.get();
+        return room ? room->GetNowLever() : 0;
+    }
+    void hidejumpGui() override {
+        if (TrainMainPage* room = TrainMainPage::_instance.get()) room->hidejumpGui();
+    }
+    void StopTimeUpdate() override {
+        if (ManagerCtrl* day = ManagerCtrl::_instance.get()) day->StopTimeUpdate();
+    }
+    void CloseAllGui() override { HoldingPageManager::_instance->CloseAllGui(); }
+    void ShowReceipt(const s_t_id_counts& paid) override {
+        if (ReceiveAwardPage* receipt = ReceiveAwardPage::_instance.get()) receipt->ShowReceipt(paid);
+    }
+};
+
+chapter_room* chapters_of_the_room() {
+    static chapter_room_link link;
+    return HoldingPageManager::_instance ? &link : nullptr;
+}
+
 void plug_room_into_the_director() {
     director_neighbours::room.plug([]() -> story_room* {
         static story_room_link link;
@@ -160,6 +187,7 @@ void plug_room_into_the_director() {
         static prompt_room_link link;
         return &link;
     });
+    director_neighbours::chapters.plug(&chapters_of_the_room);
 }
 
 // The day reaches the heroine through the narrow interface it asks of her.

@@ -1,5 +1,7 @@
 #include "director/director_components.h"
 
+#include "director/ChapterPart.h"
+#include "director/Memories_gui.h"
 #include "director/NewbieGuideManager.h"
 #include "director/PromptPage.h"
 #include "director/come_phone_gui.h"
@@ -26,4 +28,7 @@ void register_director_components() {
     engine::ComponentRegistry::add<select_y_n>();
     engine::ComponentRegistry::add<NewbieGuideManager>();
     engine::ComponentRegistry::add<PromptPage>();
+    engine::ComponentRegistry::add<Memories_gui>();
+    engine::ComponentRegistry::add<ChapterPage>();
+    engine::ComponentRegistry::add<ChapterPart>();
 }

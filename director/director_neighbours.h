@@ -1,13 +1,15 @@
 #pragma once
-// The pieces of the room that story commands, the dialogue box and the guide's speech box call directly
-// but that modules above the director own: the full-screen mask, the reward layer, the dance page, the
-// schedule clock, the room screen and its toggle, and the shop (its tutorial card and purchase dialog,
-// and its opening). The game's wiring (app/registration.cpp) plugs in, once, a getter of the live piece;
-// without one the call is skipped. Tests plug in stand-ins.
+// The pieces of the room that story commands, the dialogue box, the guide's speech box and the chapter
+// browser call directly but that modules above the director own: the full-screen mask, the reward layer,
+// the dance page, the schedule clock, the room screen and its toggle, the collection popups, the reward
+// receipt, and the shop (its tutorial card and purchase dialog, and its opening). The game's wiring
+// (app/registration.cpp) plugs in, once, a getter of the live piece; without one the call is skipped. Tests
+// plug in stand-ins.
 
 #include <memory>
 
 #include "core/neighbour_link.h"
+#include "core/table_rows.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -62,8 +64,25 @@ class prompt_room {
     virtual void OpenShopGUI() = 0;
 };
 
+// What the chapter browser asks of the room.
+class chapter_room {
+  public:
+    virtual ~chapter_room() = default;
+    // The affection level the room screen's bar last worked out; 0 before it has.
+    [[nodiscard]] virtual int GetNowLever() const = 0;
+    // Hides the room screen's hide-and-show toggle while a chapter plays.
+    virtual void hidejumpGui() = 0;
+    // The schedule's clock stops; the objects earlier scripts spawned go 0.9 s later.
+    virtual void StopTimeUpdate() = 0;
+    // Hides the collection popups, the browser's own among them.
+    virtual void CloseAllGui() = 0;
+    // Lists rewards already paid on the reward receipt.
+    virtual void ShowReceipt(const s_t_id_counts& paid) = 0;
+};
+
 namespace director_neighbours {
 inline neighbour_link<story_room> room{"director.room"};
 inline neighbour_link<tutorial_shop> shop{"director.shop"};
 inline neighbour_link<prompt_room> prompt{"director.prompt"};
+inline neighbour_link<chapter_room> chapters{"director.chapters"};
 }  // namespace director_neighbours

@@ -6,13 +6,13 @@
 #include "core/chapter_rules.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "core/item_icon.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/texture.h"
 #include "room_ui/TrainMainPage.h"
-#include "room_ui/item_icon.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
+#include "core/item_icon.h"
 #include "core/sys.h"
 #include "engine/log.h"
 #include "engine/scene/instantiate.h"
@@ -15,7 +16,6 @@
 #include "life/ManagerCtrl.h"
 #include "room_ui/HoldingPageManager.h"
 #include "room_ui/TrainMainPage.h"
-#include "room_ui/item_icon.h"
 
 void LeverUpgradePrompt::describe(engine::Fields& f) {
     f.add("m_gui", &LeverUpgradePrompt::m_gui);

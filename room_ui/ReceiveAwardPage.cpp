@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "core/item_icon.h"
 #include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture.h"
-#include "room_ui/item_icon.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
+#include "core/item_icon.h"
 #include "core/sys.h"
 #include "core/table_rows.h"
 #include "core/text_format.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture.h"
-#include "room_ui/item_icon.h"
 #include "shop/ShopManager.h"
 #include "shop/shop_catalogue.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "core/item_icon.h"
 #include "core/table_rows.h"
 #include "core/test_hub.h"
 #include "engine/files/resources.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_components.h"
-#include "room_ui/item_icon.h"
 #include "shop/ShopManager.h"
 #include "shop/buy_dialog_box.h"
 #include "shop/pack_res.h"

@@ -1,4 +1,4 @@
-#include "room_ui/item_icon.h"
+#include "core/item_icon.h"
 
 #include "core/game_data.h"
 #include "core/table_rows.h"

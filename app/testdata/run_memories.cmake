@@ -1,0 +1,63 @@
+# Runs roomlife headless in the room as a player of the chapter browser: a returning player at
+# affection level 2 opens it from the room screen's chapter line, unlocks the first extra chapter for
+# its 50 diamonds and the second main chapter, and plays it; the next start finds the balance and the
+# progress saved, both chapters open, and replays the first. No script, box or scene fault is logged.
+# -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
+
+execute_process(
+  COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --clock "2026-03-14 10:00:00"
+          --script ${SRC}/memories_prepare.script
+  RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "preparing the player: exit status ${status}\n${err}")
+endif()
+
+function(expect_no_faults what)
+  foreach(fault "roomyj.json: " "director: " "director script " "speak_gui_ex: " "chapter browser: "
+                "ChapterPanelManager: " "unknown component type" "error: ")
+    string(FIND "${err}" "${fault}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${what} logged \"${fault}\"\n--- stderr ---\n${err}")
+    endif()
+  endforeach()
+endfunction()
+
+# The part of `out` after the first `marker`.
+function(after marker)
+  string(FIND "${out}" "${marker}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no \"${marker}\"\n--- stdout ---\n${out}")
+  endif()
+  string(SUBSTRING "${out}" ${at} -1 rest)
+  set(rest "${rest}" PARENT_SCOPE)
+endfunction()
+
+run_room(memories 10:00:00)
+expect_no_faults("the first run")
+# The room screen names the next chapter, green: it is ready.
+expect("line [UILabel] text=\"[00FF00]Next: chapter 2, A promise on a rainy day\" visible" "${out}" "the chapter line")
+# The page: the first chapter to replay, the second ready, the third out of reach.
+expect("chapter_slogen [UILabel] text=\"Our first meeting\" visible" "${out}" "the first card")
+after("chapter_slogen [UILabel] text=\"A promise on a rainy day\" visible")
+expect("Label [UILabel other_language] text=\"Unlock\" visible" "${rest}" "the second card")
+# The first extra chapter's caption, its reward paid and listed once.
+expect("slogan [UILabel] text=\"Her first try at cooking\" visible" "${out}" "the extra chapter's caption")
+expect("num [UILabel] text=\"x50\" visible" "${out}" "the receipt")
+expect("\\\"m_dia\\\":550" "${out}" "the save document")
+expect("\\\"m_memory_index\\\":2,\\\"m_memory_append_index\\\":[1]" "${out}" "the save document")
+# The chapter played: her first line, and the room screen back after its ending, naming the next one.
+expect("text=\"It's raining again... I wanted to go for a walk.\"" "${out}" "the chapter's first line")
+expect("line [UILabel] text=\"Next: chapter 3, Summer festival\" visible" "${out}" "the chapter line after")
+
+run_room(memories_replay 10:30:00)
+expect_no_faults("the next start")
+expect("\\\"m_dia\\\":550" "${out}" "the saved balance")
+expect("\\\"m_memory_index\\\":2,\\\"m_memory_append_index\\\":[1]" "${out}" "the saved progress")
+after("chapter_slogen [UILabel] text=\"Her first try at cooking\" visible")
+expect("Label [UILabel other_language] text=\"Replay\" visible" "${rest}" "the extra chapter, open")
+after("chapter_slogen [UILabel] text=\"A promise on a rainy day\" visible")
+expect("Label [UILabel other_language] text=\"Replay\" visible" "${rest}" "the second chapter, open")
+expect("text=\"So this... is going to be my home?\"" "${out}" "the first chapter again")
