@@ -2,8 +2,8 @@
 // the back of a head) among 20 sphere colliders laid out over a body. BM_SwayBoneStep: one frame of 100
 // sway-bone particles (10 tails of 10) with 4 colliders. Each is measured against a plain Verlet loop over
 // the same joints in the same run: integrate, keep the length to the parent, push out of the same spheres,
-// and turn the parent toward the result through the same Transforms. Goals: a chain step at most 100 us and
-// at most 3 times its loop ("ratio"); the sway ratio is reported.
+// and turn the parent toward the result through the same Transforms. Goal for both: "ratio" (ours over the
+// loop's) at most 1.5, with results unchanged (springs/springs_golden_test.cpp).
 
 #include <cmath>
 #include <string>

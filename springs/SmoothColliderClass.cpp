@@ -16,9 +16,3 @@ void SmoothColliderClass::SJCCTransform(engine::Transform* sphere) {
     ThisTransform = sphere;
     if (sphere) SCOName = sphere->object().name();
 }
-
-std::optional<engine::Vec3> SmoothColliderClass::centre() const {
-    const engine::Transform* t = ThisTransform.get();
-    if (!t) return std::nullopt;
-    return t->position();
-}

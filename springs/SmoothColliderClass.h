@@ -11,10 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/transform.h"
 
 class SmoothColliderClass : public engine::Component {
   public:
@@ -41,5 +38,9 @@ class SmoothColliderClass : public engine::Component {
     void SJCCHitNumber(int n) { ThisHitNumber = n; }
 
     // The sphere's centre; nothing when it has no transform.
-    [[nodiscard]] std::optional<engine::Vec3> centre() const;
+    [[nodiscard]] std::optional<engine::Vec3> centre() const {
+        const engine::Transform* t = ThisTransform.get();
+        if (!t) return std::nullopt;
+        return t->position();
+    }
 };

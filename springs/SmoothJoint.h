@@ -19,6 +19,7 @@
 // SmoothJoint_step.cpp (the passes and the forces), SmoothJoint_avoid.cpp (collision avoidance and
 // joint rotation), SmoothJoint_scale.cpp (move and scale).
 
+#include <limits>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -218,6 +219,8 @@ class SmoothJointBase : public engine::Behaviour {
     engine::Vec3 GravitySet(int i, engine::Vec3 pos);
     engine::Vec3 GroupSet(int i, engine::Vec3 pos, bool initf);
     void TwistRestoreSet(int i, float step_time);
+    // Takes the centroid's place for the step when it cannot move during it.
+    void hold_centroid();
     // Sets joint i's local rotation; a non-finite one marks the step broken instead.
     void turn_joint(int i, engine::Quat q);
     // Puts a chain whose step went non-finite back at rest.
@@ -247,16 +250,20 @@ class SmoothJointBase : public engine::Behaviour {
     // Collects the spheres for this step, leaving out those too far from the chain for any joint to
     // reach during the step.
     void gather_spheres();
-    bool collision_pass(int i, engine::Vec3& Ni, engine::Vec3& Nc);
+    // Upper bounds of the chain's length and of its longest segment from the joints' local places
+    // alone, and m_turn_stretch; false when the joints do not each hang from the one before.
+    bool length_bounds(float& length, float& longest);
+    // Keeps segments i - 1 and i out of the spheres; Ni comes back as joint i displaced by ddv when a
+    // sphere came near enough to need it. True when the previous segment was avoided.
+    bool collision_pass(int i, engine::Vec3 ddv, engine::Vec3& Ni, engine::Vec3& Nc);
+    // How far from joint i either of its two segments can reach during its collision pass.
+    [[nodiscard]] float near_reach(int i) const;
     void pressure_bookkeeping(int i, SmoothColliderClass& rec, engine::Vec3 S, float Rs, engine::Vec3 hitNext,
                               engine::Vec3 coposNext);
-    // Contact of segment i with the sphere at pos3 (zero: none); writes the contact point into copos.
+    // Contact of segment i with the sphere at pos3 (zero: none), once the segment's rough test has let
+    // the sphere through; writes the contact point into copos.
     engine::Vec3 LinePosHItTestSet(const Segment& seg, engine::Vec3 pos3, float Radius, int i,
-                                   engine::Vec3& copos) {
-        return seg.out_of_reach(pos3, Radius) ? engine::Vec3(0.0f) : contact(seg, pos3, Radius, i, copos);
-    }
-    // The contact test, once the rough test has let the sphere through.
-    engine::Vec3 contact(const Segment& seg, engine::Vec3 pos3, float Radius, int i, engine::Vec3& copos);
+                                   engine::Vec3& copos);
     // The two avoidance rules for segment i whose end is wanted at jPos, touching the sphere centred
     // at S at copos with depth hitd0.
     engine::Vec3 LineavoidSetTypu0(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S,
@@ -274,9 +281,15 @@ class SmoothJointBase : public engine::Behaviour {
 
     std::vector<engine::Transform*> m_t;  // the joints' transforms for this pass (null where missing)
     std::vector<Sphere> m_spheres;        // CollList's spheres for this step
-    bool m_broken = false;                // this step computed a non-finite rotation
-    bool m_warned_broken = false;         // one warning per run of broken steps
-    bool m_warned_unready = false;        // one warning per chain that cannot step
+    // This step's bound on how much longer a turn can make a segment (uneven scales above it):
+    // infinite when unknown, which sends every sphere to the full test.
+    float m_turn_stretch = std::numeric_limits<float>::infinity();
+    // The centroid's place for this step, when nothing the step moves carries it.
+    engine::Vec3 m_centroid{0.0f};
+    bool m_centroid_still = false;
+    bool m_broken = false;          // this step computed a non-finite rotation
+    bool m_warned_broken = false;   // one warning per run of broken steps
+    bool m_warned_unready = false;  // one warning per chain that cannot step
 };
 
 class SmoothJoint final : public SmoothJointBase {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -17,31 +18,61 @@ using engine::Vec3;
 
 void SmoothJointBase::LineEvasiveAction(int i, Vec3 ddv) {
     const int n = N();
-    // The displaced joint and its displaced child, each pulled back to its segment length.
+    // The displaced child, pulled back to its segment length. The displaced joint (likewise) is only
+    // turned toward to avoid a sphere, so the collision pass works it out when one comes near.
     Vec3 Ni(0.0f), Nc(0.0f);
-    if (i > 0) Ni = P(i - 1) + normalize(P(i) + ddv - P(i - 1)) * L(i - 1);
     if (i + 1 < n) Nc = P(i) + normalize(P(i + 1) + ddv - P(i)) * L(i);
     if (JointCollisionOn) {
-        const bool avoided_prev = collision_pass(i, Ni, Nc);
-        MoveAndScaleSet(i);
+        const bool avoided_prev = collision_pass(i, ddv, Ni, Nc);
+        if (MoveAndScaleOn) MoveAndScaleSet(i);
         if (i >= 1 && avoided_prev) RotMoveSet(i - 1, Ni);
-    } else {
+    } else if (MoveAndScaleOn) {
         MoveAndScaleSet(i);
     }
     RotMoveSet(i, Nc);
+}
+
+bool SmoothJointBase::length_bounds(float& length, float& longest) {
+    // A segment is the child's local offset stretched by the joint's world matrix, which stretches
+    // nothing by more than the product of the largest scale factors above and at the joint, nor by
+    // less than the product of the smallest: how much a turn can lengthen a segment is their ratio.
+    float largest = 1, smallest = 1;
+    auto take = [&](Vec3 s) {
+        const Vec3 a(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
+        largest *= std::max({a.x, a.y, a.z});
+        smallest *= std::min({a.x, a.y, a.z});
+    };
+    for (const engine::Transform* a = T(0).parent(); a; a = a->parent()) take(a->local_scale());
+    length = longest = 0;
+    m_turn_stretch = std::numeric_limits<float>::infinity();
+    for (int i = 0; i + 1 < N(); ++i) {
+        if (T(i + 1).parent() != &T(i)) return false;
+        take(T(i).local_scale());
+        const float l = engine::magnitude(T(i + 1).local_position()) * largest;
+        length += l;
+        longest = std::max(longest, l);
+    }
+    if (smallest > 0) m_turn_stretch = largest / smallest;
+    return true;
 }
 
 void SmoothJointBase::gather_spheres() {
     m_spheres.clear();
     // Turns keep every joint within the chain's length of the root, and a tested segment reaches at
     // most a segment, a joint radius and an avoidance move further; a sphere beyond that fails every
-    // rough test of the step, so leaving it out changes nothing. Moves change lengths: no culling then.
+    // rough test of the step, so leaving it out changes nothing (and any larger bound leaves out
+    // less, changing nothing either). Moves change lengths: no culling then.
     const bool cull = !(MoveAndScaleOn && !bones::is_zero(MoveRange));
     float length = 0, longest = 0, thickest = 0;
-    for (int i = 0; i + 1 < N(); ++i) {
-        const float l = engine::distance(P(i), P(i + 1));
-        length += l;
-        longest = std::max(longest, l);
+    // The bounds need no world placement brought up to date; a chain whose joints are not each
+    // other's children measures its segments where they stand.
+    if (!length_bounds(length, longest) && cull) {
+        length = longest = 0;
+        for (int i = 0; i + 1 < N(); ++i) {
+            const float l = engine::distance(P(i), P(i + 1));
+            length += l;
+            longest = std::max(longest, l);
+        }
     }
     for (float r : CollisionRadius) thickest = std::max(thickest, std::fabs(r));
     const float growth = 2 + std::fabs(AddRadius);
@@ -58,7 +89,21 @@ void SmoothJointBase::gather_spheres() {
     }
 }
 
-bool SmoothJointBase::collision_pass(int i, Vec3& Ni, Vec3& Nc) {
+inline float SmoothJointBase::near_reach(int i) const {
+    // Relative and absolute slack for the rounding of the turned segments and of world positions.
+    const float stretch = m_turn_stretch * 1.001f;
+    constexpr float kAbsolute = 1e-4f;
+    const int n = N();
+    float reach = 0;
+    // The previous segment starts one segment length away (as measured before the turns since, at
+    // most m_turn_stretch longer now) and reaches its joint's radius and one more length further;
+    // the next starts here.
+    if (i >= 1) reach = R(i - 1) + 2 * L(i - 1) * stretch;
+    if (i + 1 < n) reach = std::max(reach, R(i) + L(i) * stretch);
+    return reach + kAbsolute;
+}
+
+bool SmoothJointBase::collision_pass(int i, Vec3 ddv, Vec3& Ni, Vec3& Nc) {
     const int n = N();
     const bool held = !FixedTarget.empty() && FixedTargetOn &&
                       std::find(FixedJointNo.begin(), FixedJointNo.end(), i) != FixedJointNo.end();
@@ -66,17 +111,42 @@ bool SmoothJointBase::collision_pass(int i, Vec3& Ni, Vec3& Nc) {
         HItFD[std::size_t(i)] = Vec3(0.0f);
         HitGObject = {};
     }
+    // Until a sphere comes near, one test of each against a ball around the joint that holds both
+    // segments: a sphere outside it fails both segments' rough tests, so the segments, the displaced
+    // joint and the joint before it need not be worked out at all. Moves change segment lengths
+    // during the step: every sphere takes the full test then.
+    std::size_t first_near = 0;
+    if (!MoveAndScaleOn) {
+        const Vec3 here = P(i);
+        const float reach = near_reach(i);
+        for (; first_near < m_spheres.size(); ++first_near) {
+            const Sphere& sphere = m_spheres[first_near];
+            const float limit = reach + sphere.radius;
+            if (!(limit < 0 || engine::sqr_magnitude(sphere.centre - here) > limit * limit)) break;
+            if (PressureOn)
+                pressure_bookkeeping(i, *sphere.record, sphere.centre, sphere.radius, Vec3(0.0f), Vec3(0.0f));
+        }
+        if (first_near == m_spheres.size()) return false;
+    }
+    if (i > 0) Ni = P(i - 1) + normalize(P(i) + ddv - P(i - 1)) * L(i - 1);
     bool avoided_prev = false;
     // Contact points of this call: a sphere that fails the rough test leaves the last one standing.
     Vec3 copos_prev(0.0f), copos_next(0.0f);
     Segment prev = i >= 1 ? segment(i - 1, P(i - 1), Ni) : Segment();
     Segment next = i + 1 < n ? segment(i, P(i), Nc) : Segment();
-    for (const Sphere& sphere : m_spheres) {
+    for (std::size_t k = first_near; k < m_spheres.size(); ++k) {
+        const Sphere& sphere = m_spheres[k];
         SmoothColliderClass& rec = *sphere.record;
         const Vec3 S = sphere.centre;
         const float Rs = sphere.radius;
-        const Vec3 hit_prev = i >= 1 ? LinePosHItTestSet(prev, S, Rs, i - 1, copos_prev) : Vec3(0.0f);
-        const Vec3 hit_next = i + 1 < n ? LinePosHItTestSet(next, S, Rs, i, copos_next) : Vec3(0.0f);
+        const bool far_prev = i < 1 || prev.out_of_reach(S, Rs);
+        const bool far_next = i + 1 >= n || next.out_of_reach(S, Rs);
+        if (far_prev && far_next) {  // most spheres: neither segment touches, nothing is avoided
+            if (PressureOn) pressure_bookkeeping(i, rec, S, Rs, Vec3(0.0f), copos_next);
+            continue;
+        }
+        const Vec3 hit_prev = far_prev ? Vec3(0.0f) : LinePosHItTestSet(prev, S, Rs, i - 1, copos_prev);
+        const Vec3 hit_next = far_next ? Vec3(0.0f) : LinePosHItTestSet(next, S, Rs, i, copos_next);
         if (held && (hit_next.x != 0 || hit_prev.x != 0)) HitGObject = &rec;
         if (i >= 1 && hit_prev.x != 0) {
             if (AvoidTypu == 0)
@@ -155,7 +225,7 @@ SmoothJointBase::Segment SmoothJointBase::segment(int i, Vec3 from, Vec3 to) con
     return s;
 }
 
-Vec3 SmoothJointBase::contact(const Segment& seg, Vec3 pos3, float Radius, int i, Vec3& copos) {
+Vec3 SmoothJointBase::LinePosHItTestSet(const Segment& seg, Vec3 pos3, float Radius, int i, Vec3& copos) {
     const Vec3 pos1 = seg.from;
     const float ls = seg.length;
     const float dc = engine::distance(pos1, pos3);
@@ -209,13 +279,17 @@ void SmoothJointBase::RotMoveSet(int i, Vec3 pos) {
     if (i + 1 >= n) return;
     engine::Transform& t = T(i);
     const Quat q = t.local_rotation() * bones::pos_rot_turn(P(i), target, P(i + 1), t);
-    // The rest rotation keeps more weight near the root and none at the tip.
-    const Quat q2 = engine::lerp(OldAng[std::size_t(i)], q, float(i + 1) * addfd);
-    const Quat q3 = AddRectify == 0 ? q : engine::lerp(q, q2, AddRectify);
+    Quat q3 = q;
+    if (AddRectify != 0) {
+        // The rest rotation keeps more weight near the root and none at the tip.
+        const Quat q2 = engine::lerp(OldAng[std::size_t(i)], q, float(i + 1) * addfd);
+        q3 = engine::lerp(q, q2, AddRectify);
+    }
     turn_joint(i, fixingSet(q3, i));
 }
 
 Quat SmoothJointBase::fixingSet(Quat qd, int i) const {
+    if (!FixX && !FixY && !FixZ) return qd;
     return bones::fixing_set(qd, OldAng[std::size_t(i)], limits());
 }
 

@@ -135,6 +135,7 @@ void SmoothJointBase::VectorIKSet() {
 void SmoothJointBase::chain_step() {
     if (!ready()) return;
     gather_spheres();
+    hold_centroid();
     const float step_time = engine::time().delta();
     if (DelayCorrection) fpsTime = step_time == 0 || sysTime == 0 ? 1.0f : step_time / sysTime;
     const int n = N();
@@ -145,6 +146,19 @@ void SmoothJointBase::chain_step() {
         COPos[std::size_t(i)] = P(i);
     }
     recover_if_broken();
+}
+
+void SmoothJointBase::hold_centroid() {
+    // The step turns only the joints, and a linked chain's joints all hang below its first: a
+    // centroid elsewhere stands still for the whole step.
+    m_centroid_still = false;
+    const engine::SceneObject* c = Centroid.get();
+    if (!c || !std::isfinite(m_turn_stretch)) return;
+    for (const engine::SceneObject* o = c; o; o = o->parent()) {
+        if (&o->transform() == &T(0)) return;
+    }
+    m_centroid = c->transform().position();
+    m_centroid_still = true;
 }
 
 void SmoothJointBase::turn_joint(int i, engine::Quat q) {
@@ -231,8 +245,9 @@ Vec3 SmoothJointBase::WindSet(int i, Vec3 pos) {
 
 Vec3 SmoothJointBase::CentrifugalSet(int i, Vec3 pos) {
     if (!CentrifugalForceOn || i + 1 >= N() || i < Oroot) return pos;
-    const Vec3 C =
-        Centroid ? Centroid->transform().position() : JointObj[std::size_t(i)]->root().transform().position();
+    const Vec3 C = m_centroid_still ? m_centroid
+                   : Centroid       ? Centroid->transform().position()
+                                    : JointObj[std::size_t(i)]->root().transform().position();
     const Vec3 pi = P(i), next = P(i + 1);
     const Vec3 dir = normalize((pi - C) + (next - pi));
     const float f = Centrifugal(i, next, COPos[std::size_t(i) + 1]);

@@ -198,6 +198,10 @@ void SwayBone::UpdateSwayBones(float t) {
         }
     }
     if (steps > 0) {
+        m_placed.clear();
+        for (const auto& c : m_Colliders) {
+            if (c && c->enabled()) m_placed.push_back(c->placed());
+        }
         for (int s = 0; s < steps; ++s) {
             UpdateParticles1();
             UpdateParticles2();
@@ -277,9 +281,7 @@ void SwayBone::UpdateParticles2() {
             if (stiffness > 0) keep_within(p, rest, rest_len, stiffness);
         }
         const float r = p.m_Radius * m_ObjectScale;
-        for (const auto& c : m_Colliders) {
-            if (c && c->enabled()) c->Collide(p.m_Position, r);
-        }
+        for (const SwayBoneCollider::Placed& c : m_placed) SwayBoneCollider::collide(c, p.m_Position, r);
         if (m_FreezeAxis != None) {
             const engine::Transform& t0 = *p0.m_Transform;
             const Vec3 normal = m_FreezeAxis == X ? t0.right() : m_FreezeAxis == Y ? t0.up() : t0.forward();

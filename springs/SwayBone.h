@@ -16,13 +16,13 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/ref.h"
+#include "springs/SwayBoneCollider.h"
 #include "springs/bone_math.h"
 #include "springs/bone_rigs.h"
 
 namespace engine {
 class Transform;
 }
-class SwayBoneCollider;
 
 class SwayBone : public engine::Behaviour, public BoneRig {
   public:
@@ -110,6 +110,7 @@ class SwayBone : public engine::Behaviour, public BoneRig {
     float m_Time = 0;
     bool m_DistantDisabled = false;
     std::vector<Particle> m_Particles;
+    std::vector<SwayBoneCollider::Placed> m_placed;  // this frame's enabled colliders, in order
     bool m_started = false;
     Settings m_applied;             // what the particles were given, to pass later changes on
     bones::PoseOffset m_root_pose;  // the root's pose before m_add_angle

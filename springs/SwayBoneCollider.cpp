@@ -58,25 +58,35 @@ void SwayBoneCollider::describe(engine::Fields& f) {
     f.add("m_Bound", &SwayBoneCollider::m_Bound);
 }
 
-void SwayBoneCollider::Collide(Vec3& position, float radius) const {
+SwayBoneCollider::Placed SwayBoneCollider::placed() const {
     const engine::Transform& t = transform();
+    Placed out;
     // The inside bound uses the same sum, so a particle may reach past the surface by its own radius.
-    const float rr = m_Radius * std::fabs(t.lossy_scale().x) + radius;
+    out.radius = m_Radius * std::fabs(t.lossy_scale().x);
+    out.inside = m_Bound == Inside;
     const float h = m_Height * 0.5f - m_Radius;
     if (h <= 0) {
-        const Vec3 centre = t.transform_point(m_Center);
-        if (m_Bound == Inside)
-            inside_sphere(position, rr, centre);
-        else
-            outside_sphere(position, rr, centre);
-        return;
+        out.end0 = out.end1 = t.transform_point(m_Center);
+        return out;
     }
     Vec3 axis(0.0f);
     axis[m_Direction == Y ? 1 : m_Direction == Z ? 2 : 0] = h;
-    const Vec3 end0 = t.transform_point(m_Center - axis);
-    const Vec3 end1 = t.transform_point(m_Center + axis);
-    if (m_Bound == Inside)
-        inside_capsule(position, rr, end0, end1);
-    else
-        outside_capsule(position, rr, end0, end1);
+    out.capsule = true;
+    out.end0 = t.transform_point(m_Center - axis);
+    out.end1 = t.transform_point(m_Center + axis);
+    return out;
+}
+
+void SwayBoneCollider::collide(const Placed& c, Vec3& position, float radius) {
+    const float rr = c.radius + radius;
+    if (!c.capsule) {
+        if (c.inside)
+            inside_sphere(position, rr, c.end0);
+        else
+            outside_sphere(position, rr, c.end0);
+    } else if (c.inside) {
+        inside_capsule(position, rr, c.end0, c.end1);
+    } else {
+        outside_capsule(position, rr, c.end0, c.end1);
+    }
 }

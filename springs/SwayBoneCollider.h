@@ -20,6 +20,16 @@ class SwayBoneCollider : public engine::Behaviour {
     int m_Direction = X;  // the capsule's local axis
     int m_Bound = Outside;
 
-    // Moves a particle centre of the given radius out of (or into) the collider.
-    void Collide(engine::Vec3& position, float radius) const;
+    // The collider where it stands, in world space: what a frame's particles are tested against,
+    // worked out once for all of them (nothing moves the collider while they step).
+    struct Placed {
+        engine::Vec3 end0{0.0f}, end1{0.0f};  // the centre twice for a sphere
+        float radius = 0;                     // scaled, before the particle's own radius is added
+        bool capsule = false;
+        bool inside = false;
+    };
+    [[nodiscard]] Placed placed() const;
+    // Moves a particle centre of the given radius out of (or into) the placed collider.
+    static void collide(const Placed& collider, engine::Vec3& position, float radius);
+    void Collide(engine::Vec3& position, float radius) const { collide(placed(), position, radius); }
 };

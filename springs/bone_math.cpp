@@ -7,13 +7,6 @@
 
 namespace bones {
 
-bool is_finite(Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-bool is_finite(Quat q) {
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
-}
-
 Quat pos_rot_turn(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame) {
     const Quat to_local = engine::inverse(frame.rotation());
     // No turn when either direction is too short to have one (from_to_rotation's own rule).

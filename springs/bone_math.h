@@ -3,6 +3,7 @@
 // directions as these components compute it, Euler angle limits around a rest rotation, and the pose
 // a node had before a component added its own turn.
 
+#include <cmath>
 #include <optional>
 
 #include "engine/math/math.h"
@@ -24,8 +25,12 @@ inline constexpr float equal_sqr = 1e-10f;
 [[nodiscard]] inline bool is_zero(Vec3 v) {
     return engine::sqr_magnitude(v) < equal_sqr;
 }
-[[nodiscard]] bool is_finite(Vec3 v);
-[[nodiscard]] bool is_finite(Quat q);
+[[nodiscard]] inline bool is_finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+[[nodiscard]] inline bool is_finite(Quat q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 // The turn, in frame's own axes, that brings the direction origin -> current onto origin -> wanted;
 // none when either direction is zero. pos_rot_set gives it as Euler angles (degrees, each in [0, 360)).

@@ -5,6 +5,9 @@
 #include <limits>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
 
@@ -247,13 +250,22 @@ Quat rotate_towards(Quat from, Quat to, float max_degrees) {
 
 // ---- Matrices ----
 
-Mat4 trs(Vec3 position, Quat rotation, Vec3 scale) {
-    Mat4 m = glm::mat4_cast(rotation);
-    m[0] *= scale.x;
-    m[1] *= scale.y;
-    m[2] *= scale.z;
-    m[3] = Vec4(position, 1.0f);
-    return m;
+Mat4 multiply(const Mat4& a, const Mat4& b) {
+#if defined(__SSE__)
+    const __m128 a0 = _mm_loadu_ps(&a[0][0]), a1 = _mm_loadu_ps(&a[1][0]), a2 = _mm_loadu_ps(&a[2][0]),
+                 a3 = _mm_loadu_ps(&a[3][0]);
+    Mat4 out;
+    for (int j = 0; j < 4; ++j) {
+        __m128 r = _mm_mul_ps(a0, _mm_set1_ps(b[j][0]));
+        r = _mm_add_ps(r, _mm_mul_ps(a1, _mm_set1_ps(b[j][1])));
+        r = _mm_add_ps(r, _mm_mul_ps(a2, _mm_set1_ps(b[j][2])));
+        r = _mm_add_ps(r, _mm_mul_ps(a3, _mm_set1_ps(b[j][3])));
+        _mm_storeu_ps(&out[j][0], r);
+    }
+    return out;
+#else
+    return a * b;
+#endif
 }
 
 Mat4 affine_inverse(const Mat4& m) {

@@ -177,8 +177,18 @@ inline constexpr float normalize_min_length = 1e-5f;
 
 // ---- Matrices ----
 
-// Translation * rotation * scale.
-[[nodiscard]] Mat4 trs(Vec3 position, Quat rotation, Vec3 scale);
+// Translation * rotation * scale. Inline: every world matrix is made of these.
+[[nodiscard]] inline Mat4 trs(Vec3 position, Quat rotation, Vec3 scale) {
+    Mat4 m = glm::mat4_cast(rotation);
+    m[0] *= scale.x;
+    m[1] *= scale.y;
+    m[2] *= scale.z;
+    m[3] = Vec4(position, 1.0f);
+    return m;
+}
+// a * b with the same bits as GLM's product (per element ((a0 b0 + a1 b1) + a2 b2) + a3 b3), a
+// column at a time in four-wide operations: world matrices and skins are made of these products.
+[[nodiscard]] Mat4 multiply(const Mat4& a, const Mat4& b);
 [[nodiscard]] inline Mat4 inverse(const Mat4& m) {
     return glm::inverse(m);
 }

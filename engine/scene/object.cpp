@@ -5,13 +5,10 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    std::uint32_t generation = 1;  // bumped when the object goes, so old refs stop matching
-};
-
-// Never shrinks: a freed slot keeps its bumped generation so old refs stay empty.
+// Never shrinks: a freed slot keeps its bumped generation so old refs stay empty. A slot's generation
+// is bumped when its object goes, so old refs stop matching.
 struct HandleTable {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is the empty ref's and never handed out
+    std::vector<std::uint32_t> generations{1};  // slot 0 is the empty ref's and never handed out
     std::vector<std::uint32_t> free_list;
 };
 
@@ -23,14 +20,6 @@ HandleTable& table() {
 
 }  // namespace
 
-namespace detail {
-bool handle_alive(Handle handle) noexcept {
-    const auto& slots = table().slots;
-    return handle.index != 0 && handle.index < slots.size() &&
-           slots[handle.index].generation == handle.generation;
-}
-}  // namespace detail
-
 Object::Object() {
     auto& t = table();
     std::uint32_t index;
@@ -38,16 +27,18 @@ Object::Object() {
         index = t.free_list.back();
         t.free_list.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(t.slots.size());
-        t.slots.push_back(Slot{});
+        index = static_cast<std::uint32_t>(t.generations.size());
+        t.generations.push_back(1);
+        detail::g_generations = t.generations.data();
+        detail::g_slot_count = static_cast<std::uint32_t>(t.generations.size());
     }
-    m_handle = {index, t.slots[index].generation};
+    m_handle = {index, t.generations[index]};
 }
 
 Object::~Object() {
     auto& t = table();
-    Slot& slot = t.slots[m_handle.index];
-    if (++slot.generation == 0) slot.generation = 1;
+    std::uint32_t& generation = t.generations[m_handle.index];
+    if (++generation == 0) generation = 1;
     t.free_list.push_back(m_handle.index);
 }
 

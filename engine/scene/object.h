@@ -13,8 +13,15 @@ struct Handle {
     std::uint32_t generation = 0;  // 0 never names a live object
     bool operator==(const Handle&) const = default;
 };
+// The handle table's generations, slot by slot (object.cpp keeps them up to date): read inline,
+// since every Ref dereference asks.
+inline const std::uint32_t* g_generations = nullptr;
+inline std::uint32_t g_slot_count = 0;
 // True while the object that took `handle` has not been destroyed.
-[[nodiscard]] bool handle_alive(Handle handle) noexcept;
+[[nodiscard]] inline bool handle_alive(Handle handle) noexcept {
+    return handle.index != 0 && handle.index < g_slot_count &&
+           g_generations[handle.index] == handle.generation;
+}
 }  // namespace detail
 
 class Object {

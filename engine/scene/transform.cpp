@@ -42,10 +42,9 @@ void Transform::invalidate() {
 }
 
 void Transform::refresh() const {
-    if (!m_stale) return;
     const Mat4 local = trs(m_local_position, m_local_rotation, m_local_scale);
     if (const Transform* p = parent()) {
-        m_world = p->local_to_world() * local;
+        m_world = multiply(p->local_to_world(), local);
         m_world_rotation = normalize(p->rotation() * m_local_rotation);
     } else {
         m_world = local;
@@ -55,27 +54,13 @@ void Transform::refresh() const {
     m_stale = false;
 }
 
-const Mat4& Transform::local_to_world() const {
-    refresh();
-    return m_world;
-}
-
 Mat4 Transform::world_to_local() const {
     return affine_inverse(local_to_world());
 }
 
 std::uint64_t Transform::world_revision() const {
-    refresh();
+    if (m_stale) refresh();
     return m_revision;
-}
-
-Vec3 Transform::position() const {
-    return Vec3(local_to_world()[3]);
-}
-
-Quat Transform::rotation() const {
-    refresh();
-    return m_world_rotation;
 }
 
 Vec3 Transform::lossy_scale() const {

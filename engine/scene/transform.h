@@ -23,8 +23,11 @@ class Transform final : public Component {
     [[nodiscard]] Vec3 local_euler_angles() const { return euler_from_quat(m_local_rotation); }
     void set_local_euler_angles(Vec3 degrees) { set_local_rotation(quat_from_euler(degrees)); }
 
-    [[nodiscard]] Vec3 position() const;
-    [[nodiscard]] Quat rotation() const;
+    [[nodiscard]] Vec3 position() const { return Vec3(local_to_world()[3]); }
+    [[nodiscard]] Quat rotation() const {
+        if (m_stale) refresh();
+        return m_world_rotation;
+    }
     // World scale as the product of the scales down the chain (exact without rotated, uneven scales).
     [[nodiscard]] Vec3 lossy_scale() const;
     void set_position(Vec3 position);
@@ -32,7 +35,11 @@ class Transform final : public Component {
     [[nodiscard]] Vec3 euler_angles() const { return euler_from_quat(rotation()); }
     void set_euler_angles(Vec3 degrees) { set_rotation(quat_from_euler(degrees)); }
 
-    [[nodiscard]] const Mat4& local_to_world() const;
+    // Inline with the up-to-date check: world placement is read far more often than it changes.
+    [[nodiscard]] const Mat4& local_to_world() const {
+        if (m_stale) refresh();
+        return m_world;
+    }
     [[nodiscard]] Mat4 world_to_local() const;
     // Changes when the world matrix does (unique across transforms), for caches of what follows from
     // it; reading it brings the matrix up to date.
@@ -71,6 +78,7 @@ class Transform final : public Component {
     // Marks this transform and everything below it stale. A stale transform's descendants are all
     // stale too, so the walk stops at the first one already marked.
     void invalidate();
+    // Brings a stale world matrix and rotation up to date.
     void refresh() const;
 
     Vec3 m_local_position{0.0f};
