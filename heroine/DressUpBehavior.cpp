@@ -21,6 +21,18 @@ std::shared_ptr<s_t_item> keyed_item(int slot) {
 
 }  // namespace
 
+std::pair<int, std::string> DressUpBehavior::kept_hairstyle() {
+    // The hair the player chose stays through her own outfit changes; a new player has none yet.
+    const game_player& player = game_player::_instance();
+    const std::string key = "sz_" + std::to_string(kHair.slot);
+    if (player.has_value(key)) {
+        const auto hair = game_data::_instance().get_t_item(player.get_value_int(key));
+        if (hair && hair->type == kHair.slot && !hair->res.empty() && hair->res != "0")
+            return {hair->id, hair->res};
+    }
+    return {kHair.id, kHair.part};
+}
+
 void DressUpBehavior::describe(engine::Fields& f) {
     f.add("isUpdateDress", &DressUpBehavior::isUpdateDress);
 }
@@ -87,7 +99,10 @@ void DressUpBehavior::ChangeDress(int slot) {
     if (slot == kEveryday.slot) {
         if (const auto shoes = keyed_item(kShoes.slot)) put_on(shoes->res, kShoes.slot, shoes->id);
     }
-    if (slot == kEveryday.slot || slot == kThird.slot) ChangeHairstyle(kHair.id, kHair.part);
+    if (slot == kEveryday.slot || slot == kThird.slot) {
+        const auto [id, part] = kept_hairstyle();
+        ChangeHairstyle(id, part);
+    }
 }
 
 void DressUpBehavior::ChangeDress() {
@@ -99,7 +114,8 @@ void DressUpBehavior::ChangeDress() {
         if (!engine::prefs().has_key(key_of(d.slot))) engine::log("Autonomy_ERROR");
         put_on(d.part, d.slot, d.id);
     }
-    ChangeHairstyle(kHair.id, kHair.part);
+    const auto [id, part] = kept_hairstyle();
+    ChangeHairstyle(id, part);
 }
 
 void DressUpBehavior::ChangeDress(const ClothesData& candidate, int slot) {

@@ -3,12 +3,13 @@
 // preference "AutonomyItemPart<slot>" holds the item she wears of her own accord there (slots 1, 40
 // and 50 are her three outfits, 6 her shoes, 5 headwear, 10 glasses); wearing or buying a piece sets
 // it, and the random picks can too. The day asks for the outfit of an activity (Change) or of a slot,
-// and the gift scene for the everyday outfit. Each piece goes on through "Autonomy_item_part" [part]
-// and is recorded in the dress slot "sz_<slot>".
+// and the gift scene for the everyday outfit; each keeps the hairstyle the player chose. Each piece goes on
+// through "Autonomy_item_part" [part] and is recorded in the dress slot "sz_<slot>".
 //
 // A scene singleton (the first one stays). Main thread only.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/scene_singleton.h"
@@ -74,6 +75,8 @@ class DressUpBehavior : public engine::Behaviour,
     [[nodiscard]] static bool RangeDressUp(float chance);
 
   private:
+    // The stored hairstyle ("sz_3", when it names a hair item), else the default "hair13".
+    [[nodiscard]] static std::pair<int, std::string> kept_hairstyle();
     static void put_on(const std::string& part, int slot, int id);
     // Fills the list once from the candidates of the type, then writes one drawn item into the key.
     void range_once(std::vector<ClothesData>& list, int type);

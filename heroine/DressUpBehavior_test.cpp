@@ -1,6 +1,8 @@
 // The heroine's own outfit choice: the first start, the outfit of an activity from the stored slot
 // keys with their defaults, and the random picks.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/game_player.h"
@@ -88,6 +90,32 @@ TEST_F(DressUp, ABadOrMissingKeyGivesTheDefaultAndTheLogLine) {
 
     d.ChangeDress();  // the everyday outfit has a shoe default
     EXPECT_EQ(parts(), (std::vector<std::string>{"body33", "shoes28", "hair13"}));
+}
+
+TEST_F(DressUp, HerOwnOutfitsKeepTheHairstyleThePlayerChose) {
+    DressUpBehavior& d = make();
+    game_player& player = game_player::_instance();
+    prefs().set_int("AutonomyItemPart6", 600005);
+    struct Case {
+        const char* stored;  // what "sz_3" holds before: nothing, the chestnut bob, no hair item
+        int id;
+        const char* part;
+    };
+    for (const Case& c : {Case{nullptr, 30013, "hair13"}, Case{"30021", 30021, "hair21"},
+                          Case{"1000009", 30013, "hair13"}, Case{"424242", 30013, "hair13"}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        for (const std::function<void()>& outfit : std::vector<std::function<void()>>{
+                 [&] { d.ChangeDress(1); }, [&] { d.ChangeDress(50); }, [&] { d.ChangeDress(); }}) {
+            if (c.stored) {
+                player.set_value_int("sz_3", std::stoi(c.stored), true);
+            } else {
+                player.remove_value("sz_3");
+            }
+            outfit();
+            EXPECT_EQ(parts().back(), c.part);
+            EXPECT_EQ(slot(3), c.id);
+        }
+    }
 }
 
 TEST_F(DressUp, RandomPicksChooseAmongOwnedPiecesWithAPart) {

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scene_queries.h"
@@ -137,7 +138,20 @@ void unit::InitUnit() {
     set_up(false);
 }
 
+void unit::forget_set_up_on_scene_load() {
+    if (m_scene_listener) return;
+    m_scene_listener = engine::Engine::current().scenes().add_loaded_listener(
+        [self = engine::Ref<unit>(this)](engine::Scene&) {
+            if (self) self->m_is_set_up = false;
+        });
+}
+
 void unit::set_up(bool at_start) {
+    const std::string& role = game_player::_instance().role_name;
+    if (m_is_set_up && m_set_up_role == role) return;
+    m_is_set_up = true;
+    m_set_up_role = role;
+    forget_set_up_on_scene_load();
     if (m_config.empty()) m_config = object().name();
     const bool small_figure = at_start && object().name() == "player_m";
     if (!small_figure) choose_role();
@@ -182,6 +196,7 @@ void unit::late_update() {
 
 void unit::on_destroy() {
     cmessage_center::leave(this);
+    if (m_scene_listener) engine::Engine::current().scenes().remove_loaded_listener(m_scene_listener);
     if (unit_director* stage = heroine_neighbours::director.get()) stage->unit_destroyed(*this);
     // Labels live outside the model, so they would stay behind.
     for (engine::Ref<engine::SceneObject>* label : {&m_show_name, &m_mini_hp_pro})

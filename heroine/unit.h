@@ -15,6 +15,7 @@
 // adjustment.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -141,6 +142,9 @@ class unit : public engine::Behaviour, public IMessage, public core_heroine_look
     bool m_sample_height = false;             // keep to the ground
     engine::Ref<engine::SceneObject> m_root_bone;
     int m_terrain_layer = -1;
+    bool m_is_set_up = false;   // set up in this room entry ...
+    std::string m_set_up_role;  // ... for this role
+    std::uint64_t m_scene_listener = 0;
     float m_lookat_weight = 1;  // wanted look-at head weight (the solver gets 0.9 of it)
 
     // Adds the default clip of the "anim" bundle's template `res` under its short name (the text
@@ -235,7 +239,9 @@ class unit : public engine::Behaviour, public IMessage, public core_heroine_look
     std::vector<engine::Ref<engine::SceneObject>> m_attack_line;
     std::string m_bIsUpdateSkin;  // the last "update_skin_color" text; kept, nothing reads it
 
-    // The set-up the day manager gives the heroine when the game starts.
+    // The set-up the day manager gives the heroine when the game starts. A model is set up once per
+    // room entry and role: a second call for the role she is set up for changes nothing, so the room
+    // bringing her in and the day starting do not fade her out and dress her twice.
     void InitUnit();
     void start() override;
     void update() override;
@@ -252,6 +258,8 @@ class unit : public engine::Behaviour, public IMessage, public core_heroine_look
 
   private:
     void set_up(bool at_start);
+    // A scene loaded: the kept heroine is set up again in the room she enters.
+    void forget_set_up_on_scene_load();
     // The per-frame players of unit_actions.cpp.
     void move();
     void add_default_clips();

@@ -6,6 +6,8 @@
 #include "core/game_player.h"
 #include "core/table_rows.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
 #include "heroine/heroine_neighbours.h"
 #include "heroine/test_heroine.h"
 
@@ -215,6 +217,33 @@ TEST_F(UnitTest, ABrokenSkinToneDoesNotEndTheSetUp) {
     // Each set-up went on to her stored outfit.
     EXPECT_EQ(g_director.dressed, 3);
     EXPECT_TRUE(log().contains("stored skin colour \"pale\" is not a number"));
+}
+
+// A set-up fades her in from nothing: a second one in the same room entry would fade her out again.
+TEST_F(UnitTest, SheIsSetUpOncePerRoomEntryAndRole) {
+    engine::prefs().set_int("NewTrainGameInitValue", 4);
+    game_player::_instance().role_name = "Mirel";
+    unit& girl = make_model();
+    girl.InitUnit();  // the room brings her in
+    step(30);         // her own start, and the fade-in
+    ASSERT_FLOAT_EQ(girl.m_alpha, 1);
+    girl.InitUnit();  // the day starts
+    EXPECT_FLOAT_EQ(girl.m_alpha, 1) << "set up twice";
+
+    game_player::_instance().role_name = "Varra";  // the heroine choice
+    girl.InitUnit();
+    EXPECT_LT(girl.m_alpha, 0.5f) << "another role is set up anew";
+    step(30);
+
+    // Kept across a scene change, she is set up again in the room she enters, once.
+    engine::dont_destroy_on_load(girl.object());
+    engine::Engine::current().scenes().request_change(std::make_unique<engine::Scene>("next"));
+    step();
+    girl.InitUnit();
+    EXPECT_LT(girl.m_alpha, 0.5f);
+    step(30);
+    girl.InitUnit();
+    EXPECT_FLOAT_EQ(girl.m_alpha, 1);
 }
 
 TEST_F(UnitTest, TheHubsHairColourReachesTheHeroine) {

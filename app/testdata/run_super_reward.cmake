@@ -17,15 +17,15 @@ expect("text [UILabel other_language] text=\"看一段短视频，直接获得72
 expect("Time [UILabel Animator] text=\"2\" visible" "${out}" "the countdown")
 expect("BG [UIPanel] alpha=1 depth=6" "${out}" "the affection bar during the game")
 # Ten taps of 20 or 30 (the runner's generator is seeded, so always the same ten).
-expect("super_reward: ball 3380, time 13:20, playing; affection 220" "${out}" "ten taps")
-expect("super_reward: ball 3380, time 00:00, not playing; affection 220" "${out}" "the end of the game")
-expect("GoodSuperRandom: time is up, 3380 affection left in the ball is lost" "${err}" "the end of the game")
+expect("super_reward: ball 3350, time 13:20, playing; affection 250" "${out}" "ten taps")
+expect("super_reward: ball 3350, time 00:00, not playing; affection 250" "${out}" "the end of the game")
+expect("GoodSuperRandom: time is up, 3350 affection left in the ball is lost" "${err}" "the end of the game")
 expect("BG [UIPanel] alpha=1 depth=1" "${out}" "the affection bar after the game")
 expect("TrainMainPage: the level-up prompt for level 2" "${err}" "the level the taps reached")
 # The second bubble's watched video pays 7200 without a game.
 expect("RandomReward_gui: 0 super rewards left" "${err}" "the second bubble's tap")
-expect("super_reward: ball 3380, time 00:00, not playing; affection 7420" "${out}" "the watched video")
+expect("super_reward: ball 3350, time 00:00, not playing; affection 7450" "${out}" "the watched video")
 
 # The next start reads it back: the payments were saved.
 run_room(room_super_reward_saved 09:40:00 --language ChineseSimplified --step 0.0333)
-expect("super_reward: ball 0, time 00:00, not playing; affection 7420" "${out}" "the next start")
+expect("super_reward: ball 0, time 00:00, not playing; affection 7450" "${out}" "the next start")
