@@ -212,7 +212,7 @@ void ManagerCtrl::GameRuntimeDsy() {
     store.set_int(day_keys::days, store.has_key(day_keys::days) ? store.get_int(day_keys::days) + 1 : 1);
     store.delete_key(day_keys::todays_gift);
     store.delete_key(day_keys::super_rewards);
-    store.set_int(day_keys::ad_views_today, 1);
+    store.set_int(day_keys::ad_views_today, 0);  // no video watched yet today
     if (day_itinerary* itinerary = day_neighbours::itinerary.get()) itinerary->CurrentTime();
     cmessage_center::post("show_nextDay_gui");
 }

@@ -226,7 +226,7 @@ TEST_F(HooksTest, ANewGameDayResetsTheDailyKeys) {
     EXPECT_EQ(store().get_int(day_keys::days), 4);
     EXPECT_FALSE(store().has_key(day_keys::todays_gift));
     EXPECT_FALSE(store().has_key(day_keys::super_rewards));
-    EXPECT_EQ(store().get_int(day_keys::ad_views_today), 1);
+    EXPECT_EQ(store().get_int(day_keys::ad_views_today), 0) << "the day's first video is yet to come";
     EXPECT_EQ(count("CurrentTime"), 1) << "the day's food wish";
     step();
     EXPECT_EQ(heard("show_nextDay_gui").size(), 1u);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "core/Loading.h"
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
+#include "core/text_format.h"
 #include "engine/log.h"
 #include "life/RandomReward_gui.h"
 #include "services/OrvixAdsHelper.h"
@@ -179,6 +182,13 @@ std::string AllAdsControl::GetDataTime() {
 }
 
 void AllAdsControl::PlayRewardedVideoAd() {
+    // The bubble is gone while the cool-down runs, but other offers ask too: the cool-down holds them.
+    if (const int left = daily_ad_state::cooldown_left(); left > 0) {
+        engine::logf("AllAdsControl: the daily video cools down for {} s more; not played", left);
+        sys::prompt_dialog_box(
+            fill_places(language("ads_cooldown01"), {fmt::format("{:02}:{:02}", left / 60, left % 60)}));
+        return;
+    }
     if (daily_ad_state::is_today()) {
         PlayRewardedNum = daily_ad_state::count();
     } else {
@@ -246,10 +256,7 @@ void AllAdsControl::OnRewardedVideoAdClose() {
         daily_ad_state::set_count(++PlayRewardedNum);
         Is_Succeed = false;
         game_player::_instance().add_dia(AddDiaNum);
-        std::string text = language("ads_notices01");
-        if (const auto at = text.find("{0}"); at != std::string::npos)
-            text.replace(at, 3, std::to_string(AddDiaNum));
-        sys::prompt_dialog_box(text);
+        sys::prompt_dialog_box(fill_places(language("ads_notices01"), {std::to_string(AddDiaNum)}));
         PlayRewardedVideoAdWaitTime();
         ShopManager::refresh_balances();
         game_analytics::custom_event("RewardedAd_OrvixAds",

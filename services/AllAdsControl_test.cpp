@@ -54,7 +54,19 @@ TEST_F(AdsTest, TheDailyAdPaysOnceForAWatchedVideoThenCoolsDownAndBringsTheBubbl
     OrvixAdsHelper::_instance->HandleShowResult(1, OrvixAdsHelper::ShowResult::Finished);
     EXPECT_EQ(player().get_dia(), 60);
 
-    advance_seconds(303);
+    // Another offer asking during the cool-down (the shop's free clothes) is held off with the time left.
+    prompts();
+    advance_seconds(100);
+    request("FacebookAds");
+    EXPECT_FALSE(standins::host_screen_showing());
+    watch();
+    EXPECT_EQ(player().get_dia(), 60);
+    EXPECT_EQ(daily_ad_state::count(), 1);
+    const auto held = prompts();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_NE(held[0].find("03:20"), std::string::npos) << held[0];
+
+    advance_seconds(203);
     EXPECT_EQ(daily_ad_state::cooldown(), 0);
     EXPECT_EQ(bubbles(), 2);
 

@@ -72,10 +72,25 @@ void set_stamp_now() {
     engine::prefs().set_string(kStampKey, std::to_string(timer::now()));
 }
 
+namespace {
+
+// Whole seconds since the stamp; a gap past the longest, or a clock set back, counts as the longest.
+std::int64_t seconds_since_stamp(std::uint64_t now) {
+    const std::int64_t d = (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(stamp())) / 1000;
+    return d < 0 || d > kLongestGap ? kLongestGap : d;
+}
+
+}  // namespace
+
+int cooldown_left() {
+    const std::int64_t d = seconds_since_stamp(timer::now());
+    const int left = cooldown();
+    return left > d && d < kLongestGap ? left - static_cast<int>(d) : 0;
+}
+
 bool tick_cooldown() {
     const std::uint64_t now = timer::now();
-    std::int64_t d = (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(stamp())) / 1000;
-    if (d < 0 || d > kLongestGap) d = kLongestGap;
+    const std::int64_t d = seconds_since_stamp(now);
     engine::PrefBatch batch(engine::prefs());
     engine::prefs().set_string(kStampKey, std::to_string(now));
     const int left = cooldown();

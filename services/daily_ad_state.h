@@ -33,6 +33,10 @@ void set_cooldown(int seconds);
 [[nodiscard]] std::uint64_t stamp();
 void set_stamp_now();
 
+// Seconds of cool-down left now, reckoned from the stamp as a tick would, without writing anything:
+// 0 once it has ended (also after a gap of more than 600 s or a clock set back).
+[[nodiscard]] int cooldown_left();
+
 // One tick of a running cool-down: the whole seconds since the stamp (600 when negative or more than
 // 600) come off it and the stamp moves to now. True while some is left; false once it has ended (then
 // it is stored as 0).
