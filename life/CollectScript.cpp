@@ -98,11 +98,10 @@ void CollectScript::AddNowCollectNum() {
     const std::uint64_t now = now_seconds();
     prefs.set_string(collect_keys::old_time, std::to_string(now));
     if (m_collect_time >= kCap) {
-        // A full pile with nothing in it (data from an older game) is filled with a fair amount.
-        if (m_collect_dia_num == 0 || m_collect_good_num == 0) {
-            m_collect_dia_num = engine::random().range_int(680, 880);
-            m_collect_good_num = engine::random().range_int(6000, 8000);
-        }
+        // A full pile with an empty total (data from an older game) has that total filled with a fair
+        // amount; a total it holds is what the hours earned and stays.
+        if (m_collect_dia_num == 0) m_collect_dia_num = engine::random().range_int(680, 880);
+        if (m_collect_good_num == 0) m_collect_good_num = engine::random().range_int(6000, 8000);
         return;
     }
     if (now < m_old_time) return;  // the clock went back: accrual goes on from the earlier time
@@ -303,9 +302,11 @@ void CollectScript::StartCountNum(int seconds) {
     game_player& player = game_player::_instance();
     const std::vector<TimeAndNumder>& dia = player.GetCollectDiaList();
     const std::vector<TimeAndNumder>& fell = player.GetCollectFellList();
-    double t = std::max(seconds, 0);
-    m_collect_time = int(std::min<double>(m_collect_time + t, kCap));
-    if (dia.empty()) m_collect_time = 0;
+    // Only what is left of the 12 hours fills: a full pile stays full, and a projection made before
+    // later accrual online (the game was killed, so no new one was made) pays no more than fits.
+    double t = std::min(std::max(seconds, 0), kCap - m_collect_time);
+    // No projection (a new game): the time away earns nothing, so it adds no time either.
+    if (!dia.empty()) m_collect_time += int(t);
     for (std::size_t i = 0; i < dia.size() && i < fell.size(); ++i) {
         if (dia[i].time <= 0) continue;  // a segment of no time pays nothing
         if (t < dia[i].time) {

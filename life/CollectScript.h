@@ -3,9 +3,10 @@
 // player looks on or is away, up to 12 hours' worth (43200 s of accrual). It fills three ways: online,
 // a step every 10 s while the room screen runs; by a projection onto the day's task schedule, made on
 // pause, quit and teardown and kept in the player record; and by settling an absence out of that
-// projection, segment by segment. The claim pays the rounded-up totals, three times after a watched
-// video offered by its panel for piles of 60 to 21599 s. The mood factor applies once in every rate, so
-// online and offline earn alike.
+// projection, segment by segment, never past the 12 hours: a full pile stays full until it is claimed,
+// and its totals stay what the hours earned. The claim pays the rounded-up totals, three times after a
+// watched video offered by its panel for piles of 60 to 21599 s. The mood factor applies once in every rate,
+// so online and offline earn alike.
 //
 // Main thread only. The reward layer (RandomReward_gui) holds it and forwards every call.
 

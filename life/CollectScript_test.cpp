@@ -87,6 +87,73 @@ TEST_F(Collect, AnAbsenceEarnsWhatTheSameHoursOnlineEarn) {
     }
 }
 
+// A full pile across starts and returns: its projection is empty by design, and it stays what the
+// twelve hours earned until it is claimed.
+TEST_F(Collect, AFullPileStaysFullAcrossReturnsUntilItIsClaimed) {
+    CollectScript* pile = &make_pile(5);
+    clock().advance_seconds(13 * 3600);
+    pile->AddNowCollectNum();
+    const double full_dia = pile->m_collect_dia_num, full_good = pile->m_collect_good_num;
+    ASSERT_EQ(pile->GetNowCollectDiaNum(), 713);
+    for (const int away : {60, 5 * 3600, 11 * 86400}) {
+        SCOPED_TRACE(away);
+        pile->CountNowCollectNum();  // the game goes away
+        engine::destroy(&pile->object());
+        step();
+        clock().advance_seconds(away);
+        pile = &make_pile(5);  // and comes back
+        pile->StartCountNum(away);
+        clock().advance_seconds(10);
+        pile->AddNowCollectNum();
+        EXPECT_EQ(pile->GetNowCollectTime(), 43200);
+        EXPECT_DOUBLE_EQ(pile->m_collect_dia_num, full_dia);
+        EXPECT_DOUBLE_EQ(pile->m_collect_good_num, full_good);
+    }
+}
+
+// A projection made before more accrued online (the game was then killed, so no new one was made)
+// pays only what is left of the twelve hours.
+TEST_F(Collect, AStaleProjectionPaysNoMoreThanTheHoursLeft) {
+    CollectScript& pile = make_pile(5);
+    pile.CountNowCollectNum();
+    ASSERT_FALSE(game_player::_instance().GetCollectDiaList().empty());
+    clock().advance_seconds(2 * 3600);
+    pile.AddNowCollectNum();
+    pile.StartCountNum(20 * 3600);
+    EXPECT_EQ(pile.GetNowCollectTime(), 43200);
+    // Two hours online and ten of the projection (whose moods follow her day): never fourteen.
+    EXPECT_LE(pile.m_collect_dia_num, 0.0165 * 43200 + 1e-3);
+    EXPECT_GT(pile.m_collect_dia_num, 0.0165 * 43200 * 0.9);
+    EXPECT_LE(pile.m_collect_good_num, 0.2 * 43200 + 1e-2);
+
+    // A new game has no projection: time away neither earns nor counts.
+    pile.ResetCollect();
+    game_player::_instance().SetCollectList({}, {});
+    pile.StartCountNum(3600);
+    EXPECT_EQ(pile.GetNowCollectTime(), 0);
+    EXPECT_EQ(pile.GetNowCollectDiaNum(), 0);
+}
+
+TEST_F(Collect, AFullPileRefillsOnlyATotalThatIsEmpty) {
+    CollectScript& pile = make_pile(5);
+    for (const bool dia_empty : {false, true}) {
+        SCOPED_TRACE(dia_empty);
+        pile.m_collect_time = 43200;
+        pile.m_collect_dia_num = dia_empty ? 0 : 500;
+        pile.m_collect_good_num = dia_empty ? 4000 : 0;
+        pile.AddNowCollectNum();
+        if (dia_empty) {
+            EXPECT_GE(pile.m_collect_dia_num, 680);
+            EXPECT_LT(pile.m_collect_dia_num, 880);
+            EXPECT_EQ(pile.m_collect_good_num, 4000);
+        } else {
+            EXPECT_EQ(pile.m_collect_dia_num, 500);
+            EXPECT_GE(pile.m_collect_good_num, 6000);
+            EXPECT_LT(pile.m_collect_good_num, 8000);
+        }
+    }
+}
+
 TEST_F(Collect, AClaimPaysSavesAndResetsAndTheVideoIsOfferedForMiddlePiles) {
     game_player& player = game_player::_instance();
     CollectScript& pile = make_pile(5);
