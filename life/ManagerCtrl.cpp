@@ -11,13 +11,16 @@
 #include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "life/StartGiftSharePage.h"
 #include "life/day_keys.h"
 #include "life/day_neighbours.h"
 
 namespace {
 
 constexpr const char* kHeroineChoice = "ui/UIPrefab/role_select";
-constexpr const char* kHeroineChoiceParent = "ui_root";
+constexpr const char* kPageParent = "ui_root";
+// The produce page comes up as she bows at the end of her hand-over script.
+constexpr float kGiftPageAfter = 5.5f;
 constexpr std::int64_t kTicksPerDay = 864'000'000'000;
 
 struct normal_play {
@@ -82,18 +85,22 @@ void ManagerCtrl::awake() {
 }
 
 void ManagerCtrl::open_heroine_choice() {
-    const auto page = game_data::_instance().get_object_res<engine::Prefab>(kHeroineChoice);
-    engine::SceneObject* parent = engine::find_object(kHeroineChoiceParent);
-    if (!page || !parent) {
+    if (!open_page(kHeroineChoice)) {
         engine::log_warningf(
             "ManagerCtrl: no heroine choice page (\"{}\" under \"{}\"); the first start waits for it",
-            kHeroineChoice, kHeroineChoiceParent);
-        return;
+            kHeroineChoice, kPageParent);
     }
-    engine::SceneObject& choice = engine::instantiate(*page, parent);
-    choice.transform().set_local_position({0, 0, 0});
-    choice.transform().set_local_scale({1, 1, 1});
-    choice.set_active(true);
+}
+
+engine::SceneObject* ManagerCtrl::open_page(const char* name) {
+    const auto page = game_data::_instance().get_object_res<engine::Prefab>(name);
+    engine::SceneObject* parent = engine::find_object(kPageParent);
+    if (!page || !parent) return nullptr;
+    engine::SceneObject& opened = engine::instantiate(*page, parent);
+    opened.transform().set_local_position({0, 0, 0});
+    opened.transform().set_local_scale({1, 1, 1});
+    opened.set_active(true);
+    return &opened;
 }
 
 void ManagerCtrl::GameOrder() {
@@ -129,15 +136,28 @@ void ManagerCtrl::GameOrder() {
 }
 
 bool ManagerCtrl::NewGifts() {
-    const engine::PrefStore& store = engine::prefs();
-    if (!store.has_key(day_keys::produce)) return false;
+    if (!engine::prefs().has_key(day_keys::produce)) return false;
     constexpr const char* kHandOver = "game,songli";
     if (day_director* director = day_neighbours::director.get()) {
         director->play_director(kHandOver);
     } else {
         (void)post_script(kHandOver);  // the same request, for the director to come
     }
-    game_player::_instance().add_item(store.get_int(day_keys::produce), 1);
+    // The page hands the item over (once: it takes the key away) and starts the day when the player
+    // has taken it. Without the page the item is handed over at once and the day starts now.
+    const bool page_there =
+        game_data::_instance().get_object_res<engine::Prefab>(StartGiftSharePage::kTemplate) &&
+        engine::find_object(kPageParent);
+    if (!page_there) {
+        engine::log_warningf(
+            "ManagerCtrl: no produce page (\"{}\" under \"{}\"); the item is handed over without it",
+            StartGiftSharePage::kTemplate, kPageParent);
+        (void)StartGiftSharePage::hand_over(nullptr);
+        return false;
+    }
+    (void)start_task(DelayFunc(kGiftPageAfter, [this] {
+        if (!open_page(StartGiftSharePage::kTemplate)) StartGame();
+    }));
     return true;
 }
 

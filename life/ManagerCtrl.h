@@ -76,6 +76,8 @@ class ManagerCtrl : public engine::Behaviour,
     void ShowNewTrainPlan2();
     // Waits `time` seconds of game time, then calls `function` once; start it on a component.
     static engine::Task DelayFunc(float time, std::function<void()> function);
+    // Posts the script of "file,label"; false when the reference has no label.
+    static bool post_script(const std::string& reference);
     // The game's first calendar day plus `day` days.
     [[nodiscard]] engine::DateTime GetGameDate(int day) const;
 
@@ -123,10 +125,10 @@ class ManagerCtrl : public engine::Behaviour,
     void activity_dress_step(const s_t_schedule& activity);
     void need_dress_step(const s_t_schedule& activity);
     void remove_script_objects_later(float seconds);
-    // Posts the script of "file,label"; false when the reference has no label.
-    static bool post_script(const std::string& reference);
     static void set_normal_runtime();
     void open_heroine_choice();
+    // Clones a page template under the interface root and shows it; null when either is missing.
+    static engine::SceneObject* open_page(const char* name);
     void settle_and_save();
     bool ShowOfflineReward();
     bool OpenAdsPage();

@@ -4,12 +4,32 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_components.h"
 #include "life/TrainValueManager.h"
+#include "life/life_components.h"
 #include "life/test_day.h"
 
 namespace {
 
 using test_day::DayTest;
+
+// The room's translated-label component, which the produce page's template carries; the room's own
+// interface module has it.
+struct other_language : engine::Behaviour {
+    static void describe(engine::Fields& f) { f.add("text", &other_language::text); }
+    std::string text;
+};
+
+// What the produce page's template is made of.
+void register_page_components() {
+    engine::register_ui_components();
+    register_life_components();
+    engine::ComponentRegistry::add<other_language>();
+}
 
 TEST_F(DayTest, NewPlayerGetsTheTutorialOnlyOnceAHeroineIsChosen) {
     ManagerCtrl& manager = make_day();
@@ -114,16 +134,72 @@ TEST_F(DayTest, PopupsQueuedAtANormalStartDependOnChannelAndReview) {
     EXPECT_TRUE(make_day().func.empty()) << "no popups before normal play";
 }
 
-TEST_F(DayTest, ProducedItemIsHandedOverInPlaceOfTheNormalStart) {
+// A produced item: she plays her hand-over, its page comes up as she bows and hands it over once (the
+// key goes with it), and the day starts once the player has taken it; the next start is a normal one.
+TEST_F(DayTest, ProducedItemIsHandedOverOnceAndTheDayStartsOnThatStart) {
     returning_player(4);
     store().set_int(day_keys::produce, 230001);
-    make_day();
+    register_page_components();
+    make_object("ui_root");
+    ManagerCtrl* manager = &make_day();
     run_for(3, 0.1f);
     EXPECT_EQ(count("play_director game,songli"), 1);
+    EXPECT_EQ(player().get_item_num_json("230001"), -1) << "not before its page";
+    EXPECT_TRUE(scripts_requested().empty()) << "her hand-over plays alone";
+
+    run_for(3, 0.1f);
+    ASSERT_NE(find("ui_root/gift_share(Clone)"), nullptr);
     EXPECT_EQ(player().get_item_num_json("230001"), 1);
-    EXPECT_TRUE(store().has_key(day_keys::produce)) << "the produce page takes the key away";
+    EXPECT_FALSE(store().has_key(day_keys::produce));
+    EXPECT_NE(store().get_string(game_player::kSaveKey).find("\"230001\":1"), std::string::npos)
+        << "saved with the hand-over";
+    engine::SceneObject* name = find("ui_root/gift_share(Clone)/card/Sprite/Label");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->get_component<engine::UILabel>()->text(), "玫瑰花");
     EXPECT_EQ(count("OpenMainVive"), 0);
-    EXPECT_TRUE(scripts_requested().empty()) << "no activity plays until a script starts the tick";
+
+    engine::SceneObject* ok = find("ui_root/gift_share(Clone)/ok");
+    ASSERT_NE(ok, nullptr);
+    ok->get_component<engine::UIButton>()->click();
+    run_for(2, 0.1f);
+    EXPECT_EQ(engine::find_object("ui_root/gift_share(Clone)"), nullptr);
+    EXPECT_EQ(count("OpenMainVive"), 1) << "the day starts";
+    EXPECT_FALSE(scripts_requested().empty()) << "and her activity plays";
+
+    // The next start finds nothing to hand over.
+    engine::destroy(&manager->object());
+    step();
+    calls.clear();
+    manager = &make_day();
+    run_for(8, 0.1f);
+    EXPECT_EQ(count("play_director game,songli"), 0);
+    EXPECT_EQ(player().get_item_num_json("230001"), 1);
+    EXPECT_EQ(count("OpenMainVive"), 1);
+}
+
+// Without the page in the room, or for an id that names no item, the day is not held up.
+TEST_F(DayTest, WithoutItsPageOrForNoItemTheHandOverDoesNotHoldTheDay) {
+    struct Case {
+        int produced;
+        bool page;
+        int owned_after;
+    };
+    for (const Case c : {Case{230001, false, 1}, Case{424242, true, -1}}) {
+        SCOPED_TRACE(c.produced);
+        restart_run();
+        start_bus();
+        calls.clear();
+        returning_player(4);
+        store().set_int(day_keys::produce, c.produced);
+        register_page_components();
+        if (c.page) make_object("ui_root");
+        make_day();
+        run_for(8, 0.1f);
+        EXPECT_EQ(player().get_item_num_json(std::to_string(c.produced)), c.owned_after);
+        EXPECT_FALSE(store().has_key(day_keys::produce));
+        EXPECT_EQ(count("OpenMainVive"), 1);
+        EXPECT_EQ(engine::find_object("ui_root/gift_share(Clone)"), nullptr);
+    }
 }
 
 TEST_F(DayTest, PausingSavesAndResumingDoesNot) {

@@ -13,9 +13,11 @@
 #include "life/GoodSuperRandom.h"
 #include "life/ManagerCtrl.h"
 #include "life/OfflineReward.h"
+#include "life/PropSynthesisManager.h"
 #include "life/RandomReward.h"
 #include "life/RandomRewardManager.h"
 #include "life/RandomReward_gui.h"
+#include "life/StartGiftSharePage.h"
 #include "life/TrainValueManager.h"
 #include "life/day_dump.h"
 #include "life/next_day.h"
@@ -61,6 +63,8 @@ void register_life_components() {
     engine::ComponentRegistry::add<ItemDrop>();
     engine::ComponentRegistry::add<Floating>();
     engine::ComponentRegistry::add<OfflineReward>();
+    engine::ComponentRegistry::add<StartGiftSharePage>();
+    engine::ComponentRegistry::add<PropSynthesisManager>();
     register_super_reward_commands();
     engine::ScriptCommands::add("dump day", [](const engine::ScriptCall&) {
         print(describe_day());
