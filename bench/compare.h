@@ -3,6 +3,7 @@
 // holds on any machine and any load.
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,17 @@ double seconds_of(F&& f) {
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Seconds of this thread's CPU one call of f takes: what the loaded machine's other work does not
+// stretch.
+template <class F>
+double thread_seconds_of(F&& f) {
+    timespec a{}, b{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    f();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    return double(b.tv_sec - a.tv_sec) + double(b.tv_nsec - a.tv_nsec) * 1e-9;
 }
 
 // Reports both costs and ours divided by the baseline's (0 when the baseline took no time).

@@ -13,8 +13,8 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
 #include "heroine/unit_script.h"
 #include "springs/SwayBone.h"
@@ -126,6 +126,14 @@ pugi::xml_node unit::catalogue() {
 
 // ---- life ----
 
+namespace {
+engine::RunRegistry<unit> g_units;
+}  // namespace
+
+void unit::awake() {
+    g_units.join(*this);
+}
+
 void unit::start() {
     // Every model is one of the director's units, also before a new game is set up.
     if (unit_director* stage = heroine_neighbours::director.get()) stage->unit_started(*this);
@@ -195,6 +203,7 @@ void unit::late_update() {
 }
 
 void unit::on_destroy() {
+    g_units.leave(*this);
     cmessage_center::leave(this);
     if (m_scene_listener) engine::Engine::current().scenes().remove_loaded_listener(m_scene_listener);
     if (unit_director* stage = heroine_neighbours::director.get()) stage->unit_destroyed(*this);
@@ -233,8 +242,8 @@ void unit::message(const std::shared_ptr<s_message>& m) {
 // ---- the heroine ----
 
 unit* unit::heroine() {
-    for (unit* u : engine::find_components<unit>())
-        if (u->object().name() == "girl01") return u;
+    for (unit* u : g_units.members())
+        if (u->object().active_in_hierarchy() && u->object().name() == "girl01") return u;
     return nullptr;
 }
 

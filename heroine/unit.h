@@ -243,6 +243,8 @@ class unit : public engine::Behaviour, public IMessage, public core_heroine_look
     // room entry and role: a second call for the role she is set up for changes nothing, so the room
     // bringing her in and the day starting do not fade her out and dress her twice.
     void InitUnit();
+    // Every woken model is listed, so the heroine is found without a search.
+    void awake() override;
     void start() override;
     void update() override;
     void late_update() override;

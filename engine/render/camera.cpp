@@ -9,6 +9,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -89,25 +90,32 @@ Ray Camera::screen_point_to_ray(Vec2 screen) const {
     return {Vec3(a), normalize(Vec3(b) - Vec3(a))};
 }
 
+namespace {
+RunRegistry<Camera> g_cameras;
+}  // namespace
+
+void Camera::on_enable() {
+    g_cameras.join(*this);
+}
+
+void Camera::on_disable() {
+    g_cameras.leave(*this);
+}
+
 std::vector<Camera*> Camera::all_cameras() {
-    std::vector<Camera*> out;
-    for (Scene* scene : Engine::current().scenes().loaded_scenes()) {
-        for (const auto& root : scene->roots()) {
-            for (Camera* c : root->get_components_in_children<Camera>()) {
-                if (c->enabled()) out.push_back(c);
-            }
-        }
-    }
+    std::vector<Camera*> out = g_cameras.members();
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
 Camera* Camera::main() {
-    for (Camera* c : all_cameras()) {
-        if (c->object().tag() == "MainCamera") return c;
+    // The first of all_cameras() so tagged: the lowest depth, the first in hierarchy order among equals.
+    Camera* best = nullptr;
+    for (Camera* c : g_cameras.members()) {
+        if (c->object().tag() == "MainCamera" && (!best || c->depth < best->depth)) best = c;
     }
-    return nullptr;
+    return best;
 }
 
 }  // namespace engine

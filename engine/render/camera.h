@@ -57,10 +57,14 @@ class Camera final : public Behaviour {
     [[nodiscard]] Vec3 world_to_viewport_point(Vec3 world) const;
     [[nodiscard]] Ray screen_point_to_ray(Vec2 screen) const;
 
-    // Active and enabled cameras of the loaded scenes, by depth (then creation order).
+    // Active and enabled cameras of the loaded scenes, by depth (then hierarchy order).
     [[nodiscard]] static std::vector<Camera*> all_cameras();
-    // The first enabled camera tagged "MainCamera", or null.
+    // The first of them tagged "MainCamera", or null.
     [[nodiscard]] static Camera* main();
+
+    // The cameras list themselves while active and enabled.
+    void on_enable() override;
+    void on_disable() override;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/scene/scene_queries.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -17,12 +18,15 @@ namespace engine {
 namespace {
 
 template <class T>
-std::vector<const T*> live(std::vector<T*> all) {
-    std::vector<const T*> out;
-    for (T* c : all) {
-        if (c->is_active_and_enabled()) out.push_back(c);
-    }
-    return out;
+RunRegistry<T>& effects() {
+    static RunRegistry<T> listed;
+    return listed;
+}
+
+template <class T>
+std::vector<const T*> listed() {
+    const std::vector<T*>& members = effects<T>().members();
+    return {members.begin(), members.end()};
 }
 
 void add_quad(EffectBatch& b, Vec3 centre, Vec3 right, Vec3 up, Color colour) {
@@ -111,9 +115,21 @@ EffectBatch sprite_batch(const SpriteRenderer& s, Vec3 eye_right, Vec3 eye_up) {
 
 }  // namespace
 
+template <class Effect>
+void list_effect(Effect& effect, bool listed) {
+    if (listed)
+        effects<Effect>().join(effect);
+    else
+        effects<Effect>().leave(effect);
+}
+template void list_effect(ParticleSystem&, bool);
+template void list_effect(TrailRenderer&, bool);
+template void list_effect(LineRenderer&, bool);
+template void list_effect(SpriteRenderer&, bool);
+
 EffectSources collect_effects() {
-    return {live(find_components<ParticleSystem>()), live(find_components<TrailRenderer>()),
-            live(find_components<LineRenderer>()), live(find_components<SpriteRenderer>())};
+    return {listed<ParticleSystem>(), listed<TrailRenderer>(), listed<LineRenderer>(),
+            listed<SpriteRenderer>()};
 }
 
 void add_effects(const Camera& camera, const EffectSources& sources, std::vector<EffectBatch>& out) {

@@ -36,7 +36,12 @@ struct EffectBatch {
     float distance = 0;                  // from the camera to the effect's object
 };
 
-// Every active and enabled effect of the loaded scenes, gathered once a frame.
+// The four kinds of effect list themselves here while active and enabled (in their on_enable and
+// on_disable), so gathering them searches nothing.
+template <class Effect>
+void list_effect(Effect& effect, bool listed);
+
+// Every active and enabled effect of the loaded scenes, in hierarchy order, gathered once a frame.
 struct EffectSources {
     std::vector<const ParticleSystem*> particles;
     std::vector<const TrailRenderer*> trails;

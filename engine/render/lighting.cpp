@@ -4,9 +4,9 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scene_queries.h"
 
 namespace engine {
 
@@ -19,10 +19,22 @@ void Light::describe(Fields& f) {
     f.add("shadows", &Light::shadows);
 }
 
+namespace {
+RunRegistry<Light> g_lights;
+}  // namespace
+
+void Light::on_enable() {
+    g_lights.join(*this);
+}
+
+void Light::on_disable() {
+    g_lights.leave(*this);
+}
+
 std::vector<const Light*> Light::all_lights() {
     std::vector<const Light*> out;
-    for (const Light* l : find_components<Light>()) {
-        if (l->is_active_and_enabled() && l->intensity > 0.0f) out.push_back(l);
+    for (const Light* l : g_lights.members()) {
+        if (l->intensity > 0.0f) out.push_back(l);
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const Light* a, const Light* b) { return a->intensity > b->intensity; });
@@ -30,10 +42,15 @@ std::vector<const Light*> Light::all_lights() {
 }
 
 const Light* Light::sun() {
-    for (const Light* l : all_lights()) {
-        if (l->light_type() == LightType::directional) return l;
+    // The first directional light of all_lights(): the brightest, the first in hierarchy order among
+    // equals.
+    const Light* best = nullptr;
+    for (const Light* l : g_lights.members()) {
+        if (l->intensity > 0.0f && l->light_type() == LightType::directional &&
+            (!best || l->intensity > best->intensity))
+            best = l;
     }
-    return nullptr;
+    return best;
 }
 
 RenderSettings& render_settings() {

@@ -44,6 +44,10 @@ class Light final : public Behaviour {
     [[nodiscard]] static const Light* sun();
     // Every enabled light of the loaded scenes, brightest first (ties in hierarchy order).
     [[nodiscard]] static std::vector<const Light*> all_lights();
+
+    // The lights list themselves while active and enabled.
+    void on_enable() override;
+    void on_disable() override;
 };
 
 enum class FogMode : int { linear = 1, exponential = 2, exponential_squared = 3 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/files/texture.h"
+#include "engine/render/effect_draw.h"
 #include "engine/scene/referenced_assets.h"
 #include "engine/scene/transform.h"
 
@@ -43,6 +44,14 @@ std::vector<Vec3> LineRenderer::world_positions() const {
     out.reserve(m_positions.size());
     for (const Vec3& p : m_positions) out.push_back(transform().transform_point(p));
     return out;
+}
+
+void LineRenderer::on_enable() {
+    list_effect(*this, true);
+}
+
+void LineRenderer::on_disable() {
+    list_effect(*this, false);
 }
 
 }  // namespace engine

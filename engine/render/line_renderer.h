@@ -44,6 +44,9 @@ class LineRenderer final : public Behaviour {
     void set_texture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
 
     void awake() override;
+    // Listed among the effects the renderer draws while active and enabled.
+    void on_enable() override;
+    void on_disable() override;
     void copy_state(const LineRenderer& source) { m_texture = source.m_texture; }
 
   private:

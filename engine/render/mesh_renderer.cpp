@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/scene_draw.h"
+
 #include "engine/scene/fields.h"
 #include "engine/scene/referenced_assets.h"
 #include "engine/scene/scene_object.h"
@@ -49,6 +51,14 @@ void Renderer::awake() {
     if (!m_materials.empty() || m_material_paths.empty()) return;
     for (const std::string& path : m_material_paths)
         m_materials.push_back(load_referenced<Material>(object(), path));
+}
+
+void Renderer::on_enable() {
+    list_renderer(*this, true);
+}
+
+void Renderer::on_disable() {
+    list_renderer(*this, false);
 }
 
 void Renderer::copy_state(const Renderer& source) {

@@ -75,6 +75,9 @@ class Renderer : public Behaviour {
     }
 
     void awake() override;
+    // Listed among what the frame draws while active and enabled.
+    void on_enable() override;
+    void on_disable() override;
     void copy_state(const Renderer& source);
 
   private:

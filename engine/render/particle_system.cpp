@@ -6,6 +6,7 @@
 #include "engine/files/texture.h"
 #include "engine/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/effect_draw.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/referenced_assets.h"
@@ -65,7 +66,12 @@ void ParticleSystem::awake() {
 }
 
 void ParticleSystem::on_enable() {
+    list_effect(*this, true);
     if (play_on_awake) play();
+}
+
+void ParticleSystem::on_disable() {
+    list_effect(*this, false);
 }
 
 void ParticleSystem::play() {

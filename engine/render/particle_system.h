@@ -113,6 +113,7 @@ class ParticleSystem final : public Behaviour {
 
     void awake() override;
     void on_enable() override;
+    void on_disable() override;
     void late_update() override;
     // A copy starts with the source's picture (its particles are its own).
     void copy_state(const ParticleSystem& source) { m_texture = source.m_texture; }

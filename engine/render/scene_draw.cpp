@@ -9,6 +9,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -60,6 +61,8 @@ RendererDraws draws_of(const Renderer& r, std::shared_ptr<const Mesh> mesh) {
 }  // namespace
 
 namespace {
+
+RunRegistry<Renderer> g_renderers;
 
 void add_lights(SceneFrame& out, const RenderSettings& settings) {
     const float k = std::max(0.0f, settings.ambient_intensity);
@@ -122,6 +125,13 @@ void add_shadow(SceneFrame& out, const std::vector<const Renderer*>& casters) {
 
 }  // namespace
 
+void list_renderer(Renderer& renderer, bool listed) {
+    if (listed)
+        g_renderers.join(renderer);
+    else
+        g_renderers.leave(renderer);
+}
+
 void build_scene_frame(SceneFrame& out) {
     out.views.clear();
     const RenderSettings& settings = render_settings();
@@ -137,17 +147,12 @@ void build_scene_frame(SceneFrame& out) {
     std::vector<RendererDraws> renderers;
     std::vector<const Renderer*> casters;
     if (!cameras.empty()) {
-        for (Scene* scene : Engine::current().scenes().loaded_scenes()) {
-            for (const auto& root : scene->roots()) {
-                for (const Renderer* r : root->get_components_in_children<Renderer>()) {
-                    if (!r->enabled()) continue;
-                    auto mesh = r->drawn_mesh();
-                    if (!mesh || mesh->triangles().empty()) continue;
-                    if (r->shadow_casting() != ShadowCasting::off) casters.push_back(r);
-                    if (r->shadow_casting() == ShadowCasting::shadows_only) continue;
-                    renderers.push_back(draws_of(*r, std::move(mesh)));
-                }
-            }
+        for (const Renderer* r : g_renderers.members()) {
+            auto mesh = r->drawn_mesh();
+            if (!mesh || mesh->triangles().empty()) continue;
+            if (r->shadow_casting() != ShadowCasting::off) casters.push_back(r);
+            if (r->shadow_casting() == ShadowCasting::shadows_only) continue;
+            renderers.push_back(draws_of(*r, std::move(mesh)));
         }
     }
     add_shadow(out, casters);

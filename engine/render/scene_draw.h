@@ -81,6 +81,10 @@ struct SceneFrame {
     float fog_density = 0, fog_start = 0, fog_end = 0;
 };
 
+// Renderers list themselves here while active and enabled (their on_enable and on_disable), so
+// building a frame searches nothing.
+void list_renderer(Renderer& renderer, bool listed);
+
 void build_scene_frame(SceneFrame& out);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/effect_draw.h"
+
 namespace engine {
 
 void SpriteRenderer::describe(Fields& f) {
@@ -31,6 +33,14 @@ Vec2 SpriteRenderer::drawn_size() const {
     // Data may say anything; a scale that is not a positive number draws at one pixel a centimetre.
     const float ppu = pixels_per_unit > 0 && std::isfinite(pixels_per_unit) ? pixels_per_unit : 100.0f;
     return f ? f->size / ppu : Vec2(0.0f);
+}
+
+void SpriteRenderer::on_enable() {
+    list_effect(*this, true);
+}
+
+void SpriteRenderer::on_disable() {
+    list_effect(*this, false);
 }
 
 }  // namespace engine

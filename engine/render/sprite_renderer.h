@@ -37,6 +37,10 @@ class SpriteRenderer final : public Behaviour {
     // Width and height in scene units before the object's scale.
     [[nodiscard]] Vec2 drawn_size() const;
 
+    // Listed among the effects the renderer draws while active and enabled.
+    void on_enable() override;
+    void on_disable() override;
+
   private:
     mutable std::optional<UISpriteFrame> m_frame;
     mutable std::string m_cached_key;  // "atlas/sprite" the frame is of

@@ -1,6 +1,7 @@
 #include "engine/render/trail_renderer.h"
 
 #include "engine/files/texture.h"
+#include "engine/render/effect_draw.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/referenced_assets.h"
 #include "engine/scene/transform.h"
@@ -41,6 +42,14 @@ void TrailRenderer::late_update() {
         // A trail that never fades (a time from data that is not a number) keeps its newest points.
         if (m_points.size() > max_points) m_points.erase(m_points.begin());
     }
+}
+
+void TrailRenderer::on_enable() {
+    list_effect(*this, true);
+}
+
+void TrailRenderer::on_disable() {
+    list_effect(*this, false);
 }
 
 }  // namespace engine

@@ -41,6 +41,9 @@ class TrailRenderer final : public Behaviour {
     void set_texture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
 
     void awake() override;
+    // Listed among the effects the renderer draws while active and enabled.
+    void on_enable() override;
+    void on_disable() override;
     void late_update() override;
     void copy_state(const TrailRenderer& source) { m_texture = source.m_texture; }
 

@@ -62,8 +62,13 @@ class Builder {
     }
 
     void collect() {
-        for (Scene* scene : Engine::current().scenes().loaded_scenes()) {
-            for (const auto& root : scene->roots()) visit(*root, Context{});
+        // From each outermost root down, in hierarchy order: the walk of the whole scene it replaces
+        // drew nothing outside the roots, and met them in this order.
+        for (const UIRoot* root : UIRoot::roots()) {
+            const SceneObject& o = root->object();
+            if (!o.active_in_hierarchy() || o.get_component<UIRoot>() != root) continue;
+            const std::optional<Context> above = context_above(o);
+            if (above) visit(o, *above);
         }
         std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
             if (a.panel_depth != b.panel_depth) return a.panel_depth < b.panel_depth;
@@ -86,6 +91,24 @@ class Builder {
     }
 
   private:
+    // What the walk from the scene's root would carry into the object, or nothing when the object
+    // lies under another root (whose walk draws it).
+    static std::optional<Context> context_above(const SceneObject& object) {
+        std::vector<const SceneObject*> path;
+        for (const SceneObject* o = object.parent(); o; o = o->parent()) {
+            if (o->get_component<UIRoot>()) return std::nullopt;
+            path.push_back(o);
+        }
+        Context ctx;
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            for (const auto& c : (*it)->components()) {
+                if (const auto* r = dynamic_cast<const UIRect*>(c.get())) ctx.alpha *= r->alpha();
+            }
+            if (const auto* panel = (*it)->get_component<UIPanel>()) ctx.panel_depth = panel->depth();
+        }
+        return ctx;
+    }
+
     void visit(const SceneObject& object, Context ctx) {
         if (!object.active_in_hierarchy()) return;
         if (const auto* root = object.get_component<UIRoot>()) {

@@ -69,6 +69,7 @@ enum class RunOrder : std::uint8_t {
     resource_loads,   // frame start: queued resource loads complete
     scene_loads,      // frame start: scene files asked for are read and built
     layers,           // layer names (no hook)
+    registries,       // the lists of components a frame reaches (no hook)
     physics,          // physics: each fixed step mirrors the scene, simulates and notifies
     input,            // input: the queued events become this frame's state
     ui_events,        // input: the frame's pointer events reach the interface

@@ -15,11 +15,13 @@ std::span<const std::unique_ptr<SceneObject>> ObjectList::items() const {
 }
 
 void ObjectList::push_back(std::unique_ptr<SceneObject> object) {
+    ++s_changes;
     object->m_slot = m_items.size();
     m_items.push_back(std::move(object));
 }
 
 std::unique_ptr<SceneObject> ObjectList::take(SceneObject& object) {
+    ++s_changes;
     std::unique_ptr<SceneObject> taken = std::move(m_items[object.m_slot]);
     ++m_gaps;
     while (!m_items.empty() && !m_items.back()) {
@@ -39,6 +41,7 @@ void ObjectList::move(SceneObject& object, std::size_t index) {
     const std::size_t from = object.m_slot;
     index = std::min(index, m_items.size() - 1);
     if (from == index) return;
+    ++s_changes;
     const auto at = [&](std::size_t i) { return m_items.begin() + static_cast<std::ptrdiff_t>(i); };
     if (from < index)
         std::rotate(at(from), at(from + 1), at(index + 1));

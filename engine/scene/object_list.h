@@ -4,6 +4,7 @@
 // one pass. Emptying a grid of thousands of icons one by one thus stays linear.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -32,12 +33,16 @@ class ObjectList {
     // A member to another place (clamped to the last), the others keeping their order.
     void move(SceneObject& object, std::size_t index);
 
+    // Counts every member added, taken and moved in any list of the process: the hierarchy changed.
+    [[nodiscard]] static std::uint64_t changes() { return s_changes; }
+
   private:
     void close_gaps() const;
     void number_from(std::size_t first) const;
 
     mutable std::vector<std::unique_ptr<SceneObject>> m_items;  // null where one was taken
     mutable std::size_t m_gaps = 0;
+    inline static std::uint64_t s_changes = 0;
 };
 
 }  // namespace engine

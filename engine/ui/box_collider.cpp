@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_root.h"
@@ -61,6 +62,18 @@ bool UIBoxCollider::contains(Vec2 ui_point) const {
 
 Vec2 UIBoxCollider::ui_centre() const {
     return to_ui_space(object(), m_centre);
+}
+
+void UIBoxCollider::awake() {
+    tell_buttons();
+}
+
+void UIBoxCollider::on_destroy() {
+    tell_buttons();
+}
+
+void UIBoxCollider::tell_buttons() {
+    for (UIButton* b : object().get_components<UIButton>()) b->collider_changed();
 }
 
 void UIBoxCollider::on_enable() {

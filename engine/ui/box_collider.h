@@ -33,11 +33,15 @@ class UIBoxCollider final : public Behaviour {
     // The centre of the box in UI space.
     [[nodiscard]] Vec2 ui_centre() const;
 
+    // Its object's buttons learn that it came or went.
+    void awake() override;
     void on_enable() override;
     void on_disable() override;
+    void on_destroy() override;
 
   private:
     friend class UIEventSystem;
+    void tell_buttons();
     [[nodiscard]] const Mat4& ui_to_local() const;
 
     Vec3 m_centre{0.0f};

@@ -27,8 +27,16 @@ void UIButton::awake() {
 
 bool UIButton::is_enabled() const {
     if (!is_active_and_enabled()) return false;
-    const auto* c = object().get_component<UIBoxCollider>();
+    const UIBoxCollider* c = collider();
     return !c || c->enabled();
+}
+
+const UIBoxCollider* UIButton::collider() const {
+    if (!m_collider_known) {
+        m_collider = Ref<UIBoxCollider>(object().get_component<UIBoxCollider>());
+        m_collider_known = true;
+    }
+    return m_collider.get();
 }
 
 void UIButton::set_is_enabled(bool enabled) {

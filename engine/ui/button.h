@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class UIBoxCollider;
 class UISprite;
 
 enum class UIButtonState { normal, hover, pressed, disabled };
@@ -43,6 +44,8 @@ class UIButton final : public Behaviour, public UIEventReceiver {
     void on_enable() override;
     void on_disable() override;
     void late_update() override;
+    // The collider on its object came or went (UIBoxCollider tells its buttons): look for it again.
+    void collider_changed() { m_collider_known = false; }
     void on_ui_click() override;
     void on_ui_hover(bool over) override;
     void on_ui_press(bool pressed) override;
@@ -51,6 +54,8 @@ class UIButton final : public Behaviour, public UIEventReceiver {
 
   private:
     [[nodiscard]] UISprite* target() const;
+    // Its object's first collider, looked up once and again only after colliders came or went.
+    [[nodiscard]] const UIBoxCollider* collider() const;
     // Works the state out from the flags and shows its sprite.
     void refresh();
 
@@ -63,6 +68,8 @@ class UIButton final : public Behaviour, public UIEventReceiver {
     bool m_hovered = false;
     bool m_held = false;
     UIButtonState m_state = UIButtonState::normal;
+    mutable Ref<UIBoxCollider> m_collider;
+    mutable bool m_collider_known = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/device.h"
+#include "engine/scene/registry.h"
 #include "engine/ui/event_system.h"
 
 namespace engine {
@@ -27,20 +28,27 @@ Vec2 UIRoot::ui_to_screen(Vec2 units) {
 
 namespace {
 std::uint64_t g_roots_revision = 0;
+RunRegistry<UIRoot> g_roots;
 }  // namespace
 
 std::uint64_t UIRoot::roots_revision() {
     return g_roots_revision;
 }
 
+const std::vector<UIRoot*>& UIRoot::roots() {
+    return g_roots.members();
+}
+
 void UIRoot::awake() {
     ++g_roots_revision;
+    g_roots.join(*this);
     // A root means pointers must reach its widgets from now on.
     (void)ui_events();
 }
 
 void UIRoot::on_destroy() {
     ++g_roots_revision;
+    g_roots.leave(*this);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // root sits at the screen's centre with y up, so UI point (0, 0) is the middle of the screen.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -25,6 +26,9 @@ class UIRoot final : public Behaviour {
 
     // Counts roots made and gone, for caches of which root an object is drawn under.
     [[nodiscard]] static std::uint64_t roots_revision();
+    // Every root woken and not yet destroyed, enabled or not, in hierarchy order (readers ask whether
+    // its object is active).
+    [[nodiscard]] static const std::vector<UIRoot*>& roots();
 
     void awake() override;
     void on_destroy() override;
