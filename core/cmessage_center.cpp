@@ -68,15 +68,18 @@ void cmessage_center::add_handle(IMessage* handler) {
     }
     if (std::find(m_handles.begin(), m_handles.end(), ref) != m_handles.end()) return;
     m_handles.push_back(ref);
+    if (m_in_step) m_live.push_back(handler);  // offered what is still to come this step
 }
 
 void cmessage_center::remove_handle(IMessage* handler) {
     if (!handler) return;
     const engine::Ref<IMessage> ref = handle_ref(handler);
     if (ref.is_empty_ref()) return;
-    if (m_delivering) {
-        for (auto& h : m_handles) {
-            if (h == ref) h.reset();
+    if (m_in_step) {
+        for (std::size_t i = 0; i < m_handles.size(); ++i) {
+            if (m_handles[i] != ref) continue;
+            m_handles[i].reset();
+            m_live[i] = nullptr;
         }
     } else {
         std::erase(m_handles, ref);
@@ -99,10 +102,25 @@ void cmessage_center::handle_message() {
                       std::make_move_iterator(m_temp_messages.end()));
     m_temp_messages.clear();
     if (!sys::is_loading()) {
+        take_live_handlers();
         deliver_timed(engine::time().delta());
         deliver_net();
     }
     m_in_step = false;
+}
+
+void cmessage_center::take_live_handlers() {
+    std::erase_if(m_handles, [](const engine::Ref<IMessage>& h) { return !h; });
+    m_live.clear();
+    for (const auto& h : m_handles) m_live.push_back(h.get());
+    m_live_at = engine::detail::g_destroyed;
+}
+
+void cmessage_center::recheck_live() {
+    for (std::size_t i = 0; i < m_live.size(); ++i) {
+        if (m_live[i] && !m_handles[i]) m_live[i] = nullptr;
+    }
+    m_live_at = engine::detail::g_destroyed;
 }
 
 // Handlers can only post to m_temp_messages, so the queue keeps its length during the walk: a due
@@ -110,29 +128,30 @@ void cmessage_center::handle_message() {
 // message still waiting, in place), and the empty slots go in one pass at the end.
 void cmessage_center::deliver_timed(float frame_time) {
     bool delivered = false;
+    int time_of_day = 0;  // read once: the step's messages all go out at that time
     for (std::size_t i = 0; i < m_messages.size(); ++i) {
         if (m_messages[i]->time > 0.0f) {
             m_messages[i]->time -= frame_time;
             continue;
         }
         const std::shared_ptr<s_message> due = std::move(m_messages[i]);
+        if (!delivered) time_of_day = timer::time_today();
         delivered = true;
         if (m_transcript.size() == kTranscriptLength) m_transcript.pop_front();
-        m_transcript.push_back({timer::time_today(), due});
+        m_transcript.push_back({time_of_day, due});
         ++m_delivered_count;
         deliver(due);
     }
     if (delivered) std::erase(m_messages, nullptr);
 }
 
+// Handlers that register during the walk are appended and offered the message too; the list is
+// re-read at every place for that.
 void cmessage_center::deliver(const std::shared_ptr<s_message>& message) {
-    m_delivering = true;
-    for (std::size_t i = 0; i < m_handles.size();) {
-        IMessage* handler = m_handles[i].get();
-        if (!handler) {
-            m_handles.erase(m_handles.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
+    for (std::size_t i = 0; i < m_live.size(); ++i) {
+        if (engine::detail::g_destroyed != m_live_at) recheck_live();
+        IMessage* handler = m_live[i];
+        if (!handler) continue;
         try {
             handler->message(message);
         } catch (const std::exception& e) {
@@ -140,18 +159,16 @@ void cmessage_center::deliver(const std::shared_ptr<s_message>& message) {
         } catch (...) {
             report_failure(*handler, message->m_type, "unknown exception");
         }
-        ++i;
     }
-    m_delivering = false;
 }
 
 void cmessage_center::deliver_net() {
-    m_delivering = true;
     while (!m_net_messages.empty()) {
         const std::shared_ptr<s_net_message> message = std::move(m_net_messages.front());
         m_net_messages.pop_front();
-        for (std::size_t i = 0; i < m_handles.size(); ++i) {
-            IMessage* handler = m_handles[i].get();
+        for (std::size_t i = 0; i < m_live.size(); ++i) {
+            if (engine::detail::g_destroyed != m_live_at) recheck_live();
+            IMessage* handler = m_live[i];
             if (!handler) continue;
             try {
                 handler->net_message(message);
@@ -162,7 +179,6 @@ void cmessage_center::deliver_net() {
             }
         }
     }
-    m_delivering = false;
 }
 
 void cmessage_center::report_failure(IMessage& handler, std::string_view what, std::string_view error) const {

@@ -71,16 +71,23 @@ class cmessage_center : public engine::Behaviour,
     void deliver_timed(float frame_time);
     void deliver_net();
     void deliver(const std::shared_ptr<s_message>& message);
+    // The step's handlers, their liveness checked once: dead entries leave m_handles, and m_live
+    // holds the targets of the others in the same places.
+    void take_live_handlers();
+    // Drops from m_live what went since it was taken (an object destroyed during the step).
+    void recheck_live();
     void report_failure(IMessage& handler, std::string_view what, std::string_view error) const;
 
     std::vector<std::shared_ptr<s_message>> m_messages;  // queued, in posting order
     std::deque<std::shared_ptr<s_net_message>> m_net_messages;
-    std::vector<engine::Ref<IMessage>> m_handles;             // registration order
+    std::vector<engine::Ref<IMessage>> m_handles;  // registration order
+    std::vector<IMessage*> m_live;                 // during a step, m_handles' targets (null: left or gone)
+    std::uint64_t m_live_at = 0;                   // engine objects destroyed when m_live was last checked
     std::vector<std::shared_ptr<s_message>> m_temp_messages;  // posted since the last step
     std::deque<delivery> m_transcript;
     std::uint64_t m_delivered_count = 0;
-    // While a pass walks m_handles, remove_handle blanks entries instead of erasing them, so the walk
-    // neither skips nor repeats a handler; the walk drops the blanks.
-    bool m_delivering = false;
-    bool m_in_step = false;  // a handler calling handle_message would re-enter the walk
+    // During a step, remove_handle blanks entries instead of erasing them, so a walk neither skips
+    // nor repeats a handler; the next step drops the blanks. A handler calling handle_message would
+    // re-enter the walk.
+    bool m_in_step = false;
 };

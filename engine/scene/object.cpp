@@ -40,6 +40,7 @@ Object::~Object() {
     std::uint32_t& generation = t.generations[m_handle.index];
     if (++generation == 0) generation = 1;
     t.free_list.push_back(m_handle.index);
+    ++detail::g_destroyed;
 }
 
 }  // namespace engine

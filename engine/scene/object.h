@@ -17,6 +17,9 @@ struct Handle {
 // since every Ref dereference asks.
 inline const std::uint32_t* g_generations = nullptr;
 inline std::uint32_t g_slot_count = 0;
+// Objects destroyed so far in the process: a list of targets checked once can tell whether any of
+// them may have gone since.
+inline std::uint64_t g_destroyed = 0;
 // True while the object that took `handle` has not been destroyed.
 [[nodiscard]] inline bool handle_alive(Handle handle) noexcept {
     return handle.index != 0 && handle.index < g_slot_count &&
