@@ -1,9 +1,9 @@
 // The story director's costs against plain code doing the same work in the same run:
-// - 10,000 step commands of a no-op kind run by director::msg (the command found once per record,
-//   run mark) against a plain chain of key comparisons over the same records, as a hand-written
-//   dispatcher would do it ("ratio", goal: <= 2);
-// - reading the largest shipped story script into commands against parsing it with pugixml alone
-//   ("load_ratio", goal: <= 2).
+// - 10,000 step commands of a no-op kind run by director::msg (each record fresh, as a story runs each
+//   line once, so every command is looked up; run mark) against a plain chain of key comparisons over
+//   the same fresh records, as a hand-written dispatcher would do it ("ratio", goal: <= 2);
+// - reading the largest shipped story script, every label of it, into commands against parsing it
+//   with pugixml alone ("load_ratio", goal: <= 2).
 
 #include <filesystem>
 #include <fstream>
@@ -61,12 +61,14 @@ void BM_StepCommandsAgainstAPlainDispatch(benchmark::State& state) {
     engine::set_log_to_stderr(false);
     engine::reset_run();
     director& stage = engine::create_object("director").add_component<director>();
-    auto records = no_op_records();
+    const auto fresh = no_op_records();
     double ours = 0, base = 0;
     for (auto _ : state) {
+        auto records = fresh;
         ours += bench::seconds_of([&] {
             for (s_message& m : records) benchmark::DoNotOptimize(stage.msg(m));
         });
+        records = fresh;
         base += bench::seconds_of([&] { benchmark::DoNotOptimize(plain_dispatch(records)); });
     }
     bench::report_against(state, "director_ms", ours * 1000 / double(state.iterations()), "plain_ms",
@@ -94,14 +96,11 @@ void BM_LoadingTheLargestScriptAgainstPugixml(benchmark::State& state) {
     engine::set_log_to_stderr(false);
     std::string text;
     largest_script(text);
-    pugi::xml_document probe;
-    probe.load_buffer(text.data(), text.size());
-    const std::string label = probe.child("root").first_child().name();
     double ours = 0, base = 0;
     for (auto _ : state) {
         ours += bench::seconds_of([&] {
-            s_director script;
-            benchmark::DoNotOptimize(read_director_script(text, label, script));
+            std::vector<labelled_director> scripts;
+            benchmark::DoNotOptimize(read_director_scripts(text, scripts));
         });
         base += bench::seconds_of([&] {
             pugi::xml_document document;

@@ -1,15 +1,58 @@
 #include "director/director_commands.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/log.h"
 
+std::size_t director_command_table::hash(std::string_view key) {
+    std::uint64_t first = 0, last = 0;
+    const std::size_t n = std::min<std::size_t>(key.size(), 8);
+    std::memcpy(&first, key.data(), n);
+    std::memcpy(&last, key.data() + key.size() - n, n);
+    const std::uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ key.size();
+    return std::size_t(h ^ (h >> 29));
+}
+
+void director_command_table::grow() {
+    std::vector<entry> old = std::move(m_slots);
+    m_slots.assign(old.empty() ? 64 : old.size() * 2, entry{});
+    m_count = 0;
+    for (entry& e : old) {
+        if (!e.key.empty()) add(std::move(e.key), e.command);
+    }
+}
+
 void director_command_table::add(std::string key, director_command command) {
-    if (!m_commands.emplace(key, command).second)
-        engine::log_errorf("director: command \"{}\" added twice", key);
+    if (key.empty() || !command) {
+        engine::log_error("director: a command needs a key and a function");
+        return;
+    }
+    if ((m_count + 1) * 2 > m_slots.size()) grow();
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+        entry& e = m_slots[i];
+        if (e.key == key) {
+            engine::log_errorf("director: command \"{}\" added twice", key);
+            return;
+        }
+        if (e.key.empty()) {
+            e = {std::move(key), command};
+            ++m_count;
+            return;
+        }
+    }
 }
 
 director_command director_command_table::find(std::string_view key) const {
-    const auto found = m_commands.find(key);
-    return found == m_commands.end() ? nullptr : found->second;
+    if (m_slots.empty() || key.empty()) return nullptr;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+        const entry& e = m_slots[i];
+        if (e.key.empty()) return nullptr;
+        if (e.key == key) return e.command;
+    }
 }
 
 const director_command_table& director_commands() {

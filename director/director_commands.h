@@ -7,15 +7,19 @@
 // A command returns false only when it has started or inserted a script itself (the frame's work
 // then ends, the stack being already rearranged), true otherwise.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class director;
 struct s_message;
 
 using director_command = bool (*)(director&, s_message&);
 
+// Every line of a story looks its command up once, so the table is an open-addressed one whose hash
+// reads a key's length and its first and last eight bytes: a handful of instructions where a general
+// map hashes every byte and divides.
 class director_command_table {
   public:
     void add(std::string key, director_command command);
@@ -23,11 +27,15 @@ class director_command_table {
     [[nodiscard]] director_command find(std::string_view key) const;
 
   private:
-    struct hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    struct entry {
+        std::string key;
+        director_command command = nullptr;
     };
-    std::unordered_map<std::string, director_command, hash, std::equal_to<>> m_commands;
+    [[nodiscard]] static std::size_t hash(std::string_view key);
+    void grow();
+
+    std::vector<entry> m_slots;  // a power of two long, at most half full; empty key: free
+    std::size_t m_count = 0;
 };
 
 // Every command of the game.

@@ -25,3 +25,12 @@ struct director_read {
 // Reads the commands of `label` into `out`, a fresh script; with any outcome but ok, `out` stays empty.
 [[nodiscard]] director_read read_director_script(std::string_view text, const std::string& label,
                                                  s_director& out);
+
+// One script of a document, with its label.
+struct labelled_director {
+    std::string label;
+    s_director script;
+};
+// Reads every script of the document, in document order, into `out`; the problems of all of them go
+// into the one outcome (which is never no_label). With bad_document, `out` stays empty.
+[[nodiscard]] director_read read_director_scripts(std::string_view text, std::vector<labelled_director>& out);

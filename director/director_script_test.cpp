@@ -106,6 +106,37 @@ TEST(DirectorScript, ElementsWithoutTypeOrWithABadTimeAreLeftOutAndNamed) {
     EXPECT_NE(read.problems[1].find("soon"), std::string::npos);
 }
 
+TEST(DirectorScript, AWholeDocumentReadsEveryLabelInOrderAsEachAloneWould) {
+    const char* text = R"(<root>
+      <a><director type="x" v0="1" v1="2"/><director type="t" time_position="0.5"/></a>
+      <!-- a comment is not a script -->
+      <b><director v0="no type"/><director type="y"><value v="z"/></director></b>
+      <a><director type="second a"/></a>
+    </root>)";
+    std::vector<labelled_director> scripts;
+    const director_read read = read_director_scripts(text, scripts);
+    ASSERT_EQ(read.result, director_read::outcome::ok);
+    ASSERT_EQ(scripts.size(), 3u);
+    EXPECT_EQ(scripts[0].label, "a");
+    EXPECT_EQ(scripts[1].label, "b");
+    EXPECT_EQ(scripts[2].label, "a");
+    for (const char* label : {"a", "b"}) {
+        s_director alone;
+        ASSERT_EQ(read_director_script(text, label, alone).result, director_read::outcome::ok);
+        const s_director& whole = scripts[std::string(label) == "a" ? 0 : 1].script;
+        EXPECT_EQ(keys(whole.lists), keys(alone.lists)) << label;
+        EXPECT_EQ(keys(whole.time_lists), keys(alone.time_lists)) << label;
+        EXPECT_EQ(whole.is_time_pos, alone.is_time_pos) << label;
+        for (std::size_t i = 0; i < whole.lists.size(); ++i)
+            EXPECT_EQ(whole.lists[i]->m_string, alone.lists[i]->m_string) << label;
+    }
+    EXPECT_EQ(read.problems.size(), 1u);  // b's command without a type
+
+    std::vector<labelled_director> none;
+    EXPECT_EQ(read_director_scripts("<root><a>", none).result, director_read::outcome::bad_document);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(DirectorScript, MessageCompareOrdersByTimeThenNumber) {
     s_message a("a"), b("b");
     a.time = 1;

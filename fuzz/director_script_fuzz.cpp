@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         label = std::string(text.substr(6, end - 6));
         text.remove_prefix(end + 1);
     }
+    // The whole document at once: nothing of a bad one.
+    std::vector<labelled_director> whole;
+    if (read_director_scripts(text, whole).result == director_read::outcome::bad_document && !whole.empty())
+        std::abort();
     s_director script;
     const director_read read = read_director_script(text, label, script);
     if (read.result != director_read::outcome::ok) {
