@@ -1,6 +1,7 @@
 // Preference store costs: one set_int on the SQLite store against the bare SQLite statement it wraps
 // (same file settings, one transaction per write), a write followed by save (the commit point every
-// player value makes) against the same bare commit, and opening a store of 10,000 keys.
+// player value makes) against the same bare commit, with what its checkpoint thread spends making the
+// saves durable, and opening a store of 10,000 keys.
 
 #include <chrono>
 #include <string>
@@ -87,6 +88,7 @@ void compare_with_raw(benchmark::State& state, bool save_each) {
     Clock::duration store_time{}, raw_time{};
     constexpr int kBatch = 200;
     int i = 0;
+    const engine::CheckpointTotals before = engine::checkpoint_totals();
     for (auto _ : state) {
         auto t0 = Clock::now();
         for (int n = 0; n < kBatch; ++n) {
@@ -104,6 +106,13 @@ void compare_with_raw(benchmark::State& state, bool save_each) {
     const double store_ns = std::chrono::duration<double, std::nano>(store_time).count() / writes;
     const double raw_ns = std::chrono::duration<double, std::nano>(raw_time).count() / writes;
     bench::report_against(state, "store_ns", store_ns, "raw_ns", raw_ns);
+    if (save_each) {
+        // What the store's checkpoint thread spent making the saves durable, shared out over them:
+        // the part of a save the caller's thread does not wait for.
+        const engine::CheckpointTotals after = engine::checkpoint_totals();
+        state.counters["checkpoint_ns_per_save"] = (after.seconds - before.seconds) * 1e9 / writes;
+        state.counters["checkpoints"] = double(after.checkpoints - before.checkpoints);
+    }
 }
 
 // Goal: at most 1.5.

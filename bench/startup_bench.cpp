@@ -1,22 +1,28 @@
-// The start-up headless with the local servers up: from the boot scene to the active room scene for a
-// returning adult player (manifest and advert fetched, the advert closed, the gate passed). Only the
-// work is timed (opening the run, the scene loads, every frame): between frames the loop lets the
-// local server's threads answer, and that waiting is reported apart. Beside the whole start-up, the
-// parts it is made of are timed on their own in the same iteration: building the data store's tables,
-// reading and building the three scene files, and opening the preference file with the writes a
-// start-up makes. Counters are milliseconds per start-up.
+// The start-up headless with the local servers up, for a returning adult player (a preference file a
+// start of the game made; manifest and advert fetched, the advert closed, the gate passed): from the boot
+// scene to the frame in which the heroine's model is first drawn with the room screen up (`to_heroine_ms`,
+// goal at most 150), and to the room scene's first frame on the way (`total_ms`). Frames are drawn for a
+// backend that draws nothing, so the frame's records are made as a window makes them. Only the game's work is
+// timed (opening the run, the scene loads, every frame): between frames the loop lets the local server's
+// threads answer and looks at what was drawn, and that is left out (`waiting_ms` says how long the servers
+// took). Beside the whole start-up, the parts it is made of are timed on their own in the same iteration:
+// building the data store's tables, reading and building the three scene files, and opening the preference
+// file with the writes a start-up makes. Counters are milliseconds per start-up.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/registration.h"
 #include "core/GameLoad.h"
 #include "core/game_data.h"
+#include "core/game_player.h"
 #include "devserver/dev_server.h"
 #include "engine/clock.h"
 #include "engine/files/folders.h"
@@ -24,12 +30,16 @@
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_draw.h"
 #include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "life/day_keys.h"
 
 namespace {
 
@@ -45,28 +55,76 @@ void certified_adult(engine::PrefStore& store) {
     store.set_string("CertificationCode", "******19900405****");
 }
 
+// A returning adult player's preference file, made once by a start of the game: each timed start-up
+// begins from a fresh copy of it.
+void make_returning_player(const engine::Folders& folders, const std::filesystem::path& file,
+                           const std::shared_ptr<engine::FakeClock>& clock) {
+    engine::reset_run();
+    engine::set_folders(folders);
+    std::filesystem::remove(file);
+    engine::set_prefs(engine::open_sqlite_prefs(file));
+    engine::set_device_clock(clock);
+    engine::Engine::current().set_fake_clock(clock);
+    app::register_game();
+    (void)game_player::_instance();  // made first: a new record wipes the store
+    certified_adult(engine::prefs());
+    engine::prefs().set_int(day_keys::stage, 4);
+    engine::reset_run();
+    engine::set_prefs(nullptr);  // closing puts the whole log into the file
+}
+
 struct StartUp {
-    double work_ms = 0;     // the game's own time: the run's set-up, scene loads and frames
+    double room_ms = 0;     // the game's own time to the room scene's first frame
+    double work_ms = 0;     // ... to the heroine's first drawn frame with the room screen up
     double waiting_ms = 0;  // between frames, while the server threads answer
     int frames = 0;
 };
 
-// One start-up from the boot scene, with a fresh preference file; nothing when the room scene did not
-// open within 10 s.
-std::optional<StartUp> start_up(const engine::Folders& folders,
+// Keeps which renderers each frame drew, for a look after the frame (pointers only: some may be gone
+// by then).
+struct DrawnRenderers final : engine::RenderBackend {
+    std::vector<const engine::Renderer*> drawn;
+    void draw(const engine::SceneFrame& scene, const engine::UIFrame&) override {
+        drawn.clear();
+        for (const engine::CameraView& view : scene.views) {
+            for (const engine::MeshDraw& d : view.meshes) drawn.push_back(d.renderer);
+        }
+    }
+    void draw_targets(const engine::SceneFrame&) override {}
+    engine::Image read_frame() override { return {}; }
+};
+
+// The last frame drew one of the heroine's meshes, and the room screen is up.
+bool heroine_drawn_with_the_room_screen(const DrawnRenderers& frame) {
+    const engine::SceneObject* screen = engine::find_object("ui_root/room_screen/gui");
+    const engine::SceneObject* girl = engine::find_object("girl01");
+    if (!screen || !girl) return false;
+    for (const engine::Renderer* r : girl->get_components_in_children<engine::Renderer>()) {
+        if (std::find(frame.drawn.begin(), frame.drawn.end(), r) != frame.drawn.end()) return true;
+    }
+    return false;
+}
+
+// One start-up from the boot scene, with a fresh preference file; nothing when the heroine was not
+// drawn in the room within 10 s.
+std::optional<StartUp> start_up(const engine::Folders& folders, const std::filesystem::path& player,
                                 const std::shared_ptr<engine::FakeClock>& clock) {
     StartUp timed;
-    engine::reset_run();  // the end of the last one is not part of this start-up
+    // The end of the last one is not part of this start-up, nor is closing its store.
+    engine::reset_run();
+    engine::set_prefs(nullptr);
+    const auto file = folders.writable / "prefs.db";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    std::filesystem::copy_file(player, file);
     const auto begun = Clock::now();
     engine::set_folders(folders);
     // The player's preference file, as the runner opens it.
-    const auto file = folders.writable / "prefs.db";
-    std::filesystem::remove(file);
     engine::set_prefs(engine::open_sqlite_prefs(file));
-    certified_adult(engine::prefs());
     engine::set_device_clock(clock);
     engine::Engine::current().set_fake_clock(clock);
     app::register_game();
+    const auto frames = std::make_shared<DrawnRenderers>();
+    engine::install_render_backend(frames);
     if (!engine::load_scene(0)) return std::nullopt;
     timed.work_ms = ms_since(begun);
     const auto give_up = Clock::now() + std::chrono::seconds(10);
@@ -75,7 +133,6 @@ std::optional<StartUp> start_up(const engine::Folders& folders,
         const auto frame = Clock::now();
         engine::Engine::current().tick(1.0f / 30.0f);
         ++timed.frames;
-        const bool in_room = engine::Engine::current().scenes().active_scene().name() == GameLoad::kRoomScene;
         GameLoad* loader = GameLoad::_instance.get();
         if (!advert_closed && loader && loader->m_advert_panel &&
             loader->m_advert_panel->active_in_hierarchy()) {
@@ -83,7 +140,9 @@ std::optional<StartUp> start_up(const engine::Folders& folders,
             advert_closed = true;
         }
         timed.work_ms += ms_since(frame);
-        if (in_room) return timed;
+        const bool in_room = engine::Engine::current().scenes().active_scene().name() == GameLoad::kRoomScene;
+        if (in_room && timed.room_ms == 0) timed.room_ms = timed.work_ms;
+        if (in_room && heroine_drawn_with_the_room_screen(*frames)) return timed;
         const auto pause = Clock::now();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         timed.waiting_ms += ms_since(pause);
@@ -105,15 +164,18 @@ void BM_StartUpToTheRoom(benchmark::State& state) {
     engine::Folders folders = engine::default_folders();
     folders.writable = writable.path();
     const auto clock = std::make_shared<engine::FakeClock>(engine::DateTime::make(2026, 3, 11, 15, 0, 0));
+    const auto player = writable.path() / "returning_player.db";
+    make_returning_player(folders, player, clock);
 
-    double total = 0, waiting = 0, frames = 0, tables = 0, scenes = 0, prefs = 0;
+    double total = 0, to_heroine = 0, waiting = 0, frames = 0, tables = 0, scenes = 0, prefs = 0;
     for (auto _ : state) {
-        const auto timed = start_up(folders, clock);
+        const auto timed = start_up(folders, player, clock);
         if (!timed) {
-            state.SkipWithError("the room scene did not open");
+            state.SkipWithError("the heroine was not drawn in the room");
             break;
         }
-        total += timed->work_ms;
+        total += timed->room_ms;
+        to_heroine += timed->work_ms;
         waiting += timed->waiting_ms;
         frames += timed->frames;
 
@@ -145,6 +207,7 @@ void BM_StartUpToTheRoom(benchmark::State& state) {
     engine::set_device_clock(nullptr);
     const double n = static_cast<double>(state.iterations());
     state.counters["total_ms"] = total / n;
+    state.counters["to_heroine_ms"] = to_heroine / n;
     state.counters["waiting_ms"] = waiting / n;
     state.counters["frames"] = frames / n;
     state.counters["tables_ms"] = tables / n;

@@ -176,7 +176,8 @@ BENCHMARK(BM_SunShadowsInThePlayground)->Unit(benchmark::kMillisecond)->UseRealT
 
 // Twenty mannequins walking, idling and waving in a 1280 x 720 window: frames per second and the frame
 // time (the goal: 60 fps under Xvfb with the software renderer), split into the engine's part (their
-// sampling included) and the rendering.
+// sampling included), the rendering (building the records and the GL submission) and presenting (the
+// copy to the window and the swap).
 void BM_TwentySkinnedAnimatedFigures(benchmark::State& state) {
     BenchWindow bench;
     if (!bench.open(state)) return;
@@ -202,16 +203,24 @@ void BM_TwentySkinnedAnimatedFigures(benchmark::State& state) {
         player->state(clips[i % 3])->set_time(0.13f * float(i));
     }
     for (int i = 0; i < 30; ++i) bench.frame();
-    double total = 0, render = 0;
+    using Clock = std::chrono::steady_clock;
+    double total = 0, ticked = 0, render = 0;
     for (auto _ : state) {
-        total += bench.frame();
+        const auto begun = Clock::now();
+        bench.window->poll_events();
+        engine::Engine::current().tick(1.0f / 60.0f);
+        const auto tick_end = Clock::now();
+        bench.window->present();
+        ticked += std::chrono::duration<double>(tick_end - begun).count();
+        total += std::chrono::duration<double>(Clock::now() - begun).count();
         render += engine::last_render_seconds();
     }
     const double n = double(state.iterations());
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
     state.counters["frame_ms"] = total / n * 1e3;
     state.counters["render_ms"] = render / n * 1e3;
-    state.counters["engine_ms"] = (total - render) / n * 1e3;
+    state.counters["engine_ms"] = (ticked - render) / n * 1e3;
+    state.counters["present_ms"] = (total - ticked) / n * 1e3;
 }
 BENCHMARK(BM_TwentySkinnedAnimatedFigures)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

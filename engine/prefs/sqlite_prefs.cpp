@@ -1,5 +1,6 @@
 #include "engine/prefs/sqlite_prefs.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <limits>
@@ -55,6 +56,9 @@ std::optional<OpenError> prepare(sqlite3* db, const char* sql, Statement& out) {
     return std::nullopt;
 }
 
+std::atomic<std::uint64_t> g_checkpoints{0};
+std::atomic<std::uint64_t> g_checkpoint_nanoseconds{0};
+
 // Checkpoints the write-ahead log into the database file on a thread of its own, with a connection
 // of its own, so that the syncs they make never hold up the game. A request made while one runs is
 // served once it is over; requests closer together than kGap are served as one. A checkpoint that
@@ -97,8 +101,13 @@ class Checkpointer {
             m_requested = false;
             lock.unlock();
             // Passive: it copies what no reader still needs and never waits for the game's writes.
+            const auto begun = std::chrono::steady_clock::now();
             const int rc =
                 sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            g_checkpoint_nanoseconds += std::uint64_t(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begun)
+                    .count());
+            ++g_checkpoints;
             lock.lock();
             if (rc != SQLITE_OK && rc != SQLITE_BUSY) m_failure = sqlite3_errmsg(m_db.get());
             m_wake.wait_for(lock, kGap, [this] { return m_stopping; });
@@ -420,6 +429,10 @@ std::unique_ptr<PrefStore> open_sqlite_prefs(const std::filesystem::path& file) 
     }
     log_errorf("cannot open preferences {}: {}; they are kept in memory only", file.string(), why);
     return std::make_unique<PrefStore>();
+}
+
+CheckpointTotals checkpoint_totals() {
+    return {g_checkpoints.load(), double(g_checkpoint_nanoseconds.load()) * 1e-9};
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 // progress will not be saved; it is never set aside for that. When no file can be read or made at all
 // the store runs in memory and says so in the log.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +20,14 @@
 namespace engine {
 
 [[nodiscard]] std::unique_ptr<PrefStore> open_sqlite_prefs(const std::filesystem::path& file);
+
+// What the checkpoint threads of every store have done since the process began: the checkpoints made
+// and the wall-clock seconds they took, syncs included (the price of durability, for benchmarks).
+struct CheckpointTotals {
+    std::uint64_t checkpoints = 0;
+    double seconds = 0;
+};
+[[nodiscard]] CheckpointTotals checkpoint_totals();
 
 namespace detail {
 // Shared with the benchmark that compares the store against bare SQLite. Commits never checkpoint on
