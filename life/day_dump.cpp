@@ -1,12 +1,19 @@
 #include "life/day_dump.h"
 
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "core/game_data.h"
+#include "core/game_player.h"
 #include "core/timer.h"
 #include "engine/prefs/pref_store.h"
 #include "life/GameTimeManager.h"
 #include "life/ManagerCtrl.h"
+#include "life/collect_keys.h"
 #include "life/day_keys.h"
 
 namespace {
@@ -56,4 +63,24 @@ std::string describe_day() {
         out += fmt::format("{} = {}\n", key, key_text(key));
     }
     return out;
+}
+
+std::string describe_balances() {
+    const game_player& player = game_player::_instance();
+    const nlohmann::json document = nlohmann::json::parse(player.Collecting_Data(), nullptr, false);
+    std::vector<std::string> items;
+    if (document.is_object() && document.contains("ItemData") && document["ItemData"].is_object()) {
+        for (const auto& [id, count] : document["ItemData"].items())
+            items.push_back(fmt::format("{}:{}", id, count.is_number() ? count.get<int>() : 0));
+    }
+    const ManagerCtrl* manager = ManagerCtrl::_instance.get();
+    return fmt::format(
+        "balances: clock {} game_time {} days {} mood {} diamonds {} coins {} affection {} pile {} {} {} "
+        "activity {} produce {} items {}\n",
+        clock_text(timer::run_time_today()), key_text(day_keys::game_time), key_text(day_keys::days),
+        manager ? std::to_string(manager->mood_num) : std::string("-"), player.get_dia(), player.get_gold(),
+        player.GetGoodFeelingValue(), key_text(collect_keys::dia), key_text(collect_keys::good),
+        key_text(collect_keys::time), key_text(day_keys::now_action_name),
+        engine::prefs().has_key(day_keys::produce) ? 1 : 0,
+        items.empty() ? "-" : fmt::to_string(fmt::join(items, ",")));
 }

@@ -5,3 +5,9 @@
 #include <string>
 
 [[nodiscard]] std::string describe_day();
+
+// What the player holds, on one line for a test that lives through many starts to read: the clock,
+// the game day and mood, diamonds, coins and affection, the idle pile (diamonds, affection, seconds),
+// her activity, whether something she made waits to be handed over, and every item owned ("id:count").
+// The runner's "dump balances" prints it.
+[[nodiscard]] std::string describe_balances();

@@ -70,4 +70,8 @@ void register_life_components() {
         print(describe_day());
         return true;
     });
+    engine::ScriptCommands::add("dump balances", [](const engine::ScriptCall&) {
+        print(describe_balances());
+        return true;
+    });
 }

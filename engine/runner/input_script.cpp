@@ -1,18 +1,25 @@
 #include "engine/runner/input_script.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/files/file_io.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/runner/script_commands.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
 namespace {
 // A wait that has come within this of its end is over: frame times do not add up exactly.
 constexpr double kTolerance = 1e-6;
+// "wait for" waits this long unless the line says otherwise, and lets this much real time pass a frame.
+constexpr double kWaitForAtMost = 30.0;
+constexpr std::chrono::milliseconds kRealTimeWhileWaitingFor{2};
 }  // namespace
 
 InputScript::InputScript(std::string_view text) {
@@ -39,9 +46,30 @@ bool InputScript::finished() const {
     return m_ended_early || (m_next >= m_lines.size() && m_wait <= 0.0 && !input().has_queued_events());
 }
 
+bool InputScript::waiting_for(double seconds) {
+    if (m_wait_for.empty()) return false;
+    const SceneObject* there = find_object(m_wait_for);
+    if (there && there->active_in_hierarchy()) {
+        m_wait_for.clear();
+        m_wait = 0.0;
+        return false;
+    }
+    if (m_wait - seconds <= kTolerance) {
+        log_errorf("script line {}: \"wait for {}\": it did not come", m_wait_for_line, m_wait_for);
+        ++m_failures;
+        m_wait_for.clear();
+        m_wait = 0.0;
+        return false;
+    }
+    m_wait -= seconds;
+    std::this_thread::sleep_for(kRealTimeWhileWaitingFor);
+    return true;
+}
+
 void InputScript::advance(double seconds) {
     if (m_ended_early) return;
     m_elapsed += seconds;
+    if (waiting_for(seconds)) return;
     m_wait -= seconds;
     if (m_wait > kTolerance) return;
     m_wait = 0.0;
@@ -59,14 +87,18 @@ void InputScript::advance(double seconds) {
 }
 
 bool InputScript::start_wait(const std::vector<std::string>& words, std::string_view line, int line_number) {
-    double seconds = -1.0;
-    if (words.size() == 2) {
-        const std::string& w = words[1];
+    const bool for_object = words.size() >= 3 && words[1] == "for";
+    double seconds = for_object && words.size() == 3 ? kWaitForAtMost : -1.0;
+    if (words.size() == 2 || (for_object && words.size() == 4)) {
+        const std::string& w = words.back();
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), seconds);
         if (ec != std::errc() || end != w.data() + w.size()) seconds = -1.0;
     }
     if (!(seconds >= 0.0) || !std::isfinite(seconds)) {
-        log_errorf("script line {}: \"wait\" takes a number of seconds: {}", line_number, line);
+        log_errorf(
+            "script line {}: \"wait\" takes a number of seconds, or \"for\", an object path and a "
+            "number of seconds: {}",
+            line_number, line);
         return false;
     }
     if (m_elapsed + seconds > m_limit + kTolerance) {
@@ -76,6 +108,10 @@ bool InputScript::start_wait(const std::vector<std::string>& words, std::string_
         return false;
     }
     m_wait = seconds;
+    if (for_object) {
+        m_wait_for = words[2];
+        m_wait_for_line = line_number;
+    }
     return true;
 }
 

@@ -5,6 +5,11 @@
 // until the next wait or the end. Lines before the first wait run after the first frame, when the
 // start scene is up.
 //
+// "wait for <object path> [seconds]" pauses the script until that object is there and active, for at
+// most the seconds of frame time given (30 by default; past them the line fails and the script goes
+// on). While it waits, each frame also lets a little real time pass, since what it waits for may come
+// from outside the game (a server's reply) on the fake clock of a headless run.
+//
 // Lines act one after another as a player's actions do: a line that gives the game input (a click, a
 // key, typing) lets a frame take it in before the next line runs, so two typing lines in a row fill
 // their own fields. A wait that would go past the run's time limit ends the script as failed.
@@ -37,10 +42,14 @@ class InputScript {
 
   private:
     bool start_wait(const std::vector<std::string>& words, std::string_view line, int line_number);
+    // True while a "wait for" is still waiting (it counts down and fails past its limit).
+    bool waiting_for(double seconds);
 
     std::vector<std::string> m_lines;
     std::size_t m_next = 0;
     double m_wait = 0.0;     // seconds of frame time left before the next line
+    std::string m_wait_for;  // the object a "wait for" waits for; empty when none
+    int m_wait_for_line = 0;
     double m_elapsed = 0.0;  // frame time since the script began
     double m_limit = std::numeric_limits<double>::infinity();
     bool m_ended_early = false;

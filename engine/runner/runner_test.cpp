@@ -138,6 +138,26 @@ TEST_F(Script, AWaitPastTheRunsLimitEndsIt) {
     EXPECT_EQ(fits.failures(), 0);
 }
 
+// "wait for" goes on once the object is there and active; one that never comes fails at its limit and
+// the script goes on.
+TEST_F(Script, WaitForGoesOnWhenTheObjectIsThereAndFailsPastItsLimit) {
+    SceneObject& panel = make_object("panel");
+    panel.set_active(false);
+    InputScript script("wait for /panel\nclick a\nwait for /nothing 0.5\nclick b\nwait for\n");
+    play(script, 3);
+    EXPECT_TRUE(seen.empty());
+    panel.set_active(true);
+    play(script, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"click a at 0.400000"}));
+    play(script, 4);
+    EXPECT_EQ(seen.size(), 1u) << "still waiting for what does not come";
+    play(script, 2);
+    EXPECT_EQ(seen.back(), "click b at 0.900000");
+    EXPECT_EQ(script.failures(), 2);  // the one that never came, and the one that names nothing
+    EXPECT_TRUE(log().contains("\"wait for /nothing\": it did not come"));
+    EXPECT_TRUE(script.finished());
+}
+
 TEST(RunnerOptions, ParsesEveryOptionAndRefusesBadValues) {
     std::string error;
     auto o = parse_runner_options({"--headless", "--writable", "/tmp/w", "--clock", "2026-02-28 23:59:30",

@@ -190,6 +190,17 @@ void register_ui_script_commands() {
         SceneObject* o = object_of(call, "click <object path>");
         return o && ui_click(*o);
     });
+    // What a player does with something that shows up only now and then: a click when it is there and
+    // can be seen, and nothing (no failure) when it is not.
+    ScriptCommands::add("click if", [](const ScriptCall& call) {
+        if (call.words.empty()) {
+            log_error("click if: usage: click if <object path>");
+            return false;
+        }
+        SceneObject* o = find_object(call.words[0]);
+        if (!o || !can_be_seen(*o)) return true;
+        return ui_click(*o);
+    });
     ScriptCommands::add("type", [](const ScriptCall& call) {
         SceneObject* o = object_of(call, "type <object path> <text>");
         // One word of text loses its quotes; longer text is typed as written.

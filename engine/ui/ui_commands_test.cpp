@@ -23,7 +23,7 @@ class UIScript : public testing::UITest {
   protected:
     UIScript() { register_ui_script_commands(); }
     ~UIScript() override {
-        for (const char* name : {"click", "tap", "point", "type", "key", "dump ui"})
+        for (const char* name : {"click", "click if", "tap", "point", "type", "key", "dump ui"})
             ScriptCommands::remove(name);
     }
 };
@@ -126,6 +126,25 @@ TEST_F(UIScript, LinesThatCannotActFailAndTapsClickAPoint) {
     step();
     EXPECT_EQ(input().mouse_position(), UIRoot::ui_to_screen({-300, 100}));
     EXPECT_FALSE(input().mouse_button(0));
+}
+
+// "click if" clicks what shows and passes over what does not, where "click" would fail.
+TEST_F(UIScript, ClickIfClicksWhatShowsAndPassesOverWhatDoesNot) {
+    SceneObject& page = panel("page", 1);
+    hit_sprite("ok", page, {0, 0}, {100, 50});
+    SceneObject& hidden = hit_sprite("hidden", page, {200, 0}, {100, 50});
+    hidden.set_active(false);
+    SceneObject& faded = hit_sprite("faded", page, {-200, 0}, {100, 50});
+    faded.get_component<UISprite>()->set_alpha(0);
+    for (const char* line :
+         {"click if /ui_root/page/hidden", "click if /ui_root/page/faded", "click if /ui_root/nowhere"})
+        EXPECT_TRUE(ScriptCommands::run(line)) << line;
+    step();
+    EXPECT_TRUE(pointer_events().empty());
+    EXPECT_TRUE(ScriptCommands::run("click if /ui_root/page/ok"));
+    step();
+    EXPECT_EQ(pointer_events(), (Events{"ok.press", "ok.release", "ok.click"}));
+    EXPECT_FALSE(ScriptCommands::run("click if"));
 }
 
 TEST_F(UIScript, DumpShowsTheActiveWidgetTree) {
