@@ -142,6 +142,8 @@ void game_data::apply_settings() {
     m_server_new_url = settings.account_url("/regsiter");
     m_server_code_url = settings.account_url("/code");
     m_sign_url = settings.account_url("/sign");
+    m_order_url = settings.account_url("/order");
+    m_pay_url = settings.account_url("/pay");
     m_sign_public_key = settings.order_signing_public_key;
     m_analytics_key_taptap = settings.analytics_key_taptap;
     m_analytics_key = settings.analytics_key;

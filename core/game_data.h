@@ -150,7 +150,11 @@ class game_data {
     std::string m_server_new_url;
     std::string m_server_code_url;
     // The payment and analytics settings of the build (game_settings.h).
-    std::string m_sign_url;  // the order-signing endpoint "/sign" on the account server's host
+    std::string m_sign_url;   // the order-signing endpoint "/sign" on the account server's host
+    std::string m_order_url;  // where it tells an order's state ("/order")
+    // Where this machine's stand-in payer takes the money of a signed order ("/pay" of the local server,
+    // which stands in for the payment service too).
+    std::string m_pay_url;
     std::string m_sign_public_key;
     std::string m_analytics_key_taptap;
     std::string m_analytics_key;

@@ -1,6 +1,9 @@
 #include "devserver/dev_server.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -55,6 +58,12 @@ httplib::Params fields_of(const httplib::Request& req, const std::string& body) 
     return fields;
 }
 
+std::int64_t now_seconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string field(const httplib::Params& fields, const char* name) {
     const auto found = fields.find(name);
     return found == fields.end() ? std::string() : found->second;
@@ -89,6 +98,7 @@ DevServer::DevServer() : m_server(std::make_unique<httplib::Server>()) {
     add_content();
     add_accounts();
     add_signing();
+    add_payments();
 }
 
 DevServer::~DevServer() {
@@ -254,13 +264,115 @@ void DevServer::add_signing() {
             res.status = 413;
             return;
         }
-        if (!order_text::read_order_info(*body)) {
+        const auto order = order_text::read_order_info(*body);
+        if (!order) {
             res.status = 400;
             res.set_content("not an order", "text/plain; charset=utf-8");
             return;
         }
         res.set_content(signing_key().sign(*body), "text/plain; charset=utf-8");
+        std::lock_guard lock(m_mutex);
+        if (!m_orders.contains(order->out_trade_no))
+            record(order->out_trade_no, {.signed_at = now_seconds()});
     });
+}
+
+void DevServer::add_payments() {
+    // The payment service: the money of an order this server signed, taken once.
+    m_server->Post("/pay", [this](const httplib::Request&, httplib::Response& res,
+                                  const httplib::ContentReader& reader) {
+        const auto body = read_body(reader, order_text::kMaxTextBytes);
+        const auto split = body ? order_text::split_signed_order(*body) : std::nullopt;
+        const auto order = split ? order_text::read_order_info(split->info) : std::nullopt;
+        if (!order || !signature_valid(signing_key().public_key(), split->info, split->signature)) {
+            res.status = 400;
+            res.set_content("not an order signed here", "text/plain; charset=utf-8");
+            return;
+        }
+        std::lock_guard lock(m_mutex);
+        const order_text::trade_status status = state_of(order->out_trade_no);
+        if (status != order_text::trade_status::waiting && status != order_text::trade_status::paid) {
+            res.status = 409;
+            res.set_content("the order is closed", "text/plain; charset=utf-8");
+            return;
+        }
+        record(order->out_trade_no,
+               {order_text::trade_status::paid, m_orders[order->out_trade_no].signed_at});
+        res.set_content("paid", "text/plain; charset=utf-8");
+    });
+    // The state of an order, signed, for the game that asks after one it opened.
+    m_server->Post("/order", [this](const httplib::Request&, httplib::Response& res,
+                                    const httplib::ContentReader& reader) {
+        const auto body = read_body(reader, order_text::kMaxTextBytes);
+        const auto id = body ? order_text::read_trade_query(*body) : std::nullopt;
+        if (!id) {
+            res.status = 400;
+            res.set_content("not an order's question", "text/plain; charset=utf-8");
+            return;
+        }
+        order_text::trade_status status;
+        {
+            std::lock_guard lock(m_mutex);
+            status = state_of(*id);
+        }
+        res.set_content(signing_key().sign(order_text::make_trade_state({*id, status})),
+                        "text/plain; charset=utf-8");
+    });
+}
+
+order_text::trade_status DevServer::state_of(const std::string& id) {
+    const auto found = m_orders.find(id);
+    if (found == m_orders.end()) return order_text::trade_status::unknown;
+    const std::int64_t deadline =
+        found->second.signed_at + std::chrono::duration_cast<std::chrono::seconds>(kPayWithin).count();
+    if (found->second.status == order_text::trade_status::waiting && now_seconds() > deadline)
+        record(id, {order_text::trade_status::closed, found->second.signed_at});
+    return m_orders[id].status;
+}
+
+void DevServer::record(const std::string& id, order_record what) {
+    m_orders[id] = what;
+    if (m_orders_file.empty()) return;
+    nlohmann::json orders = nlohmann::json::object();
+    for (const auto& [order, r] : m_orders)
+        orders[order] = {{"status", order_text::trade_status_name(r.status)}, {"signed_at", r.signed_at}};
+    // Written aside, then put in place: a server stopped halfway leaves the last whole file.
+    const std::string aside = m_orders_file + ".new";
+    {
+        std::ofstream out(aside, std::ios::trunc);
+        out << orders.dump(1);
+        if (!out) {
+            std::fprintf(stderr, "roomlife-devserver: cannot write %s\n", aside.c_str());
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(aside, m_orders_file, ec);
+    if (ec) std::fprintf(stderr, "roomlife-devserver: cannot write %s\n", m_orders_file.c_str());
+}
+
+bool DevServer::keep_orders_in(std::string path) {
+    std::lock_guard lock(m_mutex);
+    m_orders_file = std::move(path);
+    std::ifstream in(m_orders_file);
+    if (!in) return true;  // none kept yet
+    const nlohmann::json orders = nlohmann::json::parse(in, nullptr, false);
+    if (!orders.is_object()) {
+        std::fprintf(stderr, "roomlife-devserver: %s is no file of orders\n", m_orders_file.c_str());
+        return false;
+    }
+    for (const auto& [id, r] : orders.items()) {
+        const auto status = r.is_object() && r.value("status", nlohmann::json()).is_string()
+                                ? order_text::trade_status_named(r["status"].get<std::string>())
+                                : std::nullopt;
+        if (!status || !r.value("signed_at", nlohmann::json()).is_number_integer()) {
+            std::fprintf(stderr, "roomlife-devserver: %s has a broken order %s\n", m_orders_file.c_str(),
+                         id.c_str());
+            return false;
+        }
+        m_orders[id] = {*status, r["signed_at"].get<std::int64_t>()};
+    }
+    return true;
 }
 
 }  // namespace devserver

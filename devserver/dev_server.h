@@ -3,13 +3,18 @@
 // folder (version manifests by language, the advert and QR pictures, the notices) under "/oss/", and
 // the account server (registration, sign-in, save and data update) at the paths the game uses, and
 // the order-signing endpoint "/sign", which signs the order information of a money purchase with an
-// RSA key of its own (made on first use, or given; order_signature.h). It
+// RSA key of its own (made on first use, or given; order_signature.h). It also stands in for the
+// payment service: "/pay" takes the money of an order it signed (the stand-in cashier posts the
+// signed order there), and "/order" answers the game's question about an order with its signed state
+// (paid, not paid yet, closed unpaid after kPayWithin, or never signed). The orders' states can be
+// kept in a file, so they outlive the server. It
 // listens on 127.0.0.1 only and keeps accounts and saves in memory. Every body has a limit that fits
 // the game's largest save, clients have a second between packets, and enough workers serve that slow
 // clients cannot stop it; stop() returns within about a second.
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,14 +67,28 @@ class DevServer {
     void set_signing_key(order_signer key);
     [[nodiscard]] order_signer signing_key();
 
+    // An order signed but not paid within this long is closed.
+    static constexpr std::chrono::minutes kPayWithin{30};
+    // Keeps the orders' states in `path` (read now; written, whole, at every change); false, logged on
+    // standard error, when the file is there but cannot be read.
+    bool keep_orders_in(std::string path);
+
     // What the account server holds, for tests.
     [[nodiscard]] std::optional<std::string> saved_data(const std::string& user_name) const;
     [[nodiscard]] int requests() const;
 
   private:
+    struct order_record {
+        order_text::trade_status status = order_text::trade_status::waiting;
+        std::int64_t signed_at = 0;  // seconds of the system clock
+    };
     void add_content();
     void add_accounts();
     void add_signing();
+    void add_payments();
+    // With the mutex held.
+    void record(const std::string& id, order_record what);
+    [[nodiscard]] order_text::trade_status state_of(const std::string& id);
 
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
@@ -80,6 +99,8 @@ class DevServer {
     std::map<std::string, std::string> m_saves;      // account name to save document
     int m_requests = 0;
     std::optional<order_signer> m_signer;
+    std::map<std::string, order_record> m_orders;
+    std::string m_orders_file;
 };
 
 }  // namespace devserver

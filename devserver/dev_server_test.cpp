@@ -4,6 +4,7 @@
 #include "devserver/dev_server.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_player.h"
+#include "engine/files/temp_folder.h"
 #include "services/order_signature.h"
 
 namespace {
@@ -117,6 +119,53 @@ TEST_F(DevServerTest, SigningAnswersAnOrderWithItsSignatureAndRefusesOtherBodies
     auto large = client().Post("/sign", std::string(order_text::kMaxTextBytes + 1, 'a'), "text/plain");
     ASSERT_TRUE(large);
     EXPECT_EQ(large->status, 413);
+}
+
+// The payment service's side of an order: signed, then paid once at "/pay", and its state told to
+// whoever asks, signed; an order of another key cannot be paid, and the states outlive the server.
+TEST_F(DevServerTest, AnOrderIsPaidOnlyAsSignedHereAndItsStateIsToldSignedAcrossRestarts) {
+    const auto state_of = [&](devserver::DevServer& at,
+                              const std::string& id) -> std::optional<order_text::trade_state> {
+        httplib::Client c("127.0.0.1", at.port());
+        auto reply = c.Post("/order", order_text::make_trade_query(id), "application/x-www-form-urlencoded");
+        if (!reply || reply->status != 200) return std::nullopt;
+        return checked_trade_state(reply->body, id, at.signing_key().public_key());
+    };
+    const engine::TempFolder folder;
+    const std::string file = folder / "orders.json";
+    ASSERT_TRUE(server.keep_orders_in(file));
+    const std::string info = order_text::make_order_info(
+        {"RL2", "Dovreth6元钻石充值", "game_Mirel_android", "6"}, "2024-03-05 07:08:09");
+    EXPECT_EQ(state_of(server, "RL2")->status, order_text::trade_status::unknown);
+    auto signed_order = client().Post("/sign", info, "text/plain; charset=utf-8");
+    ASSERT_TRUE(signed_order);
+    EXPECT_EQ(state_of(server, "RL2")->status, order_text::trade_status::waiting);
+
+    const std::string forged = order_signer::generate()->sign(info);
+    auto refused = client().Post("/pay", forged, "text/plain");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
+    auto unsigned_one = client().Post("/pay", info, "text/plain");
+    ASSERT_TRUE(unsigned_one);
+    EXPECT_EQ(unsigned_one->status, 400);
+    EXPECT_EQ(state_of(server, "RL2")->status, order_text::trade_status::waiting);
+
+    auto paid = client().Post("/pay", signed_order->body, "text/plain");
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->status, 200);
+    EXPECT_EQ(state_of(server, "RL2")->status, order_text::trade_status::paid);
+    auto question = client().Post("/order", "amount=5", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->status, 400);
+
+    // The next server with the same key and file knows it.
+    devserver::DevServer next;
+    next.set_signing_key(server.signing_key());
+    ASSERT_TRUE(next.keep_orders_in(file));
+    ASSERT_TRUE(next.bind(0));
+    next.start();
+    EXPECT_EQ(state_of(next, "RL2")->status, order_text::trade_status::paid);
+    next.stop();
 }
 
 // Thirty clients that send their request a byte at a time keep no one else waiting, and the server

@@ -5,7 +5,8 @@
 //    "order_signing_public_key": "<the key it prints>"}
 // --sign-key FILE keeps the signing key in FILE (made there, owner-only, when missing), so the key
 // the game's settings trust stays the same across starts; --print-public-key prints that key's
-// public half and exits.
+// public half and exits. --orders FILE keeps the states of the orders it signed in FILE, so an order
+// paid before a restart is still known as paid.
 
 #include <charconv>
 #include <csignal>
@@ -53,10 +54,15 @@ std::optional<order_signer> kept_key(const std::string& path) {
 int main(int argc, char** argv) {
     int port = 10001;  // the account server's port, so the game's default host reaches it
     std::string key_file;
+    std::string orders_file;
     bool print_public_key = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sign-key") == 0 && i + 1 < argc) {
             key_file = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--orders") == 0 && i + 1 < argc) {
+            orders_file = argv[++i];
             continue;
         }
         if (std::strcmp(argv[i], "--print-public-key") == 0) {
@@ -73,9 +79,11 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(
                 stderr,
-                "usage: roomlife-devserver [--port N] [--sign-key FILE [--print-public-key]]\n"
+                "usage: roomlife-devserver [--port N] [--sign-key FILE [--print-public-key]] [--orders "
+                "FILE]\n"
                 "  --port N            default 10001; 0 picks a free port\n"
                 "  --sign-key FILE     the order-signing key, kept in FILE (made when missing)\n"
+                "  --orders FILE       the states of the orders it signed, kept in FILE\n"
                 "  --print-public-key  print the key's public half for the game's settings, and exit\n");
             return std::strcmp(argv[i], "--help") == 0 ? 0 : 1;
         }
@@ -97,6 +105,7 @@ int main(int argc, char** argv) {
     }
     devserver::DevServer server;
     server.set_signing_key(*key);
+    if (!orders_file.empty() && !server.keep_orders_in(orders_file)) return 1;
     const auto bound = server.bind(port);
     if (!bound) {
         std::fprintf(stderr, "roomlife-devserver: 127.0.0.1:%d is taken\n", port);

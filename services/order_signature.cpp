@@ -116,3 +116,22 @@ std::optional<std::string> checked_signed_order(std::string_view reply, std::str
         return fail("the signature is not valid");
     return std::string(reply);
 }
+
+std::optional<order_text::trade_state> checked_trade_state(std::string_view reply,
+                                                           std::string_view out_trade_no,
+                                                           std::string_view public_key) {
+    const auto fail = [&](const char* why) -> std::optional<order_text::trade_state> {
+        engine::log_errorf("the signing server's state of order {} ({} bytes) is refused: {}", out_trade_no,
+                           reply.size(), why);
+        return std::nullopt;
+    };
+    if (public_key.empty()) return fail("no public key of the signing server is set");
+    const auto split = order_text::split_signed_order(reply);
+    if (!split) return fail("it is not signed");
+    const auto state = order_text::read_trade_state(split->info);
+    if (!state) return fail("it is no trade state");
+    if (state->out_trade_no != out_trade_no) return fail("it is the state of another order");
+    if (!signature_valid(public_key, split->info, split->signature))
+        return fail("the signature is not valid");
+    return state;
+}

@@ -43,3 +43,10 @@ class order_signer {
 [[nodiscard]] std::optional<std::string> checked_signed_order(std::string_view reply,
                                                               std::string_view sent_info,
                                                               std::string_view public_key);
+
+// The game's check of the signing server's answer about an order: a trade state of that very order
+// followed by a valid signature under the public key. Its state when it is; nothing, with the reason
+// logged, when not.
+[[nodiscard]] std::optional<order_text::trade_state> checked_trade_state(std::string_view reply,
+                                                                         std::string_view out_trade_no,
+                                                                         std::string_view public_key);

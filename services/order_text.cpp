@@ -174,4 +174,55 @@ std::optional<payer_answer> read_payer_answer(std::string_view text) {
     return answer;
 }
 
+namespace {
+
+constexpr std::pair<trade_status, std::string_view> kTradeStatuses[] = {
+    {trade_status::paid, "TRADE_SUCCESS"},
+    {trade_status::waiting, "WAIT_BUYER_PAY"},
+    {trade_status::closed, "TRADE_CLOSED"},
+    {trade_status::unknown, "TRADE_NOT_EXIST"},
+};
+
+}  // namespace
+
+std::string_view trade_status_name(trade_status status) {
+    for (const auto& [kind, name] : kTradeStatuses)
+        if (kind == status) return name;
+    return {};
+}
+
+std::optional<trade_status> trade_status_named(std::string_view name) {
+    for (const auto& [kind, text] : kTradeStatuses)
+        if (text == name) return kind;
+    return std::nullopt;
+}
+
+std::string make_trade_query(std::string_view out_trade_no) {
+    return form_text({{"out_trade_no", std::string(out_trade_no)}});
+}
+
+std::optional<std::string> read_trade_query(std::string_view text) {
+    const auto form = read_form(text);
+    if (!form || form->size() != 1) return std::nullopt;
+    const std::string* id = value_of(*form, "out_trade_no");
+    if (!id || id->empty()) return std::nullopt;
+    return *id;
+}
+
+std::string make_trade_state(const trade_state& state) {
+    return form_text({{"out_trade_no", state.out_trade_no},
+                      {"trade_status", std::string(trade_status_name(state.status))}});
+}
+
+std::optional<trade_state> read_trade_state(std::string_view text) {
+    const auto form = read_form(text);
+    if (!form || form->size() != 2) return std::nullopt;
+    const std::string* id = value_of(*form, "out_trade_no");
+    const std::string* status = value_of(*form, "trade_status");
+    if (!id || id->empty() || !status) return std::nullopt;
+    const auto kind = trade_status_named(*status);
+    if (!kind) return std::nullopt;
+    return trade_state{*id, *kind};
+}
+
 }  // namespace order_text

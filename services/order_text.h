@@ -11,6 +11,11 @@
 // Signed order, the signing server's reply: the order information exactly as sent, then
 // "&sign=" and the percent-escaped Base64 of its RSA signature (SHA-256, PKCS #1 v1.5).
 //
+// Trade states, the signing server's answer to the game's question about an order it opened (the form
+// "out_trade_no=<id>" posted to "/order"): form fields "out_trade_no" and "trade_status"
+// (TRADE_SUCCESS paid, WAIT_BUYER_PAY not paid yet, TRADE_CLOSED given up unpaid, TRADE_NOT_EXIST never
+// signed), signed like an order: the fields, then "&sign=" and the signature of the text before it.
+//
 // Payer results, from the bridge's "done" and "cancel" callbacks: form fields "result_status" (9000
 // paid, 6001 cancelled by the player, 4000 failed) and "out_trade_no".
 //
@@ -65,5 +70,22 @@ struct payer_answer {
 [[nodiscard]] std::string make_payer_answer(const payer_answer& answer);
 // Nothing for a text that is not a result of one of the three kinds with an order id.
 [[nodiscard]] std::optional<payer_answer> read_payer_answer(std::string_view text);
+
+// An order's state at the signing server.
+enum class trade_status { paid, waiting, closed, unknown };
+struct trade_state {
+    std::string out_trade_no;
+    trade_status status = trade_status::unknown;
+    bool operator==(const trade_state&) const = default;
+};
+// "TRADE_SUCCESS" and the others; a name of no state gives nothing.
+[[nodiscard]] std::string_view trade_status_name(trade_status status);
+[[nodiscard]] std::optional<trade_status> trade_status_named(std::string_view name);
+// The question about an order, and the (unsigned) answer's fields; the server signs the answer.
+[[nodiscard]] std::string make_trade_query(std::string_view out_trade_no);
+[[nodiscard]] std::optional<std::string> read_trade_query(std::string_view text);
+[[nodiscard]] std::string make_trade_state(const trade_state& state);
+// Nothing for a text that is no state of one of the four kinds with an order id.
+[[nodiscard]] std::optional<trade_state> read_trade_state(std::string_view text);
 
 }  // namespace order_text

@@ -29,7 +29,10 @@ class PaymentTest : public ads_test::AdsTest {
         EXPECT_TRUE(server.bind(0));
         server.start();
         game_data& data = game_data::_instance();
-        data.m_sign_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/sign";
+        const std::string base = "http://127.0.0.1:" + std::to_string(server.port());
+        data.m_sign_url = base + "/sign";
+        data.m_order_url = base + "/order";
+        data.m_pay_url = base + "/pay";
         data.m_sign_public_key = server_key().public_key();
         make_object("shop").add_component<RechargeCredit>();
         standins::current_settings().payment = standins::payment_outcome::complete;
@@ -53,6 +56,16 @@ class PaymentTest : public ads_test::AdsTest {
         int n = 0;
         for (const auto& c : engine::host().calls()) n += c.method == method;
         return n;
+    }
+    // The player pays at the cashier that shows and, once it says paid, taps "完成".
+    bool pay_at_cashier() {
+        auto* cashier = engine::find_object("host_screen/payment_panel");
+        if (!cashier) return false;
+        auto* panel = cashier->get_component<HostPaymentPanel>();
+        panel->pay();
+        if (!run_until([&] { return panel->is_paid(); })) return false;
+        panel->done();
+        return true;
     }
     int count_prompts(const std::string& key) {
         const auto shown = prompts();

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* kBody = "game_Mirel_android";
+constexpr const char* kPath = "alipay";  // the order book's name of this payment path
 
 void show_busy(bool on) {
     if (!Loading::_instance) return;
@@ -50,6 +51,10 @@ void recharge_velkor::awake() {
 
 void recharge_velkor::start() {
     cmessage_center::join(this);
+    // Orders the game ended with before their credit (quit right after paying, or a second pack bought
+    // meanwhile) are asked after once, at the start.
+    for (const recharge_orders::order& o : recharge_orders::_instance().pending_of(kPath))
+        (void)start_task(ask_after(o.id));
 }
 
 void recharge_velkor::on_destroy() {
@@ -68,11 +73,11 @@ void recharge_velkor::start_purchase(int item_id) {
         show_busy(false);
         return;
     }
-    if (!m_order.empty()) {
-        engine::logf("recharge_velkor: a new purchase replaces order {}", m_order);
-        (void)recharge_orders::_instance().abandon(m_order);
-    }
-    m_order = recharge_orders::_instance().open(row->id, "alipay");
+    // An order under way stays pending: its payer's answer, or its state at the next start, still
+    // settles it.
+    if (!m_order.empty())
+        engine::logf("recharge_velkor: order {} stays pending beside the new purchase", m_order);
+    m_order = recharge_orders::_instance().open(row->id, kPath);
     if (m_order.empty()) {
         end_purchase();
         show_busy(false);
@@ -140,38 +145,86 @@ engine::Task recharge_velkor::alipay_info(std::string s, std::string order) {
     do_alipay_(*signed_order);
 }
 
-bool recharge_velkor::names_this_purchase(const std::string& result) const {
-    const auto answer = order_text::read_payer_answer(result);
-    return !m_order.empty() && answer && answer->out_trade_no == m_order;
-}
-
 void recharge_velkor::recharge_alipay_done(const std::string& s) {
     engine::log("recharge_alipay_done : " + s);
     const auto answer = order_text::read_payer_answer(s);
-    if (m_order.empty()) {
-        engine::log_warning("recharge_velkor: a payment result with no purchase under way credits nothing");
-    } else if (!names_this_purchase(s)) {
-        engine::log_warningf("recharge_velkor: a payment result that is not order {}'s credits nothing",
-                             m_order);
-        return;  // the purchase under way waits for its own answer
-    } else if (answer->result != order_text::payer_result::paid) {
-        fail_purchase();
+    const recharge_orders::order* o =
+        answer ? recharge_orders::_instance().find(answer->out_trade_no) : nullptr;
+    if (!o || o->path != kPath) {
+        if (answer && recharge_orders::_instance().settled(answer->out_trade_no)) {
+            engine::logf("recharge_velkor: order {} is settled already; its repeated result credits nothing",
+                         answer->out_trade_no);
+        } else {
+            engine::log_warning("recharge_velkor: a payment result for no pending order credits nothing");
+        }
+        if (m_order.empty()) show_busy(false);
         return;
-    } else {
-        (void)recharge_orders::_instance().post_credit(m_order);
-        end_purchase();
     }
-    show_busy(false);
+    const bool under_way = o->id == m_order;
+    if (answer->result != order_text::payer_result::paid) {
+        if (under_way) {
+            fail_purchase();
+        } else {
+            (void)recharge_orders::_instance().abandon(o->id);
+        }
+        return;
+    }
+    // The purchase under way, or an earlier one whose result the host sends again.
+    (void)recharge_orders::_instance().post_credit(o->id);
+    if (under_way) {
+        end_purchase();
+        show_busy(false);
+    }
 }
 
 void recharge_velkor::recharge_alipay_cancel(const std::string& s) {
     engine::log("recharge_alipay_cancel : " + s);
-    if (m_order.empty()) {
-        show_busy(false);
-    } else if (names_this_purchase(s)) {
+    const auto answer = order_text::read_payer_answer(s);
+    const recharge_orders::order* o =
+        answer ? recharge_orders::_instance().find(answer->out_trade_no) : nullptr;
+    if (o && o->path == kPath && o->id == m_order) {
         fail_purchase();
+    } else if (o && o->path == kPath) {
+        (void)recharge_orders::_instance().abandon(o->id);
+    } else if (m_order.empty()) {
+        show_busy(false);
     } else {
         engine::log_warningf("recharge_velkor: a cancel that is not order {}'s is ignored", m_order);
+    }
+}
+
+engine::Task recharge_velkor::ask_after(std::string order) {
+    const game_data& data = game_data::_instance();
+    if (data.m_order_url.empty() || data.m_sign_public_key.empty()) {
+        engine::logf("recharge_velkor: no signing server to ask after order {}; it stays pending", order);
+        co_return;
+    }
+    const auto request = account_post(data.m_order_url, order_text::make_trade_query(order),
+                                      "application/x-www-form-urlencoded");
+    if (!request) co_return;
+    while (!request->is_done()) co_await engine::wait_seconds(0.1f);
+    if (!request->error().empty()) {
+        engine::logf(
+            "recharge_velkor: the signing server could not be asked after order {} ({}); it stays pending",
+            order, request->error());
+        co_return;
+    }
+    const auto state = checked_trade_state(request->text(), order, data.m_sign_public_key);
+    if (!state || !recharge_orders::_instance().find(order))
+        co_return;  // refused (logged), or settled meanwhile
+    switch (state->status) {
+        case order_text::trade_status::paid:
+            engine::logf("recharge_velkor: order {} was paid before the game ended; it is credited now",
+                         order);
+            (void)recharge_orders::_instance().post_credit(order);
+            break;
+        case order_text::trade_status::waiting:
+            engine::logf("recharge_velkor: order {} is not paid yet; it stays pending", order);
+            break;
+        case order_text::trade_status::closed:
+        case order_text::trade_status::unknown:
+            (void)recharge_orders::_instance().abandon(order);
+            break;
     }
 }
 

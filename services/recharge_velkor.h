@@ -6,7 +6,13 @@
 // the signed order to the bridge to pay and, on the bridge's "done" for that order, posts the order's
 // credit ("recharge2", recharge_orders.h), which shows "remind_10". A cancel, a failure or a refused
 // reply shows "remind_11" and gives the order up, so a late "done" for it credits nothing. Every end
-// hides the busy overlay. One purchase at a time: a new one gives the old one up.
+// hides the busy overlay.
+//
+// One purchase is under way at a time, but a new one leaves the old order pending: the bridge's
+// result for any pending order of this path settles it, also one the host sends again later. At its
+// start the component asks the signing server ("/order") after every order an earlier start left
+// pending, and a signed answer settles it: paid is credited, closed or unknown is given up, not paid
+// yet stays pending.
 
 #include <memory>
 #include <string>
@@ -38,6 +44,8 @@ class recharge_velkor : public engine::Behaviour,
     void recharge_alipay_cancel(const std::string& s);
     // The signing request of an order's information.
     engine::Task alipay_info(std::string s, std::string order);
+    // Asks the signing server for a pending order's state and settles it by the signed answer.
+    engine::Task ask_after(std::string order);
 
     void awake() override;
     void start() override;
@@ -49,7 +57,6 @@ class recharge_velkor : public engine::Behaviour,
     // The purchase ends without payment: "remind_11", the overlay hidden, the order given up.
     void fail_purchase();
     void end_purchase();
-    [[nodiscard]] bool names_this_purchase(const std::string& result) const;
 
     std::string m_order;    // the order of the purchase under way
     std::string m_subject;  // what the order information must say

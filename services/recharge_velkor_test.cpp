@@ -1,6 +1,7 @@
 #include "services/recharge_velkor.h"
 
 #include "engine/prefs/pref_store.h"
+#include "engine/scene/engine.h"
 #include "services/payment_test.h"
 #include "shop/recharge_orders.h"
 
@@ -113,8 +114,75 @@ TEST_F(RechargeVelkorTest, ACancelGivesTheOrderUpSoALateDoneCreditsNothing) {
     step(3);
     EXPECT_EQ(player().get_dia(), 100);
     EXPECT_EQ(recharge->m_recharge_id, 80001);
-    engine::find_object("host_screen/payment_panel")->get_component<HostPaymentPanel>()->pay();
+    ASSERT_TRUE(pay_at_cashier());
     ASSERT_TRUE(run_until([&] { return player().get_dia() == 160; }));
+}
+
+// The game ends on the cashier's "paid" page, before the credit: the next start asks the signing
+// server, which says paid, and credits it once, also when the host sends the result again.
+TEST_F(RechargeVelkorTest, AnOrderPaidBeforeTheGameEndedIsCreditedOnceAtTheNextStart) {
+    standins::current_settings().payment = standins::payment_outcome::ask;
+    buy();
+    ASSERT_TRUE(run_until([] { return standins::host_screen_showing(); }));
+    HostPaymentPanel* cashier =
+        engine::find_object("host_screen/payment_panel")->get_component<HostPaymentPanel>();
+    cashier->pay();
+    ASSERT_TRUE(run_until([&] { return cashier->is_paid(); }));
+    const auto order =
+        order_text::read_order_info(order_text::split_signed_order(last_answer_of("do_alipay"))->info);
+    ASSERT_TRUE(order);
+    // The game goes: the cashier's answer never reaches it.
+    engine::destroy(&recharge->object());
+    engine::destroy(&cashier->object());
+    step(3);
+    EXPECT_EQ(player().get_dia(), 100);
+    ASSERT_NE(recharge_orders::_instance().find(order->out_trade_no), nullptr);
+
+    // The next start: the room's purchase component asks after it.
+    recharge = &make_object("Recharge").add_component<recharge_velkor>();
+    ASSERT_TRUE(run_until([&] { return player().get_dia() == 160; }));
+    // The host sends the result again: settled already, nothing more.
+    recharge->recharge_alipay_done(
+        order_text::make_payer_answer({order_text::payer_result::paid, order->out_trade_no}));
+    step(5);
+    EXPECT_EQ(player().get_dia(), 160);
+    EXPECT_EQ(recharge_orders::_instance().pending(), 0u);
+    EXPECT_EQ(log().count(engine::LogKind::Warning), 0u);
+}
+
+TEST_F(RechargeVelkorTest, ASecondPackLeavesTheFirstPendingAndEachResultSettlesItsOwnOrder) {
+    standins::current_settings().payment = standins::payment_outcome::ask;
+    buy(80001);
+    ASSERT_TRUE(run_until([] { return standins::host_screen_showing(); }));
+    // Tapping another pack while the cashier shows: that one cannot be paid now, the first still can.
+    buy(80003);
+    ASSERT_TRUE(run_until([&] { return count_prompts("remind_11") == 1; }));
+    EXPECT_EQ(recharge_orders::_instance().pending(), 1u);
+    ASSERT_TRUE(pay_at_cashier());
+    ASSERT_TRUE(run_until([&] { return player().get_dia() == 160; }));
+    step(5);
+    EXPECT_EQ(player().get_dia(), 160);
+    EXPECT_EQ(recharge_orders::_instance().pending(), 0u);
+}
+
+// What the signing server says of an order an earlier start left pending settles it.
+TEST_F(RechargeVelkorTest, AtTheStartAnOrderNeverSignedIsGivenUpAndOneNotPaidYetWaits) {
+    engine::destroy(&recharge->object());
+    step();
+    const std::string never_signed = recharge_orders::_instance().open(80001, "alipay");
+    standins::current_settings().payment = standins::payment_outcome::ask;
+    recharge = &make_object("Recharge").add_component<recharge_velkor>();
+    ASSERT_TRUE(run_until([&] { return recharge_orders::_instance().find(never_signed) == nullptr; }));
+    buy(80003);  // signed, then left at the cashier
+    ASSERT_TRUE(run_until([] { return standins::host_screen_showing(); }));
+    const std::string waiting = recharge_orders::_instance().pending_of("alipay").at(0).id;
+    engine::destroy(&recharge->object());
+    engine::destroy(engine::find_object("host_screen/payment_panel"));
+    step(3);
+    recharge = &make_object("Recharge").add_component<recharge_velkor>();
+    ASSERT_TRUE(run_until([&] { return log().contains("is not paid yet; it stays pending"); }));
+    EXPECT_NE(recharge_orders::_instance().find(waiting), nullptr);
+    EXPECT_EQ(player().get_dia(), 100);
 }
 
 TEST_F(RechargeVelkorTest, WhatIsNoPackOrNoPurchaseStartsNothing) {

@@ -1,11 +1,13 @@
 #include "shop/recharge_orders.h"
 #include "shop/ShopManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
 #include <fmt/format.h>
 #include <openssl/rand.h>
+#include <nlohmann/json.hpp>
 
 #include "core/Loading.h"
 #include "core/cmessage_center.h"
@@ -14,6 +16,7 @@
 #include "core/sys.h"
 #include "core/timer.h"
 #include "engine/log.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/scene/run_local.h"
 
 namespace {
@@ -54,6 +57,72 @@ recharge_orders& recharge_orders::_instance() {
     return book.get();
 }
 
+recharge_orders::recharge_orders() {
+    engine::PrefStore& store = engine::prefs();
+    if (!store.has_key(kStoreKey)) return;
+    const std::string text = store.get_string(kStoreKey);
+    const nlohmann::json book = nlohmann::json::parse(text, nullptr, false);
+    const auto broken = [&] {
+        // Kept aside, not lost: a person can still see which orders it held.
+        engine::log_errorf("recharge_orders: the stored order book is broken; it is kept as \"{}_broken\"",
+                           kStoreKey);
+        store.set_string(std::string(kStoreKey) + "_broken", text);
+        m_pending.clear();
+        m_settled.clear();
+    };
+    if (!book.is_object() || !book.value("pending", nlohmann::json::array()).is_array() ||
+        !book.value("settled", nlohmann::json::array()).is_array()) {
+        broken();
+        return;
+    }
+    for (const nlohmann::json& o : book.value("pending", nlohmann::json::array())) {
+        if (!o.is_object() || !o.value("id", nlohmann::json()).is_string() ||
+            !o.value("item", nlohmann::json()).is_number_integer() ||
+            !o.value("path", nlohmann::json()).is_string()) {
+            broken();
+            return;
+        }
+        order made{o["id"].get<std::string>(), o["item"].get<int>(), o["path"].get<std::string>()};
+        m_pending.emplace(made.id, std::move(made));
+    }
+    for (const nlohmann::json& id : book.value("settled", nlohmann::json::array())) {
+        if (!id.is_string()) {
+            broken();
+            return;
+        }
+        m_settled.push_back(id.get<std::string>());
+    }
+    while (m_settled.size() > kSettledKept) m_settled.pop_front();
+    if (!m_pending.empty()) engine::logf("recharge_orders: {} orders are still pending", m_pending.size());
+}
+
+void recharge_orders::write() const {
+    nlohmann::json pending = nlohmann::json::array();
+    for (const auto& [id, o] : m_pending)
+        pending.push_back({{"id", o.id}, {"item", o.item_id}, {"path", o.path}});
+    nlohmann::json settled = nlohmann::json::array();
+    for (const std::string& id : m_settled) settled.push_back(id);
+    engine::prefs().set_string(kStoreKey, nlohmann::json{{"pending", pending}, {"settled", settled}}.dump());
+}
+
+void recharge_orders::settle(std::string_view id) {
+    m_pending.erase(m_pending.find(id));
+    m_settled.emplace_back(id);
+    while (m_settled.size() > kSettledKept) m_settled.pop_front();
+    write();
+}
+
+std::vector<recharge_orders::order> recharge_orders::pending_of(std::string_view path) const {
+    std::vector<order> out;
+    for (const auto& [id, o] : m_pending)
+        if (o.path == path) out.push_back(o);
+    return out;
+}
+
+bool recharge_orders::settled(std::string_view id) const {
+    return std::find(m_settled.begin(), m_settled.end(), id) != m_settled.end();
+}
+
 std::string recharge_orders::open(int item_id, std::string path) {
     const auto row = game_data::_instance().get_t_item(item_id);
     if (!row || row->type != 8 || row->type_ex != 1) {
@@ -66,6 +135,7 @@ std::string recharge_orders::open(int item_id, std::string path) {
     while (m_pending.contains(id));
     engine::logf("recharge_orders: order {} for pack {} by {}", id, item_id, path);
     m_pending.emplace(id, order{id, item_id, std::move(path)});
+    write();
     return id;
 }
 
@@ -78,7 +148,7 @@ bool recharge_orders::abandon(std::string_view id) {
     const auto found = m_pending.find(id);
     if (found == m_pending.end()) return false;
     engine::logf("recharge_orders: order {} given up", id);
-    m_pending.erase(found);
+    settle(id);
     return true;
 }
 
@@ -104,8 +174,13 @@ bool recharge_orders::recharge2(const s_message& message) {
     const std::string& id = message.m_string[0];
     const auto found = m_pending.find(id);
     if (found == m_pending.end()) {
-        engine::log_warningf("recharge2 of item {} for order {}, which is not pending, is refused", item_id,
-                             id);
+        if (settled(id)) {
+            engine::logf("recharge2 of item {} for order {}, which is settled already, is refused", item_id,
+                         id);
+        } else {
+            engine::log_warningf("recharge2 of item {} for order {}, which is not pending, is refused",
+                                 item_id, id);
+        }
         return false;
     }
     if (found->second.item_id != item_id) {
@@ -113,15 +188,18 @@ bool recharge_orders::recharge2(const s_message& message) {
                              found->second.item_id);
         return false;
     }
-    m_pending.erase(found);  // settled, whatever the pack turns out to pay
-
     const auto row = game_data::_instance().get_t_item(item_id);
     const auto diamonds = row ? pack_diamonds(row->value_0) : std::nullopt;
+    {
+        // The order is settled, whatever the pack turns out to pay, in the one transaction that pays it.
+        engine::PrefBatch credit(engine::prefs());
+        settle(id);
+        if (diamonds) game_player::_instance().add_dia(*diamonds);
+    }
     if (!diamonds) {
         engine::log_errorf("recharge2: pack {} of order {} has no diamonds to credit", item_id, id);
         return false;
     }
-    game_player::_instance().add_dia(*diamonds);
     engine::logf("recharge2: order {} credited {} diamonds", id, *diamonds);
     if (item_id != kSilentPack) {
         sys::prompt_dialog_box(game_data::_instance().get_t_language("remind_10").value_or(""));

@@ -1,6 +1,9 @@
 #include "shop/recharge_orders.h"
 
+#include <algorithm>
+#include <memory>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -59,7 +62,7 @@ TEST_F(RechargeOrdersTest, APendingOrderIsCreditedOnceAndSaved) {
     cmessage_center::post(again);
     (void)delivered();
     EXPECT_EQ(player().get_dia(), 160);
-    EXPECT_TRUE(log().contains("not pending, is refused"));
+    EXPECT_TRUE(log().contains("settled already, is refused"));
 }
 
 TEST_F(RechargeOrdersTest, ARecharge2WithoutItsPendingOrderCreditsNothing) {
@@ -90,6 +93,71 @@ TEST_F(RechargeOrdersTest, ARecharge2WithoutItsPendingOrderCreditsNothing) {
         EXPECT_EQ(log().count("refused"), refusals + 1);
     }
     EXPECT_NE(book().find(pending), nullptr);  // still waiting for its own answer
+}
+
+// Records which keys each transaction of the store wrote.
+struct recording_backend : engine::PrefBackend {
+    std::vector<std::set<std::string>>* transactions;
+    std::set<std::string> open;
+    int depth = 0;
+    explicit recording_backend(std::vector<std::set<std::string>>* t) : transactions(t) {}
+    void put(const std::string& key, const engine::PrefValue&) override {
+        open.insert(key);
+        if (depth == 0) commit_open();
+    }
+    void remove(const std::string& key) override { put(key, {}); }
+    void remove_all() override {}
+    void flush() override {}
+    void begin() override { ++depth; }
+    void commit() override {
+        if (--depth == 0) commit_open();
+    }
+    void commit_open() { transactions->push_back(std::exchange(open, {})); }
+};
+
+TEST_F(RechargeOrdersTest, TheBookOutlivesTheGameAndPaysInTheTransactionThatSettlesIt) {
+    std::vector<std::set<std::string>> transactions;
+    engine::PrefMap values;
+    for (const std::string& key : engine::prefs().keys()) values.emplace(key, *engine::prefs().find(key));
+    engine::set_prefs(std::make_unique<engine::PrefStore>(
+        std::move(values), std::make_unique<recording_backend>(&transactions)));
+    const std::string paid = book().open(80001, "alipay");
+    const std::string waiting = book().open(80003, "alipay");
+    const std::string cancelled = book().open(80004, "ios");
+    ASSERT_TRUE(book().abandon(cancelled));
+    transactions.clear();
+    ASSERT_TRUE(book().post_credit(paid));
+    (void)delivered();
+    ASSERT_EQ(player().get_dia(), 160);
+    // One transaction wrote the book without the order and the save document with its diamonds.
+    EXPECT_EQ(std::count_if(transactions.begin(), transactions.end(),
+                            [](const std::set<std::string>& keys) {
+                                return keys.contains(recharge_orders::kStoreKey) &&
+                                       keys.contains(game_player::kSaveKey);
+                            }),
+              1);
+
+    // The next start reads what is still pending and what was settled.
+    const recharge_orders next;
+    EXPECT_EQ(next.pending(), 1u);
+    ASSERT_NE(next.find(waiting), nullptr);
+    EXPECT_EQ(next.find(waiting)->item_id, 80003);
+    EXPECT_EQ(next.find(waiting)->path, "alipay");
+    EXPECT_TRUE(next.settled(paid));
+    EXPECT_TRUE(next.settled(cancelled));
+    EXPECT_EQ(next.pending_of("alipay").size(), 1u);
+    EXPECT_TRUE(next.pending_of("ios").empty());
+}
+
+TEST_F(RechargeOrdersTest, ABrokenStoredBookIsKeptAsideAndTheGameGoesOnWithAnEmptyOne) {
+    for (const char* stored : {"{broken", R"({"pending": [{"id": 5}]})", R"([1, 2])"}) {
+        SCOPED_TRACE(stored);
+        engine::prefs().set_string(recharge_orders::kStoreKey, stored);
+        const recharge_orders read;
+        EXPECT_EQ(read.pending(), 0u);
+        EXPECT_EQ(engine::prefs().get_string(std::string(recharge_orders::kStoreKey) + "_broken"), stored);
+    }
+    EXPECT_EQ(log().count(engine::LogKind::Error, "order book is broken"), 3u);
 }
 
 TEST_F(RechargeOrdersTest, OrdersAreOpenedForDiamondPacksOnlyWithUniqueIds) {

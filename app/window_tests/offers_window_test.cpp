@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
 #include "services/order_signature.h"
+#include "services/standins/HostPaymentPanel.h"
 #include "services/standins/host_screen.h"
 #include "services/standins/standin_settings.h"
 
@@ -59,6 +60,7 @@ TEST_F(OffersWindowTest, ABagOfDiamondsIsBoughtAtTheCashierAndCreditedOnce) {
     setenv("no_proxy", "127.0.0.1", 1);
     game_data& data = game_data::_instance();
     data.m_sign_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/sign";
+    data.m_pay_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/pay";
     data.m_sign_public_key = key->public_key();
 
     open_scene("offers");
@@ -78,7 +80,15 @@ TEST_F(OffersWindowTest, ABagOfDiamondsIsBoughtAtTheCashierAndCreditedOnce) {
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/offers_cashier_reference.png");
 
-    play("click host_screen/payment_panel/sheet/pay\nwait 1\n", 60);
+    play("click host_screen/payment_panel/sheet/pay\n", 2);
+    // The payment service takes the money on the server's thread in real time; then "完成" hands back.
+    auto* cashier = engine::find_object("host_screen/payment_panel")->get_component<HostPaymentPanel>();
+    for (int i = 0; i < 500 && !cashier->is_paid(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(cashier->is_paid());
+    play("click host_screen/payment_panel/sheet/done\nwait 1\n", 60);
     EXPECT_EQ(game_player::_instance().get_dia(), 800);
     EXPECT_EQ(label(find("ui_root/recharge_page/gui/sheet/balance/value")), "800");
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/texture.h"
 #include "heroine/unit.h"
 #include "services/order_signature.h"
+#include "services/standins/HostPaymentPanel.h"
 #include "services/standins/standin_settings.h"
 
 namespace {
@@ -73,6 +74,7 @@ TEST_F(ShopWindowTest, TheTopUpSellsABagOfDiamondsAtTheCashier) {
     returning_player();
     game_data& data = game_data::_instance();
     data.m_sign_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/sign";
+    data.m_pay_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/pay";
     data.m_sign_public_key = key->public_key();
     data.m_androidZhifu = 1;  // the manifest's Alipay switch, on
     open_scene("roomyj");
@@ -93,7 +95,16 @@ TEST_F(ShopWindowTest, TheTopUpSellsABagOfDiamondsAtTheCashier) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_NE(engine::find_object("host_screen/payment_panel"), nullptr);
-    play("wait 0.5\nclick host_screen/payment_panel/sheet/pay\nwait 1\n", 60);
+    play("wait 0.5\n", 30);
+    play("click host_screen/payment_panel/sheet/pay\n", 2);
+    // The payment service takes the money on the server's thread in real time; then "完成" hands back.
+    auto* cashier = engine::find_object("host_screen/payment_panel")->get_component<HostPaymentPanel>();
+    for (int i = 0; i < 500 && !cashier->is_paid(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(cashier->is_paid());
+    play("click host_screen/payment_panel/sheet/done\nwait 1\n", 60);
     EXPECT_EQ(game_player::_instance().get_dia(), diamonds + 300);
     EXPECT_EQ(find("ui_root/recharge_page/gui/sheet/balance/value")->get_component<engine::UILabel>()->text(),
               std::to_string(diamonds + 300));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/net/http.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
@@ -19,10 +20,13 @@ void HostPaymentPanel::describe(engine::Fields& f) {
     f.add("m_order", &HostPaymentPanel::m_order);
     f.add("m_payee", &HostPaymentPanel::m_payee);
     f.add("m_status", &HostPaymentPanel::m_status);
+    f.add("m_pay_button", &HostPaymentPanel::m_pay_button);
+    f.add("m_done_button", &HostPaymentPanel::m_done_button);
 }
 
 void HostPaymentPanel::describe_methods(engine::Methods& m) {
     m.add("pay", &HostPaymentPanel::pay);
+    m.add("done", &HostPaymentPanel::done);
     m.add("cancel", &HostPaymentPanel::cancel);
 }
 
@@ -37,6 +41,7 @@ HostPaymentPanel* HostPaymentPanel::charge(const bill& what, std::function<void(
     panel->m_outcome = s.payment;
     panel->m_seconds = s.payment_seconds;
     panel->m_done = std::move(done);
+    panel->m_collect = what.collect;
     show(panel->m_title, what.title);
     show(panel->m_amount, "¥" + what.amount);
     // The number's tail is what a person compares; the whole of it would not fit.
@@ -48,12 +53,17 @@ HostPaymentPanel* HostPaymentPanel::charge(const bill& what, std::function<void(
 }
 
 void HostPaymentPanel::update() {
-    if (m_ended || m_outcome == standins::payment_outcome::ask) return;
+    if (m_outcome == standins::payment_outcome::ask || m_step == step::collecting || m_step == step::ended)
+        return;
     m_elapsed += engine::time().unscaled_delta();
     if (m_elapsed < m_seconds) return;
     switch (m_outcome) {
         case standins::payment_outcome::complete:
-            end(answer::paid);
+            if (m_step == step::paid) {
+                done();
+            } else {
+                pay();
+            }
             break;
         case standins::payment_outcome::cancel:
             end(answer::cancelled);
@@ -65,15 +75,42 @@ void HostPaymentPanel::update() {
 }
 
 void HostPaymentPanel::pay() {
-    if (!m_ended) end(answer::paid);
+    if (m_step == step::asking && !m_collect) {
+        end(answer::paid);
+    } else if (m_step == step::asking) {
+        m_step = step::collecting;
+        show(m_status, "正在付款…");
+        (void)start_task(collecting(m_collect()));
+    }
+}
+
+engine::Task HostPaymentPanel::collecting(std::shared_ptr<engine::HttpRequest> request) {
+    if (request) {
+        while (!request->is_done()) co_await engine::wait_seconds(0.05f);
+    }
+    if (!request || !request->error().empty()) {
+        end(answer::failed);
+        co_return;
+    }
+    m_step = step::paid;
+    m_elapsed = 0;
+    show(m_status, "支付成功");
+    if (m_pay_button) m_pay_button->set_active(false);
+    if (m_done_button) m_done_button->set_active(true);
+}
+
+void HostPaymentPanel::done() {
+    if (m_step == step::paid) end(answer::paid);
 }
 
 void HostPaymentPanel::cancel() {
-    if (!m_ended) end(answer::cancelled);
+    // Once paid, closing the cashier hands the payment back all the same.
+    if (m_step == step::asking) end(answer::cancelled);
+    if (m_step == step::paid) done();
 }
 
 void HostPaymentPanel::end(answer how) {
-    m_ended = true;
+    m_step = step::ended;
     if (auto done = std::exchange(m_done, nullptr)) done(how);
     standins::close_host_screen(object());
 }

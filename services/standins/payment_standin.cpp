@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/account_server.h"
+#include "core/game_data.h"
 #include "engine/clock.h"
 #include "engine/host/host.h"
 #include "services/host_classes.h"
@@ -73,7 +75,14 @@ void register_payment_standins() {
                 reply(answer::failed);
                 return HostValue();
             }
-            charge({order->subject, order->total_amount, order->out_trade_no, "RoomLife · 支付宝"}, reply);
+            // The money goes to the payment service, which this machine's local server stands in for.
+            const std::string signed_order = text_at(a, 0);
+            const auto collect = [signed_order] {
+                return account_post(game_data::_instance().m_pay_url, signed_order,
+                                    "text/plain; charset=utf-8");
+            };
+            charge({order->subject, order->total_amount, order->out_trade_no, "RoomLife · 支付宝", collect},
+                   reply);
             return HostValue();
         });
 
