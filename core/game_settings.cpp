@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -132,6 +133,15 @@ game_settings game_settings::load() {
     game_settings settings;
     if (auto build = text_of(where.resources / "config" / "settings.json")) {
         settings.apply_json(*build, "config/settings.json", source::build);
+    }
+    // The run's own addresses (./play points the game at the local server it started), then the
+    // player's file, which has the last word.
+    if (const char* run = std::getenv(kRunSettingsVariable); run && *run) {
+        if (auto text = text_of(run)) {
+            settings.apply_json(*text, run, source::player);
+        } else {
+            engine::log_errorf("game_settings: {} names {}, which cannot be read", kRunSettingsVariable, run);
+        }
     }
     const std::filesystem::path player = where.writable / "settings.json";
     if (auto text = text_of(player)) settings.apply_json(*text, player.string(), source::player);

@@ -1,10 +1,11 @@
 #pragma once
 // Settings of this build of the game: the distribution channel and the addresses of the game's servers.
-// They come from "config/settings.json" among the built-in resources (the build's own file); a
-// "settings.json" in the writable data folder (the player's) overrides the addresses key by key. The
-// channel is the build's: the player's file cannot change it. A missing file or key keeps the default
-// below; a broken file or a value of the wrong kind is logged and ignored. No address of any outside
-// server is built in.
+// They come from "config/settings.json" among the built-in resources (the build's own file); the file
+// named by ROOMLIFE_SETTINGS (a run's own addresses, as ./play gives them for the local server it
+// starts) and then a "settings.json" in the writable data folder (the player's) override the addresses
+// key by key. The channel is the build's: neither of the others can change it. A missing file or key keeps
+// the default below; a broken file or a value of the wrong kind is logged and ignored. No address of any
+// outside server is built in.
 //
 // The content folder (version manifests, advert, notices) is an http(s) folder, or a folder inside the
 // read-only data folder named by a relative path ("oss/"), which the engine's HTTP reads as files;
@@ -40,6 +41,8 @@ struct game_settings {
     std::string store_page_url_taptap;
     std::string package_id;
 
+    // The environment variable that names a run's own settings file.
+    static constexpr const char* kRunSettingsVariable = "ROOMLIFE_SETTINGS";
     // A settings file larger than this is not read (logged): a few addresses take a few hundred bytes.
     static constexpr std::size_t kMaxFileBytes = 64u << 10;
 
