@@ -3,6 +3,7 @@
 // own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
+#include "core/game_player.h"
 #include "core/timer.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
@@ -92,6 +93,34 @@ TEST_F(DayWindowTest, HalfAMinuteIntoTheNightSheSleepsOnHerBed) {
 
     const engine::Image shot = engine::capture_screen();
     engine::testing::expect_close_to_reference(shot, "app/window_tests/day_asleep_reference.png");
+}
+
+// Her shopping made the player a rose: the day begins with her handing it over, its page showing
+// the rose as she bows, and once the player takes it her day goes on.
+TEST_F(DayWindowTest, TheDayBeginsWithWhatSheMadeHandedOverOnItsPage) {
+    clock().set_local(engine::DateTime::make(2026, 3, 14, 10, 0, 0));
+    engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
+    returning_player();
+    engine::prefs().set_int(day_keys::produce, 230001);
+    open_scene("roomyj");
+    advance_seconds(6.5, 0.1f);
+    frames(20);
+    engine::SceneObject* page = find("ui_root/gift_share(Clone)");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(game_player::_instance().get_item_num_json("230001"), 1);
+    const engine::Image shot = engine::capture_screen();
+    expect_text(shot, "ui_root/gift_share(Clone)/title");
+    expect_text(shot, "ui_root/gift_share(Clone)/card/Sprite/Label");
+    EXPECT_EQ(find("ui_root/gift_share(Clone)/card/Sprite/Label")->get_component<engine::UILabel>()->text(),
+              "玫瑰花");
+    engine::testing::expect_close_to_reference(shot, "app/window_tests/day_gift_reference.png");
+
+    const int game_time = engine::prefs().get_int(day_keys::game_time);
+    play("click \"ui_root/gift_share(Clone)/ok\"\nwait 1\n", 20);
+    EXPECT_EQ(engine::find_object("ui_root/gift_share(Clone)"), nullptr);
+    advance_seconds(25, 0.25f);
+    EXPECT_GT(engine::prefs().get_int(day_keys::game_time), game_time) << "her day goes on";
+    EXPECT_EQ(game_player::_instance().get_item_num_json("230001"), 1);
 }
 
 }  // namespace

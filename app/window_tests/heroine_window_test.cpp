@@ -3,6 +3,7 @@
 // skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
+#include "core/game_player.h"
 #include "engine/anim/animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -78,6 +79,30 @@ TEST_F(HeroineWindowTest, SheStandsInHerRoomInHerOwnOutfitAndChangesIntoTheSumme
     const int area = (body.x1 - body.x0 + 1) * (body.y1 - body.y0 + 1);
     EXPECT_GT(pixels_changed(everyday, summer, body), area / 5);
     engine::testing::expect_close_to_reference(summer, "app/window_tests/heroine_summer_reference.png");
+}
+
+// The player chose the chestnut bob; her day dresses her in her own everyday outfit for studying and
+// keeps that hair, where it used to put her long black hair back on.
+TEST_F(HeroineWindowTest, HerChosenChestnutHairStaysInHerDailyOutfit) {
+    clock().set_local(engine::DateTime::make(2026, 3, 14, 10, 0, 0));
+    returning_player();
+    game_player& player = game_player::_instance();
+    player.set_item_num(30021, 1);
+    player.set_value_int("sz_3", 30021, true);
+    open_scene("roomyj");
+    // The day starts half a second in; her activity dresses her a second and then 0.8 s later.
+    advance_seconds(4, 0.1f);
+    frames(30);
+    unit* girl = heroine();
+    ASSERT_NE(girl, nullptr);
+    std::vector<std::string> shown;
+    for (const auto& hair : girl->m_hairs)
+        if (hair && hair->active_self()) shown.push_back(hair->name());
+    EXPECT_EQ(shown, std::vector<std::string>{"hair21"});
+    EXPECT_EQ(player.get_value_int("sz_3"), 30021);
+    EXPECT_EQ(player.get_value_int("sz_1"), 1000009) << "her everyday dress";
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/heroine_chestnut_reference.png");
 }
 
 }  // namespace
