@@ -1,5 +1,6 @@
 #include "director/director_components.h"
 
+#include "director/ChapterPanelManager.h"
 #include "director/ChapterPart.h"
 #include "director/Memories_gui.h"
 #include "director/NewbieGuideManager.h"
@@ -31,4 +32,5 @@ void register_director_components() {
     engine::ComponentRegistry::add<Memories_gui>();
     engine::ComponentRegistry::add<ChapterPage>();
     engine::ComponentRegistry::add<ChapterPart>();
+    engine::ComponentRegistry::add<ChapterPanelManager>();
 }

@@ -104,7 +104,8 @@ void PlayDirectorSwitchCamera::back_to_room_camera() {
 void PlayDirectorSwitchCamera::message(const std::shared_ptr<s_message>& message) {
     const std::string& key = message->m_type;
     if (key == "Switching_Scene_Camera") {
-        if (!message->m_string.empty()) (void)switch_to(message->m_string[0]);
+        // A name the set does not have leaves the room's own camera on show, as the photo camera too.
+        if (!message->m_string.empty() && !switch_to(message->m_string[0])) back_to_room_camera();
     } else if (key == "Switching_Player_Camera") {
         switch_player(*message);
     } else if (key == "Open_Chapter_Camera") {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cmessage_center.h"
 #include "core/sys.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -86,6 +87,26 @@ TEST_F(RoomCameras, ASceneCameraComesBehindTheFadeWithTheDayPausedAndTheRoomCame
     EXPECT_EQ(photo->m_PhotoCamera.get(), room_camera);
     advance_seconds(2);
     EXPECT_FALSE(mask->m_gui->active_self());
+}
+
+// A chapter's scene shows through the chapter camera; switching to a camera the set does not have
+// brings the room's own back, as the photo camera too.
+TEST_F(RoomCameras, AStoryLeavesTheChapterCameraForTheRoomsOwn) {
+    CharacterCameraCtrl* photo = CharacterCameraCtrl::_instance.get();
+    ASSERT_NE(photo, nullptr);
+    engine::Camera* room_camera = photo->m_PhotoCamera.get();
+    engine::SceneObject* chapter = find_any("scene_cameras/chapter_camera");
+    ASSERT_NE(chapter, nullptr);
+    cmessage_center::post("Open_Chapter_Camera");
+    step(2);
+    EXPECT_TRUE(chapter->active_self());
+    EXPECT_EQ(photo->m_PhotoCamera.get(), chapter->find("Camera")->get_component<engine::Camera>());
+    auto back = std::make_shared<s_message>("Switching_Scene_Camera");
+    back->m_string = {"room"};
+    cmessage_center::post(std::move(back));
+    step(2);
+    EXPECT_FALSE(chapter->active_self());
+    EXPECT_EQ(photo->m_PhotoCamera.get(), room_camera);
 }
 
 TEST_F(RoomCameras, ThePhotoCamerasPresetsReturnToItsDefaultHoweverOftenTheyRun) {

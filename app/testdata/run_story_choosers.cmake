@@ -17,8 +17,8 @@ string(REPLACE ";" "," marked "${marked}")
 string(REPLACE "${mark}" ";" dumps "${marked}")
 list(POP_FRONT dumps)
 list(LENGTH dumps count)
-if(NOT count EQUAL 6)
-  message(FATAL_ERROR "expected six interface dumps, got ${count}\n--- stdout ---\n${out}")
+if(NOT count EQUAL 7)
+  message(FATAL_ERROR "expected seven interface dumps, got ${count}\n--- stdout ---\n${out}")
 endif()
 
 # dump <n> shows (or, with NOT, lacks) the text.
@@ -61,5 +61,6 @@ dump_shows(3 "no [UISprite UIBoxCollider UIButton] sprite=chooser/shake visible"
 # Yes: her thanks, and the chooser has gone two seconds after the answer.
 dump_shows(4 "text=\"Thank you! I told Mom you promised.\" visible")
 dump_lacks(4 "select_y_n [")
-# On to the festival's fireworks.
-dump_shows(5 "text=\"Wow, the first firework! So big and bright!\" visible")
+# On to the festival: she waits by the shrine gate, then the fireworks.
+dump_shows(5 "text=\"There she is, waiting for me by the shrine gate!\" visible")
+dump_shows(6 "text=\"Wow, the first firework! So big and bright!\" visible")

@@ -6,8 +6,10 @@
 
 #include "app/window_tests/game_window_test.h"
 #include "core/timer.h"
+#include "director/speak_gui_ex.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/label.h"
 #include "life/day_keys.h"
 #include "room_ui/room_keys.h"
 
@@ -73,6 +75,34 @@ TEST_F(MemoriesWindowTest, TheChapterLineOpensThePageOfCardsAndACardItsCaption) 
     const engine::Image ready = engine::capture_screen();
     expect_text(ready, "ui_root/room_screen/holdings/memories_gui/page/show_chapter_caption/button/Label");
     engine::testing::expect_close_to_reference(ready, "app/window_tests/memories_unlockable_reference.png");
+}
+
+// The festival in the chapter: the painted street behind her, seen through the chapter camera.
+TEST_F(MemoriesWindowTest, TheFestivalPlaysOverItsPaintedBackdrop) {
+    player_at_level_two();
+    open_scene("roomyj");
+    pass(3);
+    // As the browser plays a chapter: the room screen goes away while it plays.
+    find("ui_root/room_screen/gui")->set_active(false);
+    play("post play_director s:memory_3 s:festival\n", 2);
+    const engine::UILabel* line = find("ui_root/speak")->get_component<speak_gui_ex>()->m_Speaktext.get();
+    ASSERT_NE(line, nullptr);
+    const auto showing = [&](const char* text) {
+        for (int i = 0; i < 200 && line->text() != text; ++i) pass(0.1);
+        return line->text() == text;
+    };
+    ASSERT_TRUE(showing("There she is, waiting for me by the shrine gate!"));
+    pass(2);
+    engine::SceneObject* panel = find("chapter_panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->find_child("Girl_Texture")->active_self());
+    click_object("ui_root/speak/text_panel/skip");
+    ASSERT_TRUE(showing("Wow, the first firework! So big and bright!"));
+    pass(3);
+    EXPECT_TRUE(panel->find_child("background")->active_self());
+    EXPECT_FALSE(panel->find_child("Girl_Texture")->active_self());
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/chapter_backdrop_reference.png");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <cmath>
+#include <utility>
+
+#include "engine/files/texture.h"
 
 #include "engine/render/effect_draw.h"
 
@@ -18,7 +21,19 @@ void SpriteRenderer::describe(Fields& f) {
     f.add("additive", &SpriteRenderer::additive);
 }
 
+void SpriteRenderer::set_picture(std::shared_ptr<Texture> picture) {
+    m_picture = std::move(picture);
+    m_picture_frame.reset();
+    if (m_picture) {
+        UISpriteFrame whole;
+        whole.texture = m_picture;
+        whole.size = Vec2(float(m_picture->width()), float(m_picture->height()));
+        m_picture_frame = whole;
+    }
+}
+
 const UISpriteFrame* SpriteRenderer::frame() const {
+    if (m_picture_frame) return &*m_picture_frame;
     const std::string key = atlas + "/" + sprite;
     if (key != m_cached_key) {
         m_cached_key = key;

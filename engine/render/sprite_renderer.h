@@ -3,9 +3,11 @@
 // signs), drawn from the same atlases as the interface (engine/ui/atlas.h): a quad centred on its
 // object, in the object's x-y plane or turned to face the camera (billboard), `pixels_per_unit`
 // picture pixels to a scene unit times the object's scale, unless `size` (scene units) says
-// otherwise. It draws with the effects (engine/render/effect_draw.h): blended over the meshes,
-// hidden by what stands in front of it, farthest first. A sprite its atlas lacks draws nothing.
+// otherwise, or a whole picture set in code. It draws with the effects (engine/render/effect_draw.h): blended
+// over the meshes, hidden by what stands in front of it, farthest first. A sprite its atlas lacks draws
+// nothing.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,7 +34,13 @@ class SpriteRenderer final : public Behaviour {
     bool flip_y = false;
     bool additive = false;
 
-    // Where on its picture the sprite lies, or null when its atlas has no such sprite.
+    // A whole picture set in code (a chapter's backdrop from an asset bundle), drawn instead of the
+    // atlas's sprite while it is set; null goes back to the atlas.
+    void set_picture(std::shared_ptr<Texture> picture);
+    [[nodiscard]] const std::shared_ptr<Texture>& picture() const { return m_picture; }
+
+    // Where on its picture the sprite lies, or null when its atlas has no such sprite (and no picture
+    // is set).
     [[nodiscard]] const UISpriteFrame* frame() const;
     // Width and height in scene units before the object's scale.
     [[nodiscard]] Vec2 drawn_size() const;
@@ -42,6 +50,8 @@ class SpriteRenderer final : public Behaviour {
     void on_disable() override;
 
   private:
+    std::shared_ptr<Texture> m_picture;
+    std::optional<UISpriteFrame> m_picture_frame;  // the whole of m_picture
     mutable std::optional<UISpriteFrame> m_frame;
     mutable std::string m_cached_key;  // "atlas/sprite" the frame is of
 };

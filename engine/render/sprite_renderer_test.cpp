@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect_draw.h"
 #include "engine/scene/scene_object.h"
@@ -60,6 +61,24 @@ TEST_F(SpriteRendererTest, AQuadOfItsPicturesSizeShowingItsRectangleUpright) {
 
     s.sprite = "missing";
     EXPECT_TRUE(batches().empty());
+}
+
+TEST_F(SpriteRendererTest, APictureSetInCodeDrawsWholeUntilItIsTakenAway) {
+    SpriteRenderer& s = bubble({0, 0, 0});
+    s.pixels_per_unit = 32;
+    const auto backdrop = std::make_shared<Texture>("backdrop", Image(128, 64));
+    s.set_picture(backdrop);
+    auto drawn = batches();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].texture, backdrop);
+    EXPECT_EQ(drawn[0].vertices[0].position, Vec3(-2, -1, 0));  // 4 x 2 units, its own size
+    EXPECT_EQ(drawn[0].vertices[0].uv, Vec2(0, 1));
+    EXPECT_EQ(drawn[0].vertices[2].uv, Vec2(1, 0));
+
+    s.set_picture(nullptr);
+    drawn = batches();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].vertices[2].uv, Vec2(0.5f, 0));  // the atlas's sprite again
 }
 
 TEST_F(SpriteRendererTest, ABillboardFacesTheCameraWhateverItsObjectsTurn) {

@@ -83,9 +83,14 @@ std::vector<OutputFile> content_files() {
     }
     files.push_back({"resources/ui/anim/speak_box_show.anim.json", speak_box_show_clip});
     files.push_back({"resources/ui/anim/speak_box.controller.json", speak_box_controller});
-    for (const auto& pic : chapter_pictures())
-        files.push_back({"streaming/memory_pic/" + pic.name + ".png",
-                         [image = pic.image] { return engine::encode_png(image); }});
+    for (const auto& [folder, pictures] :
+         {std::pair{"streaming/memory_pic/", chapter_pictures()},
+          std::pair{"streaming/background/", chapter_backdrops()},
+          std::pair{"resources/atlases/chapter/", chapter_girl_pictures()}}) {
+        for (const auto& pic : pictures)
+            files.push_back({std::string(folder) + pic.name + ".png",
+                             [image = pic.image] { return engine::encode_png(image); }});
+    }
     // The reward receipt's diamond and affection icons are the mini-game's own, as built-in textures.
     for (const auto& pic : match3_pictures()) {
         const char* icon = pic.name == "diamond" ? "90001" : pic.name == "heart" ? "qmv_ic_003" : nullptr;

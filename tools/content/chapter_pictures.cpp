@@ -153,11 +153,20 @@ vec4 rainy_day(vec2 p) {
     return fill(c, std::max(dome + 0.01f, std::fabs(p.x - top.x) - 0.006f), "e06a92");
 }
 
-vec4 summer_festival(vec2 p) {
+// The festival street at night: fireworks, a string of lanterns, the stalls.
+vec4 festival_street(vec2 p) {
     vec4 c = vertical(p, "1b1f4a", "3b2a6b");
+    if (p.y < 0.6f) c = over(vec4(1, 1, 1, 0.6f * stars(p, 70.0f, 0.06f)), c);
     c = burst(c, p, {0.3f, 0.25f}, 0.2f, "ffd36b");
     c = burst(c, p, {1.25f, 0.2f}, 0.16f, "ff8fb1");
     c = burst(c, p, {0.95f, 0.38f}, 0.12f, "8fe0ff");
+    c = burst(c, p, {0.62f, 0.14f}, 0.08f, "b8f28a");
+    c = burst(c, p, {1.5f, 0.42f}, 0.07f, "ffe9a8");
+    // The shrine's gate on the hill far behind the stalls.
+    c = fill(c, box(p, {1.02f, 0.5f}, {0.13f, 0.012f}), "4a2a55");
+    c = fill(c, box(p, {1.02f, 0.53f}, {0.1f, 0.008f}), "4a2a55");
+    for (float side : {-1.0f, 1.0f})
+        c = fill(c, box(p, {1.02f + side * 0.075f, 0.58f}, {0.009f, 0.08f}), "4a2a55");
     // A string of red lanterns sagging across the street.
     const float string = 0.07f + 0.06f * std::sin(p.x / kAspect * kPi);
     c = fill(c, std::fabs(p.y - string) - 0.004f, "2a2040");
@@ -167,17 +176,26 @@ vec4 summer_festival(vec2 p) {
         c = over(vec4(1, 0.6f, 0.3f, 0.5f * glow(p, at, 0.08f)), c);
         c = fill(c, ellipse_distance(p, at, {0.03f, 0.04f}), "e8503a");
     }
-    // Stalls along the street.
+    // Stalls along the street, their counters lit, each with a lantern under its awning.
     for (int i = 0; i < 4; ++i) {
         const float x = 0.2f + 0.4f * float(i);
         c = fill(c, box(p, {x, 0.83f}, {0.16f, 0.12f}), "2a1f45");
+        c = over(vec4(1, 0.8f, 0.45f, 0.35f * glow(p, {x, 0.8f}, 0.16f)), c);
+        c = fill(c, box(p, {x, 0.86f}, {0.14f, 0.018f}), "c98f55");
         c = fill(c, box(p, {x, 0.71f}, {0.18f, 0.025f}), i % 2 ? "f2c14e" : "e8503a");
+        c = fill(c, ellipse_distance(p, {x - 0.1f, 0.76f}, {0.018f, 0.025f}), "ffb05a");
     }
-    const vec2 feet(0.8f, 0.95f);
-    const float h = 0.62f;
+    return c;
+}
+
+// The heroine in her yukata, its sash over the waist.
+vec4 in_yukata(vec4 c, vec2 p, vec2 feet, float h) {
     c = heroine(c, p, feet, h, "6fa8dc");
-    // Her yukata's sash.
     return fill(c, box(p, feet - vec2(0, 0.56f * h), {0.12f * h, 0.03f * h}), "ff8fb1");
+}
+
+vec4 summer_festival(vec2 p) {
+    return in_yukata(festival_street(p), p, {0.8f, 0.95f}, 0.62f);
 }
 
 vec4 starry_night(vec2 p) {
@@ -352,6 +370,19 @@ std::vector<NamedPicture> chapter_pictures() {
                        })});
     }
     return out;
+}
+
+std::vector<NamedPicture> chapter_backdrops() {
+    // The chapter camera sees 16:9; the backdrop, at the picture's aspect, overlaps its edges.
+    return {{"festival_night",
+             paint(1024, 640, [](vec2 uv) { return festival_street(vec2(uv.x * kAspect, uv.y)); })}};
+}
+
+std::vector<NamedPicture> chapter_girl_pictures() {
+    // Her whole figure on a clear ground, twice as tall as wide.
+    return {{"girl_festival", paint(160, 320, [](vec2 uv) {
+                 return in_yukata(vec4(0.0f), vec2(uv.x * 0.5f, uv.y), {0.25f, 0.98f}, 0.92f);
+             })}};
 }
 
 }  // namespace content

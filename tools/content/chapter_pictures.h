@@ -13,5 +13,11 @@
 namespace content {
 
 [[nodiscard]] std::vector<NamedPicture> chapter_pictures();
+// The painted backdrops chapter scenes lay behind the heroine (the bundle "background",
+// streaming/background/<name>.png): "festival_night", the festival street with its fireworks.
+[[nodiscard]] std::vector<NamedPicture> chapter_backdrops();
+// Pictures of the heroine a chapter shows in its backdrop (the atlas "chapter"): "girl_festival", her
+// in the yukata, standing.
+[[nodiscard]] std::vector<NamedPicture> chapter_girl_pictures();
 
 }  // namespace content
