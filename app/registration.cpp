@@ -4,6 +4,7 @@
 #include "core/core_components.h"
 #include "core/core_neighbours.h"
 #include "core/sys.h"
+#include "director/AppearPage.h"
 #include "director/director.h"
 #include "director/director_components.h"
 #include "director/director_neighbours.h"
@@ -37,6 +38,7 @@
 #include "life/RandomReward_gui.h"
 #include "life/day_neighbours.h"
 #include "life/life_components.h"
+#include "room_ui/CamRootControl.h"
 #include "room_ui/HoldingPageManager.h"
 #include "room_ui/MaskManager.h"
 #include "room_ui/ReceiveAwardPage.h"
@@ -63,6 +65,7 @@ void plug_modules_into_core() {
     core_neighbours::object_pool.plug([]() -> core_object_pool* { return object_pool::_instance.get(); });
     core_neighbours::heroine_looks.plug([]() -> core_heroine_looks* { return unit::heroine(); });
     core_neighbours::backdrops.plug([]() -> core_backdrops* { return SkyboxManager::_instance.get(); });
+    core_neighbours::dance.plug([]() -> core_dance* { return AppearPage::_instance.get(); });
 }
 
 // Units reach the story director, which sits above them.
@@ -92,8 +95,6 @@ class story_room_link final : public story_room {
     void OnClickSuperGood() override {
         if (RandomReward_gui* layer = RandomReward_gui::_instance.get()) layer->OnClickSuperGood();
     }
-    // The dance page is not in the room yet.
-    void danceEnd() override {}
     void StartTimeUpdate() override {
         if (ManagerCtrl* day = ManagerCtrl::_instance.get()) day->StartTimeUpdate();
     }
@@ -169,6 +170,26 @@ class chapter_room_link final : public chapter_room {
     }
 };
 
+// The dance show reaches the fade, the room camera and the shop's video offer; it is there with the fade.
+class dance_room_link final : public dance_room {
+  public:
+    void maskIn(std::function<void()> covered) override {
+        MaskManager::_instance->maskIn(std::move(covered));
+    }
+    void maskOut() override { MaskManager::_instance->maskOut(); }
+    void resetCam() override {
+        if (CamRootControl* camera = CamRootControl::_instance.get()) camera->resetCam();
+    }
+    void Primaryclothing(engine::SceneObject* caller) override {
+        if (ShopManager* shop = ShopManager::_instance.get()) shop->Primaryclothing(caller);
+    }
+};
+
+dance_room* dance_of_the_room() {
+    static dance_room_link link;
+    return MaskManager::_instance ? &link : nullptr;
+}
+
 chapter_room* chapters_of_the_room() {
     static chapter_room_link link;
     return HoldingPageManager::_instance ? &link : nullptr;
@@ -188,6 +209,7 @@ void plug_room_into_the_director() {
         return &link;
     });
     director_neighbours::chapters.plug(&chapters_of_the_room);
+    director_neighbours::dance.plug(&dance_of_the_room);
 }
 
 // The day reaches the heroine through the narrow interface it asks of her.

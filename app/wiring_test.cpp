@@ -28,7 +28,6 @@ const std::set<std::string_view> kNotBuiltYet = {
     "room.page.mood",          // the mood page
     "room.page.attributes",    // the attribute page
     "room.page.promo",         // the promo page
-    "core.dance",              // the dance page
     "shop.item_user",          // the heroine's autonomous behaviour, which uses items for her needs
 };
 

@@ -43,7 +43,6 @@ struct room_stand_in final : prompt_room, story_room {
     void maskIn() override {}
     void AddSuperReward(engine::Vec3) override {}
     void OnClickSuperGood() override {}
-    void danceEnd() override {}
     void ShowjumpGui() override {}
     void InstantiateReward(engine::SceneObject&, int, int) override {}
     void FeelGetTips(engine::SceneObject&, int) override {}

@@ -92,6 +92,12 @@ std::shared_ptr<s_director> director::read_script(const std::string& file, const
     return script;
 }
 
+void director::stop_scripts() {
+    m_directors.clear();
+    m_wait = 0;
+    m_learn_pause = false;
+}
+
 void director::apply(std::shared_ptr<s_director> script, bool cnew, bool clear) {
     if (clear) m_directors.clear();
     m_wait = 0;

@@ -103,6 +103,8 @@ class director : public engine::Behaviour,
     [[nodiscard]] std::shared_ptr<s_director> read_script(const std::string& file, const std::string& label);
     // Puts a script read by read_script on the stack as play_director does.
     void apply(std::shared_ptr<s_director> script, bool cnew, bool clear);
+    // Every script stops: the stack empties and nothing waits, not even for the player.
+    void stop_scripts();
     // Runs one command record; false for the flow commands that started or inserted a script (the
     // frame's work then ends), true otherwise, also for a key no command answers.
     bool msg(s_message& command);

@@ -1,5 +1,6 @@
 #include "director/director_components.h"
 
+#include "director/AppearPage.h"
 #include "director/ChapterPanelManager.h"
 #include "director/ChapterPart.h"
 #include "director/Memories_gui.h"
@@ -33,4 +34,5 @@ void register_director_components() {
     engine::ComponentRegistry::add<ChapterPage>();
     engine::ComponentRegistry::add<ChapterPart>();
     engine::ComponentRegistry::add<ChapterPanelManager>();
+    engine::ComponentRegistry::add<AppearPage>();
 }

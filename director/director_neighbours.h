@@ -1,11 +1,13 @@
 #pragma once
-// The pieces of the room that story commands, the dialogue box, the guide's speech box and the chapter
-// browser call directly but that modules above the director own: the full-screen mask, the reward layer,
-// the dance page, the schedule clock, the room screen and its toggle, the collection popups, the reward
-// receipt, and the shop (its tutorial card and purchase dialog, and its opening). The game's wiring
+// The pieces of the room that story commands, the dialogue box, the guide's speech box, the chapter
+// browser and the dance show call directly but that modules above the director own: the full-screen
+// mask, the reward layer, the room camera, the schedule clock, the room screen and its toggle, the
+// collection popups, the reward receipt, and the shop (its tutorial card and purchase dialog, its
+// opening and its video offer). The game's wiring
 // (app/registration.cpp) plugs in, once, a getter of the live piece; without one the call is skipped. Tests
 // plug in stand-ins.
 
+#include <functional>
 #include <memory>
 
 #include "core/neighbour_link.h"
@@ -26,8 +28,6 @@ class story_room {
     // The reward layer: a super-reward bubble at a local position, and redeeming one.
     virtual void AddSuperReward(engine::Vec3 local_position) = 0;
     virtual void OnClickSuperGood() = 0;
-    // The dance page ends its dance.
-    virtual void danceEnd() = 0;
     // The schedule clock runs again after a story.
     virtual void StartTimeUpdate() = 0;
     // The room screen's hide-and-show toggle.
@@ -80,9 +80,23 @@ class chapter_room {
     virtual void ShowReceipt(const s_t_id_counts& paid) = 0;
 };
 
+// What the dance show asks of the room and the shop.
+class dance_room {
+  public:
+    virtual ~dance_room() = default;
+    // The full-screen mask: to black, then `covered` runs once; and back from black.
+    virtual void maskIn(std::function<void()> covered) = 0;
+    virtual void maskOut() = 0;
+    // The room camera's default view.
+    virtual void resetCam() = 0;
+    // The shop's rewarded-video offer of a free outfit, over `caller`.
+    virtual void Primaryclothing(engine::SceneObject* caller) = 0;
+};
+
 namespace director_neighbours {
 inline neighbour_link<story_room> room{"director.room"};
 inline neighbour_link<tutorial_shop> shop{"director.shop"};
 inline neighbour_link<prompt_room> prompt{"director.prompt"};
 inline neighbour_link<chapter_room> chapters{"director.chapters"};
+inline neighbour_link<dance_room> dance{"director.dance"};
 }  // namespace director_neighbours

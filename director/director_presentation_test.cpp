@@ -242,7 +242,6 @@ struct room_calls final : story_room {
     void maskIn() override { calls.push_back("maskIn"); }
     void AddSuperReward(engine::Vec3 at) override { calls.push_back(fmt::format("AddSuperReward {}", at.x)); }
     void OnClickSuperGood() override { calls.push_back("OnClickSuperGood"); }
-    void danceEnd() override { calls.push_back("danceEnd"); }
     void StartTimeUpdate() override { calls.push_back("StartTimeUpdate"); }
     void ShowjumpGui() override { calls.push_back("ShowjumpGui"); }
     void InstantiateReward(engine::SceneObject&, int, int feel) override {
@@ -266,8 +265,7 @@ TEST_F(Presentation, ScreenLightAndDirectCommands) {
     run("cam_mask", {"grey"});
     run("Add_Super_Reward", {"3,0,0"});
     run("Click_Super_Reward", {});
-    run("dance_end", {});
-    EXPECT_EQ(g_room.calls, (Texts{"maskIn", "maskOut", "AddSuperReward 3", "OnClickSuperGood", "danceEnd"}));
+    EXPECT_EQ(g_room.calls, (Texts{"maskIn", "maskOut", "AddSuperReward 3", "OnClickSuperGood"}));
     director_neighbours::room.plug(nullptr);
     run("cam_mask", {"black_in"});  // no room: nothing to call
 

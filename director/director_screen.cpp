@@ -5,6 +5,7 @@
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
+#include "director/AppearPage.h"
 #include "director/director.h"
 #include "director/director_args.h"
 #include "director/director_commands.h"
@@ -139,7 +140,7 @@ bool click_super_reward(director&, s_message&) {
 }
 
 bool dance_end(director&, s_message&) {
-    if (story_room* room = director_neighbours::room.get()) room->danceEnd();
+    if (AppearPage* page = AppearPage::_instance.get()) page->danceEnd();
     return true;
 }
 

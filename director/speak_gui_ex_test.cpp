@@ -27,7 +27,6 @@ struct reward_calls final : story_room {
     void maskIn() override {}
     void AddSuperReward(engine::Vec3) override {}
     void OnClickSuperGood() override {}
-    void danceEnd() override {}
     void StartTimeUpdate() override { calls.push_back("StartTimeUpdate"); }
     void ShowjumpGui() override { calls.push_back("ShowjumpGui"); }
     void InstantiateReward(engine::SceneObject& parent, int dia, int feel) override {

@@ -232,7 +232,7 @@ void ShopManager::select_card(const std::string& name) {
             hide_select();
             if (m_SundriesTypes.empty())
                 m_SundriesTypes = {tab("icon_shop_ui09", 30), tab("icon_shop_ui22", 31),
-                                   tab("icon_shop_ui10", 24)};
+                                   tab("icon_shop_ui10", 24), tab("shop_button_dance", 7)};
             if (m_shop) m_shop->open_shop(m_SundriesTypes, 30);
             break;
         case 3:
@@ -334,7 +334,7 @@ bool ShopManager::buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, 
         // The card bought is set up again, now owned.
         if (row->type == 1 || row->type == 5 || row->type == 6 || row->type == 40 || row->type == 50) {
             m_shop->UpdateShowType();
-        } else if (row->type == 30 || row->type == 31 || is_consumable_type(row->type)) {
+        } else if (row->type == 7 || row->type == 30 || row->type == 31 || is_consumable_type(row->type)) {
             m_shop->show_type(row->type);
         }
     }

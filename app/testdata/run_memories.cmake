@@ -1,7 +1,8 @@
 # Runs roomlife headless in the room as a player of the chapter browser: a returning player at
 # affection level 2 opens it from the room screen's chapter line, unlocks the first extra chapter for
 # its 50 diamonds and the second main chapter, and plays it; the next start finds the balance and the
-# progress saved, both chapters open, and replays the first. No script, box or scene fault is logged.
+# progress saved, both chapters open, and replays the first; then a dance item is bought, used and
+# broken off. No script, box or scene fault is logged.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -61,3 +62,22 @@ expect("Label [UILabel other_language] text=\"Replay\" visible" "${rest}" "the e
 after("chapter_slogen [UILabel] text=\"A promise on a rainy day\" visible")
 expect("Label [UILabel other_language] text=\"Replay\" visible" "${rest}" "the second chapter, open")
 expect("text=\"So this... is going to be my home?\"" "${out}" "the first chapter again")
+
+# A dance item bought from the shop for 150 of those diamonds and used: she dances with the dance
+# controls in place of the room screen; broken off, the room screen is back and she stands.
+run_room(memories_dance 10:40:00)
+expect_no_faults("the dance")
+expect("des [UILabel] text=\"Buy Dance for me?\" visible" "${out}" "the purchase dialog")
+expect("\\\"m_dia\\\":400" "${out}" "the balance after the dance item")
+expect("\\\"700001\\\":1" "${out}" "the dance item in the save document")
+after("bt_break [UISprite UIBoxCollider UIButton] sprite=match3/button_pink visible")
+expect("/director clip=Dance at" "${rest}" "her dance's music")
+expect("== ui ==" "${rest}" "the interface after the break-off")
+string(FIND "${rest}" "== ui ==" at)
+string(SUBSTRING "${rest}" ${at} -1 broken_off)
+expect("gui [UIPanel TrainMainGui] alpha=1 depth=4" "${broken_off}" "the room screen, back")
+string(FIND "${broken_off}" "bt_break" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the dance controls stayed after the break-off\n--- stdout ---\n${out}")
+endif()
+expect("action stand" "${broken_off}" "her standing after the break-off")

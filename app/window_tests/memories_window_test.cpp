@@ -5,6 +5,8 @@
 // start.
 
 #include "app/window_tests/game_window_test.h"
+#include "core/game_data.h"
+#include "core/sys.h"
 #include "core/timer.h"
 #include "director/speak_gui_ex.h"
 #include "engine/render/renderer.h"
@@ -39,6 +41,13 @@ class MemoriesWindowTest : public GameWindowTest {
             step(1, 0.1f);
             m_window->present();
         }
+    }
+    // Any object by path from a root of the scene, active or not.
+    static engine::SceneObject* find_any(std::string_view path) {
+        const std::size_t slash = path.find('/');
+        engine::SceneObject* root = engine::find_object(path.substr(0, slash));
+        if (!root || slash == std::string_view::npos) return root;
+        return root->find(path.substr(slash + 1));
     }
     void click_object(const char* path) {
         engine::SceneObject* o = find(path);
@@ -93,16 +102,38 @@ TEST_F(MemoriesWindowTest, TheFestivalPlaysOverItsPaintedBackdrop) {
     };
     ASSERT_TRUE(showing("There she is, waiting for me by the shrine gate!"));
     pass(2);
-    engine::SceneObject* panel = find("chapter_panel");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->find_child("Girl_Texture")->active_self());
+    EXPECT_TRUE(find_any("chapter_panel/Girl_Texture")->active_self());
     click_object("ui_root/speak/text_panel/skip");
     ASSERT_TRUE(showing("Wow, the first firework! So big and bright!"));
     pass(3);
-    EXPECT_TRUE(panel->find_child("background")->active_self());
-    EXPECT_FALSE(panel->find_child("Girl_Texture")->active_self());
+    EXPECT_TRUE(find_any("chapter_panel/background")->active_self());
+    EXPECT_FALSE(find_any("chapter_panel/Girl_Texture")->active_self());
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/chapter_backdrop_reference.png");
+}
+
+// A dance item used: she dances in the middle of her room with the dance controls in place of the
+// room screen; breaking it off brings the room screen back.
+TEST_F(MemoriesWindowTest, ADanceItemSwapsTheRoomScreenForTheDanceControls) {
+    player_at_level_two();
+    open_scene("roomyj");
+    pass(3);
+    sys::use_item(game_data::_instance().get_t_item(700001), false, true);
+    pass(5);
+    engine::SceneObject* stop = find("ui_root/appear/dance/bottom/bt_break");
+    ASSERT_NE(stop, nullptr);
+    EXPECT_FALSE(find_any("ui_root/room_screen/gui")->active_self());
+    const engine::Image dancing = engine::capture_screen();
+    for (const char* caption :
+         {"ui_root/appear/dance/bottom/bt_break/caption", "ui_root/appear/dance/bottom_right/bt_FBAD/caption",
+          "ui_root/appear/dance/right/caption"})
+        expect_text(dancing, caption);
+    engine::testing::expect_close_to_reference(dancing, "app/window_tests/dance_page_reference.png");
+
+    click_object("ui_root/appear/dance/bottom/bt_break");
+    pass(3);
+    EXPECT_TRUE(find_any("ui_root/room_screen/gui")->active_self());
+    EXPECT_FALSE(find_any("ui_root/appear/dance")->active_self());
 }
 
 }  // namespace

@@ -190,6 +190,25 @@ std::vector<NamedPicture> item_icons() {
     icons.push_back(
         {"yogamat01", tile(hex("f4fff0"), {rect({0.5f, 0.4f}, {0.32f, 0.08f}, 0.04f, hex("8ac060")),
                                            disc({0.78f, 0.52f}, 0.12f, hex("6aa040"))})});
+    // Her dance: she spins with her arms up in a pool of light, a note beside her.
+    const vec4 dress = hex("f07f9c");
+    icons.push_back(
+        {"dance01", tile(hex("f6f0fc"), {oval({0.5f, 0.18f}, {0.3f, 0.07f}, hex("f6e6a8")),
+                                         [=](vec2 uv) {
+                                             // the skirt, flaring out as she turns
+                                             const float half = 0.06f + (0.6f - uv.y) * 0.55f;
+                                             const float d = std::max(std::abs(uv.x - 0.5f) - half,
+                                                                      std::abs(uv.y - 0.45f) - 0.15f);
+                                             return std::pair{d, dress};
+                                         },
+                                         rect({0.46f, 0.24f}, {0.018f, 0.06f}, 0.01f, hex("f6d6c2")),
+                                         rect({0.54f, 0.24f}, {0.018f, 0.06f}, 0.01f, hex("f6d6c2")),
+                                         rect({0.38f, 0.7f}, {0.02f, 0.1f}, 0.02f, hex("f6d6c2")),
+                                         rect({0.62f, 0.7f}, {0.02f, 0.1f}, 0.02f, hex("f6d6c2")),
+                                         disc({0.5f, 0.7f}, 0.075f, hex("f6d6c2")),
+                                         oval({0.5f, 0.75f}, {0.09f, 0.06f}, hex("2a2226")),
+                                         disc({0.8f, 0.55f}, 0.045f, hex("8a70c0")),
+                                         rect({0.84f, 0.65f}, {0.01f, 0.1f}, 0.0f, hex("8a70c0"))})});
     return icons;
 }
 
