@@ -158,17 +158,22 @@ TEST_F(SampleDataTest, EveryReferencedIdExists) {
         EXPECT_TRUE(has_text(c->key)) << c->key;
         EXPECT_TRUE(has_text(c->luckType)) << c->luckType;
     }
+    // The browser's pages show ids 8p + 1 to 8p + 8: each table numbers its chapters from 1.
+    int next_id = 1;
     for (int id : store.get_memoryLenght()) {
         const auto m = store.get_t_memory(id);
-        EXPECT_EQ(m->m_id, id);
+        EXPECT_EQ(m->m_id, next_id++);
         EXPECT_TRUE(has_text(m->m_slogan)) << m->m_slogan;
+        EXPECT_TRUE(has_text(m->m_UnlockExplan)) << m->m_UnlockExplan;
         EXPECT_TRUE(has_chapter_picture(m->m_icon)) << m->m_icon;
         for (const auto& [item, count] : *m->UnlockItem) EXPECT_TRUE(has_item(item) && count > 0) << item;
     }
     for (int row = 0; row < store.get_t_memory_append_length(); ++row) {
         const int id = std::stoi(store.m_dbc_memory_append.get(0, row));
+        EXPECT_EQ(id, row + 1);
         const auto m = store.get_t_memory_append(id);
         EXPECT_TRUE(has_text(m->m_slogan)) << m->m_slogan;
+        EXPECT_TRUE(has_text(m->m_UnlockExplan)) << m->m_UnlockExplan;
         EXPECT_TRUE(has_chapter_picture(m->m_icon)) << m->m_icon;
         for (const auto& [item, count] : *m->RewardItem) EXPECT_TRUE(has_item(item) && count > 0) << item;
         for (const auto& [attribute, value] : *m->UnlockStatic)

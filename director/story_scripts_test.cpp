@@ -128,6 +128,18 @@ TEST_F(StoryScripts, EveryLabelPlaysToItsEndAsThePlayerReadsEachLine) {
         named.insert(named.end(), refs.begin(), refs.end());
     }
     named.insert(named.end(), {"NewBieGuide,New_BieGuide", "game,kaichang", "game,kaichang2"});
+    // A dance item's value names its dance.
+    std::ifstream items(kSource / "data" / "resources" / "config" / "t_item.txt");
+    std::size_t dances = 0;
+    for (std::string line; std::getline(items, line);) {
+        const auto cells = split(line, '\t');
+        if (cells.size() <= 12 || cells[3] != "7") continue;
+        std::string ref = cells[12];
+        if (ref.size() > 2 && ref.front() == '"') ref = ref.substr(1, ref.size() - 2);
+        named.push_back(ref);
+        ++dances;
+    }
+    EXPECT_GE(dances, 1u);
     for (const std::string& ref : named) {
         const director_ref split = split_director_ref(ref);
         EXPECT_NE(d->read_script(split.file, split.label), nullptr) << ref;
