@@ -1,5 +1,6 @@
 // The start-up headless with the local servers up, for a returning adult player (a preference file a
-// start of the game made; manifest and advert fetched, the advert closed, the gate passed): from the boot
+// start of the game made, and what a first start kept in the writable folder; manifest and advert
+// fetched, the advert closed, the gate passed): from the boot
 // scene to the frame in which the heroine's model is first drawn with the room screen up (`to_heroine_ms`,
 // goal at most 150), and to the room scene's first frame on the way (`total_ms`). Frames are drawn for a
 // backend that draws nothing, so the frame's records are made as a window makes them. Only the game's work is
@@ -166,6 +167,11 @@ void BM_StartUpToTheRoom(benchmark::State& state) {
     const auto clock = std::make_shared<engine::FakeClock>(engine::DateTime::make(2026, 3, 11, 15, 0, 0));
     const auto player = writable.path() / "returning_player.db";
     make_returning_player(folders, player, clock);
+    // The player has started the game before: what that start kept for the next is there.
+    if (!start_up(folders, player, clock)) {
+        state.SkipWithError("the heroine was not drawn in the room");
+        return;
+    }
 
     double total = 0, to_heroine = 0, waiting = 0, frames = 0, tables = 0, scenes = 0, prefs = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "engine/image/image.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -8,8 +9,8 @@ Image::Image(int width, int height, Rgba8 fill_color) {
     if (width <= 0 || height <= 0) return;
     m_width = width;
     m_height = height;
-    m_pixels.resize(std::size_t(width) * std::size_t(height) * 4);
-    fill(fill_color);
+    m_pixels.resize(std::size_t(width) * std::size_t(height) * 4);  // zeroed: clear pictures need no fill
+    if (fill_color != Rgba8{}) fill(fill_color);
 }
 
 Rgba8 Image::get_pixel(int x, int y) const {
@@ -28,12 +29,11 @@ void Image::set_pixel(int x, int y, Rgba8 c) {
 }
 
 void Image::fill(Rgba8 c) {
-    for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
-        m_pixels[i] = c.r;
-        m_pixels[i + 1] = c.g;
-        m_pixels[i + 2] = c.b;
-        m_pixels[i + 3] = c.a;
-    }
+    // A pixel at a time as one word: four times fewer stores than byte by byte.
+    const std::uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, 4);
+    for (std::size_t i = 0; i < m_pixels.size(); i += 4) std::memcpy(&m_pixels[i], &word, 4);
 }
 
 void Image::flip_vertical() {

@@ -18,6 +18,7 @@
 #include "engine/files/resources.h"
 #include "engine/files/texture.h"
 #include "engine/image/image.h"
+#include "engine/image/picture_cache.h"
 #include "engine/log.h"
 #include "engine/model/folder_io.h"
 #include "engine/model/gltf_file.h"
@@ -466,7 +467,8 @@ std::shared_ptr<Texture> ModelReader::texture(const aiString& path) {
     std::string name = m_name + "/" + key;
     if (const aiTexture* embedded = m_scene.GetEmbeddedTexture(path.C_Str())) {
         if (embedded->mHeight == 0) {
-            image = decode_png({reinterpret_cast<const std::uint8_t*>(embedded->pcData), embedded->mWidth});
+            image = decode_png_cached(
+                {reinterpret_cast<const std::uint8_t*>(embedded->pcData), embedded->mWidth});
         } else if (std::size_t(embedded->mWidth) * embedded->mHeight <= std::size_t(16384) * 16384) {
             image = Image(int(embedded->mWidth), int(embedded->mHeight));
             for (unsigned y = 0; y < embedded->mHeight; ++y) {
@@ -478,7 +480,7 @@ std::shared_ptr<Texture> ModelReader::texture(const aiString& path) {
         }
         if (embedded->mFilename.length > 0) name = embedded->mFilename.C_Str();
     } else if (auto file = resolve_inside(m_folder, key)) {
-        if (auto bytes = read_file_bytes(*file)) image = decode_png(*bytes);
+        if (auto bytes = read_file_bytes(*file)) image = decode_png_cached(*bytes);
     }
     std::shared_ptr<Texture> texture;
     if (image)
@@ -668,14 +670,20 @@ std::shared_ptr<Prefab> import_model(std::span<const std::uint8_t> bytes, std::s
         log_errorf("model {}: {}; nothing is loaded", name, error);
         return nullptr;
     }
+    // Assimp reads the meshes, their materials and pictures; a file of nodes and animations alone
+    // (each of her clips) needs none of that.
+    const aiScene no_meshes;
     Assimp::Importer importer;
-    importer.SetIOHandler(new FolderIOSystem(folder));  // the importer owns it
-    const aiScene* scene = importer.ReadFileFromMemory(
-        bytes.data(), bytes.size(), aiProcess_Triangulate | aiProcess_ValidateDataStructure,
-        gltf->is_binary() ? "glb" : "gltf");
-    if (!scene) {
-        log_errorf("model {}: {}; nothing is loaded", name, importer.GetErrorString());
-        return nullptr;
+    const aiScene* scene = &no_meshes;
+    if (!gltf->list("meshes").empty()) {
+        importer.SetIOHandler(new FolderIOSystem(folder));  // the importer owns it
+        scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(),
+                                            aiProcess_Triangulate | aiProcess_ValidateDataStructure,
+                                            gltf->is_binary() ? "glb" : "gltf");
+        if (!scene) {
+            log_errorf("model {}: {}; nothing is loaded", name, importer.GetErrorString());
+            return nullptr;
+        }
     }
     try {
         ModelReader reader(*gltf, *scene, name, folder);

@@ -6,6 +6,7 @@
 
 #include "engine/files/folders.h"
 #include "engine/image/image.h"
+#include "engine/image/picture_cache.h"
 #include "engine/log.h"
 #include "engine/net/url.h"
 #include "engine/scene/engine.h"
@@ -261,7 +262,7 @@ std::span<const std::uint8_t> HttpRequest::bytes() const {
 
 std::optional<Image> HttpRequest::image() const {
     if (!m_done || !m_error.empty()) return std::nullopt;
-    return decode_png(bytes());
+    return decode_png_cached(bytes());
 }
 
 void Http::join_run() {
