@@ -7,28 +7,45 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #ifdef ROOMLIFE_HAS_DESKTOP
 #include "app/registration.h"
+#include "bench/compare.h"
+#include "core/game_player.h"
 #include "engine/anim/animation.h"
 #include "engine/backends/sdl/desktop_window.h"
 #include "engine/backends/sdl/xvfb_test_display.h"
+#include "engine/clock.h"
+#include "engine/device/device.h"
+#include "engine/files/folders.h"
 #include "engine/files/resources.h"
+#include "engine/files/temp_folder.h"
 #include "engine/log.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/sqlite_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/run.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui_root.h"
+#include "life/day_keys.h"
 
 namespace {
 
@@ -223,6 +240,116 @@ void BM_TwentySkinnedAnimatedFigures(benchmark::State& state) {
     state.counters["present_ms"] = (total - ticked) / n * 1e3;
 }
 BENCHMARK(BM_TwentySkinnedAnimatedFigures)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The room as a returning player sees it (the heroine dressed, the room screen up) in a 1280 x 720
+// window, against an empty scene (one camera clearing the screen) in the same window: `room_ms` and
+// `empty_ms` a frame (made, drawn and presented) and `ratio_to_empty` (goal at most 3); of the room's
+// frame, `room_tick_ms` is the frame loop and `room_render_ms` the part of it that makes the records and
+// hands them to GL (the rest of room_ms waits for the rasteriser and presents). Then what each
+// pass of the frame costs under this machine's renderer, each from frames with it against frames
+// without it, alternating in one run: the sun's shadow map (`shadow_ms`), the toon outlines
+// (`outline_ms`), the skinned meshes (`skinned_ms`), the particles (`particles_ms`) and the interface
+// (`ui_ms`). docs/render_costs.md keeps a table of them.
+void BM_WindowRoomFrame(benchmark::State& state) {
+    BenchWindow bench;
+    if (!bench.open(state)) return;
+    engine::TempFolder writable;
+    engine::Folders folders = engine::default_folders();
+    folders.writable = writable.path();
+    engine::set_folders(folders);
+    engine::set_prefs(engine::open_sqlite_prefs(writable.path() / "prefs.db"));
+    const auto clock = std::make_shared<engine::FakeClock>(engine::DateTime::make(2026, 3, 14, 9, 30, 0));
+    engine::set_device_clock(clock);
+    engine::Engine::current().set_fake_clock(clock);
+    engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
+    (void)game_player::_instance();  // a returning adult player: the room opens on its screen
+    engine::prefs().set_int("isCertification", 1);
+    engine::prefs().set_string("CertificationCode", "******19900405****");
+    engine::prefs().set_int(day_keys::stage, 4);
+    if (!engine::load_scene("roomyj")) {
+        state.SkipWithError("the room scene cannot be loaded");
+        return;
+    }
+    for (int i = 0; i < 180; ++i) bench.frame();  // the day starts, the screen shows, she is dressed
+    if (!engine::find_object("girl01")) {
+        state.SkipWithError("the heroine is not in the room (build the target content)");
+        return;
+    }
+    // Switches for the passes, each putting back what it changed.
+    std::vector<std::pair<engine::Material*, float>> outlines;
+    for (auto* r : engine::find_components<engine::Renderer>()) {
+        for (const auto& m : r->shared_materials()) {
+            if (m && m->get_float("_OutlineWidth") > 0)
+                outlines.emplace_back(m.get(), m->get_float("_OutlineWidth"));
+        }
+    }
+    const auto skinned = engine::find_components<engine::SkinnedMeshRenderer>();
+    const auto particles = engine::find_components<engine::ParticleSystem>();
+    const auto roots = engine::UIRoot::roots();
+    engine::Light* sun = const_cast<engine::Light*>(engine::Light::sun());
+    const int sun_shadows = sun ? sun->shadows : 0;
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> passes = {
+        {"shadow_ms",
+         [&](bool on) {
+             if (sun) sun->shadows = on ? sun_shadows : int(engine::LightShadows::none);
+         }},
+        {"outline_ms",
+         [&](bool on) {
+             for (auto& [m, width] : outlines) m->set_float("_OutlineWidth", on ? width : 0.0f);
+         }},
+        {"skinned_ms",
+         [&](bool on) {
+             for (auto* r : skinned) r->set_enabled(on);
+         }},
+        {"particles_ms",
+         [&](bool on) {
+             for (auto* p : particles) p->set_enabled(on);
+         }},
+        {"ui_ms",
+         [&](bool on) {
+             for (auto* r : roots) r->object().set_active(on);
+         }},
+    };
+    double room = 0;
+    std::vector<double> with(passes.size(), 0), without(passes.size(), 0);
+    int frames = 0;
+    double room_tick = 0, room_records = 0;
+    for (auto _ : state) {
+        {
+            const auto begun = std::chrono::steady_clock::now();
+            bench.window->poll_events();
+            engine::Engine::current().tick(1.0f / 60.0f);
+            room_tick += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+            room_records += engine::last_render_seconds();
+            bench.window->present();
+            room += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        }
+        for (std::size_t p = 0; p < passes.size(); ++p) {
+            with[p] += bench.frame();
+            passes[p].second(false);
+            without[p] += bench.frame();
+            passes[p].second(true);
+        }
+        ++frames;
+    }
+    // The empty scene at the same size, once the room is gone.
+    auto empty = std::make_unique<engine::Scene>("empty");
+    engine::SceneObject& eye = empty->create_object("eye");
+    eye.add_component<engine::Camera>();
+    engine::Engine::current().scenes().request_change(std::move(empty));
+    for (int i = 0; i < 30; ++i) bench.frame();
+    double nothing = 0;
+    for (int i = 0; i < frames; ++i) nothing += bench.frame();
+    const double n = double(frames);
+    bench::report_against(state, "room_ms", room / n * 1e3, "empty_ms", nothing / n * 1e3, "ratio_to_empty");
+    for (std::size_t p = 0; p < passes.size(); ++p)
+        state.counters[passes[p].first] = (with[p] - without[p]) / n * 1e3;
+    state.counters["room_tick_ms"] = room_tick / n * 1e3;
+    state.counters["room_render_ms"] = room_records / n * 1e3;
+    engine::set_prefs(nullptr);
+    engine::set_device_clock(nullptr);
+}
+BENCHMARK(BM_WindowRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
 }  // namespace
 #endif
