@@ -108,7 +108,9 @@ TEST_F(RendererTest, LightsAndAmbientReachTheFrameRecord) {
 }
 
 TEST_F(RendererTest, TheSunsShadowMapHoldsEveryCasterWhenItsShadowsAreOn) {
-    make_object("cam").add_component<Camera>();
+    SceneObject& eye = make_object("cam");
+    eye.transform().set_position({2.5f, 1, -8});  // both cubes in its view
+    eye.add_component<Camera>();
     SceneObject& sun = make_object("sun");
     sun.transform().set_euler_angles({50, 30, 0});
     auto& light = sun.add_component<Light>();
@@ -137,6 +139,14 @@ TEST_F(RendererTest, TheSunsShadowMapHoldsEveryCasterWhenItsShadowsAreOn) {
         const Vec4 p = frame.shadow.light_view_projection * Vec4(corner, 1.0f);
         for (int i = 0; i < 3; ++i) EXPECT_LE(std::fabs(p[i] / p.w), 1.0f) << i;
     }
+
+    // Turned away from the crate, the camera draws the floor alone; the crate still casts.
+    eye.transform().set_position({2.5f, 0.5f, 0});
+    eye.transform().set_euler_angles({0, -90, 0});  // facing -x: the floor ahead, the crate behind
+    build_scene_frame(frame);
+    EXPECT_EQ(frame.shadow.casters.size(), 2u);
+    ASSERT_EQ(frame.views[0].meshes.size(), 1u);
+    EXPECT_EQ(frame.views[0].meshes[0].renderer, renderers[2]);
 }
 
 TEST_F(RendererTest, WithoutABackendTheCaptureIsABlackScreenAndSaysSo) {

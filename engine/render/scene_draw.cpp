@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -21,10 +23,30 @@ namespace {
 struct RendererDraws {
     const Renderer* renderer;
     std::vector<MeshDraw> draws;
+    // A still mesh's box in the world; none for skinned meshes, whose bones carry them past theirs.
+    std::optional<Bounds> still_bounds;
 };
 
+// Every corner of the box beyond one plane of the view (in clip space, -w..w on each axis): nothing
+// of it can reach the picture, so the rasteriser is not asked to draw it.
+bool outside_view(const Mat4& view_projection, const Bounds& b) {
+    int beyond[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const Vec4 c = view_projection * Vec4(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
+                                              i & 4 ? b.max.z : b.min.z, 1.0f);
+        beyond[0] += c.x < -c.w;
+        beyond[1] += c.x > c.w;
+        beyond[2] += c.y < -c.w;
+        beyond[3] += c.y > c.w;
+        beyond[4] += c.z < -c.w;
+        beyond[5] += c.z > c.w;
+    }
+    return std::find(std::begin(beyond), std::end(beyond), 8) != std::end(beyond);
+}
+
 RendererDraws draws_of(const Renderer& r, std::shared_ptr<const Mesh> mesh) {
-    RendererDraws out{&r, {}};
+    RendererDraws out{&r, {}, {}};
+    if (dynamic_cast<const MeshRenderer*>(&r)) out.still_bounds = r.bounds();
     // Figures are what the skinned renderers draw: they get the rim light unless their material says.
     constexpr float kFigureRim = 0.35f;
     float rim = 0.0f;
@@ -167,8 +189,10 @@ void build_scene_frame(SceneFrame& out) {
         view.view = camera->world_to_camera_matrix();
         view.projection = camera->projection_matrix();
         view.position = camera->transform().position();
+        const Mat4 view_projection = view.projection * view.view;
         for (const RendererDraws& r : renderers) {
             if (!camera->draws_layer(r.renderer->object().layer())) continue;
+            if (r.still_bounds && outside_view(view_projection, *r.still_bounds)) continue;
             view.meshes.insert(view.meshes.end(), r.draws.begin(), r.draws.end());
         }
         add_effects(*camera, effects, view.effects);

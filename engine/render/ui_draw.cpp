@@ -59,6 +59,7 @@ class Builder {
         // Untextured shapes draw from the atlas's solid texels, so the whole interface except
         // pictures shares one texture.
         m_white = atlas.solid_uv();
+        m_screen = {-m_half / m_px_per_unit, m_half / m_px_per_unit};
     }
 
     void collect() {
@@ -132,8 +133,10 @@ class Builder {
                 const auto* w = dynamic_cast<const UIWidget*>(c.get());
                 if (!w || !w->enabled()) continue;
                 const Mat4 to_ui = ctx.root_inverse * object.transform().local_to_world();
-                if (ctx.clip && !overlaps(bounds_in_ui(to_ui, w->local_min(), w->local_max()), *ctx.clip))
-                    continue;
+                // Off the screen (a pool's parked copies, a page slid away) or outside its panel's clip:
+                // nothing of it shows, so nothing of it is drawn.
+                const UIBounds b = bounds_in_ui(to_ui, w->local_min(), w->local_max());
+                if (!overlaps(b, m_screen) || (ctx.clip && !overlaps(b, *ctx.clip))) continue;
                 m_entries.push_back({w, to_ui, ctx.alpha, ctx.panel_depth, ctx.clip, m_entries.size()});
             }
         }
@@ -357,6 +360,7 @@ class Builder {
     GlyphAtlas& m_atlas;
     float m_px_per_unit = 1.0f;
     Vec2 m_half{0.0f};
+    UIBounds m_screen;  // the screen, in UI units
     Vec2 m_white{0.0f};
     std::vector<Entry> m_entries;
     const Entry* m_entry = nullptr;

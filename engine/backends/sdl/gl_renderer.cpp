@@ -397,7 +397,13 @@ void GlRenderer::draw_effects(const SceneFrame& scene, const CameraView& view) {
     std::vector<Range> ranges;
     for (const EffectBatch& b : view.effects) {
         const auto base = std::uint32_t(vertices.size());
-        ranges.push_back({&b, indices.size(), b.indices.size()});
+        // Effects in a row that share a picture and a blending are one draw: the same triangles in the
+        // same order, asked for once.
+        if (!ranges.empty() && ranges.back().batch->texture == b.texture &&
+            ranges.back().batch->additive == b.additive)
+            ranges.back().count += b.indices.size();
+        else
+            ranges.push_back({&b, indices.size(), b.indices.size()});
         vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
         for (std::uint32_t i : b.indices) indices.push_back(base + i);
     }
