@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <xmmintrin.h>
+
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -35,21 +37,28 @@ void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::v
 
 namespace {
 
-// Rows of an affine matrix: three rows of four, the translation in the last column.
-struct Affine {
-    float m[12];
+// An affine matrix as its four columns, four wide (the last lane unused): a vertex's matrix is a
+// weighted sum of these and its position a sum of three scaled columns and the fourth, so each step is
+// one four-wide multiply-add where row by row it is four.
+struct Columns {
+    __m128 c[4];
 };
 
-void add_scaled(Affine& out, const Affine& m, float w) {
-    for (int i = 0; i < 12; ++i) out.m[i] += m.m[i] * w;
+Columns columns_of(const Mat4& a) {
+    Columns r;
+    for (int col = 0; col < 4; ++col) r.c[col] = _mm_setr_ps(a[col][0], a[col][1], a[col][2], 0.0f);
+    return r;
 }
 
-Affine to_affine(const Mat4& a) {
-    Affine r;
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 4; ++col) r.m[row * 4 + col] = a[col][row];
-    }
-    return r;
+void add_scaled(Columns& out, const Columns& m, float w) {
+    const __m128 s = _mm_set1_ps(w);
+    for (int i = 0; i < 4; ++i) out.c[i] = _mm_add_ps(out.c[i], _mm_mul_ps(m.c[i], s));
+}
+
+Vec3 lanes(__m128 v) {
+    alignas(16) float f[4];
+    _mm_store_ps(f, v);
+    return {f[0], f[1], f[2]};
 }
 
 }  // namespace
@@ -61,23 +70,23 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
     out_positions.resize(n);
     out_normals.resize(n);
     const auto& weights = mesh.bone_weights();
-    std::vector<Affine> bones(skin_matrices.size());
-    for (std::size_t b = 0; b < bones.size(); ++b) bones[b] = to_affine(skin_matrices[b]);
-    const Affine rest = to_affine(fallback);
+    std::vector<Columns> bones(skin_matrices.size());
+    for (std::size_t b = 0; b < bones.size(); ++b) bones[b] = columns_of(skin_matrices[b]);
+    const Columns rest = columns_of(fallback);
     const int slots = std::clamp(max_bones, 1, BoneWeight::max_bones);
 
     for (std::size_t v = 0; v < n; ++v) {
         // The vertex's matrix is the weighted sum of its bones' (linear-blend skinning). Weights come
         // strongest first and sum to 1, so a vertex on one bone takes its matrix as it is, and the sum
         // is renormalised only when bones were left out.
-        const Affine* chosen = &rest;
-        Affine sum;
+        const Columns* chosen = &rest;
+        Columns sum;
         if (v < weights.size()) {
             const BoneWeight& w = weights[v];
             if (w.weight[0] >= 1.0f && w.bone[0] < bones.size()) {
                 chosen = &bones[w.bone[0]];
             } else {
-                sum = {};
+                for (__m128& c : sum.c) c = _mm_setzero_ps();
                 float total = 0;
                 bool left_out = slots < BoneWeight::max_bones;
                 for (int k = 0; k < slots && w.weight[std::size_t(k)] > 0.0f; ++k) {
@@ -91,20 +100,25 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
                 }
                 if (total > 0.0f) {
                     if (left_out) {
-                        for (float& x : sum.m) x /= total;
+                        const __m128 by = _mm_set1_ps(total);
+                        for (__m128& c : sum.c) c = _mm_div_ps(c, by);
                     }
                     chosen = &sum;
                 }
             }
         }
-        const Affine& mm = *chosen;
+        const Columns& m = *chosen;
         const Vec3 p = positions[v], q = normals[v];
-        out_positions[v] = {mm.m[0] * p.x + mm.m[1] * p.y + mm.m[2] * p.z + mm.m[3],
-                            mm.m[4] * p.x + mm.m[5] * p.y + mm.m[6] * p.z + mm.m[7],
-                            mm.m[8] * p.x + mm.m[9] * p.y + mm.m[10] * p.z + mm.m[11]};
-        out_normals[v] = normalize(Vec3{mm.m[0] * q.x + mm.m[1] * q.y + mm.m[2] * q.z,
-                                        mm.m[4] * q.x + mm.m[5] * q.y + mm.m[6] * q.z,
-                                        mm.m[8] * q.x + mm.m[9] * q.y + mm.m[10] * q.z});
+        // Summed in the order the rows were: x, then y, then z, then the translation.
+        const __m128 turned =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(m.c[0], _mm_set1_ps(q.x)), _mm_mul_ps(m.c[1], _mm_set1_ps(q.y))),
+                       _mm_mul_ps(m.c[2], _mm_set1_ps(q.z)));
+        const __m128 moved = _mm_add_ps(
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(m.c[0], _mm_set1_ps(p.x)), _mm_mul_ps(m.c[1], _mm_set1_ps(p.y))),
+                       _mm_mul_ps(m.c[2], _mm_set1_ps(p.z))),
+            m.c[3]);
+        out_positions[v] = lanes(moved);
+        out_normals[v] = normalize(lanes(turned));
     }
 }
 
