@@ -68,6 +68,15 @@ bool is_package_id(const std::string& id) {
            std::string::npos;
 }
 
+void read_port(const nlohmann::json& doc, const char* key, int& out, const std::string& origin) {
+    const auto port = doc.find(key);
+    if (port == doc.end()) return;
+    if (port->is_number_integer() && port->get<std::int64_t>() >= 1 && port->get<std::int64_t>() <= 65535)
+        out = port->get<int>();
+    else
+        engine::log_warningf("settings {}: \"{}\" is not a port; keeping {}", origin, key, out);
+}
+
 // A key that only the build's own file may set.
 void read_build_text(const nlohmann::json& doc, const char* key, std::string& out, const std::string& origin,
                      game_settings::source from, bool (*valid)(const std::string&)) {
@@ -98,16 +107,9 @@ void game_settings::apply_json(const std::string& text, const std::string& origi
         }
     }
     read_text(doc, "account_server_host", account_server_host, origin, is_valid_host);
-    if (const auto port = doc.find("account_server_port"); port != doc.end()) {
-        if (port->is_number_integer() && port->get<std::int64_t>() >= 1 &&
-            port->get<std::int64_t>() <= 65535) {
-            account_server_port = port->get<int>();
-        } else {
-            engine::log_warningf("settings {}: \"account_server_port\" is not a port; keeping {}", origin,
-                                 account_server_port);
-        }
-    }
+    read_port(doc, "account_server_port", account_server_port, origin);
     read_text(doc, "gift_code_host", gift_code_host, origin, is_valid_host);
+    read_port(doc, "gift_code_port", gift_code_port, origin);
     read_text(doc, "registration_host", registration_host, origin, is_valid_host);
     read_text(doc, "download_folder_url", download_folder_url, origin, is_web_address);
     read_text(doc, "version_folder_url", version_folder_url, origin, is_folder_address);
@@ -161,16 +163,21 @@ std::string http_address(const std::string& host, int port, std::string_view pat
     if (host.empty()) return {};
     return "http://" + host + ":" + std::to_string(port) + std::string(path);
 }
+
+// https, or plain http to this machine alone.
+std::string secure_address(const std::string& host, int port, std::string_view path) {
+    if (host.empty()) return {};
+    const char* scheme = engine::is_loopback_host(host) ? "http://" : "https://";
+    return scheme + host + ":" + std::to_string(port) + std::string(path);
+}
 }  // namespace
 
 std::string game_settings::account_url(std::string_view path) const {
-    if (account_server_host.empty()) return {};
-    const char* scheme = engine::is_loopback_host(account_server_host) ? "http://" : "https://";
-    return scheme + account_server_host + ":" + std::to_string(account_server_port) + std::string(path);
+    return secure_address(account_server_host, account_server_port, path);
 }
 
 std::string game_settings::gift_code_url() const {
-    return http_address(gift_code_host, 10002, "/libao");
+    return secure_address(gift_code_host, gift_code_port, "/libao");
 }
 
 std::string game_settings::registration_url() const {

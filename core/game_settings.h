@@ -21,7 +21,8 @@ struct game_settings {
     // Sign-in, registration, save and order signing (https unless loopback).
     std::string account_server_host = "127.0.0.1";
     int account_server_port = 10001;
-    std::string gift_code_host = "127.0.0.1";     // gift codes (port 10002)
+    std::string gift_code_host = "127.0.0.1";  // gift codes ("/libao", https unless loopback)
+    int gift_code_port = 10002;
     std::string registration_host = "127.0.0.1";  // registration web root (port 4300)
     std::string download_folder_url;              // https folder of downloads, ending in "/"
     std::string version_folder_url;  // folder of the remote version file and notices, ending in "/"
@@ -58,8 +59,8 @@ struct game_settings {
     void apply_json(const std::string& text, const std::string& origin, source from);
 
     // The servers' addresses, built from their hosts (empty for an empty host). The account server
-    // (its port, 10001 unless set) speaks https, or plain http to this machine alone; the gift-code
-    // server (port 10002, "/libao") and the registration web root (port 4300) plain http.
+    // (its port, 10001 unless set) and the gift-code server (its port, 10002 unless set, "/libao")
+    // speak https, or plain http to this machine alone; the registration web root (port 4300) plain http.
     [[nodiscard]] std::string account_url(std::string_view path) const;
     [[nodiscard]] std::string gift_code_url() const;
     [[nodiscard]] std::string registration_url() const;

@@ -99,6 +99,7 @@ DevServer::DevServer() : m_server(std::make_unique<httplib::Server>()) {
     add_accounts();
     add_signing();
     add_payments();
+    add_gift_codes();
 }
 
 DevServer::~DevServer() {
@@ -373,6 +374,29 @@ bool DevServer::keep_orders_in(std::string path) {
         m_orders[id] = {*status, r["signed_at"].get<std::int64_t>()};
     }
     return true;
+}
+
+void DevServer::add_gift_codes() {
+    m_server->Post("/libao", [](const httplib::Request&, httplib::Response& res,
+                                const httplib::ContentReader& reader) {
+        const auto body = read_body(reader, kMaxAccountBytes);
+        if (!body) {
+            res.status = 413;
+            return;
+        }
+        const nlohmann::json request = nlohmann::json::parse(*body, nullptr, false);
+        const auto code = request.is_object() ? request.find("code") : request.end();
+        const std::string typed = code != request.end() && code->is_string() ? code->get<std::string>() : "";
+        if (typed == kGoodGiftCode) {
+            reply_json(res, {{"res", 0},
+                             {"pre", kGiftBatch},
+                             {"reward", {{1, 1, 100, 0}, {1, 2, 50, 0}, {2, kGiftCodeItem, 1, 0}}}});
+        } else if (typed == kSpentGiftCode) {
+            reply_json(res, {{"res", 1}});
+        } else {
+            res.set_content("error", "text/plain; charset=utf-8");
+        }
+    });
 }
 
 }  // namespace devserver

@@ -7,7 +7,9 @@
 // payment service: "/pay" takes the money of an order it signed (the stand-in cashier posts the
 // signed order there), and "/order" answers the game's question about an order with its signed state
 // (paid, not paid yet, closed unpaid after kPayWithin, or never signed). The orders' states can be
-// kept in a file, so they outlive the server. It
+// kept in a file, so they outlive the server. The gift-code server "/libao" knows two codes: a good
+// one of batch 7 (100 diamonds, 50 affection and a rose) and one the server says is used up; any
+// other code is "error". It
 // listens on 127.0.0.1 only and keeps accounts and saves in memory. Every body has a limit that fits
 // the game's largest save, clients have a second between packets, and enough workers serve that slow
 // clients cannot stop it; stop() returns within about a second.
@@ -73,6 +75,12 @@ class DevServer {
     // standard error, when the file is there but cannot be read.
     bool keep_orders_in(std::string path);
 
+    // The gift codes "/libao" knows.
+    static constexpr const char* kGoodGiftCode = "ROOMLIFE-2027";
+    static constexpr const char* kSpentGiftCode = "ROOMLIFE-USED";
+    static constexpr int kGiftBatch = 7;
+    static constexpr int kGiftCodeItem = 230001;  // a rose
+
     // What the account server holds, for tests.
     [[nodiscard]] std::optional<std::string> saved_data(const std::string& user_name) const;
     [[nodiscard]] int requests() const;
@@ -86,6 +94,7 @@ class DevServer {
     void add_accounts();
     void add_signing();
     void add_payments();
+    void add_gift_codes();
     // With the mutex held.
     void record(const std::string& id, order_record what);
     [[nodiscard]] order_text::trade_status state_of(const std::string& id);

@@ -189,4 +189,22 @@ TEST_F(DevServerTest, SlowClientsNeitherBlockOthersNorTheStop) {
     for (int fd : slow) ::close(fd);
 }
 
+TEST_F(DevServerTest, GiftCodesAreAGoodOneAUsedOneAndErrorForAnyOther) {
+    httplib::Client c = client();
+    const auto ask = [&](const std::string& body) {
+        const auto res = c.Post("/libao", body, "application/json");
+        return res ? res->body : std::string("no reply");
+    };
+    const nlohmann::json good =
+        nlohmann::json::parse(ask(R"({"code":")" + std::string(devserver::DevServer::kGoodGiftCode) + "\"}"));
+    EXPECT_EQ(good["res"], 0);
+    EXPECT_EQ(good["pre"], devserver::DevServer::kGiftBatch);
+    EXPECT_EQ(good["reward"].size(), 3u);
+    const nlohmann::json used = nlohmann::json::parse(
+        ask(R"({"code":")" + std::string(devserver::DevServer::kSpentGiftCode) + "\"}"));
+    EXPECT_EQ(used["res"], 1);
+    EXPECT_EQ(ask(R"({"code":"NOT-A-CODE"})"), "error");
+    EXPECT_EQ(ask("not json"), "error");
+}
+
 }  // namespace

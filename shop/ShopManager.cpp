@@ -69,6 +69,11 @@ void ShopManager::describe(engine::Fields& f) {
     f.add("m_recharge", &ShopManager::m_recharge);
     f.add("m_selectPage", &ShopManager::m_selectPage);
     f.add("m_bottomExhibit", &ShopManager::m_bottomExhibit);
+    f.add("m_key_code", &ShopManager::m_key_code);
+    f.add("m_key_panel", &ShopManager::m_key_panel);
+    f.add("m_give_item", &ShopManager::m_give_item);
+    f.add("m_give_root", &ShopManager::m_give_root);
+    f.add("m_give_panel", &ShopManager::m_give_panel);
 }
 
 void ShopManager::describe_methods(engine::Methods& m) {
@@ -275,6 +280,7 @@ void ShopManager::closeMakeupGUI() {
 void ShopManager::click(engine::SceneObject* button) {
     if (!button) return;
     const std::string& name = button->name();
+    if (gift_code_click(name)) return;
     if (name == "close") {
         if (m_selectPage && m_selectPage->active_self()) {
             closeShopGUI();

@@ -12,9 +12,16 @@
 // here. Bus keys (while the controller's object is active unless said): "buy_item" [objects: row],
 // "show_recharge_gui" (always), "Init_Select_type", "Open_Shop_type" [card number], "Close_Shop",
 // "Lever_Upgrade_Prompt" [objects: row] (always).
+//
+// The gift-code panel (ShopManager_gift_code.cpp, rules in gift_code.h): "key_button" shows it,
+// "key_input" sends the typed code (one request at a time), "close_key_panel" hides it, and the
+// reward panel lists what a code granted until "hide_give".
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/IMessage.h"
 #include "core/scene_singleton.h"
@@ -22,6 +29,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/methods.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/task.h"
 #include "shop/sBoothTypes.h"
 
 namespace engine {
@@ -55,6 +63,11 @@ class ShopManager : public engine::Behaviour,
     engine::Ref<ButtonExhibit> m_bottomExhibit;  // the makeup strip
     engine::Ref<engine::SceneObject> m_callTarget;
     engine::Ref<engine::SceneObject> m_selectPage;  // children "select", "booth_res", "theme/dia/Label"
+    engine::Ref<engine::SceneObject> m_key_code;    // the code field (a UIInput)
+    engine::Ref<engine::SceneObject> m_key_panel;   // the code panel
+    engine::Ref<engine::SceneObject> m_give_item;   // one reward entry: "des" (count), "item" (picture)
+    engine::Ref<engine::SceneObject> m_give_root;   // the entries' parent, with a grid
+    engine::Ref<engine::SceneObject> m_give_panel;  // the reward panel
     booth_list m_shopTypes, m_ApparelTypes, m_SundriesTypes, m_makeupTypes, m_FoodTypes, SelectTypesList;
     eShopType m_openType = eShopType::NULL_;
     int m_shopType = 1;
@@ -76,8 +89,17 @@ class ShopManager : public engine::Behaviour,
     // A select-page card, by its object name.
     void select(engine::SceneObject* card);
     void closeShopGUI();
-    // The shop's own buttons, by name: "close".
+    // The shop's own buttons, by name: "close", "closeDress" and the gift-code panel's.
     void click(engine::SceneObject* button);
+
+    // --- Gift codes ---
+    // Sends the typed code and applies the reply; nothing while a request is under way.
+    engine::Task input_key();
+    // Applies the server's reply body to the code sent.
+    void DoRedeemCode(const std::string& code, std::string_view reply);
+    // Fills the reward panel with (item id, count) entries and shows it.
+    void ShowKayGive(const std::vector<std::pair<int, int>>& rewards);
+    [[nodiscard]] bool gift_code_busy() const { return m_gift_code_busy; }
 
     // --- Purchases ---
     void OpenBuyDialog(const std::shared_ptr<s_t_item>& row, engine::SceneObject* caller);
@@ -102,4 +124,8 @@ class ShopManager : public engine::Behaviour,
     void show_recharge(engine::SceneObject* over);
     void show_select_page_balance();
     void close_pages();
+    // The gift-code panel's buttons; false for another name.
+    bool gift_code_click(const std::string& name);
+
+    bool m_gift_code_busy = false;
 };
