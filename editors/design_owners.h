@@ -1,7 +1,7 @@
 #pragma once
 // The editors that own each kind of design, as the shared panels reach them: the save dialog and the
 // share panel take a fresh code from them, the folder page and the import boxes hand codes to them.
-// Makeup belongs to the makeup page; poses to the pose editor, which this build does not have yet.
+// Makeup belongs to the makeup page, poses to the pose editor.
 
 #include <optional>
 #include <string>

@@ -4,6 +4,8 @@
 #include "editors/FileManager.h"
 #include "editors/MakeupPage.h"
 #include "editors/PhotoManager.h"
+#include "editors/PoseManager.h"
+#include "editors/PosePage.h"
 #include "editors/ShareManager.h"
 #include "editors/delete_dialog_box.h"
 #include "editors/editRoles_gui.h"
@@ -11,6 +13,7 @@
 #include "editors/folder_popList.h"
 #include "editors/heroine_face.h"
 #include "editors/lr_tool.h"
+#include "editors/motion_link.h"
 #include "editors/save_file.h"
 #include "engine/scene/component_type.h"
 
@@ -31,4 +34,8 @@ void register_editors_components() {
     ComponentRegistry::add<PhotoManager>();
     ComponentRegistry::add<PhotoView>();
     ComponentRegistry::add<photo_page>();
+    ComponentRegistry::add<PoseManager>();
+    ComponentRegistry::add<PosePage>();
+    ComponentRegistry::add<GirlAnchor>();
+    ComponentRegistry::add<Neuron_link>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/sys.h"
 #include "editors/MakeupPage.h"
+#include "editors/PosePage.h"
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -70,7 +71,7 @@ void folder_popList::selectMode(engine::SceneObject* entry) {
     if (m_type == eFileType_MAKEUP) {
         if (MakeupPage* page = MakeupPage::_instance.get()) page->folderEvent(entry);
     } else if (m_type == eFileType_POSE) {
-        engine::log_warning("folder_popList: no pose page in this build");
+        if (PosePage* page = PosePage::_instance.get()) page->folderEvent(entry);
     }
     if (sys* hub = sys::_instance.get()) hub->play_sound("sound/Others/mouse_1");
     hideFolder();
