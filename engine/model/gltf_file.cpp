@@ -243,6 +243,8 @@ bool GltfFile::check(std::string& error) {
         }
         if (s.contains("skeleton") && index_in(s["skeleton"], nodes) < 0)
             return error = fmt::format("skin {} names a skeleton that is not a node", i), false;
+        if (const json* root = skin_root_bone(s); root && index_in(*root, nodes) < 0)
+            return error = fmt::format("skin {} names a root bone that is not a node", i), false;
         // glTF lets them default to identity, but assimp 5.2 reads a skin without them through a null
         // pointer; modelling tools write them.
         if (!s.contains("inverseBindMatrices"))
@@ -489,6 +491,15 @@ std::optional<std::vector<float>> GltfFile::numbers(int accessor) const {
         }
     }
     return out;
+}
+
+const json* skin_root_bone(const json& skin) {
+    if (!skin.is_object()) return nullptr;
+    if (const auto extras = skin.find("extras"); extras != skin.end() && extras->is_object()) {
+        if (const auto root = extras->find("rootBone"); root != extras->end()) return &*root;
+    }
+    const auto skeleton = skin.find("skeleton");
+    return skeleton != skin.end() ? &*skeleton : nullptr;
 }
 
 }  // namespace engine

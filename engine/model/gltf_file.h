@@ -23,6 +23,11 @@
 
 namespace engine {
 
+// The node a skin's mesh is measured from (its renderer's root bone): the skin's extras "rootBone"
+// when it has one (glTF's skeleton must be the joints' common root, a head is measured from its
+// head bone), else its skeleton; null when it names neither.
+[[nodiscard]] const nlohmann::json* skin_root_bone(const nlohmann::json& skin);
+
 class GltfFile {
   public:
     static constexpr int max_joints = 1024;

@@ -436,7 +436,8 @@ void ModelReader::attach_meshes() {
             const json& s = m_file.list("skins")[std::size_t(skin)];
             for (const json& j : s["joints"])
                 r.bones.push_back(Ref<Transform>(&m_nodes[j.get<std::size_t>()]->transform()));
-            const int root = s.contains("skeleton") ? s["skeleton"].get<int>() : s["joints"][0].get<int>();
+            const json* measured_from = skin_root_bone(s);
+            const int root = measured_from ? measured_from->get<int>() : s["joints"][0].get<int>();
             if (m_nodes[std::size_t(root)])
                 r.root_bone = Ref<Transform>(&m_nodes[std::size_t(root)]->transform());
         }

@@ -132,6 +132,17 @@ TEST_F(ModelImportTest, TheTemplateHoldsTheTreeBindPosesWeightsShapesAndMaterial
 
 // Assimp numbers its meshes as it walks the node tree, not in the file's mesh order: each node must
 // still get its own mesh, material and texture coordinates.
+TEST_F(ModelImportTest, ASkinsRootBoneExtraIsTheBoneItsMeshIsMeasuredFromBesideItsSkeleton) {
+    ArmFile arm;
+    arm.w.doc["skins"][0]["extras"] = {{"rootBone", 2}};
+    auto model = load(arm.w.glb());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(&sleeve(model->root()).root_bone->object(), model->root().find("arm_root/upper/lower"));
+
+    arm.w.doc["skins"][0]["extras"] = {{"rootBone", 9}};
+    EXPECT_FALSE(load(arm.w.glb()));
+}
+
 TEST_F(ModelImportTest, EachNodeGetsItsOwnMeshWhateverOrderTheFileListsThem) {
     ArmFile arm;
     const float p[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};

@@ -1,5 +1,6 @@
 #include "tools/content/glb_writer.h"
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
@@ -61,7 +62,9 @@ class GlbBuilder {
         return static_cast<int>(m_accessors.size()) - 1;
     }
 
-    int add_vec3s(const std::vector<vec3>& v, bool bounds) {
+    // Vertex attributes go in views marked as vertex data; key times, key values and inverse bind
+    // matrices in views without a target, so no view serves two uses.
+    int add_vec3s(const std::vector<vec3>& v, bool bounds, int target = k_array_buffer) {
         json min = nullptr, max = nullptr;
         if (bounds && !v.empty()) {
             vec3 lo = v[0], hi = v[0];
@@ -72,7 +75,33 @@ class GlbBuilder {
             min = {lo.x, lo.y, lo.z};
             max = {hi.x, hi.y, hi.z};
         }
-        return add_accessor(v.data(), v.size(), k_float, "VEC3", 3, k_array_buffer, min, max);
+        return add_accessor(v.data(), v.size(), k_float, "VEC3", 3, target, min, max);
+    }
+
+    // A weight of zero names joint 0, as the format asks: the joint it would name does not move the
+    // vertex anyway.
+    static std::vector<std::array<std::uint16_t, 4>> file_joints(const MeshData& m) {
+        std::vector<std::array<std::uint16_t, 4>> joints = m.joints;
+        for (std::size_t v = 0; v < joints.size() && v < m.weights.size(); ++v)
+            for (int k = 0; k < 4; ++k)
+                if (m.weights[v][k] == 0.0f) joints[v][std::size_t(k)] = 0;
+        return joints;
+    }
+
+    // The deepest node that is one of the joints or above all of them; -1 when they have none in common.
+    int common_root(const std::vector<int>& joints) const {
+        if (joints.empty()) return -1;
+        const auto above_or_is = [&](int root, int node) {
+            for (; node >= 0; node = m_model.nodes[std::size_t(node)].parent)
+                if (node == root) return true;
+            return false;
+        };
+        for (int root = joints.front(); root >= 0; root = m_model.nodes[std::size_t(root)].parent) {
+            bool all = true;
+            for (int j : joints) all = all && above_or_is(root, j);
+            if (all) return root;
+        }
+        return -1;
     }
 
     void write_nodes() {
@@ -146,7 +175,8 @@ class GlbBuilder {
         if (!m.colours.empty())
             attributes["COLOR_0"] = add_accessor(m.colours.data(), n, k_float, "VEC4", 4, k_array_buffer);
         if (!m.joints.empty()) {
-            attributes["JOINTS_0"] = add_accessor(m.joints.data(), n, k_ushort, "VEC4", 4, k_array_buffer);
+            const auto joints = file_joints(m);
+            attributes["JOINTS_0"] = add_accessor(joints.data(), n, k_ushort, "VEC4", 4, k_array_buffer);
             attributes["WEIGHTS_0"] = add_accessor(m.weights.data(), n, k_float, "VEC4", 4, k_array_buffer);
         }
         json p = {{"attributes", attributes},
@@ -191,7 +221,11 @@ class GlbBuilder {
                       {"joints", skin.joints},
                       {"inverseBindMatrices",
                        add_accessor(inverse.data(), inverse.size(), k_float, "MAT4", 16, 0)}};
-            if (skin.skeleton >= 0) s["skeleton"] = skin.skeleton;
+            // The format's skeleton is the joints' common root; the bone the game measures the mesh
+            // from, when it is another one (a head measured from the head bone), is the skin's extra.
+            const int root = common_root(skin.joints);
+            if (root >= 0) s["skeleton"] = root;
+            if (skin.skeleton >= 0 && skin.skeleton != root) s["extras"] = {{"rootBone", skin.skeleton}};
             skins.push_back(s);
         }
         m_doc["skins"] = skins;
@@ -216,7 +250,7 @@ class GlbBuilder {
                 } else {
                     std::vector<vec3> xyz;
                     for (const auto& v : ch.values) xyz.emplace_back(v);
-                    output = add_vec3s(xyz, false);
+                    output = add_vec3s(xyz, false, 0);
                     path = ch.path == Path::translation ? "translation" : "scale";
                 }
                 samplers.push_back({{"input", input}, {"output", output}, {"interpolation", "LINEAR"}});

@@ -84,7 +84,7 @@ struct Mesh {
 struct Skin {
     std::string name;
     std::vector<int> joints;  // node indices
-    int skeleton = -1;        // root node
+    int skeleton = -1;        // the bone the game measures the mesh's bounds from (its root bone)
     // Inverse bind matrices are worked out from the nodes' rest placement when written.
 };
 
