@@ -26,7 +26,8 @@ class HeroineWindowTest : public GameWindowTest {
         for (int corner = 0; corner < 8; ++corner) {
             const engine::Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
                                  corner & 4 ? b.max.z : b.min.z};
-            const engine::Vec3 s = camera->world_to_screen_point(p);
+            const engine::Vec2 s =
+                engine::testing::screen_to_capture(shot, engine::Vec2(camera->world_to_screen_point(p)));
             box.x0 = std::min(box.x0, int(s.x));
             box.x1 = std::max(box.x1, int(s.x));
             box.y0 = std::min(box.y0, shot.height() - 1 - int(s.y));

@@ -20,7 +20,8 @@ class MotionWindowTest : public GameWindowTest {
     // The bone's place on the screen, in pixels with the top row first.
     engine::Vec2 on_screen(const engine::SceneObject& bone, const engine::Image& shot) {
         const auto* camera = find("camera_root/Main Camera")->get_component<engine::Camera>();
-        const engine::Vec3 s = camera->world_to_screen_point(bone.transform().position());
+        const engine::Vec2 s = engine::testing::screen_to_capture(
+            shot, engine::Vec2(camera->world_to_screen_point(bone.transform().position())));
         return {s.x, float(shot.height() - 1) - s.y};
     }
 };

@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -75,7 +76,22 @@ void Device::load_settings() {
 void Device::set_screen(int width, int height, float dpi) {
     m_screen_width = width;
     m_screen_height = height;
+    m_drawn_width = width;
+    m_drawn_height = height;
     m_dpi = dpi;
+}
+
+void Device::set_drawn_size(int width, int height) {
+    m_drawn_width = std::max(1, width);
+    m_drawn_height = std::max(1, height);
+}
+
+float Device::drawn_scale_x() const {
+    return float(m_drawn_width) / float(std::max(1, m_screen_width));
+}
+
+float Device::drawn_scale_y() const {
+    return float(m_drawn_height) / float(std::max(1, m_screen_height));
 }
 
 void Device::set_resolution(int width, int height, bool full_screen) {
@@ -88,8 +104,8 @@ void Device::set_resolution(int width, int height, bool full_screen) {
         m_backend->apply_resolution(width, height, full_screen);
         return;  // the backend reports the new size through set_screen
     }
-    m_screen_width = width;
-    m_screen_height = height;
+    m_screen_width = m_drawn_width = width;
+    m_screen_height = m_drawn_height = height;
 }
 
 void Device::request_quit() {

@@ -48,11 +48,21 @@ class Device {
     [[nodiscard]] SystemLanguage language() const { return m_language; }
     void set_language(SystemLanguage language) { m_language = language; }
 
-    // Screen size in pixels as the backend reports it (1280 x 720 at 160 dpi headless).
+    // Screen size in pixels as the game lays it out: the resolution it asked for, or the window's
+    // (1280 x 720 at 160 dpi headless). Input positions, camera rectangles and the interface's scale
+    // are in these pixels; set_screen makes the drawn size the same.
     [[nodiscard]] int screen_width() const { return m_screen_width; }
     [[nodiscard]] int screen_height() const { return m_screen_height; }
     [[nodiscard]] float dpi() const { return m_dpi; }
     void set_screen(int width, int height, float dpi);
+    // The pixels a frame is really drawn at: the window's, so a game that lays out a phone's 640
+    // pixels still draws text, pictures and the 3D scene sharp at the window's size.
+    [[nodiscard]] int drawn_width() const { return m_drawn_width; }
+    [[nodiscard]] int drawn_height() const { return m_drawn_height; }
+    void set_drawn_size(int width, int height);
+    // Drawn pixels per screen pixel, across and up (1 headless).
+    [[nodiscard]] float drawn_scale_x() const;
+    [[nodiscard]] float drawn_scale_y() const;
     // The game's request for a rendering resolution; headless it takes effect at once.
     void set_resolution(int width, int height, bool full_screen);
     [[nodiscard]] bool full_screen() const { return m_full_screen; }
@@ -91,6 +101,8 @@ class Device {
     SystemLanguage m_language = SystemLanguage::English;
     int m_screen_width = 1280;
     int m_screen_height = 720;
+    int m_drawn_width = 1280;
+    int m_drawn_height = 720;
     float m_dpi = 160.0f;
     bool m_full_screen = true;
     int m_target_frame_rate = -1;

@@ -1,6 +1,7 @@
 #include "engine/render/gui_draw.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/device/device.h"
 #include "engine/imgui/gui.h"
@@ -17,7 +18,10 @@ namespace {
 class GuiPainter {
   public:
     GuiPainter(UIFrame& out, GlyphAtlas& atlas)
-        : m_list(out.list), m_atlas(atlas), m_height(float(device().screen_height())) {}
+        : m_list(out.list),
+          m_atlas(atlas),
+          m_height(float(device().screen_height())),
+          m_drawn_scale(device().drawn_scale_y()) {}
 
     void paint(const GuiDrawCommand& c) {
         const GuiRect& r = c.rect;
@@ -88,13 +92,16 @@ class GuiPainter {
         const ScreenRect clip{int(r.x), int(m_height - r.y - r.height), int(r.width + 0.5f),
                               int(r.height + 0.5f)};
         m_list.set_state(m_atlas.texture(), clip);
-        add_text(m_list, m_atlas, layout, gui_font_size, 1.0f, float(gui_font_size), TextPaint{},
-                 [&](Vec2 p) { return screen(r.x + p.x, top - p.y); });
+        // Rasterised at the drawn size, laid out in screen pixels.
+        const int pixel_size = clamp_font_size(int(std::lround(float(gui_font_size) * m_drawn_scale)));
+        add_text(m_list, m_atlas, layout, pixel_size, float(gui_font_size) / float(pixel_size),
+                 float(gui_font_size), TextPaint{}, [&](Vec2 p) { return screen(r.x + p.x, top - p.y); });
     }
 
     DrawList& m_list;
     GlyphAtlas& m_atlas;
     float m_height;
+    float m_drawn_scale;
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ Image capture_screen() {
         output.warned_headless = true;
         log("capture_screen: nothing is drawn without a window; the capture is black");
     }
-    return Image(device().screen_width(), device().screen_height(), Rgba8{0, 0, 0, 255});
+    return Image(device().drawn_width(), device().drawn_height(), Rgba8{0, 0, 0, 255});
 }
 
 std::optional<Image> render_camera(Camera& camera, int width, int height) {

@@ -55,6 +55,7 @@ class Builder {
   public:
     Builder(UIFrame& out, GlyphAtlas& atlas) : m_out(out), m_atlas(atlas) {
         m_px_per_unit = 1.0f / UIRoot::scale();
+        m_drawn_scale = device().drawn_scale_y();
         m_half = Vec2(float(device().screen_width()), float(device().screen_height())) * 0.5f;
         // Untextured shapes draw from the atlas's solid texels, so the whole interface except
         // pictures shares one texture.
@@ -338,8 +339,9 @@ class Builder {
         UIDrawItem& item = begin_item(UIDrawKind::text, tint());
         const TextLayout& layout = l.layout();
         if (layout.glyphs.empty()) return;
-        // Glyphs are rasterised at the size they take on screen, so text stays sharp at any window size.
-        const float scale_on_screen = glm::length(Vec2(m_entry->to_ui[0])) * m_px_per_unit;
+        // Glyphs are rasterised at the size they take in the drawn picture, so text stays sharp at any
+        // window size.
+        const float scale_on_screen = glm::length(Vec2(m_entry->to_ui[0])) * m_px_per_unit * m_drawn_scale;
         const int pixel_size = clamp_font_size(int(std::lround(float(l.font_size()) * scale_on_screen)));
         const Vec2 top_left(l.local_min().x, l.local_max().y);
         m_out.list.set_state(m_atlas.texture(), scissor());
@@ -359,6 +361,7 @@ class Builder {
     UIFrame& m_out;
     GlyphAtlas& m_atlas;
     float m_px_per_unit = 1.0f;
+    float m_drawn_scale = 1.0f;  // drawn pixels per screen pixel
     Vec2 m_half{0.0f};
     UIBounds m_screen;  // the screen, in UI units
     Vec2 m_white{0.0f};

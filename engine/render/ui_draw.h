@@ -7,8 +7,9 @@
 // their atlas border unstretched, packed sprites show their rectangle of the sheet); a sprite whose
 // atlas has no picture for its name, or a texture widget without a picture, is a rounded rectangle
 // in placeholder_colour(name), so every page is legible without art. Labels are glyph quads from
-// the glyph atlas at the screen's pixel size, coloured by their markup times the widget's colour.
-// Clipping panels become scissor rectangles; alphas multiply down the hierarchy.
+// the glyph atlas, rasterised at the size they take in the drawn picture (the device's drawn
+// pixels, which may be more than the screen's), coloured by their markup times the widget's
+// colour. Clipping panels become scissor rectangles; alphas multiply down the hierarchy.
 
 #include <optional>
 #include <vector>

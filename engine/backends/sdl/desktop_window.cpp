@@ -14,8 +14,6 @@
 
 namespace engine {
 
-namespace {}  // namespace
-
 // The device's window services while a window is attached.
 class DesktopWindow::DeviceServices final : public DeviceBackend {
   public:
@@ -103,13 +101,16 @@ DesktopWindow::~DesktopWindow() {
 }
 
 void DesktopWindow::report_screen_size() {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(m_window, &w, &h);
-    w = std::max(1, int(std::lround(float(std::max(1, w)) * m_resolution_scale.x)));
-    h = std::max(1, int(std::lround(float(std::max(1, h)) * m_resolution_scale.y)));
+    int drawn_w = 0, drawn_h = 0;
+    SDL_GL_GetDrawableSize(m_window, &drawn_w, &drawn_h);
+    drawn_w = std::max(1, drawn_w);
+    drawn_h = std::max(1, drawn_h);
+    const int w = std::max(1, int(std::lround(float(drawn_w) * m_resolution_scale.x)));
+    const int h = std::max(1, int(std::lround(float(drawn_h) * m_resolution_scale.y)));
     float dpi = 96.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window), &dpi, nullptr, nullptr) != 0) dpi = 96.0f;
     device().set_screen(w, h, dpi);
+    device().set_drawn_size(drawn_w, drawn_h);
 }
 
 void DesktopWindow::request_resolution(int width, int height) {
@@ -117,8 +118,8 @@ void DesktopWindow::request_resolution(int width, int height) {
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     m_resolution_scale = Vec2(float(width) / float(std::max(1, w)), float(height) / float(std::max(1, h)));
     report_screen_size();
-    logf("window: drawing at {} x {}, scaled to the window", device().screen_width(),
-         device().screen_height());
+    logf("window: laid out at {} x {}, drawn at the window's {} x {}", device().screen_width(),
+         device().screen_height(), device().drawn_width(), device().drawn_height());
 }
 
 WindowScale DesktopWindow::input_scale() const {

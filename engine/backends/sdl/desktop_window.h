@@ -5,9 +5,10 @@
 // system clipboard and resolution requests, and plays sound through the sound device. F11 toggles
 // full screen.
 //
-// A resolution the game asks for (phones draw at a lower one) is the size frames are drawn at, kept
-// as a share of the window when the player resizes it, and scaled to fill the window; the window
-// itself stays the player's.
+// A resolution the game asks for (a phone's 640 pixels across) is the screen it lays out by, kept as
+// a share of the window when the player resizes it; frames are still drawn at the window's own
+// pixels (the device's drawn size), so text, pictures and the 3D scene stay sharp. The window itself
+// stays the player's.
 //
 // Depends on SDL2 and OpenGL. Settings: the usual SDL variables (SDL_VIDEODRIVER, SDL_AUDIODRIVER);
 // LIBGL_ALWAYS_SOFTWARE=1 picks Mesa's software renderer.
@@ -65,7 +66,7 @@ class DesktopWindow final : public RunnerWindow {
     std::shared_ptr<GlRenderer> m_renderer;
     std::unique_ptr<SoundDevice> m_sound;
     bool m_attached = false;
-    Vec2 m_resolution_scale{1.0f};  // drawn pixels per drawable pixel, as the game asked
+    Vec2 m_resolution_scale{1.0f};  // screen pixels per drawable pixel, as the game asked
 };
 
 }  // namespace engine

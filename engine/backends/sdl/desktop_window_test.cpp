@@ -155,18 +155,26 @@ TEST_F(DesktopWindowTest, ResizingKeepsTheRootNineHundredSixtyUnitsHigh) {
     EXPECT_FALSE(near(shot.get_pixel(400 - 240, 300 + 170), dialog, 3));
 }
 
-TEST_F(DesktopWindowTest, ARequestedResolutionIsDrawnAndScaledToTheWindow) {
+TEST_F(DesktopWindowTest, ARequestedResolutionIsTheLayoutAndFramesAreDrawnAtTheWindowsPixels) {
     load_form();
+    frames(1);
+    const Image full = capture_screen();
     device().set_resolution(640, 360, true);
     EXPECT_EQ(device().screen_width(), 640);
     EXPECT_EQ(device().screen_height(), 360);
+    EXPECT_EQ(device().drawn_width(), 1280);
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window->sdl_window(), &w, &h);
     EXPECT_EQ(w, 1280);  // the window stays the player's
     frames(1);
     const Image shot = capture_screen();
-    EXPECT_EQ(shot.width(), 640);
+    EXPECT_EQ(shot.width(), 1280);
+    EXPECT_EQ(shot.height(), 720);
     EXPECT_TRUE(near(at_ui(shot, {-300, -230}), expected_placeholder("dialog_bg"), 3));
+    // The same picture as without the request, text included: nothing is drawn small and scaled up.
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < shot.pixels().size(); ++i) differ += shot.pixels()[i] != full.pixels()[i];
+    EXPECT_LT(differ, shot.pixels().size() / 200);
     // Clicks land where the picture shows the button.
     int clicks = 0;
     find("UI Root/form/ok")->get_component<UIButton>()->click_callbacks.add([&](SceneObject&) { ++clicks; });

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -30,6 +31,14 @@ int uniform(unsigned program, const char* name) {
 
 void set_colour(int at, const Color& c) {
     api().Uniform4f(at, c.r, c.g, c.b, c.a);
+}
+
+// A rectangle of screen pixels in the drawn picture's pixels, grown out to whole ones.
+ScreenRect to_drawn(const ScreenRect& r, Vec2 scale) {
+    const int x0 = int(std::floor(float(r.x) * scale.x)), y0 = int(std::floor(float(r.y) * scale.y));
+    const int x1 = int(std::ceil(float(r.x + r.width) * scale.x));
+    const int y1 = int(std::ceil(float(r.y + r.height) * scale.y));
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -328,7 +337,9 @@ void GlRenderer::draw_mesh(const MeshDraw& d, bool outline) {
 }
 
 void GlRenderer::draw_view(const SceneFrame& scene, const CameraView& view) {
-    const ScreenRect& v = view.viewport;
+    // A target texture's viewport is in its own pixels; the screen's cameras are laid out in screen
+    // pixels and drawn at the window's.
+    const ScreenRect v = view.target ? view.viewport : to_drawn(view.viewport, m_drawn_scale);
     if (v.width <= 0 || v.height <= 0) return;
     api().Viewport(v.x, v.y, v.width, v.height);
     api().Scissor(v.x, v.y, v.width, v.height);
@@ -500,7 +511,9 @@ void GlRenderer::draw_ui(const UIFrame& ui) {
     if (list.commands().empty()) return;
     api().Viewport(0, 0, m_screen.width, m_screen.height);
     api().UseProgram(m_ui_program);
-    api().Uniform2f(uniform(m_ui_program, "u_screen"), float(m_screen.width), float(m_screen.height));
+    // The list is in screen pixels; the viewport stretches them over the drawn ones.
+    api().Uniform2f(uniform(m_ui_program, "u_screen"), float(m_screen.width) / m_drawn_scale.x,
+                    float(m_screen.height) / m_drawn_scale.y);
     api().Uniform1i(uniform(m_ui_program, "u_texture"), 0);
     api().ActiveTexture(GL_TEXTURE0);
     api().BindVertexArray(m_ui_vao);
@@ -517,7 +530,8 @@ void GlRenderer::draw_ui(const UIFrame& ui) {
         if (c.clip) {
             if (c.clip->width <= 0 || c.clip->height <= 0) continue;
             api().Enable(GL_SCISSOR_TEST);
-            api().Scissor(c.clip->x, c.clip->y, c.clip->width, c.clip->height);
+            const ScreenRect clip = to_drawn(*c.clip, m_drawn_scale);
+            api().Scissor(clip.x, clip.y, clip.width, clip.height);
         } else {
             api().Disable(GL_SCISSOR_TEST);
         }
@@ -540,7 +554,10 @@ void GlRenderer::draw_targets(const SceneFrame& scene) {
 
 void GlRenderer::draw(const SceneFrame& scene, const UIFrame& ui) {
     draw_targets(scene);
-    ensure(m_screen, std::max(1, device().screen_width()), std::max(1, device().screen_height()));
+    const Device& d = device();
+    ensure(m_screen, std::max(1, d.drawn_width()), std::max(1, d.drawn_height()));
+    m_drawn_scale = Vec2(float(m_screen.width) / float(std::max(1, d.screen_width())),
+                         float(m_screen.height) / float(std::max(1, d.screen_height())));
     api().BindFramebuffer(GL_FRAMEBUFFER, m_screen.fbo);
     api().Viewport(0, 0, m_screen.width, m_screen.height);
     api().Disable(GL_SCISSOR_TEST);
@@ -556,7 +573,7 @@ void GlRenderer::draw(const SceneFrame& scene, const UIFrame& ui) {
 
 Image GlRenderer::read_frame() {
     if (!m_screen.fbo)
-        return Image(std::max(1, device().screen_width()), std::max(1, device().screen_height()),
+        return Image(std::max(1, device().drawn_width()), std::max(1, device().drawn_height()),
                      Rgba8{0, 0, 0, 255});
     Image image(m_screen.width, m_screen.height);
     api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_screen.fbo);

@@ -1,8 +1,9 @@
 #pragma once
 // GlRenderer: draws the engine's frame records with OpenGL 3.3 core. Each frame goes into an
-// off-screen frame buffer of the drawable's size (so a capture reads back the last frame whatever
-// the window system did since), cameras first, the interface on top; present() copies it to the
-// window.
+// off-screen frame buffer of the device's drawn size, the window's pixels (so a capture reads back
+// the last frame whatever the window system did since), cameras first, the interface on top;
+// present() copies it to the window. The records are laid out in screen pixels, which may be fewer
+// (a phone's 640 across): viewports, scissors and the interface are stretched over the drawn ones.
 //
 // A camera's meshes: opaque ones first, then blended ones far to near without writing depth; each is
 // skinned in the vertex shader (bone matrices of the frame in one texture buffer), toon-lit (ambient
@@ -80,8 +81,9 @@ class GlRenderer final : public RenderBackend {
     // Where each draw's bones start in the bone buffer this frame.
     std::unordered_map<const std::vector<Mat4>*, int> m_bone_offsets;
     std::vector<float> m_bone_rows;
-    Target m_screen;     // what the screen's cameras and the interface draw into
-    Target m_offscreen;  // for cameras with a target texture
+    Target m_screen;           // what the screen's cameras and the interface draw into, at the drawn size
+    Vec2 m_drawn_scale{1.0f};  // drawn pixels per screen pixel this frame
+    Target m_offscreen;        // for cameras with a target texture
     unsigned m_depth_program = 0, m_effect_program = 0;
     int m_depth_view = -1, m_depth_projection = -1, m_depth_model = -1, m_depth_bones_per_vertex = -1;
     int m_depth_bone_offset = -1, m_depth_bone_count = -1, m_depth_outline = -1;

@@ -28,10 +28,15 @@ unsigned new_texture() {
     return id;
 }
 
-void upload_texture(unsigned id, int width, int height, const void* pixels) {
+// A picture that never changes gets its smaller levels, so one drawn smaller than its pixels (a
+// chapter's picture on a card, the floor far off) is averaged rather than sampled into grit. Ones
+// painted in code (the glyph atlas, makeup overlays) change too often to rebuild them.
+void upload_texture(unsigned id, int width, int height, const void* pixels, bool mipmaps) {
     api().BindTexture(GL_TEXTURE_2D, id);
     api().PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     api().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (mipmaps) api().GenerateMipmap(GL_TEXTURE_2D);
+    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 // Positions and normals, interleaved: the stream blend shapes replace.
@@ -113,7 +118,7 @@ void buffer_data(unsigned target, unsigned buffer, const std::vector<T>& data, u
 ResourceCache::ResourceCache() {
     m_white = new_texture();
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    upload_texture(m_white, 1, 1, white);
+    upload_texture(m_white, 1, 1, white, false);
 }
 
 ResourceCache::~ResourceCache() {
@@ -135,7 +140,8 @@ unsigned ResourceCache::texture(const std::shared_ptr<const Texture>& texture) {
     GpuTexture& t = m_textures[texture.get()];
     if (!t.id) t.id = new_texture();
     if (t.source.lock() != texture || t.revision != texture->revision()) {
-        upload_texture(t.id, texture->width(), texture->height(), texture->image().pixels().data());
+        upload_texture(t.id, texture->width(), texture->height(), texture->image().pixels().data(),
+                       texture->revision() == 0);
         t.source = texture;
         t.revision = texture->revision();
     }

@@ -15,6 +15,7 @@
 
 #include "engine/backends/sdl/desktop_window.h"
 #include "engine/backends/sdl/xvfb_test_display.h"
+#include "engine/device/device.h"
 #include "engine/files/file_io.h"
 #include "engine/image/image.h"
 #include "engine/math/color.h"
@@ -62,16 +63,24 @@ inline bool near(Rgba8 a, Rgba8 b, int tolerance) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
+// A point in screen pixels (from the bottom-left) in a capture's pixels (from the bottom-left too),
+// which are the window's: a game that lays out 640 pixels across is drawn at the window's size.
+inline Vec2 screen_to_capture(const Image& image, Vec2 screen) {
+    return screen * Vec2(float(image.width()) / float(std::max(1, device().screen_width())),
+                         float(image.height()) / float(std::max(1, device().screen_height())));
+}
+
 // The capture's pixel under a UI point (captures are top row first).
 inline Rgba8 at_ui(const Image& image, Vec2 ui) {
-    const Vec2 px = UIRoot::ui_to_screen(ui);
+    const Vec2 px = screen_to_capture(image, UIRoot::ui_to_screen(ui));
     return image.get_pixel(int(px.x), image.height() - 1 - int(px.y));
 }
 
 // Pixels inside UI bounds that differ from `background` by more than `tolerance`.
 inline int pixels_unlike(const Image& image, const UIBounds& bounds, Rgba8 background, int tolerance) {
     int count = 0;
-    const Vec2 lo = UIRoot::ui_to_screen(bounds.min), hi = UIRoot::ui_to_screen(bounds.max);
+    const Vec2 lo = screen_to_capture(image, UIRoot::ui_to_screen(bounds.min));
+    const Vec2 hi = screen_to_capture(image, UIRoot::ui_to_screen(bounds.max));
     for (int y = int(lo.y); y < int(hi.y); ++y) {
         for (int x = int(lo.x); x < int(hi.x); ++x)
             count += !near(image.get_pixel(x, image.height() - 1 - y), background, tolerance);
@@ -154,6 +163,16 @@ class WindowTest : public EngineTest {
             e.button.y = int(w.y);
         }
         ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    // The window at another size, once the run has seen it (the virtual display is 1920 x 1080).
+    void resize_window(int width, int height) {
+        SDL_SetWindowSize(m_window->sdl_window(), width, height);
+        for (int i = 0; i < 50 && device().drawn_width() != width; ++i) {
+            ASSERT_TRUE(m_window->poll_events());
+            SDL_Delay(10);
+        }
+        ASSERT_EQ(device().drawn_width(), width);
+        ASSERT_EQ(device().drawn_height(), height);
     }
     // Moves there, presses and releases, and runs the frame that sees it.
     void click_at_ui(Vec2 ui) {
