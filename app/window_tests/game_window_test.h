@@ -57,7 +57,7 @@ class GameWindowTest : public engine::testing::WindowTest {
         auto script = engine::InputScript::load(file);
         ASSERT_TRUE(script);
         for (int i = 0; i < frame_count; ++i) {
-            frames(1);
+            frame(i + 1 == frame_count);
             script->advance(kFrame);
         }
         EXPECT_EQ(script->failures(), 0);

@@ -153,6 +153,11 @@ void DesktopWindow::detach() {
     device().set_backend(nullptr);
 }
 
+void DesktopWindow::set_screen_drawing(bool on) {
+    m_screen_drawing = on;
+    m_renderer->set_screen_drawing(m_screen_drawing && !m_minimised);
+}
+
 bool DesktopWindow::has_sound() const {
     return m_sound && m_sound->is_open();
 }
@@ -172,6 +177,11 @@ bool DesktopWindow::poll_events() {
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             report_screen_size();
             scale = input_scale();
+        } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                                                 e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+            // Nobody sees a minimised window: its frames go on without drawing the screen.
+            m_minimised = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+            set_screen_drawing(m_screen_drawing);
         } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
             const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

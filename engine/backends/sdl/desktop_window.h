@@ -52,6 +52,9 @@ class DesktopWindow final : public RunnerWindow {
     // A screen pixel (from the bottom-left) as window coordinates, where SDL reports the mouse.
     [[nodiscard]] Vec2 to_window(Vec2 screen) const;
     [[nodiscard]] bool has_sound() const;
+    // Off, frames skip drawing the screen (render textures and photos still draw) and the window shows
+    // the last frame drawn; a minimised window does so by itself.
+    void set_screen_drawing(bool on);
 
   private:
     class DeviceServices;
@@ -66,6 +69,7 @@ class DesktopWindow final : public RunnerWindow {
     std::shared_ptr<GlRenderer> m_renderer;
     std::unique_ptr<SoundDevice> m_sound;
     bool m_attached = false;
+    bool m_screen_drawing = true, m_minimised = false;
     Vec2 m_resolution_scale{1.0f};  // screen pixels per drawable pixel, as the game asked
 };
 

@@ -554,6 +554,7 @@ void GlRenderer::draw_targets(const SceneFrame& scene) {
 
 void GlRenderer::draw(const SceneFrame& scene, const UIFrame& ui) {
     draw_targets(scene);
+    if (!m_draw_screen && m_screen.fbo) return;
     const Device& d = device();
     ensure(m_screen, std::max(1, d.drawn_width()), std::max(1, d.drawn_height()));
     m_drawn_scale = Vec2(float(m_screen.width) / float(std::max(1, d.screen_width())),

@@ -41,6 +41,9 @@ class GlRenderer final : public RenderBackend {
     [[nodiscard]] Image read_frame() override;
     // Copies the last frame to the window's frame buffer (of this size in pixels).
     void present(int width, int height);
+    // Off, frames draw only the pictures cameras render into; the screen keeps its last frame (a
+    // minimised window, a test passing time between the frames it looks at).
+    void set_screen_drawing(bool on) { m_draw_screen = on; }
 
   private:
     GlRenderer() = default;
@@ -83,7 +86,8 @@ class GlRenderer final : public RenderBackend {
     std::vector<float> m_bone_rows;
     Target m_screen;           // what the screen's cameras and the interface draw into, at the drawn size
     Vec2 m_drawn_scale{1.0f};  // drawn pixels per screen pixel this frame
-    Target m_offscreen;        // for cameras with a target texture
+    bool m_draw_screen = true;
+    Target m_offscreen;  // for cameras with a target texture
     unsigned m_depth_program = 0, m_effect_program = 0;
     int m_depth_view = -1, m_depth_projection = -1, m_depth_model = -1, m_depth_bones_per_vertex = -1;
     int m_depth_bone_offset = -1, m_depth_bone_count = -1, m_depth_outline = -1;

@@ -139,12 +139,17 @@ class WindowTest : public EngineTest {
         m_window.reset();
     }
 
+    // The frames between the ones a test looks at pass without drawing the screen (drawing costs the
+    // most under a software renderer): only the last of a run is drawn, so a capture sees it.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ASSERT_TRUE(m_window->poll_events());
-            step();
-            m_window->present();
-        }
+        for (int i = 0; i < n; ++i) frame(i + 1 == n);
+    }
+    void frame(bool drawn, float dt = kFrame) {
+        m_window->set_screen_drawing(drawn);
+        ASSERT_TRUE(m_window->poll_events());
+        step(1, dt);
+        m_window->present();
+        m_window->set_screen_drawing(true);
     }
     void push_mouse(Uint32 type, Vec2 screen) {
         const Vec2 w = m_window->to_window(screen);
