@@ -1,5 +1,7 @@
 #include "springs/SmoothJoint.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -122,13 +124,25 @@ void SmoothJoint::update() {
             m_start = 2;
             break;
         default:
+            restore_solution();
             frame_pass();
             break;
     }
+    // After this frame's fixed steps: the next frame's steps move the root on from here.
+    remember_root();
+    m_frame_time = engine::time().time();
+    if (m_start == 2 && sysTime > 0) show_between_steps(float(m_frame_time - m_step_time) / sysTime);
 }
 
 void SmoothJoint::fixed_update() {
-    if (m_start == 2) chain_step();
+    if (m_start != 2) return;
+    const engine::Time& time = engine::time();
+    restore_solution();
+    // The step ends at the fixed clock's time, somewhere in the frame that began at m_frame_time.
+    const double frame = double(time.unscaled_delta()) * double(time.time_scale());
+    const float fraction = frame > 0 ? float((time.time() - m_frame_time) / frame) : 1.0f;
+    step_at(fraction, time.delta());
+    m_step_time = time.time();
 }
 
 // ---- Second edition: one step per frame after animation ----
@@ -154,9 +168,25 @@ void SmoothJoint_j::on_disable() {
 }
 
 void SmoothJoint_j::update() {
+    restore_solution();
     frame_pass();
 }
 
 void SmoothJoint_j::after_animation() {
-    chain_step();
+    const float dt = engine::time().delta();
+    if (sysTime <= 0 || dt <= 0) {
+        if (dt > 0) step_at(1, dt);
+        remember_root();
+        return;
+    }
+    // The engine's own rounding allowance, so a frame of exactly one step never misses it.
+    constexpr float kTolerance = 1e-7f;
+    const float before = m_unstepped;
+    m_unstepped += dt;
+    for (int k = 1; m_unstepped + kTolerance >= sysTime; ++k) {
+        m_unstepped = std::max(0.0f, m_unstepped - sysTime);
+        step_at((float(k) * sysTime - before) / dt, sysTime);
+    }
+    remember_root();
+    show_between_steps(m_unstepped / sysTime);
 }

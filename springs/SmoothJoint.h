@@ -11,8 +11,10 @@
 //
 // Two editions share everything but their schedule:
 //   SmoothJoint    initialises on its first frame, waits one frame, then steps once per fixed step;
-//   SmoothJoint_j  initialises when it wakes and steps once per frame after animation, with the frame
-//                  time as its step time.
+//   SmoothJoint_j  initialises when it wakes and steps after animation, as many fixed steps as the
+//                  frames have made up.
+// Either way a step is one fixed step long and sees the root where it stood at that moment of the
+// frame, so the chain moves the same at 30, 60 or 144 frames a second.
 // Both run the per-frame pass (root motion and target capture) in update, before animation.
 //
 // The work is split by concern: SmoothJoint_setup.cpp (Init, validation, automatic set-ups),
@@ -143,8 +145,20 @@ class SmoothJointBase : public engine::Behaviour {
     void Init();
     // Root motion and target capture, each frame before animation.
     void frame_pass();
-    // One step of the whole chain, with the engine's current step time.
-    void chain_step();
+    // One step of the whole chain of step_time seconds.
+    void chain_step(float step_time);
+    // A step taken `fraction` of the way through the frame: the root stands where it stood then, on
+    // the line from where the last frame left it, so the chain sees the frame's move in even shares
+    // whatever the frame rate. remember_root marks where a frame leaves it.
+    void step_at(float fraction, float step_time);
+    void remember_root();
+    // Between steps the joints show the last two steps' turns blended by how far the frame has come
+    // toward the next step (`ahead`, 0..1 of a step): one step behind, but smooth at any frame rate.
+    // take_solution keeps a step's turns; restore_solution puts them back before the chain works on
+    // its joints again, on every joint that still shows the blend (what animation wrote is kept).
+    void take_solution();
+    void show_between_steps(float ahead);
+    void restore_solution();
 
     // State, reset by Init.
     std::vector<engine::Quat> OldAng;    // rest local rotations
@@ -287,6 +301,12 @@ class SmoothJointBase : public engine::Behaviour {
     // The centroid's place for this step, when nothing the step moves carries it.
     engine::Vec3 m_centroid{0.0f};
     bool m_centroid_still = false;
+    std::vector<engine::Quat> m_solved;         // the joints' local turns after the last step
+    std::vector<engine::Quat> m_solved_before;  // ... and after the step before it
+    std::vector<engine::Quat> m_shown;          // what show_between_steps wrote
+    bool m_showing = false;
+    engine::Vec3 m_root_before{0.0f};  // the root's world position when the last frame ended
+    bool m_root_known = false;
     bool m_broken = false;          // this step computed a non-finite rotation
     bool m_warned_broken = false;   // one warning per run of broken steps
     bool m_warned_unready = false;  // one warning per chain that cannot step
@@ -302,7 +322,9 @@ class SmoothJoint final : public SmoothJointBase {
     void fixed_update() override;
 
   private:
-    int m_start = 0;  // 0: initialise at the next frame; 1: wait a frame; 2: running
+    int m_start = 0;          // 0: initialise at the next frame; 1: wait a frame; 2: running
+    double m_frame_time = 0;  // scaled time when the root was last remembered
+    double m_step_time = 0;   // fixed-clock time of the last step
 };
 
 class SmoothJoint_j final : public SmoothJointBase, public BoneRig {
@@ -318,4 +340,5 @@ class SmoothJoint_j final : public SmoothJointBase, public BoneRig {
 
   private:
     bool m_started = false;
+    float m_unstepped = 0;  // frame time not yet stepped
 };

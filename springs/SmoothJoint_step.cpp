@@ -132,11 +132,76 @@ void SmoothJointBase::VectorIKSet() {
 
 // ---- Chain step ----
 
-void SmoothJointBase::chain_step() {
+void SmoothJointBase::remember_root() {
+    m_root_known = !JointObj.empty() && JointObj[0];
+    if (m_root_known) m_root_before = JointObj[0]->transform().position();
+}
+
+void SmoothJointBase::step_at(float fraction, float step_time) {
+    if (!ready()) return;
+    engine::Transform& root = T(0);
+    // A step at the frame's end (within rounding) takes the root as it is.
+    if (!m_root_known || !(fraction < 1 - 1e-4f)) {
+        chain_step(step_time);
+        take_solution();
+        return;
+    }
+    const Vec3 local = root.local_position();
+    root.set_position(engine::lerp(m_root_before, root.position(), std::max(fraction, 0.0f)));
+    const Vec3 placed = root.local_position();
+    chain_step(step_time);
+    // Back to the frame's place, keeping whatever the step itself moved.
+    root.set_local_position(local + (root.local_position() - placed));
+    take_solution();
+}
+
+void SmoothJointBase::take_solution() {
+    const std::size_t n = JointObj.size();
+    if (m_solved.size() != n) {
+        m_solved.assign(n, engine::quat_identity);
+        m_shown.clear();
+        m_showing = false;
+    }
+    m_solved_before = m_solved;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (JointObj[i]) m_solved[i] = JointObj[i]->transform().local_rotation();
+    }
+    // The first step has no step before it to blend from.
+    if (m_shown.size() != n) m_solved_before = m_solved;
+}
+
+void SmoothJointBase::show_between_steps(float ahead) {
+    const std::size_t n = JointObj.size();
+    if (m_solved.size() != n || m_solved_before.size() != n) return;
+    m_shown.resize(n);
+    const float t = std::clamp(ahead, 0.0f, 1.0f);
+    for (std::size_t i = std::size_t(std::max(Oroot, 0)); i < n; ++i) {
+        if (!JointObj[i]) continue;
+        engine::Transform& joint = JointObj[i]->transform();
+        joint.set_local_rotation(engine::slerp(m_solved_before[i], m_solved[i], t));
+        m_shown[i] = joint.local_rotation();  // as the transform keeps it, to know it again
+    }
+    m_showing = true;
+}
+
+void SmoothJointBase::restore_solution() {
+    const std::size_t n = JointObj.size();
+    if (!m_showing || m_shown.size() != n || m_solved.size() != n) return;
+    for (std::size_t i = std::size_t(std::max(Oroot, 0)); i < n; ++i) {
+        if (!JointObj[i]) continue;
+        engine::Transform& joint = JointObj[i]->transform();
+        if (joint.local_rotation() == m_shown[i])
+            joint.set_local_rotation(m_solved[i]);
+        else
+            m_solved[i] = joint.local_rotation();  // turned by something else: the next blend starts there
+    }
+    m_showing = false;
+}
+
+void SmoothJointBase::chain_step(float step_time) {
     if (!ready()) return;
     gather_spheres();
     hold_centroid();
-    const float step_time = engine::time().delta();
     if (DelayCorrection) fpsTime = step_time == 0 || sysTime == 0 ? 1.0f : step_time / sysTime;
     const int n = N();
     for (int i = 0; i < n; ++i) {

@@ -98,6 +98,7 @@ void SwayBone::SetupParticles() {
     m_LocalGravity = m_Root->inverse_transform_direction(m_Gravity);
     m_ObjectScale = transform().lossy_scale().x;
     m_ObjectPrevPosition = transform().position();
+    m_RootPrevPosition = m_Root->position();
     m_ObjectMove = Vec3(0.0f);
     m_BoneTotalLength = 0;
     AppendParticles(m_Root.get(), -1, 0);
@@ -184,13 +185,17 @@ void SwayBone::UpdateSwayBones(float t) {
     m_ObjectMove = transform().position() - m_ObjectPrevPosition;
     m_ObjectPrevPosition = transform().position();
     int steps = 0;
+    // Where in the frame each step falls (0..1), so the root moves through the frame in even shares.
+    float at[kMaxStepsPerFrame] = {1, 1, 1};
     if (m_UpdateRate <= 0) {
         steps = 1;
     } else {
         const float dt = 1.0f / m_UpdateRate;
+        const float before = m_Time;
         m_Time += t;
         while (m_Time >= dt) {
             m_Time -= dt;
+            at[steps] = t > 0 ? std::min(1.0f, (float(steps + 1) * dt - before) / t) : 1.0f;
             if (++steps >= kMaxStepsPerFrame) {
                 m_Time = 0;
                 break;
@@ -202,11 +207,13 @@ void SwayBone::UpdateSwayBones(float t) {
         for (const auto& c : m_Colliders) {
             if (c && c->enabled()) m_placed.push_back(c->placed());
         }
+        const Vec3 move = m_ObjectMove / float(steps);  // the character's move, shared by the steps
         for (int s = 0; s < steps; ++s) {
-            UpdateParticles1();
+            m_ObjectMove = move;
+            UpdateParticles1(at[s]);
             UpdateParticles2();
-            m_ObjectMove = Vec3(0.0f);  // only the frame's first step carries the character's movement
         }
+        m_ObjectMove = Vec3(0.0f);
     } else {
         SkipUpdateParticles();
     }
@@ -219,9 +226,10 @@ void SwayBone::UpdateSwayBones(float t) {
         return;
     }
     ApplyParticlesToTransforms();
+    m_RootPrevPosition = m_Root->position();
 }
 
-void SwayBone::UpdateParticles1() {
+void SwayBone::UpdateParticles1(float at) {
     const Vec3 g = m_Gravity;
     const Vec3 fdir = engine::normalize(g);
     const Vec3 rf = m_Root->transform_direction(m_LocalGravity);
@@ -235,8 +243,10 @@ void SwayBone::UpdateParticles1() {
             p.m_PrevPosition = p.m_Position + rmove;
             p.m_Position += v * (1 - p.m_Damping) + force + rmove;
         } else {
+            // The root as it stood at this step, on its way from where the last frame left it.
             p.m_PrevPosition = p.m_Position;
-            p.m_Position = p.m_Transform->position();
+            p.m_Position = at < 1 ? engine::lerp(m_RootPrevPosition, p.m_Transform->position(), at)
+                                  : p.m_Transform->position();
         }
     }
 }
@@ -344,6 +354,7 @@ void SwayBone::ResetParticlesPosition() {
         }
     }
     m_ObjectPrevPosition = transform().position();
+    if (m_Root) m_RootPrevPosition = m_Root->position();
 }
 
 void SwayBone::CheckDistance() {

@@ -91,7 +91,7 @@ class SwayBone : public engine::Behaviour, public BoneRig {
     void AppendParticles(engine::Transform* b, int parent_index, float length);
     void apply_settings();
     void UpdateSwayBones(float t);
-    void UpdateParticles1();
+    void UpdateParticles1(float at);
     void UpdateParticles2();
     void SkipUpdateParticles();
     void ApplyParticlesToTransforms();
@@ -105,6 +105,7 @@ class SwayBone : public engine::Behaviour, public BoneRig {
     engine::Vec3 m_LocalGravity{0.0f};
     engine::Vec3 m_ObjectMove{0.0f};
     engine::Vec3 m_ObjectPrevPosition{0.0f};
+    engine::Vec3 m_RootPrevPosition{0.0f};  // the root node's world position when the last frame ended
     float m_BoneTotalLength = 0;
     float m_ObjectScale = 1;
     float m_Time = 0;

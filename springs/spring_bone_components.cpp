@@ -1,6 +1,11 @@
 #include "springs/spring_bone_components.h"
 
 #include "engine/scene/component_type.h"
+#include "springs/DynamicalSetup.h"
+#include "springs/PhysicalBone.h"
+#include "springs/PhysicalBoneCollider.h"
+#include "springs/PhysicalBoneManager.h"
+#include "springs/PhysicalBoneWindZone.h"
 #include "springs/SmoothColliderClass.h"
 #include "springs/SmoothColliderObj.h"
 #include "springs/SmoothJoint.h"
@@ -18,4 +23,9 @@ void register_spring_bone_components() {
     engine::ComponentRegistry::add<SwayBoneCollider>();
     engine::ComponentRegistry::add<TargetLookSet>();
     engine::ComponentRegistry::add<TargetLookSet_j>();
+    engine::ComponentRegistry::add<Farhold::PhysicalBoneManager>();
+    engine::ComponentRegistry::add<Farhold::PhysicalBone>();
+    engine::ComponentRegistry::add<Farhold::PhysicalBoneCollider>();
+    engine::ComponentRegistry::add<Farhold::PhysicalBoneWindZone>();
+    engine::ComponentRegistry::add<Farhold::DynamicalSetup>();
 }
