@@ -14,6 +14,7 @@
 #include "springs/SmoothColliderClass.h"
 #include "springs/SmoothColliderObj.h"
 #include "springs/SmoothJoint.h"
+#include "springs/joint_list.h"
 
 using engine::Vec3;
 
@@ -158,18 +159,7 @@ void SmoothJointBase::ChildAutoSet() {
         engine::log("or manual setting: JointObj");
         ChildAutoSetOn = false;
     } else {
-        std::vector<engine::SceneObject*> found = RootObj->descendants(true);
-        found.insert(found.begin(), RootObj.get());
-        if (found.size() == 1) {
-            JointObj = {RootObj};
-            engine::log("Child not found");
-        } else {
-            JointObj.assign(found.begin(), found.end());
-            for (std::size_t i = 0; i < found.size(); ++i) {
-                engine::log("Please proofread. / Array No= " + std::to_string(i) +
-                            " / Object Name= " + found[i]->name());
-            }
-        }
+        bones::list_joints(*RootObj, JointObj);
         Centroid = &RootObj->root();
     }
     Init();

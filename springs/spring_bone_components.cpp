@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "springs/DynamicalSetup.h"
+#include "springs/MoveLPosSet.h"
 #include "springs/PhysicalBone.h"
 #include "springs/PhysicalBoneCollider.h"
 #include "springs/PhysicalBoneManager.h"
@@ -9,6 +10,7 @@
 #include "springs/SmoothColliderClass.h"
 #include "springs/SmoothColliderObj.h"
 #include "springs/SmoothJoint.h"
+#include "springs/SmoothJointCatch.h"
 #include "springs/SwayBone.h"
 #include "springs/SwayBoneCollider.h"
 #include "springs/TargetLookSet.h"
@@ -19,6 +21,10 @@ void register_spring_bone_components() {
     engine::ComponentRegistry::add<SmoothColliderObj_j>();
     engine::ComponentRegistry::add<SmoothJoint>();
     engine::ComponentRegistry::add<SmoothJoint_j>();
+    engine::ComponentRegistry::add<SmoothJointCatch>();
+    engine::ComponentRegistry::add<SmoothJointCatch_j>();
+    engine::ComponentRegistry::add<MoveLPosSet>();
+    engine::ComponentRegistry::add<MoveLPosSet_j>();
     engine::ComponentRegistry::add<SwayBone>();
     engine::ComponentRegistry::add<SwayBoneCollider>();
     engine::ComponentRegistry::add<TargetLookSet>();
