@@ -14,6 +14,7 @@
 #include "heroine/head_look.h"
 #include "heroine/heroine_dump.h"
 #include "heroine/look_at.h"
+#include "heroine/motion_modes.h"
 #include "heroine/pointer_look.h"
 #include "heroine/room_heroine.h"
 #include "heroine/unit.h"
@@ -29,6 +30,10 @@ void register_heroine_components() {
     engine::ComponentRegistry::add<eye_mode>();
     engine::ComponentRegistry::add<face>();
     engine::ComponentRegistry::add<expression>();
+    engine::ComponentRegistry::add<body_mode_x>();
+    engine::ComponentRegistry::add<body_mode_yz>();
+    engine::ComponentRegistry::add<head_mode>();
+    engine::ComponentRegistry::add<face_mode>();
     engine::ScriptCommands::add("dump heroine", [](const engine::ScriptCall&) {
         const std::string text = describe_heroine();
         std::fwrite(text.data(), 1, text.size(), stdout);
