@@ -1,12 +1,15 @@
 #include "springs/spring_bone_components.h"
 
 #include "engine/scene/component_type.h"
+#include "springs/DemoButtonSet.h"
 #include "springs/DynamicalSetup.h"
+#include "springs/IKSampleEventSet.h"
 #include "springs/MoveLPosSet.h"
 #include "springs/PhysicalBone.h"
 #include "springs/PhysicalBoneCollider.h"
 #include "springs/PhysicalBoneManager.h"
 #include "springs/PhysicalBoneWindZone.h"
+#include "springs/RopeController.h"
 #include "springs/SmoothColliderClass.h"
 #include "springs/SmoothColliderObj.h"
 #include "springs/SmoothJoint.h"
@@ -14,6 +17,7 @@
 #include "springs/SwayBone.h"
 #include "springs/SwayBoneCollider.h"
 #include "springs/TargetLookSet.h"
+#include "springs/camera_drag.h"
 
 void register_spring_bone_components() {
     engine::ComponentRegistry::add<SmoothColliderClass>();
@@ -34,4 +38,10 @@ void register_spring_bone_components() {
     engine::ComponentRegistry::add<Farhold::PhysicalBoneCollider>();
     engine::ComponentRegistry::add<Farhold::PhysicalBoneWindZone>();
     engine::ComponentRegistry::add<Farhold::DynamicalSetup>();
+    engine::ComponentRegistry::add<DemoDataSet>();
+    engine::ComponentRegistry::add<DemoButtonSet>();
+    engine::ComponentRegistry::add<RotationTest>();
+    engine::ComponentRegistry::add<CameraOperation>();
+    engine::ComponentRegistry::add<RopeController>();
+    engine::ComponentRegistry::add<IKSampleEventSet>();
 }
