@@ -1,6 +1,7 @@
 #include "app/demo_components.h"
 
 #include "app/figure_demo.h"
+#include "app/motion_pad_demo.h"
 #include "app/offers_demo.h"
 #include "app/playground_demo.h"
 #include "app/springs_demo.h"
@@ -54,6 +55,7 @@ void register_demo_components() {
     engine::ComponentRegistry::add<SpringsBall>();
     engine::ComponentRegistry::add<ClockWatch>();
     engine::ComponentRegistry::add<OffersBoard>();
+    engine::ComponentRegistry::add<MotionPadWatch>();
     register_playground_components();
     register_figure_components();
 }

@@ -218,6 +218,18 @@ void register_ui_script_commands() {
         if (at) input().queue_mouse_move(UIRoot::ui_to_screen(*at));
         return at.has_value();
     });
+    // A finger held down and dragged: press, then point lines move it, then release.
+    ScriptCommands::add("press", [](const ScriptCall& call) {
+        const auto at = point_of(call);
+        if (!at) return false;
+        input().queue_mouse_move(UIRoot::ui_to_screen(*at));
+        input().queue_mouse_button(0, true);
+        return true;
+    });
+    ScriptCommands::add("release", [](const ScriptCall&) {
+        input().queue_mouse_button(0, false);
+        return true;
+    });
     ScriptCommands::add("key", [](const ScriptCall& call) {
         if (call.words.size() != 1) {
             log_error("key: usage: key <name>");
