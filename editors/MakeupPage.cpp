@@ -8,6 +8,7 @@
 #include "core/table_rows.h"
 #include "editors/FileFolder.h"
 #include "editors/PhotoManager.h"
+#include "editors/PosePage.h"
 #include "editors/ShareManager.h"
 #include "editors/design_code.h"
 #include "editors/editRoles_gui.h"
@@ -123,6 +124,8 @@ void MakeupPage::click(engine::SceneObject* button) {
         if (editors_shop* s = shop()) s->Primaryclothing(&object());
     } else if (pressed == "bt_Attention") {
         (void)engine::device().open_url(game_data::_instance().m_AttentionURL);
+    } else if (pressed == "bt_pose") {
+        if (PosePage* pose = PosePage::_instance.get()) pose->openPoseMode(page);
     } else if (pressed == "bt_home") {
         LoadButto();
     } else if (pressed == "bt_hideAndShow") {

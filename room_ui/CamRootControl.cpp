@@ -56,6 +56,7 @@ void CamRootControl::describe(engine::Fields& f) {
     f.add("m_cam", &CamRootControl::m_cam);
     f.add("m_camHeightControl", &CamRootControl::m_camHeightControl);
     f.add("m_camHeightBack", &CamRootControl::m_camHeightBack);
+    f.add("m_resetToOpening", &CamRootControl::m_resetToOpening);
 }
 
 void CamRootControl::describe_methods(engine::Methods& m) {
@@ -73,6 +74,12 @@ void CamRootControl::describe_methods(engine::Methods& m) {
 
 void CamRootControl::awake() {
     (void)claim_instance();
+    m_opening.root_position = transform().local_position();
+    m_opening.root_angles = transform().local_euler_angles();
+    if (m_cam) {
+        m_opening.cam_position = m_cam->transform().local_position();
+        m_opening.cam_angles = m_cam->transform().local_euler_angles();
+    }
 }
 
 void CamRootControl::on_enable() {
@@ -120,6 +127,16 @@ void CamRootControl::setPhotoCamera(const std::string& cam) {
 }
 
 void CamRootControl::resetCam() {
+    if (m_resetToOpening) {
+        transform().set_local_position(m_opening.root_position);
+        transform().set_local_euler_angles(m_opening.root_angles);
+        m_angle = m_opening.root_angles;
+        if (m_cam) {
+            m_cam->transform().set_local_position(m_opening.cam_position);
+            m_cam->transform().set_local_euler_angles(m_opening.cam_angles);
+        }
+        return;
+    }
     transform().set_local_position({0, 1.45f, 0});
     transform().set_euler_angles({-18, 0, 0});
     m_angle = {-18, 0, 0};

@@ -44,6 +44,9 @@ class CamRootControl : public engine::Behaviour,
     engine::Ref<engine::SceneObject> m_cam;               // the camera holder
     engine::Ref<engine::SceneObject> m_camHeightControl;  // the height panel; its child "slider"
     float m_camHeightBack = 0.82f;                        // the slider value resetCam restores
+    // resetCam goes back to the view the scene opened with (the dress-up scene's whole body) instead
+    // of the room's default view.
+    bool m_resetToOpening = false;
     int m_camHeightControlIsShow = 0;
     pointer_drag m_drag;         // the held pointer that turns the rig
     engine::Vec3 m_angle{0.0f};  // the rig's Euler angles; y accumulates drags
@@ -71,6 +74,11 @@ class CamRootControl : public engine::Behaviour,
     void on_destroy() override;
 
   private:
+    struct view {
+        engine::Vec3 root_position{0.0f}, root_angles{0.0f}, cam_position{0.0f}, cam_angles{0.0f};
+    };
+    view m_opening;  // as the scene placed the rig and its holder
+
     [[nodiscard]] engine::UISlider* height_slider() const;
     void set_holder_distance(float z);
     // Presses on the room, releases when nothing touches; the wheel zooms while over the room.

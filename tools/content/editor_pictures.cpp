@@ -26,11 +26,19 @@ vec4 plate(vec2 uv, vec4 fill, vec4 rim) {
 }  // namespace
 
 std::vector<NamedPicture> editor_pictures() {
-    return {{"qmv_ui_0011",
-             paint(kWidth, kHeight, [](vec2 uv) { return plate(uv, hex("ffffff"), hex("03b0ca")); })},
-            {"qmv_ui_0012", paint(kWidth, kHeight, [](vec2 uv) {
-                 return plate(uv, mix_colour(hex("22c4dc"), hex("03a0b8"), uv.y), hex("027f92"));
-             })}};
+    return {
+        {"qmv_ui_0011",
+         paint(kWidth, kHeight, [](vec2 uv) { return plate(uv, hex("ffffff"), hex("03b0ca")); })},
+        {"qmv_ui_0012", paint(kWidth, kHeight,
+                              [](vec2 uv) {
+                                  return plate(uv, mix_colour(hex("22c4dc"), hex("03a0b8"), uv.y),
+                                               hex("027f92"));
+                              })},
+        // The pose editor's expression tabs: a pale pill, and a pink one for the chosen tab.
+        {"nlfy_001", paint(kWidth, kHeight, [](vec2 uv) { return plate(uv, hex("fff4f7"), hex("f08ca4")); })},
+        {"nlfy_002", paint(kWidth, kHeight, [](vec2 uv) {
+             return plate(uv, mix_colour(hex("f7a1b6"), hex("ea6f8e"), uv.y), hex("c9506f"));
+         })}};
 }
 
 }  // namespace content
