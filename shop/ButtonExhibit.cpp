@@ -34,7 +34,7 @@ tab_style strip_tabs(int pitch) {
     tab_style style;
     style.selected = "qmv_ui_0012";
     style.normal = "qmv_ui_0011";
-    style.normal_label = engine::Color(0.0f, 0.8f, 1.0f, 1.0f);
+    style.normal_label = engine::Color{0.0f, 0.8f, 1.0f, 1.0f};
     style.place = [pitch](int n) { return engine::Vec3(float(n * pitch), -606.0f, 0.0f); };
     return style;
 }

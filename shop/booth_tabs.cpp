@@ -57,7 +57,7 @@ void draw_tab_normal(engine::SceneObject& tab, const tab_style& style) {
     if (auto* collider = tab.get_component<engine::UIBoxCollider>()) collider->set_enabled(true);
     if (engine::SceneObject* label = tab.find("Label")) {
         if (auto* l = label->get_component<engine::UILabel>()) {
-            l->set_gradient(engine::Color(1, 1, 1, 1), kGrey);
+            l->set_gradient(engine::Color{1, 1, 1, 1}, kGrey);
             if (style.normal_label) l->set_colour(*style.normal_label);
         }
     }
@@ -72,7 +72,7 @@ void draw_tab_selected(engine::SceneObject& tab, const tab_style& style) {
     if (engine::SceneObject* label = tab.find("Label")) {
         if (auto* l = label->get_component<engine::UILabel>()) {
             l->clear_gradient();
-            l->set_colour(engine::Color(1, 1, 1, 1));
+            l->set_colour(engine::Color{1, 1, 1, 1});
         }
     }
 }
