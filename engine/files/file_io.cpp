@@ -37,14 +37,40 @@ void sync_folder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+int not_regular(const std::filesystem::path& path) {
+    log_errorf("{} is not a regular file; it is not opened", path.string());
+    return -1;
+}
+
 }  // namespace
+
+int open_regular_file(const std::filesystem::path& path, int flags, unsigned mode) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_regular(path);
+    // Non-blocking, so a FIFO put there since the look fails or opens at once; a regular file reads
+    // and writes as ever with the flag.
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) {
+        if (errno == ENXIO) return not_regular(path);  // a FIFO without a reader, opened to write
+        // A missing file is no fault for a read; one that cannot be made is.
+        if ((errno != ENOENT && errno != ENOTDIR) || (flags & O_CREAT) != 0)
+            log_errorf("cannot open {}: {}", path.string(), std::strerror(errno));
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return not_regular(path);
+    }
+    return fd;
+}
 
 std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path,
                                                          std::size_t max_bytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open_regular_file(path, O_RDONLY);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        log_errorf("cannot read {}: {}", path.string(), std::strerror(errno));
         ::close(fd);
         return std::nullopt;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reads and crash-safe writes. A write either leaves the old file or the complete new one:
 // the bytes go to a temporary file beside the target, are flushed to disk and then renamed over it.
+// Nothing here ever blocks on a name that is not a regular file: a FIFO in the writable folder would
+// otherwise hold the game until some other program wrote to it.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +16,14 @@ namespace engine {
 // The most read_file_bytes takes unless the caller says less: far above any file of the game's.
 inline constexpr std::size_t kMaxReadBytes = 256u << 20;
 
-// The file's bytes; nothing when it is missing, is not a regular file or cannot be read, and nothing
-// with a logged error when it holds more than `max_bytes` (so a huge file costs no memory).
+// Opens a regular file with `flags` (O_CREAT makes one with `mode`): the name is looked at before it
+// is opened, the open does not block, and the descriptor is looked at again in case the name changed
+// in between. -1 when the file is missing (quietly), when something else stands there (a FIFO, a
+// device, a folder) or when it cannot be opened (both logged).
+[[nodiscard]] int open_regular_file(const std::filesystem::path& path, int flags, unsigned mode = 0644);
+
+// The file's bytes; nothing when it is missing, and nothing with a logged error when it is not a
+// regular file, cannot be read or holds more than `max_bytes` (so a huge file costs no memory).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path,
                                                                        std::size_t max_bytes = kMaxReadBytes);
 

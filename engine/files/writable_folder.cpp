@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/files/file_io.h"
 #include "engine/files/folders.h"
 #include "engine/log.h"
 
@@ -24,11 +25,8 @@ bool write_writable_file(std::string_view name, std::span<const std::uint8_t> by
 bool append_writable_file(std::string_view name, std::span<const std::uint8_t> bytes) {
     const auto path = writable_path(name);
     if (!path) return false;
-    const int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        log_errorf("cannot open {} to append: {}", path->string(), std::strerror(errno));
-        return false;
-    }
+    const int fd = open_regular_file(*path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -400,11 +400,37 @@ bool set_aside(const std::filesystem::path& file) {
     return true;
 }
 
+bool is_odd(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+// A FIFO (or any other thing that is no regular file) at one of the store's names would hold SQLite's
+// first read for ever. Nothing can be kept in one: one beside the store goes, and one in its place
+// sends it aside as a damaged store. False when the store's own name stays unusable.
+bool clear_odd_names(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path beside = file.string() + suffix;
+        if (!is_odd(beside)) continue;
+        log_errorf("preferences {}: {} is not a regular file; removed", file.string(), beside.string());
+        std::filesystem::remove(beside, ec);
+    }
+    if (!is_odd(file)) return true;
+    log_errorf("cannot read preferences {}: it is not a regular file", file.string());
+    return set_aside(file);
+}
+
 }  // namespace
 
 std::unique_ptr<PrefStore> open_sqlite_prefs(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!clear_odd_names(file)) {
+        log_errorf("cannot open preferences {}; they are kept in memory only", file.string());
+        return std::make_unique<PrefStore>();
+    }
     auto result = try_open(file);
     if (auto* error = std::get_if<OpenError>(&result); error && error->is_damage()) {
         log_errorf("cannot read preferences {}: {}", file.string(), error->message);

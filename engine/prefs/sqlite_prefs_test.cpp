@@ -154,6 +154,31 @@ TEST_F(SqliteStore, AFullDiskStillReadsTheStore) {
     for (const auto& name : names()) EXPECT_FALSE(name.starts_with("prefs.db.corrupt")) << name;
 }
 
+// A FIFO at one of the store's names would hold SQLite's first read for ever. One in the store's place
+// goes aside as a damaged store; one beside it (the log or its index) is removed. Either way the store
+// opens at once and keeps what is written to it.
+TEST_F(SqliteStore, AFifoAtTheStoresNamesIsPutOutOfTheWay) {
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const auto path = folder / "prefs.db";
+        if (std::string_view(name) != "prefs.db") open_sqlite_prefs(path)->set_int("app_count", 3);
+        std::filesystem::remove(folder / name);  // closed: the log holds nothing the store lacks
+        ASSERT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
+        LogCapture capture;
+        {
+            auto store = open_sqlite_prefs(path);
+            EXPECT_EQ(store->get_int("app_count"), std::string_view(name) == "prefs.db" ? 0 : 3);
+            store->set_int("app_count", 4);
+        }
+        EXPECT_EQ(capture.count(LogKind::Error, "not a regular file"), 1u);
+        EXPECT_EQ(open_sqlite_prefs(path)->get_int("app_count"), 4);
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_FALSE(std::filesystem::is_fifo(entry.status(ec)) && entry.path().filename() == name);
+    }
+}
+
 // The damaged file and its log go aside under one name. An interruption after the log went (the
 // database still in place) is finished by the next start: the database joins its log.
 TEST_F(SqliteStore, ADamagedStoreJoinsItsLogAsideAfterAnInterruption) {
