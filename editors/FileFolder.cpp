@@ -20,9 +20,6 @@
 
 namespace {
 
-// A design file holds one short code; anything much larger is not one of ours.
-constexpr std::size_t kMaxDesignFileBytes = 256 * 1024;
-
 float view_width() {
     sys* hub = sys::_instance.get();
     return hub ? hub->m_phoneViewWid : 0.0f;
@@ -202,8 +199,9 @@ std::string FileFolder::read_design(int type, const std::string& name) {
     std::error_code ec;
     // A listed design whose file went missing is left behind empty, as an empty design.
     if (!std::filesystem::exists(*at, ec)) (void)engine::write_writable_file(path, {});
-    const auto bytes =
-        std::filesystem::exists(*at, ec) ? engine::read_file_bytes(*at, kMaxDesignFileBytes) : std::nullopt;
+    const auto bytes = std::filesystem::exists(*at, ec)
+                           ? engine::read_file_bytes(*at, FileManager::kMaxDesignFileBytes)
+                           : std::nullopt;
     if (!bytes || bytes->empty()) {
         openFileFolder(type, nullptr);
         return {};

@@ -1,11 +1,13 @@
 #include "editors/FileManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "editors/FileFolder.h"
 #include "editors/length_prefixed.h"
 #include "editors/save_file.h"
+#include "engine/files/file_io.h"
 #include "engine/files/folders.h"
 #include "engine/files/writable_folder.h"
 #include "engine/log.h"
@@ -34,6 +36,86 @@ void delete_design(std::string_view folder, const std::string& name) {
     (void)engine::remove_writable(std::string(folder) + "/" + name);
 }
 
+// Rewrites a folder's index whole from the list; an empty list has none.
+void write_index(std::string_view folder, const design_names& set) {
+    if (set.size() == 0) {
+        (void)engine::remove_writable(index_name(folder));
+        return;
+    }
+    // Written whole beside the old one and renamed over it, so a crash leaves one index or the other.
+    if (!engine::make_writable_folder(folder) ||
+        !engine::write_writable_file(index_name(folder), length_prefixed::write_names(set.names()))) {
+        engine::log_errorf("FileManager: cannot write the index of {}", folder);
+    }
+}
+
+// Reads an index into the list up to its damage; true when it named something that is no design name,
+// which is dropped.
+bool read_index(const fs::path& index, design_names& set) {
+    std::error_code ec;
+    if (!fs::exists(index, ec)) return false;
+    const auto bytes = engine::read_file_bytes(index, kMaxIndexBytes);
+    if (!bytes) {
+        engine::log_errorf("FileManager: cannot read {}", index.string());
+        return false;
+    }
+    const auto names = length_prefixed::read_names(*bytes);
+    bool dropped = false;
+    for (const std::string& name : names) {
+        if (FileManager::is_design_name(name)) {
+            set.add(name);
+        } else {
+            engine::log_errorf("FileManager: {} names \"{}\", which is no design name; dropped",
+                               index.string(), name);
+            dropped = true;
+        }
+    }
+    if (length_prefixed::write_names(names).size() != bytes->size()) {
+        engine::log_warningf("FileManager: {} is damaged after {} names; the rest is dropped", index.string(),
+                             names.size());
+    }
+    return dropped;
+}
+
+// A design as a save leaves it: a makeup or pose file holding exactly one record, a sing folder holding
+// all its files.
+bool is_whole_design(std::string_view folder, const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (folder == "sing") {
+        if (!fs::is_directory(status)) return false;
+        return std::all_of(FileManager::kSingFiles.begin(), FileManager::kSingFiles.end(),
+                           [&](const char* file) {
+                               std::error_code e;
+                               return fs::is_regular_file(fs::symlink_status(path / file, e));
+                           });
+    }
+    if (!fs::is_regular_file(status)) return false;
+    const auto bytes = engine::read_file_bytes(path, FileManager::kMaxDesignFileBytes);
+    std::size_t pos = 0;
+    return bytes && length_prefixed::read(*bytes, pos) && pos == bytes->size();
+}
+
+// Adds the whole designs of the folder that the list lacks, oldest first; true when there were any.
+bool list_unlisted_designs(std::string_view folder, const fs::path& dir, design_names& set) {
+    std::vector<std::pair<fs::file_time_type, std::string>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!FileManager::is_design_name(name) || set.contains(name) || !is_whole_design(folder, it->path()))
+            continue;
+        std::error_code e;
+        found.emplace_back(fs::last_write_time(it->path(), e), name);
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& [_, name] : found) {
+        engine::log_warningf("FileManager: {}/{} was saved but its index did not name it; listed again",
+                             folder, name);
+        set.add(name);
+    }
+    return !found.empty();
+}
+
 }  // namespace
 
 bool design_names::add(const std::string& name) {
@@ -60,7 +142,7 @@ void FileManager::describe(engine::Fields& f) {
 
 bool FileManager::is_design_name(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name != kIndexName &&
-           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+           name.find_first_of(std::string_view(" /\\\0", 4)) == std::string_view::npos;
 }
 
 std::string_view FileManager::folder_of(int type) {
@@ -109,19 +191,9 @@ void FileManager::getFileList(const std::string& folder, design_names& set) {
         (void)engine::make_writable_folder(folder);
         return;
     }
-    const fs::path index = *dir / kIndexName;
-    if (!fs::exists(index, ec)) return;
-    const auto bytes = engine::read_file_bytes(index, kMaxIndexBytes);
-    if (!bytes) {
-        engine::log_errorf("FileManager: cannot read {}", index.string());
-        return;
-    }
-    const auto names = length_prefixed::read_names(*bytes);
-    for (const std::string& name : names) set.add(name);
-    if (length_prefixed::write_names(names).size() != bytes->size()) {
-        engine::log_warningf("FileManager: {} is damaged after {} names; the rest is dropped", index.string(),
-                             names.size());
-    }
+    const bool dropped = read_index(*dir / kIndexName, set);
+    const bool found = list_unlisted_designs(folder, *dir, set);
+    if (dropped || found) write_index(folder, set);
 }
 
 void FileManager::addFileList(int type, const std::string& name) {
@@ -148,18 +220,7 @@ void FileManager::deleteFileList(int type, const std::string& name) {
 }
 
 void FileManager::updateFileList(int type) {
-    const design_names* set = getDictionary(type);
-    if (!set) return;
-    const std::string_view folder = folder_of(type);
-    if (set->size() == 0) {
-        (void)engine::remove_writable(index_name(folder));
-        return;
-    }
-    // Written whole beside the old one and renamed over it, so a crash leaves one index or the other.
-    if (!engine::make_writable_folder(folder) ||
-        !engine::write_writable_file(index_name(folder), length_prefixed::write_names(set->names()))) {
-        engine::log_errorf("FileManager: cannot write the index of {}", folder);
-    }
+    if (const design_names* set = getDictionary(type)) write_index(folder_of(type), *set);
 }
 
 void FileManager::deleteMakeupFile(const std::string& name) {

@@ -6,9 +6,12 @@
 // no index file. A room-scene component and singleton; while it is registered it is also the hub's
 // design list plug, so the example designs the hub seeds are listed here.
 //
-// Names are single file names: an index read from disk may be damaged or planted, so every name is
-// checked again before a design is read or deleted by it.
+// Names are single file names: an index read from disk may be damaged or planted, so a name in it that
+// is no design name is dropped when it is read, and every name is checked again before a design is
+// read or deleted by it. A save writes the design and then the index; a kill between the two leaves a
+// whole design its index does not name, which the next load lists again (at the end, oldest first).
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -51,9 +54,14 @@ class FileManager : public engine::Behaviour,
     static void describe(engine::Fields& f);
     // The folder of a kind; empty for eFileType_NULL and unknown values.
     [[nodiscard]] static std::string_view folder_of(int type);
-    // A name that may be a design's: not empty, no "/" or "\\", not "." or "..", not the index's own
-    // name "file_list".
+    // A name that may be a design's: not empty, no blank, "/" or "\\", not "." or "..", not the index's
+    // own name "file_list". (Unfinished writes name their files with a blank, so none is a design.)
     [[nodiscard]] static bool is_design_name(std::string_view name);
+    // A design file holds one short code; anything much larger is not one of ours.
+    static constexpr std::size_t kMaxDesignFileBytes = 256 * 1024;
+    // The files of a sing design's folder.
+    static constexpr std::array<const char*, 8> kSingFiles{"bodyX", "bodyY", "eye",  "face",
+                                                           "head",  "Param", "Pose", "Sound"};
 
     engine::Ref<save_file> m_save;
     engine::Ref<FileFolder> m_folder;
@@ -68,7 +76,8 @@ class FileManager : public engine::Behaviour,
     // changes nothing, and a design file of that name stays.
     void deleteFileList(int type, const std::string& name);
     void updateFileList(int type);
-    // Loads one index into `set`, making the folder when it is missing.
+    // Loads one index into `set`, making the folder when it is missing; designs of the folder that the
+    // index lacks are added and the index rewritten (as it is when names were dropped).
     static void getFileList(const std::string& folder, design_names& set);
     // The list of a kind; null for any other value.
     [[nodiscard]] design_names* getDictionary(int type);

@@ -1,16 +1,21 @@
 // The design file lists: loading, adding, deleting, the index file on disk, and the hub's examples.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/test_hub.h"
 #include "editors/FileManager.h"
 #include "editors/length_prefixed.h"
+#include "engine/files/file_io.h"
 #include "engine/files/folders.h"
 #include "engine/files/temp_folder.h"
+#include "engine/files/writable_folder.h"
 #include "engine/scene/scene_object.h"
+#include "engine/testing/kill_child.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +71,76 @@ TEST_F(FileLists, LoadsEachIndexUpToItsDamage) {
     files.addFileList(eFileType_POSE, "sit");  // the damage drops out at the next rewrite
     EXPECT_EQ(index_names("pose"), (std::vector<std::string>{"stand", "wave", "sit"}));
     EXPECT_EQ(fs::file_size(index_of("pose")), length_prefixed::write_names({"stand", "wave", "sit"}).size());
+}
+
+// What a damaged, planted or half-updated folder holds when the lists load: names in an index that are no
+// design names are dropped, whole designs the index lacks are listed after it, oldest first, and
+// anything else (a design cut short, a sing folder missing files, a temporary file) stays unlisted.
+TEST_F(FileLists, TheLoadDropsWhatIsNoDesignAndListsWholeDesignsTheIndexLacks) {
+    const auto record = [](std::string_view code) {
+        std::vector<std::uint8_t> bytes;
+        length_prefixed::append(bytes, code);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    write_index("makeup", {"../victim", "look", "a/b", "..", "a b", "file_list"});
+    write(writable() / "makeup" / "look", record("code"));
+    write(writable() / "makeup" / "older", record("code"));
+    write(writable() / "makeup" / "newer", record("code"));
+    fs::last_write_time(writable() / "makeup" / "older",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    write(writable() / "makeup" / "cut", record("code").substr(0, 3));
+    write(writable() / "makeup" / "newer.tmp 99999-0", record("code"));
+    for (const char* file : FileManager::kSingFiles) write(writable() / "sing" / "song" / file, "bytes");
+    write(writable() / "sing" / "half" / "Sound", "bytes");
+    write(writable() / "pose" / "stand", record("code"));  // no index at all
+
+    FileManager& files = make_manager();
+    EXPECT_EQ(files.m_MakeupFileList.names(), (std::vector<std::string>{"look", "older", "newer"}));
+    EXPECT_EQ(index_names("makeup"), files.m_MakeupFileList.names());
+    EXPECT_EQ(files.m_SingFileList.names(), std::vector<std::string>{"song"});
+    EXPECT_EQ(index_names("pose"), std::vector<std::string>{"stand"});
+    EXPECT_EQ(log().count(engine::LogKind::Error, "which is no design name"), 5u);
+    EXPECT_EQ(log().count(engine::LogKind::Warning, "listed again"), 4u);
+}
+
+// Saves killed in the design's write and in the index's: after the next start's clean-up and load, no
+// temporary file is left and every design on disk is listed. The child reports after each of the two
+// writes, and is killed right after a report, so an odd count kills it in an index write.
+TEST_F(FileLists, AKilledSaveLeavesNoTemporaryAndNoUnlistedDesign) {
+    for (const std::int32_t kill_after : {40, 41}) {
+        SCOPED_TRACE(kill_after);
+        FileManager& files = make_manager();
+        const std::int32_t confirmed = engine::testing::run_until_killed(
+            [&](const auto& report) {
+                engine::set_log_to_stderr(false);
+                for (std::int32_t n = 1;; ++n) {
+                    const std::string name = fmt::format("look{}-{}", kill_after, n);
+                    std::vector<std::uint8_t> bytes;
+                    length_prefixed::append(bytes, std::string(2000, 'c'));  // as save_file writes one
+                    (void)engine::write_writable_file("makeup/" + name, bytes);
+                    report(2 * n - 1);
+                    files.addFileList(eFileType_MAKEUP, name);
+                    report(2 * n);
+                }
+            },
+            kill_after);
+        ASSERT_GE(confirmed, kill_after);
+        engine::destroy(&files.object());
+        step();
+        engine::remove_stale_temporaries(writable());
+        FileManager& again = make_manager();
+        std::size_t designs = 0;
+        for (const auto& entry : fs::directory_iterator(writable() / "makeup")) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_EQ(name.find(' '), std::string::npos) << name;
+            if (name == "file_list") continue;
+            ++designs;
+            EXPECT_TRUE(again.m_MakeupFileList.contains(name)) << name;
+        }
+        EXPECT_EQ(again.m_MakeupFileList.size(), designs);
+        engine::destroy(&again.object());
+        step();
+    }
 }
 
 TEST_F(FileLists, AddingKeepsEachNameOnceAtTheEnd) {

@@ -27,9 +27,6 @@ std::size_t utf16_units(std::string_view text) {
     return units;
 }
 
-// The eight files of a sing design.
-constexpr const char* kSingFiles[] = {"bodyX", "bodyY", "eye", "face", "head", "Param", "Pose", "Sound"};
-
 }  // namespace
 
 void save_file::describe(engine::Fields& f) {
@@ -83,8 +80,7 @@ void save_file::click(engine::SceneObject* button) {
 std::string save_file::refusal(const std::string& name) {
     if (name.empty()) return "pay_list3";
     if (utf16_units(name) > kMaxNameUnits) return "文件名过长";
-    if (name.find(' ') != std::string::npos || !FileManager::is_design_name(name))
-        return "button_confirm1010";
+    if (!FileManager::is_design_name(name)) return "button_confirm1010";
     return {};
 }
 
@@ -167,7 +163,7 @@ bool save_file::writeSingData(const std::string& path, const std::string& name) 
     bool copied = true;
     if (source != path) {
         copied = engine::make_writable_folder(path);
-        for (const char* file : kSingFiles) {
+        for (const char* file : FileManager::kSingFiles) {
             if (!copied) break;
             const auto from = engine::writable_path(source + "/" + file);
             const auto bytes = from ? engine::read_file_bytes(*from) : std::nullopt;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,9 +100,46 @@ std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::
     return bytes;
 }
 
+std::optional<long> temporary_writer(std::string_view file_name) {
+    constexpr std::string_view mark = ".tmp ";
+    const auto at = file_name.rfind(mark);
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    const std::string_view numbers = file_name.substr(at + mark.size());
+    const auto dash = numbers.find('-');
+    const auto digits = [](std::string_view t) {
+        return !t.empty() && t.size() <= 18 && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(numbers.substr(0, dash)) ||
+        !digits(numbers.substr(dash + 1)))
+        return std::nullopt;
+    return std::stol(std::string(numbers.substr(0, dash)));
+}
+
+void remove_stale_temporaries(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    // The game's own folders nest two deep ("sing/<name>/<file>"); deeper ones are not its.
+    constexpr int kDepth = 3;
+    const auto gone = [](long pid) {
+        return pid == ::getpid() || pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+    };
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        if (it.depth() >= kDepth - 1) it.disable_recursion_pending();
+        const auto writer = temporary_writer(it->path().filename().string());
+        std::error_code kind;
+        if (!writer || !it->is_regular_file(kind) || it->is_symlink(kind) || !gone(*writer)) continue;
+        std::error_code removed;
+        if (fs::remove(it->path(), removed))
+            log_warningf("removed {}, left by a write that did not finish", it->path().string());
+        else
+            log_errorf("cannot remove {}: {}", it->path().string(), removed.message());
+    }
+}
+
 bool write_file_atomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::filesystem::path temp = path;
-    temp += fmt::format(".tmp-{}-{}", ::getpid(), g_temp_counter++);
+    temp += fmt::format(".tmp {}-{}", ::getpid(), g_temp_counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         log_errorf("cannot write {}: {}", path.string(), std::strerror(errno));

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,15 @@ inline constexpr std::size_t kMaxReadBytes = 256u << 20;
 // regular file, cannot be read or holds more than `max_bytes` (so a huge file costs no memory).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path,
                                                                        std::size_t max_bytes = kMaxReadBytes);
+
+// The temporary files of writes are named "<name>.tmp <pid>-<n>" beside their target. The blank keeps
+// them apart from every name the game gives a file (design names cannot hold one).
+// The writer's process id of such a name; nothing for any other name.
+[[nodiscard]] std::optional<long> temporary_writer(std::string_view file_name);
+// Removes the temporary files that writes killed before they finished left in `folder` and the
+// folders below it (links are not followed), each logged; a writer still running keeps its own.
+// Meant for the start, before this process writes anything there.
+void remove_stale_temporaries(const std::filesystem::path& folder);
 
 // Replaces `path` atomically. The parent folder must exist. Logs and returns false on failure, leaving
 // any earlier file untouched.

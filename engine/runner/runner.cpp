@@ -152,6 +152,7 @@ std::shared_ptr<FakeClock> begin_run(const RunnerOptions& options) {
     set_folders(f);
     remove_writable("roomlife.log");  // a log per run
     if (const auto log_file = writable_path("roomlife.log")) set_log_file(log_file->string());
+    remove_stale_temporaries(f.writable);
     if (!std::filesystem::is_directory(f.writable, ec)) {
         log_errorf("the writable folder {} cannot be made; preferences stay in memory", f.writable.string());
     }
