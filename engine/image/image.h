@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -49,6 +50,9 @@ class Image {
 inline constexpr int max_png_side = 16384;
 inline constexpr std::int64_t max_png_pixels = 64LL * 1024 * 1024;
 
+// The width and height a PNG's header states, read without decoding anything; nothing for bytes that do
+// not start like a PNG.
+[[nodiscard]] std::optional<std::pair<int, int>> png_size(std::span<const std::uint8_t> bytes);
 // Any valid PNG as RGBA8; gamma and colour-profile chunks are ignored (pixels as stored).
 // Corrupt, truncated or oversized input logs an error and gives nullopt.
 [[nodiscard]] std::optional<Image> decode_png(std::span<const std::uint8_t> bytes);

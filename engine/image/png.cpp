@@ -102,6 +102,21 @@ class ReadStruct {
 
 }  // namespace
 
+std::optional<std::pair<int, int>> png_size(std::span<const std::uint8_t> bytes) {
+    // The signature, then the IHDR chunk first of all: its length, its name, width and height.
+    static constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                              0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (bytes.size() < sizeof kStart + 8 || std::memcmp(bytes.data(), kStart, sizeof kStart) != 0)
+        return std::nullopt;
+    const auto big_endian = [&](std::size_t at) {
+        return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
+               std::uint32_t(bytes[at + 2]) << 8 | std::uint32_t(bytes[at + 3]);
+    };
+    const std::uint32_t width = big_endian(16), height = big_endian(20);
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
+    return std::pair{int(width), int(height)};
+}
+
 std::optional<Image> decode_png(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
         log_error("decode_png: not a PNG file");

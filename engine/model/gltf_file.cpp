@@ -216,6 +216,8 @@ bool GltfFile::load_buffers(const std::filesystem::path& folder, std::string& er
 bool GltfFile::check(std::string& error) {
     const std::size_t meshes = list("meshes").size(), skins = list("skins").size(),
                       nodes = list("nodes").size();
+    if (nodes > max_nodes)
+        return error = fmt::format("it has {} nodes (at most {})", nodes, max_nodes), false;
     for (std::size_t i = 0; i < list("meshes").size(); ++i) {
         const json& m = list("meshes")[i];
         const json primitives = m.is_object() ? m.value("primitives", json()) : json();
@@ -410,7 +412,47 @@ bool GltfFile::check_accessors(std::string& error) const {
         if (s.contains("inverseBindMatrices") && !named(s["inverseBindMatrices"]))
             return error = "a skin names matrices that are not there", false;
     }
-    return check_indices(error);
+    return check_elements(error) && check_indices(error);
+}
+
+// What the import reads is the accessors' elements, a mesh's once for each node that shows it and a
+// sampler's once for each channel that plays it: a small file naming one big accessor many times must
+// not cost what many big ones would.
+bool GltfFile::check_elements(std::string& error) const {
+    const json& accessors = list("accessors");
+    const auto count = [&](const json& index) -> std::uint64_t {
+        const int a = index_in(index, accessors.size());
+        return a < 0 ? 0 : accessors[std::size_t(a)]["count"].get<std::uint64_t>();
+    };
+    std::uint64_t total = 0;
+    for (const json& a : accessors) total += a["count"].get<std::uint64_t>();
+    std::vector<std::uint64_t> mesh_elements;
+    for (const json& m : list("meshes")) {
+        std::uint64_t n = 0;
+        for (const json& p : m["primitives"]) {
+            for (const auto& [_, a] : p["attributes"].items()) n += count(a);
+            if (p.contains("indices")) n += count(p["indices"]);
+            for (const json& t : p.value("targets", json::array()))
+                for (const auto& [_, a] : t.items()) n += count(a);
+        }
+        mesh_elements.push_back(n);
+    }
+    for (const json& node : list("nodes")) {
+        if (node.contains("mesh")) total += mesh_elements[node["mesh"].get<std::size_t>()];
+        if (total > max_elements) break;
+    }
+    for (const json& a : list("animations")) {
+        for (const json& c : a["channels"]) {
+            const json& s = a["samplers"][c["sampler"].get<std::size_t>()];
+            total += count(s["input"]) + count(s["output"]);
+        }
+        if (total > max_elements) break;
+    }
+    if (total > max_elements)
+        return error = fmt::format("its accessors hold more than {} elements as the model uses them",
+                                   max_elements),
+               false;
+    return true;
 }
 
 bool GltfFile::check_indices(std::string& error) const {

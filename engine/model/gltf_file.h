@@ -5,12 +5,13 @@
 // chunk, JSON nested past 64 levels, a node tree that is not a forest (a node under two parents, a
 // cycle, deeper than 256), indices of nodes, meshes, skins, accessors, buffer views, buffers, samplers
 // or materials that name nothing, accessors whose data lies outside their buffer view or buffer, more
-// than 2^20 elements in one accessor, attributes of another count than the positions, bone joints
-// without their weights or weights without joints, triangle indices past their vertices, skins of more than
-// 1024 joints or without inverse bind matrices (assimp 5.2 cannot read those), buffers and images outside the
-// model's folder. Buffers are read here too (the binary chunk, "data:" addresses, files beside the model), so
-// accessors can be read for what the importer takes from the file itself (skins and animations; assimp reads
-// the meshes and materials).
+// than 2^20 elements in one accessor or more than 2^22 in all (each counted once more for every node that
+// shows its mesh and every channel that plays it), more than 16384 nodes, attributes of another count than
+// the positions, bone joints without their weights or weights without joints, triangle indices past their
+// vertices, skins of more than 1024 joints or without inverse bind matrices (assimp 5.2 cannot read those),
+// buffers and images outside the model's folder. Buffers are read here too (the binary chunk, "data:"
+// addresses, files beside the model), so accessors can be read for what the importer takes from the file
+// itself (skins and animations; assimp reads the meshes and materials).
 
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +34,10 @@ class GltfFile {
     static constexpr int max_joints = 1024;
     static constexpr std::size_t max_accessor_count = std::size_t(1) << 20;
     static constexpr int max_node_depth = 256;
+    // Generous for real content (a heroine has under a hundred nodes and a quarter of a million
+    // elements), far below what would take the importer hundreds of megabytes.
+    static constexpr std::size_t max_nodes = std::size_t(1) << 14;
+    static constexpr std::size_t max_elements = std::size_t(1) << 22;
 
     // Nothing, with `error` saying why, for bytes that fail the check. `folder` is where files the
     // model names are looked for (empty: none may be named).
@@ -57,6 +62,7 @@ class GltfFile {
     bool check(std::string& error);
     bool check_nodes(std::string& error) const;
     bool check_accessors(std::string& error) const;
+    bool check_elements(std::string& error) const;
     bool check_indices(std::string& error) const;
     bool load_buffers(const std::filesystem::path& folder, std::string& error);
 

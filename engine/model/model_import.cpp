@@ -33,6 +33,9 @@ namespace {
 
 using nlohmann::json;
 
+// The pixels of all of a model's pictures together: two of 4096 x 4096 (a heroine's are 512 x 512).
+constexpr std::uint64_t kMaxPixels = std::uint64_t(1) << 25;
+
 // Raised inside the reader; the import ends with its text as the one line logged.
 struct Fault : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -97,6 +100,9 @@ class ModelReader {
                                const std::vector<unsigned>& ai_meshes);
     std::shared_ptr<Material> material(unsigned index);
     std::shared_ptr<Texture> texture(const aiString& path);
+    // Counts a picture's pixels before it is decoded; the model is refused when its pictures hold too
+    // many.
+    void count_pixels(std::uint64_t width, std::uint64_t height);
     void read_animations(SceneObject& root);
     std::shared_ptr<AnimationClip> clip(std::size_t index);
     std::string path_of(int node) const;
@@ -115,6 +121,7 @@ class ModelReader {
     std::map<std::pair<int, int>, std::shared_ptr<Mesh>> m_meshes;  // by (mesh, skin)
     std::vector<std::shared_ptr<Material>> m_materials;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
+    std::uint64_t m_pixels = 0;                           // of every picture read so far
     std::vector<std::vector<std::string>> m_shape_names;  // by glTF mesh
 };
 
@@ -466,11 +473,16 @@ std::shared_ptr<Texture> ModelReader::texture(const aiString& path) {
     if (auto it = m_textures.find(key); it != m_textures.end()) return it->second;
     std::optional<Image> image;
     std::string name = m_name + "/" + key;
+    const auto png = [&](std::span<const std::uint8_t> bytes) -> std::optional<Image> {
+        if (const auto size = png_size(bytes))
+            count_pixels(std::uint64_t(size->first), std::uint64_t(size->second));
+        return decode_png_cached(bytes);
+    };
     if (const aiTexture* embedded = m_scene.GetEmbeddedTexture(path.C_Str())) {
         if (embedded->mHeight == 0) {
-            image = decode_png_cached(
-                {reinterpret_cast<const std::uint8_t*>(embedded->pcData), embedded->mWidth});
-        } else if (std::size_t(embedded->mWidth) * embedded->mHeight <= std::size_t(16384) * 16384) {
+            image = png({reinterpret_cast<const std::uint8_t*>(embedded->pcData), embedded->mWidth});
+        } else {
+            count_pixels(embedded->mWidth, embedded->mHeight);
             image = Image(int(embedded->mWidth), int(embedded->mHeight));
             for (unsigned y = 0; y < embedded->mHeight; ++y) {
                 for (unsigned x = 0; x < embedded->mWidth; ++x) {
@@ -481,7 +493,7 @@ std::shared_ptr<Texture> ModelReader::texture(const aiString& path) {
         }
         if (embedded->mFilename.length > 0) name = embedded->mFilename.C_Str();
     } else if (auto file = resolve_inside(m_folder, key)) {
-        if (auto bytes = read_file_bytes(*file)) image = decode_png_cached(*bytes);
+        if (auto bytes = read_file_bytes(*file)) image = png(*bytes);
     }
     std::shared_ptr<Texture> texture;
     if (image)
@@ -490,6 +502,11 @@ std::shared_ptr<Texture> ModelReader::texture(const aiString& path) {
         log_warningf("model {}: texture \"{}\" is not a PNG that can be read; left out", m_name, key);
     m_textures[key] = texture;
     return texture;
+}
+
+void ModelReader::count_pixels(std::uint64_t width, std::uint64_t height) {
+    m_pixels += width * height;
+    if (m_pixels > kMaxPixels) throw Fault(fmt::format("its pictures hold more than {} pixels", kMaxPixels));
 }
 
 std::shared_ptr<Material> ModelReader::material(unsigned index) {

@@ -11,6 +11,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/files/temp_folder.h"
+#include "engine/image/image.h"
 #include "engine/model/gltf_writer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/instantiate.h"
@@ -330,6 +331,38 @@ TEST_F(ModelImportTest, BrokenAndHostileFilesLoadNothingAndSayWhyInOneLine) {
              f.w.doc["animations"][0]["samplers"][0]["output"] = f.w.add_floats(zero, "VEC4");
          },
          "no rotation"},
+        {"20,000 nodes",
+         [](ArmFile& f) {
+             for (int i = 0; i < 20000; ++i) f.w.add("nodes", {{"name", "n"}});
+         },
+         "20004 nodes"},
+        {"accessors of five million zeros",
+         [](ArmFile& f) {
+             for (int i = 0; i < 5; ++i)
+                 f.w.add("accessors", {{"componentType", 5126}, {"type", "SCALAR"}, {"count", 1 << 20}});
+         },
+         "more than 4194304 elements"},
+        {"one big accessor played by many channels",
+         [](ArmFile& f) {
+             const int zeros =
+                 f.w.add("accessors", {{"componentType", 5126}, {"type", "VEC4"}, {"count", 1 << 20}});
+             json& wave = f.w.doc["animations"][0];
+             wave["samplers"].push_back({{"input", zeros}, {"output", zeros}});
+             for (int i = 0; i < 4; ++i)
+                 wave["channels"].push_back(
+                     {{"sampler", 2}, {"target", {{"node", 2}, {"path", "rotation"}}}});
+         },
+         "more than 4194304 elements"},
+        {"a picture of 8192 x 8192 pixels",
+         [](ArmFile& f) {
+             std::vector<std::uint8_t> png = encode_png(Image(2, 2));
+             const std::uint8_t side[] = {0, 0, 0x20, 0};  // 8192, big-endian: the header alone says so
+             std::copy(std::begin(side), std::end(side), png.begin() + 16);
+             std::copy(std::begin(side), std::end(side), png.begin() + 20);
+             const int texture = f.w.add("textures", {{"source", f.w.add_png(png)}});
+             f.w.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", texture}};
+         },
+         "more than 33554432 pixels"},
         {"text for a number",
          [](ArmFile& f) {
              f.w.doc["nodes"][2]["translation"] = {0, "one", 0};
