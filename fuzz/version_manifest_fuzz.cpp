@@ -17,9 +17,19 @@ namespace {
 
 constexpr std::string_view kFolder = "file:///srv/oss/";
 
+// A file address is the folder and plain segments: none empty, "." or "..", and no percent-escape,
+// which a reader of the address would decode (a name such as "..]" is plain).
 void check_address(const std::optional<std::string>& address) {
     if (!address || engine::is_web_url(*address)) return;
-    if (!address->starts_with(kFolder) || address->find("..") != std::string::npos) std::abort();
+    if (!address->starts_with(kFolder) || address->find('%') != std::string::npos) std::abort();
+    std::string_view rest = std::string_view(*address).substr(kFolder.size());
+    for (;;) {
+        const auto slash = rest.find('/');
+        const std::string_view segment = rest.substr(0, slash);
+        if (segment.empty() || segment == "." || segment == "..") std::abort();
+        if (slash == std::string_view::npos) break;
+        rest.remove_prefix(slash + 1);
+    }
 }
 
 void check_weight(const std::optional<int>& weight) {

@@ -428,10 +428,12 @@ TEST(Url, RelativeReferencesStayInsideTheirFolder) {
     const std::string folder = "file:///data/oss/";
     EXPECT_EQ(resolve_reference(folder, "advert.png"), folder + "advert.png");
     EXPECT_EQ(resolve_reference(folder, "pics/shop.png"), folder + "pics/shop.png");
+    EXPECT_EQ(resolve_reference(folder, "..]/escape.html"), folder + "..]/escape.html");  // a name, no step
     EXPECT_EQ(resolve_reference(folder, "https://cdn.example.test/a.png"), "https://cdn.example.test/a.png");
     EXPECT_EQ(resolve_reference("http://127.0.0.1:1/oss/", "a.png"), "http://127.0.0.1:1/oss/a.png");
-    for (const char* refused : {"", "../secret", "pics/../../x", "./a.png", "/etc/passwd", "a\\b", "a b.png",
-                                "a.png?x", "file:///etc/passwd", "javascript:alert(1)", "a//b", "pics/"}) {
+    for (const char* refused :
+         {"", "../secret", "pics/../../x", "./a.png", "/etc/passwd", "a\\b", "a b.png", "a.png?x",
+          "file:///etc/passwd", "javascript:alert(1)", "a//b", "pics/", "%2e%2e/secret", "..%2fsecret"}) {
         EXPECT_EQ(resolve_reference(folder, refused), std::nullopt) << refused;
     }
     EXPECT_EQ(resolve_reference("", "advert.png"), std::nullopt);

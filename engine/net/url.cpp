@@ -116,7 +116,8 @@ std::optional<std::string> resolve_reference(std::string_view base, std::string_
     if (is_web_url(reference)) return std::string(reference);
     if (base.empty() || !base.ends_with('/') || reference.empty() || reference.front() == '/')
         return std::nullopt;
-    if (has_control_or_space(reference) || reference.find_first_of("\\?#:") != std::string_view::npos)
+    // A percent-escape would be decoded by whoever reads the address: "%2e%2e" is a ".." step then.
+    if (has_control_or_space(reference) || reference.find_first_of("\\?#:%") != std::string_view::npos)
         return std::nullopt;
     std::size_t start = 0;
     while (start <= reference.size()) {

@@ -28,8 +28,8 @@ namespace engine {
 
 // A reference read against the folder address `base` (which ends in "/"): a web address stands as it
 // is; a relative path of plain segments (no scheme, no leading "/", no "." or ".." segment, no
-// backslash, query, fragment, space or control character) is appended to the base. Nothing for
-// anything else, or for a relative path without a base.
+// backslash, percent-escape, query, fragment, space or control character) is appended to the base. Nothing
+// for anything else, or for a relative path without a base.
 [[nodiscard]] std::optional<std::string> resolve_reference(std::string_view base, std::string_view reference);
 
 }  // namespace engine

@@ -155,9 +155,12 @@ struct Reader {
                 Quat& q = *static_cast<Quat*>(at);
                 float c[4] = {q.x, q.y, q.z, q.w};
                 if (!floats(v, xyzw, c, 4)) return fail(v, "[x, y, z, w]");
-                const Quat read(c[3], c[0], c[1], c[2]);
-                if (glm::length(read) < 1e-6f) return fail(v, "a rotation (not all zero)");
-                q = normalize(read);
+                // In double: the squares of large floats overflow a float's range, and a rotation
+                // normalised through infinity would be written back as nothing that reads.
+                const glm::dquat read(c[3], c[0], c[1], c[2]);
+                const double length = glm::length(read);
+                if (!(length >= 1e-6)) return fail(v, "a rotation (not all zero)");
+                q = Quat(read / length);
                 return true;
             }
             case FieldKind::Color: {

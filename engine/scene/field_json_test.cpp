@@ -165,5 +165,16 @@ TEST_F(FieldJson, WritesWhatItReads) {
     EXPECT_EQ(write_fields(other), out);
 }
 
+// Rotations are normalised when read, also those whose squares leave a float's range, so what is
+// written back is a rotation that reads again.
+TEST_F(FieldJson, ALargeRotationReadsAsTheSameTurnAndWritesBackWhatReads) {
+    ASSERT_TRUE(read_fields(e, json::parse(R"({"turn": [0, 0.707106, 80, 0.7071e23]})"), keep));
+    EXPECT_TRUE(is_finite(e.turn));
+    EXPECT_NEAR(e.turn.w, 1.0f, 1e-6f);
+    Everything& other = make_object("other").add_component<Everything>();
+    EXPECT_TRUE(read_fields(other, write_fields(e), keep));
+    EXPECT_EQ(other.turn, e.turn);
+}
+
 }  // namespace
 }  // namespace engine
