@@ -350,11 +350,18 @@ bool ShopManager::buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, 
 
 void ShopManager::buy_with_coins(const std::shared_ptr<s_t_item>& row) {
     if (!row || row->goods != 0) return;
+    // Only what the shop sells for coins: a diamond item's price is no number of coins.
+    const shop_price price = price_of(*row);
+    if (price.currency != shop_currency::gold) {
+        engine::log_errorf("shop: \"buy_item\" for item {}, which is not sold for coins; nothing is bought",
+                           row->id);
+        return;
+    }
     game_player& player = game_player::_instance();
     {
         engine::PrefBatch batch(engine::prefs());
         // Paid first: a refusal leaves no item.
-        if (!player.cost_gold(row->get_cost())) return;
+        if (!player.cost_gold(price.amount)) return;
         player.add_item(row->id, 1);
     }
     sys::prompt_dialog_box(row->name + shop_text("label_random_tips89"));

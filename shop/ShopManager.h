@@ -2,7 +2,8 @@
 // ShopManager: the room scene's shop controller, a scene singleton (the first stays). It owns the shop
 // pages (the category select page, the shop grid page, the purchase dialog), builds the booth lists
 // the pages show as tabs, opens and closes the pages for the room screen, and performs the purchases:
-// the one confirmed in the purchase dialog, the coin purchase "buy_item" and the wear-it request.
+// the one confirmed in the purchase dialog, the coin purchase "buy_item" (refused, logged, for an item
+// not sold for coins) and the wear-it request.
 //
 // Every purchase takes the price the card shows, in the currency it shows (shop_catalogue.h), before
 // the item is added; a short balance shows the shortage dialog and changes nothing. Payment, item and

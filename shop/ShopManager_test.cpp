@@ -13,6 +13,7 @@
 #include "engine/prefs/sqlite_prefs.h"
 #include "engine/testing/kill_child.h"
 #include "shop/ShopManager.h"
+#include "shop/buy_dialog_box.h"
 #include "shop/shop_components.h"
 
 namespace {
@@ -69,6 +70,47 @@ TEST_F(Shop, APurchaseTakesTheShownPriceInItsCurrencyAndIsSaved) {
     }
 }
 
+// The purchase dialog's answers, for every way a purchase could pay without its goods or give goods
+// without pay: "ok" takes the card's price once in the card's currency, or nothing when the balance is
+// short; "no" takes nothing and gives nothing.
+TEST_F(Shop, ThePurchaseDialogsAnswersPayTheShownPriceOnceOrNothing) {
+    ShopManager& shop = make_shop();
+    engine::SceneObject& dialog = make_object("buy_dialog");
+    shop.m_buyDialog = &dialog.add_component<buy_dialog_box>();
+    engine::SceneObject& ok = make_object("ok");
+    engine::SceneObject& no = make_object("no");
+    struct Case {
+        const char* what;
+        int id;
+        engine::SceneObject* answer;
+        int dia_before, gold_before;
+        int dia_after, gold_after;
+        int count_after;  // -1: never bought
+    };
+    const Case cases[] = {
+        {"coins, enough", 1000013, &ok, 0, 1000, 0, 700, 1},
+        {"coins, one short", 1000013, &ok, 5000, 299, 5000, 299, -1},
+        {"coins, cancelled", 1000013, &no, 0, 1000, 0, 1000, -1},
+        {"diamonds, cancelled", 1000011, &no, 500, 0, 500, 0, -1},
+        {"diamonds priced 300 with no diamond price of its own", 170003, &ok, 500, 0, 200, 0, 1},
+        {"diamonds, short", 1000012, &ok, 199, 5000, 199, 5000, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player().set_dia(c.dia_before);
+        player().set_gold(c.gold_before);
+        player().set_item_num(c.id, 0);
+        shop.OpenBuyDialog(item(c.id), nullptr);
+        ASSERT_TRUE(dialog.active_self());
+        shop.m_buyDialog->click(c.answer);
+        EXPECT_FALSE(dialog.active_self());
+        EXPECT_EQ(player().get_dia(), c.dia_after);
+        EXPECT_EQ(player().get_gold(), c.gold_after);
+        EXPECT_EQ(player().get_item_num_json(std::to_string(c.id)), c.count_after);
+        EXPECT_EQ(document()["m_dia"], c.dia_after);
+    }
+}
+
 TEST_F(Shop, TheCoinPurchaseMessagePaysFirstAndAShortBalanceGivesNoItem) {
     make_shop();
     player().set_gold(100);
@@ -86,6 +128,16 @@ TEST_F(Shop, TheCoinPurchaseMessagePaysFirstAndAShortBalanceGivesNoItem) {
     EXPECT_EQ(player().get_gold(), 0);
     EXPECT_EQ(player().get_item_num_json("600000"), 1);
     EXPECT_EQ(player().get_value_int("sz_6"), 600000);  // bought and worn
+
+    // The 200-diamond swimsuit is no coin purchase, whatever coins there are.
+    player().set_gold(5000);
+    auto swimsuit = std::make_shared<s_message>("buy_item");
+    swimsuit->m_object.emplace_back(item(1000012));
+    cmessage_center::post(swimsuit);
+    delivered();
+    EXPECT_EQ(player().get_gold(), 5000);
+    EXPECT_EQ(player().get_item_num_json("1000012"), -1);
+    EXPECT_EQ(log().count(engine::LogKind::Error, "not sold for coins"), 1u);
 }
 
 TEST_F(Shop, TheWearItAnswerRecordsHerOwnChoice) {
