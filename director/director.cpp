@@ -76,6 +76,7 @@ std::shared_ptr<s_director> director::read_script(const std::string& file, const
         return nullptr;
     }
     auto script = std::make_shared<s_director>();
+    script->source = file + "," + label;
     const director_read read = read_director_script(text->text(), label, *script);
     switch (read.result) {
         case director_read::outcome::bad_document:
@@ -96,15 +97,33 @@ void director::stop_scripts() {
     m_directors.clear();
     m_wait = 0;
     m_learn_pause = false;
+    m_starts_in_a_row = 0;
 }
 
-void director::apply(std::shared_ptr<s_director> script, bool cnew, bool clear) {
+bool director::end_story(const s_director& script, std::string_view why) {
+    engine::log_errorf("director: {} ({}); the story ends", why, script.source);
+    stop_scripts();
+    return false;
+}
+
+bool director::apply(std::shared_ptr<s_director> script, bool cnew, bool clear) {
+    if (++m_starts_in_a_row > kMaxStartsInARow) {
+        return end_story(*script,
+                         fmt::format("{} scripts started one another with nothing else run between them",
+                                     kMaxStartsInARow));
+    }
     if (clear) m_directors.clear();
     m_wait = 0;
     s_director* target = current();
     if (cnew || !target) {
+        if (m_directors.size() >= kMaxDepth)
+            return end_story(*script, fmt::format("stories nest deeper than {} scripts", kMaxDepth));
         m_directors.push_back(std::move(script));
-        return;
+        return true;
+    }
+    if (target->lists.size() + target->time_lists.size() + script->lists.size() + script->time_lists.size() >
+        kMaxCommands) {
+        return end_story(*script, fmt::format("a script grows past {} commands", kMaxCommands));
     }
     // Appended commands join the current script; the last element read decides its kind.
     target->lists.insert(target->lists.end(), script->lists.begin(), script->lists.end());
@@ -118,13 +137,12 @@ void director::apply(std::shared_ptr<s_director> script, bool cnew, bool clear) 
         std::stable_sort(target->time_lists.begin(), target->time_lists.end(),
                          [](const auto& a, const auto& b) { return MessageCompare(*a, *b) < 0; });
     }
+    return true;
 }
 
 bool director::play_director(const std::string& file, const std::string& label, bool cnew, bool clear) {
     auto script = read_script(file, label);
-    if (!script) return false;
-    apply(std::move(script), cnew, clear);
-    return true;
+    return script && apply(std::move(script), cnew, clear);
 }
 
 bool director::play_director(const std::string& ref) {
@@ -150,7 +168,12 @@ bool director::msg(s_message& command) {
 bool director::run(s_message& command, s_director* script) {
     command.m_remove = true;
     if (!command.m_command) command.m_command = director_commands().find(command.m_type);
-    if (command.m_command) return command.m_command(*this, command);
+    if (command.m_command) {
+        const bool went_on = command.m_command(*this, command);
+        if (went_on) m_starts_in_a_row = 0;  // it did something other than start a script
+        return went_on;
+    }
+    m_starts_in_a_row = 0;
     if (!script) {
         engine::log_warningf("director: no command \"{}\"; it is skipped", command.m_type);
     } else if (std::find(script->unknown_keys.begin(), script->unknown_keys.end(), command.m_type) ==

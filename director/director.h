@@ -12,6 +12,12 @@
 // script's next command. A flow command that starts a script ends the frame. A script with nothing
 // left is taken off the stack and the one below goes on where it stood.
 //
+// A story may name its own script, or scripts that name it back. Three bounds end such a story (one
+// error logged, the stack emptied, the game goes on): the stack holds at most kMaxDepth scripts, a
+// script at most kMaxCommands commands however many are appended to it, and at most
+// kMaxStartsInARow scripts start one after another with no other command run between them (one a
+// frame, so a pair that only start each other ends within a second or two).
+//
 // Units (characters), objects and the objects scripts made are kept as weak references: an entry
 // whose object has gone is skipped, never used. Main thread only.
 
@@ -86,6 +92,11 @@ class director : public engine::Behaviour,
     engine::Ref<engine::AudioSource> m_play_mus;
 
     // ---- scripts ----
+    // Real stories nest two or three deep and hold a few dozen commands.
+    static constexpr std::size_t kMaxDepth = 16;
+    static constexpr std::size_t kMaxCommands = 4096;
+    static constexpr int kMaxStartsInARow = 32;
+
     // The current script: the top of the stack, or null when the stack is empty.
     [[nodiscard]] s_director* current() const {
         return m_directors.empty() ? nullptr : m_directors.back().get();
@@ -101,8 +112,9 @@ class director : public engine::Behaviour,
     void play_director_trigger(const std::string& name);
     // Reads a script without touching the stack; null (logged) when it cannot be read.
     [[nodiscard]] std::shared_ptr<s_director> read_script(const std::string& file, const std::string& label);
-    // Puts a script read by read_script on the stack as play_director does.
-    void apply(std::shared_ptr<s_director> script, bool cnew, bool clear);
+    // Puts a script read by read_script on the stack as play_director does; false when that passed one
+    // of the bounds above and the story ended instead.
+    bool apply(std::shared_ptr<s_director> script, bool cnew, bool clear);
     // Every script stops: the stack empties and nothing waits, not even for the player.
     void stop_scripts();
     // Runs one command record; false for the flow commands that started or inserted a script (the
@@ -193,5 +205,9 @@ class director : public engine::Behaviour,
     // Runs a command of `script` (null: a direct call), reporting an unknown key once per script.
     bool run(s_message& command, s_director* script);
 
-    bool m_shaking = false;  // the root was moved by the shake and goes back when it ends
+    // Ends the running story, logged; false.
+    bool end_story(const s_director& script, std::string_view why);
+
+    bool m_shaking = false;     // the root was moved by the shake and goes back when it ends
+    int m_starts_in_a_row = 0;  // scripts started since a command other than a start ran
 };

@@ -133,6 +133,54 @@ TEST_F(Flow, InsertRunsTheScriptFirstAddAppendsItAndPlayReplacesTheStack) {
     }
 }
 
+// Stories that call themselves, or each other, end with one error each, and the next story plays as
+// ever; a loop that waits between its turns is no runaway and plays on.
+TEST_F(Flow, StoriesThatCallThemselvesEndWithOneErrorAndTheGameGoesOn) {
+    write_script("loops", R"(
+      <play_self><director type="play_director" v0="loops,play_self"/></play_self>
+      <ping><director type="play_director" v0="loops,pong"/></ping>
+      <pong><director type="insert_director" v0="loops,ping"/></pong>
+      <insert_self>
+        <director type="object_pos" v0="m" v1="1,0,0"/>
+        <director type="insert_director" v0="loops,insert_self"/>
+      </insert_self>
+      <add_self>
+        <director type="object_pos" v0="m" v1="1,0,0"/>
+        <director type="add_director" v0="loops,add_self"/>
+      </add_self>
+      <waits_and_plays_self>
+        <director type="wait" v0="0.01"/>
+        <director type="play_director" v0="loops,waits_and_plays_self"/>
+      </waits_and_plays_self>
+    )");
+    struct Case {
+        const char* label;
+        const char* says;  // null: plays on
+    };
+    const Case cases[] = {
+        {"play_self", "started one another"},   {"ping", "started one another"},
+        {"insert_self", "nest deeper than 16"}, {"add_self", "grows past 4096 commands"},
+        {"waits_and_plays_self", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        log().clear();
+        ASSERT_TRUE(d->play_director("loops", c.label, true, true));
+        const int frames = run_to_end(*d, 10000);
+        if (c.says) {
+            EXPECT_GT(frames, 0);
+            EXPECT_EQ(log().count(engine::LogKind::Error), 1u) << errors();
+            EXPECT_EQ(log().count(engine::LogKind::Error, c.says), 1u) << errors();
+        } else {
+            EXPECT_EQ(frames, -1);
+            EXPECT_EQ(log().count(engine::LogKind::Error), 0u) << errors();
+        }
+        marker->transform().set_local_position({0, 0, 0});
+        ASSERT_TRUE(d->play_director("flow", "insert", true, true));
+        EXPECT_EQ(trail(), (Marks{1, 2, 3, 5}));
+    }
+}
+
 TEST_F(Flow, AScriptPushedFromTheBusRunsThenTheOneBelowGoesOn) {
     ASSERT_TRUE(d->play_director("flow", "waits", true, true));
     step(2);  // the first mark, then the wait

@@ -19,6 +19,7 @@ struct s_director {
     std::vector<std::shared_ptr<s_message>> lists;       // step commands, in document order
     std::vector<std::shared_ptr<s_message>> time_lists;  // timed commands, in MessageCompare order
     std::int32_t pos = 0;                                // next step command
+    std::string source;                                  // "file,label", for the log
     // Command keys of this script that no command answers; each is reported once.
     std::vector<std::string> unknown_keys;
 
