@@ -2,7 +2,10 @@
 # returning player's state (day_prepare.script), the second plays the day from 06:00 and dumps each
 # slot (day.script); this checks every slot's activity, script request and "now_" keys, and the new
 # game day at midnight.
-# -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
+# -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder> [-DDAY_SECONDS=<the day's time limit>]
+if(NOT DAY_SECONDS)
+  set(DAY_SECONDS 240)
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 include(${CMAKE_CURRENT_LIST_DIR}/day_prepare.cmake)
@@ -10,7 +13,7 @@ prepare_returning_player("2026-03-14 05:59:00")
 execute_process(
   COMMAND ${ROOMLIFE} --headless --scene roomyj --language ChineseSimplified --writable ${WORK}/writable
           --clock "2026-03-14 06:00:00" --step 1 --seconds 86500 --script ${SRC}/day.script
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${DAY_SECONDS})
 file(WRITE ${WORK}/day.out "${out}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the day: exit status ${status}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
