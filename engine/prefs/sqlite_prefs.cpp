@@ -400,15 +400,18 @@ bool set_aside(const std::filesystem::path& file) {
     return true;
 }
 
+// A FIFO, socket or device: neither a file nor a folder (a folder in the store's place only makes
+// SQLite fail, and the store is then kept in memory).
 bool is_odd(const std::filesystem::path& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
-    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+           !std::filesystem::is_directory(status);
 }
 
-// A FIFO (or any other thing that is no regular file) at one of the store's names would hold SQLite's
-// first read for ever. Nothing can be kept in one: one beside the store goes, and one in its place
-// sends it aside as a damaged store. False when the store's own name stays unusable.
+// A FIFO (or a socket or device) at one of the store's names would hold SQLite's first read for ever. Nothing
+// can be kept in one: one beside the store goes, and one in its place sends it aside as a damaged store.
+// False when the store's own name stays unusable.
 bool clear_odd_names(const std::filesystem::path& file) {
     std::error_code ec;
     for (const char* suffix : {"-wal", "-shm"}) {
