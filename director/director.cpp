@@ -106,12 +106,16 @@ bool director::end_story(const s_director& script, std::string_view why) {
     return false;
 }
 
-bool director::apply(std::shared_ptr<s_director> script, bool cnew, bool clear) {
+bool director::start_from_script(std::shared_ptr<s_director> script, bool cnew, bool clear) {
     if (++m_starts_in_a_row > kMaxStartsInARow) {
         return end_story(*script,
                          fmt::format("{} scripts started one another with nothing else run between them",
                                      kMaxStartsInARow));
     }
+    return apply(std::move(script), cnew, clear);
+}
+
+bool director::apply(std::shared_ptr<s_director> script, bool cnew, bool clear) {
     if (clear) m_directors.clear();
     m_wait = 0;
     s_director* target = current();
@@ -142,7 +146,9 @@ bool director::apply(std::shared_ptr<s_director> script, bool cnew, bool clear) 
 
 bool director::play_director(const std::string& file, const std::string& label, bool cnew, bool clear) {
     auto script = read_script(file, label);
-    return script && apply(std::move(script), cnew, clear);
+    if (!script) return false;
+    m_starts_in_a_row = 0;  // asked from outside: a new story, not one script starting another
+    return apply(std::move(script), cnew, clear);
 }
 
 bool director::play_director(const std::string& ref) {

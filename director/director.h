@@ -15,8 +15,8 @@
 // A story may name its own script, or scripts that name it back. Three bounds end such a story (one
 // error logged, the stack emptied, the game goes on): the stack holds at most kMaxDepth scripts, a
 // script at most kMaxCommands commands however many are appended to it, and at most
-// kMaxStartsInARow scripts start one after another with no other command run between them (one a
-// frame, so a pair that only start each other ends within a second or two).
+// kMaxStartsInARow scripts start one another through flow commands with no other command run between
+// them (one a frame, so a pair that only start each other ends within a second or two).
 //
 // Units (characters), objects and the objects scripts made are kept as weak references: an entry
 // whose object has gone is skipped, never used. Main thread only.
@@ -115,6 +115,9 @@ class director : public engine::Behaviour,
     // Puts a script read by read_script on the stack as play_director does; false when that passed one
     // of the bounds above and the story ended instead.
     bool apply(std::shared_ptr<s_director> script, bool cnew, bool clear);
+    // As apply, for a script that a command of the running story starts: counted against
+    // kMaxStartsInARow.
+    bool start_from_script(std::shared_ptr<s_director> script, bool cnew, bool clear);
     // Every script stops: the stack empties and nothing waits, not even for the player.
     void stop_scripts();
     // Runs one command record; false for the flow commands that started or inserted a script (the

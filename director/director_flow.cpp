@@ -24,7 +24,7 @@ bool start(director& d, const std::string& ref, bool cnew, bool clear, Before be
     auto script = d.read_script(split.file, split.label);
     if (!script) return true;
     before();
-    (void)d.apply(std::move(script), cnew, clear);
+    (void)d.start_from_script(std::move(script), cnew, clear);
     return false;
 }
 
