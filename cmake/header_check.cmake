@@ -1,7 +1,8 @@
 # Every header of the game compiles on its own: one generated source per header, each including only
 # that header, built as an object library with the include paths and definitions of every module.
-# Fuzz builds leave it out with the test programs.
-if(ROOMLIFE_FUZZ)
+# Fuzz builds leave it out with the test programs, and sanitizer builds too: it only compiles, which the
+# plain build checks.
+if(ROOMLIFE_FUZZ OR CMAKE_BUILD_TYPE STREQUAL "Sanitize")
   return()
 endif()
 
