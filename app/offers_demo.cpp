@@ -18,7 +18,7 @@ namespace demo {
 namespace {
 
 std::string language(const char* key, const std::string& value) {
-    return fill_places(game_data::_instance().get_t_language(key).value_or(key), {value});
+    return fill_places(language_text(key), {value});
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ engine::Task register_account(std::string user_name, std::string password) {
             } else if (*result == "-3") {
                 outcome = "字符长度错误";
             } else if (*result == "0") {
-                outcome = game_data::_instance().get_t_language("label_random_tips58").value_or("");
+                outcome = language_text("label_random_tips58");
                 engine::PrefStore& store = engine::prefs();
                 if (!store.has_key(game_player::kLaunchCountKey) ||
                     store.get_int(game_player::kGoldKey, 0) > kImpossibleGold) {

@@ -193,6 +193,14 @@ std::optional<std::string> game_data::get_t_language(const std::string& id) {
     return found->second;
 }
 
+std::string language_text(const std::string& key) {
+    game_data& data = game_data::_instance();
+    if (auto text = data.get_t_language(key)) return std::move(*text);
+    if (data.m_missing_texts.insert(key).second)
+        engine::log_warningf("language: no text for the key \"{}\"", key);
+    return {};
+}
+
 std::optional<std::string> game_data::get_explain_language(const std::string& id) {
     if (m_languages_explain.empty()) fill_text_map(m_languages_explain, {&m_dbc_language_explain});
     const auto found = m_languages_explain.find(id);

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -73,7 +74,8 @@ class game_data {
     [[nodiscard]] engine::SystemLanguage GetSystemLanguage() const;
     [[nodiscard]] bool isEng() const;
     [[nodiscard]] std::string getVersionHead() const;
-    // User text for a text key; nothing when no language table holds the key.
+    // User text for a text key; nothing when no language table holds the key. Most callers want
+    // language_text (below).
     [[nodiscard]] std::optional<std::string> get_t_language(const std::string& id);
     // Explanation text for a key; nothing when the explanation table does not hold it.
     [[nodiscard]] std::optional<std::string> get_explain_language(const std::string& id);
@@ -240,6 +242,12 @@ class game_data {
 
     std::map<std::string, std::string> m_languages_s;
     std::map<std::string, std::string> m_languages_explain;
+    std::set<std::string> m_missing_texts;  // keys language_text found in no table, logged once
+    friend std::string language_text(const std::string& key);
     // Bundles by name; a null entry records a bundle that failed to open.
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> m_assets;
 };
+
+// The player's text for a text key, from the language tables; a key that no table holds gives an empty
+// text (the table fault is logged once per key), never the key itself.
+[[nodiscard]] std::string language_text(const std::string& key);

@@ -131,6 +131,15 @@ TEST_F(GameDataTest, FirstTableAndRowHoldingAKeyWin) {
     EXPECT_EQ(store.get_explain_language("dup"), std::nullopt);
 }
 
+TEST_F(GameDataTest, TheOneTextLookupGivesEmptyForAMissingKeyAndLogsItOnce) {
+    engine::device().set_language(SystemLanguage::ChineseSimplified);
+    engine::LogCapture log;
+    EXPECT_EQ(language_text("label_not_open"), "这里还没有开放，敬请期待。");
+    EXPECT_EQ(language_text("no_such_key"), "") << "never the key itself";
+    EXPECT_EQ(language_text("no_such_key"), "");
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "no_such_key"), 1u);
+}
+
 TEST_F(GameDataTest, TextCellsAreUnescaped) {
     game_data store;
     load(store, language_table({

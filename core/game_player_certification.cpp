@@ -52,10 +52,6 @@ void store_int(const char* key, int value) {
     engine::prefs().save();
 }
 
-std::string language(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 }  // namespace
 
 bool game_player::IsCertification() const {
@@ -149,7 +145,7 @@ bool game_player::IsProvideTime(int played) {
 
 std::optional<std::string> game_player::play_time_refusal() {
     if (has_adult_record()) return std::nullopt;
-    if (IsSleepTime()) return language("fcm_notice01");
+    if (IsSleepTime()) return language_text("fcm_notice01");
     const int played = GetLogineTime();
     const int days = timer::IsUpdateDay(std::to_string(GetLogineDay()));
     if (days > 0) {
@@ -163,5 +159,5 @@ std::optional<std::string> game_player::play_time_refusal() {
         return "日期有误";
     }
     if (IsProvideTime(played) || played < TimeLeft()) return std::nullopt;
-    return language(IsSleepTime() ? "fcm_notice01" : "fcm_notice05");
+    return language_text(IsSleepTime() ? "fcm_notice01" : "fcm_notice05");
 }

@@ -17,10 +17,6 @@ namespace {
 constexpr int kFilm = 40002;
 constexpr int kFilmOffer = 90002;
 
-std::string language(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 std::string with_name(std::string text, const std::string& name) {
     if (const auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, name);
     return text;
@@ -68,12 +64,12 @@ bool game_player::isDiaEnough(int need, engine::Ref<engine::SceneObject> caller,
     // These stores allow no top-up from inside the game.
     if (c == channel_android_universal || c == channel_android_wandoujia || c == channel_android_dangle) {
         if (!no_key.empty()) cmessage_center::post(no_key);
-        sys::prompt_dialog_box(language("remind_17"));
+        sys::prompt_dialog_box(language_text("remind_17"));
         return false;
     }
     auto dialog = message_of(sys::kSelectDialogKey);
-    dialog->m_string = {language("button1_recharge"), language("remind_13"), language("button_confirm05"),
-                        language("button_cancel05")};
+    dialog->m_string = {language_text("button1_recharge"), language_text("remind_13"),
+                        language_text("button_confirm05"), language_text("button_cancel05")};
     // With the caller as a third entry, cancel shows the caller's page again.
     dialog->m_object = {message_of(ok_key.empty() ? "show_recharge_gui" : ok_key), message_of(no_key),
                         caller};
@@ -99,11 +95,11 @@ bool game_player::cost_gold(int n) {
 bool game_player::can_buy(int n) {
     if (m_gold >= n) return true;
     if (channel() == channel_android_banshu) {
-        sys::prompt_dialog_box(language("remind_12"));
+        sys::prompt_dialog_box(language_text("remind_12"));
         return false;
     }
-    sys::Select_dialog_box(language("label_random_tips43"), language("remind_06"),
-                           language("button_confirm08"), language("button_cancel01"),
+    sys::Select_dialog_box(language_text("label_random_tips43"), language_text("remind_06"),
+                           language_text("button_confirm08"), language_text("button_cancel01"),
                            message_of("show_exchange_gui"), message_of("null"));
     return false;
 }
@@ -118,11 +114,11 @@ void game_player::bug_film() {
     if (!can_buy(price)) return;
     auto buy = message_of(sys::kBuyItemKey);
     buy->m_object = {film};
-    sys::Select_dialog_box(language("button1_shopping02"),
-                           with_name(language("label_confirmTobuy"), film->name) + "\n" +
-                               language("label_useCoins") + std::to_string(price),
-                           language("button_confirm04"), language("button_cancel03"), std::move(buy),
-                           message_of(""));
+    sys::Select_dialog_box(language_text("button1_shopping02"),
+                           with_name(language_text("label_confirmTobuy"), film->name) + "\n" +
+                               language_text("label_useCoins") + std::to_string(price),
+                           language_text("button_confirm04"), language_text("button_cancel03"),
+                           std::move(buy), message_of(""));
 }
 
 bool game_player::cost_item(int id, int n) {
@@ -136,12 +132,12 @@ bool game_player::cost_item(int id, int n) {
         return false;
     }
     const std::shared_ptr<s_t_item> row = game_data::_instance().get_t_item(id);
-    sys::prompt_dialog_box(with_name(language("remind_01"), row ? row->name : std::string()));
+    sys::prompt_dialog_box(with_name(language_text("remind_01"), row ? row->name : std::string()));
     return false;
 }
 
 void game_player::ShowDialog(const std::string& error_text) {
     // 3: the dialog's expression picture.
-    sys::Select_dialog_box(language("label_error"), error_text, language("button_cancel01"), message_of(""),
-                           3);
+    sys::Select_dialog_box(language_text("label_error"), error_text, language_text("button_cancel01"),
+                           message_of(""), 3);
 }

@@ -20,10 +20,6 @@ constexpr int kDialogPicture = 3;
 // An error reply without a listed code.
 constexpr const char* kServerError = "服务器异常";
 
-std::string language(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 void hide_busy_overlay() {
     if (Loading* overlay = Loading::_instance.get()) overlay->hideGui();
 }
@@ -39,7 +35,7 @@ std::string upload_error(const std::optional<std::string>& result) {
     if (*result == "-1") return "密码错误";
     if (*result == "-2") return "内部错误";
     if (*result == "-3") return "字符长度错误";
-    if (*result == "-4") return language("label_random_tips84");
+    if (*result == "-4") return language_text("label_random_tips84");
     return kServerError;
 }
 
@@ -51,7 +47,7 @@ engine::Task game_player::SignIn() {
                                       {{"user_id", user_id.value_or("")}, {"token", token.value_or("")}});
     if (request) co_await request;
     if (!request || !request->error().empty()) {
-        sys::prompt_dialog_box(language("neo_notice69"));
+        sys::prompt_dialog_box(language_text("neo_notice69"));
         hide_busy_overlay();
         co_return;
     }

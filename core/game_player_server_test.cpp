@@ -120,9 +120,7 @@ class AccountRequestTest : public test_hub::HubTest {
         }
         return nullptr;
     }
-    static std::string text(const std::string& key) {
-        return game_data::_instance().get_t_language(key).value_or("");
-    }
+    static std::string text(const std::string& key) { return language_text(key); }
 
     AccountServer server;
     game_player* record = nullptr;

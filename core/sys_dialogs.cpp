@@ -67,7 +67,7 @@ void sys::open_dialog_box(const std::string& content, const std::string& accept,
                           std::shared_ptr<s_message> yesEvent, std::shared_ptr<s_message> noEvent,
                           const std::string& name, const std::string& icon, const std::string& cost,
                           bool isShowOr) {
-    const std::string title = game_data::_instance().get_t_language("button1_shopping02").value_or("");
+    const std::string title = language_text("button1_shopping02");
     auto m = request("show_buy_dialog", {title, content, accept, refuse});
     if (!icon.empty()) {
         m->m_string.push_back(cost);

@@ -34,7 +34,7 @@ std::vector<std::string> object_keys(const s_message& m) {
 using test_hub::HubTest;
 
 TEST_F(HubTest, DialogRequestsPostTheirLayouts) {
-    const std::string shopping = game_data::_instance().get_t_language("button1_shopping02").value_or("");
+    const std::string shopping = language_text("button1_shopping02");
     ASSERT_FALSE(shopping.empty());
     const std::vector<Layout> layouts{
         {"prompt", [] { sys::prompt_dialog_box("saved"); }, "prompt_dialog_box", {"saved"}, {}, {}, {}},

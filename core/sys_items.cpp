@@ -170,7 +170,7 @@ std::vector<int> sys::get_girl_cloths() {
 
 void sys::PayItem(const std::shared_ptr<s_t_item>& m_item, bool /*try_on*/) {
     if (!m_item) return;
-    const auto text = [](const char* key) { return game_data::_instance().get_t_language(key).value_or(""); };
+    const auto text = [](const char* key) { return language_text(key); };
     auto yes = std::make_shared<s_message>("Lever_Upgrade_Prompt");
     yes->m_object.emplace_back(m_item);
     Select_dialog_box(

@@ -164,8 +164,7 @@ TEST_F(ItemUse, TheWearItDialogAnswersWithTheRow) {
     sys::PayItem(shoes, false);
     const auto heard = delivered();
     ASSERT_EQ(keys_of(heard), std::vector<std::string>{sys::kSelectDialogKey});
-    EXPECT_EQ(heard[0]->m_string.at(1),
-              game_data::_instance().get_t_language("change_clothe05").value_or(""));
+    EXPECT_EQ(heard[0]->m_string.at(1), language_text("change_clothe05"));
     const auto yes = heard[0]->object_at(0).message();
     ASSERT_NE(yes, nullptr);
     EXPECT_EQ(yes->m_type, "Lever_Upgrade_Prompt");

@@ -20,12 +20,8 @@ namespace {
 constexpr int kDialogPicture = 3;
 constexpr int kSecondsPerDay = 86400;
 
-std::string language(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 void show_warning_dialog(int seconds_left) {
-    std::string content = language("fcm_notice06");
+    std::string content = language_text("fcm_notice06");
     if (const auto at = content.find("{0}"); at != std::string::npos) {
         content.replace(at, 3, std::to_string(std::max(0, seconds_left) / 60));
     }
@@ -101,14 +97,14 @@ bool sys::UpdateTimers() {
     engine::logf("play time today: {} s", *played);
     const int allowance = game_player::TimeLeft();
     if (*played >= allowance) {
-        ask_to_quit(language("fcm_notice02"));
+        ask_to_quit(language_text("fcm_notice02"));
         return true;
     }
     if (allowance - *played <= kPlayTimeWarning && !show_online_time) {
         show_warning_dialog(allowance - *played);
         show_online_time = true;
     }
-    if (sleep) ask_to_quit(language("fcm_notice01"));
+    if (sleep) ask_to_quit(language_text("fcm_notice01"));
     return true;
 }
 

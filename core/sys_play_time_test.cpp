@@ -54,9 +54,7 @@ class PlayTimeCheckTest : public test_hub::HubTest {
     }
     static int played() { return engine::prefs().get_int("GetLogineTime", -1); }
     static int stored_day() { return engine::prefs().get_int("GetLogineDay", -1); }
-    static std::string text(const std::string& key) {
-        return game_data::_instance().get_t_language(key).value_or("");
-    }
+    static std::string text(const std::string& key) { return language_text(key); }
 
     static void expect_quit_dialog(const s_message& dialog, const std::string& content) {
         EXPECT_EQ(dialog.m_string, (std::vector<std::string>{"提示", content, "确定"}));

@@ -33,9 +33,7 @@ class PlayerTest : public engine::testing::EngineTest {
     }
     [[nodiscard]] static engine::PrefStore& store() { return engine::prefs(); }
     [[nodiscard]] static game_player& player() { return game_player::_instance(); }
-    [[nodiscard]] static std::string text(const std::string& key) {
-        return game_data::_instance().get_t_language(key).value_or("");
-    }
+    [[nodiscard]] static std::string text(const std::string& key) { return language_text(key); }
     // The save document in the store, parsed (null when there is none).
     [[nodiscard]] static nlohmann::json stored_document() {
         if (!store().has_key(game_player::kSaveKey)) return nullptr;

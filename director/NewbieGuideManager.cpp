@@ -316,8 +316,7 @@ void NewbieGuideManager::pay_item(const std::vector<std::string>& args) {
         return;
     }
     game_player::_instance().add_item(id, 1);
-    sys::prompt_dialog_box(row->name +
-                           game_data::_instance().get_t_language("label_random_tips89").value_or(""));
+    sys::prompt_dialog_box(row->name + language_text("label_random_tips89"));
 }
 
 void NewbieGuideManager::show_main_gui() {

@@ -28,10 +28,6 @@ namespace {
 
 constexpr const char* kStageKey = game_player::kNewGameStageKey;
 
-std::string language_text(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 std::string with_her_name(std::string text) {
     if (text.find("{0}") == std::string::npos) return text;
     return fill_places(std::move(text), {game_player::_instance().role_name});

@@ -27,10 +27,6 @@ std::optional<engine::Color> script_colour(const director_args& args, std::size_
     return engine::Color{rgb->x * k, rgb->y * k, rgb->z * k, 1};
 }
 
-std::string language_text(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 bool cam_mask(director&, s_message& m) {
     const std::string* how = director_args(m).text(0);
     story_room* room = director_neighbours::room.get();

@@ -23,10 +23,6 @@
 
 namespace {
 
-std::string language_text(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 // Whole seconds; text that is not a whole number gives `fallback`.
 int whole_number(const std::string& text, int fallback) {
     const auto parsed = parse_table_integer<int>(text);

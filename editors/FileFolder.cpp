@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_data.h"
 #include "core/sys.h"
 #include "editors/FileManager.h"
 #include "editors/design_owners.h"
@@ -71,7 +72,7 @@ void FileFolder::setFolderTheme() {
                       : m_type == eFileType_SING ? "data_name2"
                       : m_type == eFileType_POSE ? "data_name3"
                                                  : nullptr;
-    editors_ui::set_label(m_gui.get(), "theme/Label", key ? editors_ui::text(key) : std::string());
+    editors_ui::set_label(m_gui.get(), "theme/Label", key ? language_text(key) : std::string());
 }
 
 design_names* FileFolder::getFileList() const {
@@ -151,12 +152,12 @@ void FileFolder::confirm(const std::string& text_key, const std::string& name, c
         engine::log_warning("FileFolder: no dialog to ask with");
         return;
     }
-    using editors_ui::text;
     engine::Ref<FileFolder> self(this);
     const int type = m_type;
     editors_ui::set_shown(m_gui.get(), false);
     dialog->openSelectDialogBox(
-        text("button_know04"), text(text_key) + "  " + name, text(yes_key), text("button_confirm09"),
+        language_text("button_know04"), language_text(text_key) + "  " + name, language_text(yes_key),
+        language_text("button_confirm09"),
         [self, yes, name] {
             if (FileFolder* folder = self.get()) (folder->*yes)(name);
         },

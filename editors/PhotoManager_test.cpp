@@ -52,9 +52,7 @@ class PhotoSaving : public test_hub::HubTest {
         }
         return prompts;
     }
-    static std::string text(const char* key) {
-        return game_data::_instance().get_t_language(key).value_or(key);
-    }
+    static std::string text(const char* key) { return language_text(key); }
 };
 
 TEST_F(PhotoSaving, APhotoIsWrittenBeforeItIsSaidToBeSavedAndTwoInOneSecondBothStay) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/UIManager.h"
+#include "core/game_data.h"
 #include "core/sys.h"
 #include "editors/PoseManager.h"
 #include "editors/PosePage.h"
@@ -222,7 +223,7 @@ void PoseManager::show_type(int type) {
         row.transform().set_local_rotation(engine::Quat(1, 0, 0, 0));
         row.transform().set_local_scale(engine::Vec3(1.0f));
         row.set_active(true);
-        editors_ui::set_label(&row, "name", editors_ui::text(e.m_name));
+        editors_ui::set_label(&row, "name", language_text(e.m_name));
         engine::SceneObject* slider_object = row.find_child("slider");
         auto* slider = slider_object ? slider_object->get_component<engine::UISlider>() : nullptr;
         if (!slider) continue;

@@ -83,10 +83,10 @@ void PosePage::folderEvent(engine::SceneObject* entry) {
     if (chosen == "new") {
         select_dialog_box* dialog = select_dialog_box::_instance.get();
         if (!dialog) return;
-        using editors_ui::text;
         engine::Ref<PosePage> self(this);
         dialog->openSelectDialogBox(
-            text("button_know04"), text("prompt_list3"), text("button_know02"), text("button_know03"),
+            language_text("button_know04"), language_text("prompt_list3"), language_text("button_know02"),
+            language_text("button_know03"),
             [self] {
                 PosePage* page = self.get();
                 if (save_file* save = save_file::_instance.get(); save && page)

@@ -44,7 +44,7 @@ std::optional<nlohmann::json> read(std::string_view code) {
 
 std::optional<nlohmann::json> read_or_prompt(std::string_view code) {
     auto content = read(code);
-    if (!content) sys::prompt_dialog_box(game_data::_instance().get_t_language(kDamagedPrompt).value_or(""));
+    if (!content) sys::prompt_dialog_box(language_text(kDamagedPrompt));
     return content;
 }
 

@@ -8,12 +8,8 @@
 
 namespace editors_ui {
 
-std::string text(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 void prompt(const std::string& key) {
-    sys::prompt_dialog_box(text(key));
+    sys::prompt_dialog_box(language_text(key));
 }
 
 void click_any_button() {

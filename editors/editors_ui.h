@@ -13,8 +13,6 @@ class SceneObject;
 
 namespace editors_ui {
 
-// The language text of a key; empty when no table holds it.
-[[nodiscard]] std::string text(const std::string& key);
 // The room's prompt with the language text of a key.
 void prompt(const std::string& key);
 // Every page of the editors posts "Click_Any_Button" (no arguments) after a press.

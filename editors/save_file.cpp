@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/game_data.h"
 #include "core/sys.h"
 #include "editors/FileManager.h"
 #include "editors/design_owners.h"
@@ -87,7 +88,7 @@ std::string save_file::refusal(const std::string& name) {
 void save_file::save(const std::string& name) {
     if (const std::string refused = refusal(name); !refused.empty()) {
         // The length prompt is a fixed text, the others language texts.
-        sys::prompt_dialog_box(refused == "文件名过长" ? refused : editors_ui::text(refused));
+        sys::prompt_dialog_box(refused == "文件名过长" ? refused : language_text(refused));
         return;
     }
     const int type = m_type;
@@ -111,12 +112,11 @@ void save_file::ask_overwrite(const std::string& name, std::function<void()> wri
         engine::log_warning("save_file: no dialog to ask before replacing a design; nothing is written");
         return;
     }
-    using editors_ui::text;
     // The question outlives this dialog and acts on the design it was asked about.
     engine::Ref<save_file> self(this);
-    dialog->openSelectDialogBox(text("button_know04"), name + text("button_confirm1020"),
-                                text("button_confirm1021"), text("button_confirm09"), std::move(write),
-                                [self] {
+    dialog->openSelectDialogBox(language_text("button_know04"), name + language_text("button_confirm1020"),
+                                language_text("button_confirm1021"), language_text("button_confirm09"),
+                                std::move(write), [self] {
                                     if (save_file* dialog = self.get()) dialog->closeDialog();
                                 });
 }

@@ -44,9 +44,7 @@ class SaveDialog : public room_ui::testing::RoomSceneTest {
         dialog->click(find_any("save_dialog/gui/ok"));
         step();
     }
-    static std::string text(const char* key) {
-        return game_data::_instance().get_t_language(key).value_or(key);
-    }
+    static std::string text(const char* key) { return language_text(key); }
 
     save_file* dialog = nullptr;
 };

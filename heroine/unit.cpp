@@ -86,8 +86,8 @@ void unit::load_xml() {
         return;
     }
     const pugi::xml_node root = m_t_unit->child("unit");
-    const unit_script read = read_unit_script(
-        root, [&store](const std::string& key) { return store.get_t_language(key).value_or(""); });
+    const unit_script read =
+        read_unit_script(root, [](const std::string& key) { return language_text(key); });
 
     if (m_default_parts.empty()) {
         for (const auto& name : read.default_parts) change_part(name);

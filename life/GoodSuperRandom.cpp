@@ -28,10 +28,6 @@ constexpr int kBarRaised = 6, kBarLowered = 1;
 constexpr int kTap = 20, kBigTap = 30, kBigTapPercent = 15;
 constexpr float kEmptiedClose = 0.6f, kEffectLife = 3.5f, kLevelRefresh = 3, kGoHold = 0.8f;
 
-std::string language(const char* key) {
-    return game_data::_instance().get_t_language(key).value_or(key);
-}
-
 void set_scale(engine::SceneObject* object, float s) {
     if (object) object->transform().set_local_scale({s, s, s});
 }
@@ -101,7 +97,7 @@ void GoodSuperRandom::play_video() {
     IRewardedVideo* ads = find_rewarded_video();
     if (!ads || ads->isAdvertAvailable().empty()) {
         // The offer stays up: the player can try again or play instead.
-        sys::prompt_dialog_box(language("facebook_23"));
+        sys::prompt_dialog_box(language_text("facebook_23"));
         return;
     }
     set_active(m_plan.get(), false);
@@ -111,14 +107,14 @@ void GoodSuperRandom::play_video() {
         [self] {
             if (!self || self->m_video != video::requested) return;
             self->m_video = video::none;
-            sys::prompt_dialog_box(language("facebook_33"));
+            sys::prompt_dialog_box(language_text("facebook_33"));
             game_player::_instance().AddGoodFeelingValue(kVideoReward);
             engine::logf("GoodSuperRandom: the video paid {} affection", kVideoReward);
             if (day_room_screen* room = room_screen()) room->UpdateDia();
         },
         [self] {
             if (self) self->m_video = video::none;
-            sys::prompt_dialog_box(language("facebook_06"));
+            sys::prompt_dialog_box(language_text("facebook_06"));
         });
 }
 
@@ -142,7 +138,7 @@ engine::Task GoodSuperRandom::ReadyTime() {
         show(std::to_string(c));
         co_await engine::wait_seconds(1);
     }
-    show(language("sign_02"));
+    show(language_text("sign_02"));
     co_await engine::wait_seconds(kGoHold);
     set_active(readyTime.get(), false);
     isUpdateTime = true;

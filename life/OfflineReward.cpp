@@ -58,7 +58,7 @@ void OfflineReward::Init(int dia_earned, int feel_earned) {
     } else {
         say(feelnumber, feel);
     }
-    if (time) time->set_text(game_data::_instance().get_t_language("facebook_21").value_or("facebook_21"));
+    if (time) time->set_text(language_text("facebook_21"));
     object().set_active(true);
 }
 

@@ -30,10 +30,6 @@ std::string key_text(const char* key) {
     return std::get<std::string>(*value);
 }
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or(key);
-}
-
 }  // namespace
 
 std::string describe_day() {
@@ -48,14 +44,14 @@ std::string describe_day() {
     if (!day) return out + "no day manager with a schedule in the room\n";
     const s_t_task& slot = day->m_now_task;
     out +=
-        fmt::format("slot {} {} {}-{} types {}\n", slot.m_id, text_of(slot.m_action),
+        fmt::format("slot {} {} {}-{} types {}\n", slot.m_id, language_text(slot.m_action),
                     clock_text(slot.m_start_time), clock_text(slot.m_end_time), fmt::join(slot.m_type, ","));
     const s_t_schedule& activity = day->m_now_schedule;
     if (activity.m_id == 0) {
         out += "activity none\n";
     } else {
         out += fmt::format("activity {} {} type {} script {} dress {}\n", activity.m_id,
-                           text_of(activity.m_showname), activity.m_type, activity.m_action,
+                           language_text(activity.m_showname), activity.m_type, activity.m_action,
                            activity.m_dress_type);
     }
     for (const char* key : {day_keys::now_task_id, day_keys::now_action_name, day_keys::now_schedule_type,

@@ -19,7 +19,7 @@ void next_day::describe_methods(engine::Methods& m) {
 
 void next_day::start() {
     cmessage_center::join(this);
-    if (m_text) m_text->set_text(game_data::_instance().get_t_language(kBannerText).value_or(""));
+    if (m_text) m_text->set_text(language_text(kBannerText));
     hide_gui();
 }
 

@@ -22,10 +22,6 @@ int to_int(const std::string& text) {
     return ec == std::errc() ? v : 0;
 }
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 void set_label(engine::SceneObject* root, const char* path, const std::string& text) {
     engine::SceneObject* o = root ? root->find(path) : nullptr;
     if (auto* label = o ? o->get_component<engine::UILabel>() : nullptr) label->set_text(text);
@@ -144,8 +140,8 @@ void HoldingPageManager::click(engine::SceneObject* button) {
     composed.id = recipe->id;
     composed.icon = std::to_string(recipe->id);
     composed.text = recipe->key;
-    composed.name = text_of(recipe->key);
-    composed.value_2 = text_of(recipe->luckType);
+    composed.name = language_text(recipe->key);
+    composed.value_2 = language_text(recipe->luckType);
     OpenDialog(composed, card_is_locked(card));
 }
 
@@ -164,8 +160,8 @@ void HoldingPageManager::OpenDialog(const s_t_item& item, bool islock) {
         if (bg_sprite) bg_sprite->set_sprite_name("qmv_ui_047");
         if (padlock) padlock->set_active(true);
         if (lock) lock->set_active(true);
-        set_label(box, "des", text_of("label_confirmToUnlock02"));
-        set_label(box, "des_2", text_of("label_confirmToUnlock02"));
+        set_label(box, "des", language_text("label_confirmToUnlock02"));
+        set_label(box, "des_2", language_text("label_confirmToUnlock02"));
         set_label(box, "lock/Label", item.value_2);
         if (icon) icon->set_main_texture(builtin_icon("Lock"));
     } else {

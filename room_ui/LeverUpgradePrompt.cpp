@@ -41,8 +41,7 @@ void LeverUpgradePrompt::ShowUpgradePrompt(const s_t_level& row) {
     sys::remove_child(m_Grid.get());
     m_tmpe_level = row;
     if (m_LevelNum) {
-        m_LevelNum->set_text(game_data::_instance().get_t_language("level_up2").value_or("") + " LV" +
-                             std::to_string(row.level));
+        m_LevelNum->set_text(language_text("level_up2") + " LV" + std::to_string(row.level));
     }
     std::vector<int> items;
     for (int id : {row.item_ID1, row.item_ID2, row.item_ID3, row.item_ID4, row.item_ID5}) {

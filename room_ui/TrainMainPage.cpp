@@ -38,10 +38,6 @@ std::string two_digits(int v) {
     return fmt::format("{:02}", v);
 }
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 void set_label(engine::SceneObject* object, const std::string& text) {
     if (auto* label = object ? object->get_component<engine::UILabel>() : nullptr) label->set_text(text);
 }
@@ -188,7 +184,7 @@ void TrainMainPage::UpdateCalendar() {
     const int day = store.has_key(day_keys::days) ? store.get_int(day_keys::days) : 0;
     const engine::DateTime date = game_date(day);
     set_label(m_guiDay.get(), std::to_string(date.day));
-    set_label(m_guiMonth.get(), text_of("data_Month" + std::to_string(date.month)));
+    set_label(m_guiMonth.get(), language_text("data_Month" + std::to_string(date.month)));
 }
 
 void TrainMainPage::UpdateErrand() {
@@ -197,16 +193,16 @@ void TrainMainPage::UpdateErrand() {
     const int k = game_player::_instance().m_memory_index + 1;
     // With every chapter open there is no next one to name; "still locked" would be untrue.
     if (int(data.get_memoryLenght().size()) < k) {
-        m_errandLable->set_text(text_of("chapter_name20"));
+        m_errandLable->set_text(language_text("chapter_name20"));
         return;
     }
     const auto chapter = data.get_t_memory(k);
     if (chapter->m_id != k || chapter->m_islock < 0) {
-        m_errandLable->set_text(text_of("chapter_name12"));
+        m_errandLable->set_text(language_text("chapter_name12"));
         return;
     }
-    std::string line =
-        fill_places(text_of("chapter_name15"), {std::to_string(chapter->m_id), text_of(chapter->m_slogan)});
+    std::string line = fill_places(language_text("chapter_name15"),
+                                   {std::to_string(chapter->m_id), language_text(chapter->m_slogan)});
     if (!HoldingPageManager::MemoryIslock(*chapter)) line = "[00FF00]" + line;
     m_errandLable->set_text(line);
 }

@@ -40,10 +40,6 @@ void speak(const std::string& key, bool hide_event_button) {
     cmessage_center::post(std::move(m));
 }
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or(key);
-}
-
 }  // namespace
 
 void TrainMainPage::click(engine::SceneObject* button) {
@@ -157,8 +153,8 @@ void TrainMainPage::folderEvent(engine::SceneObject* button) {
         const auto dialogs = engine::find_components<select_dialog_box>();
         if (dialogs.empty()) return;
         dialogs.front()->openSelectDialogBox(
-            text_of("button_know04"), text_of("prompt_list2"), text_of("button_know02"),
-            text_of("button_know03"),
+            language_text("button_know04"), language_text("prompt_list2"), language_text("button_know02"),
+            language_text("button_know03"),
             [hud] {
                 if (room_designs* d = room_neighbours::designs.get()) d->openMakeupDialog(hud.get());
             },

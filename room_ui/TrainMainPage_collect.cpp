@@ -33,7 +33,7 @@ void set_label(engine::SceneObject* root, const char* path, const std::string& t
 }
 
 void prompt(const std::string& key) {
-    sys::prompt_dialog_box(game_data::_instance().get_t_language(key).value_or(key));
+    sys::prompt_dialog_box(language_text(key));
 }
 
 }  // namespace

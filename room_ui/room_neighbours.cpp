@@ -11,6 +11,5 @@ engine::SceneObject* room_pages::open(room_page page, engine::SceneObject* calle
 }
 
 void room_pages::say_not_open() {
-    const auto text = game_data::_instance().get_t_language("label_not_open");
-    sys::prompt_dialog_box(text && !text->empty() ? *text : "label_not_open");
+    sys::prompt_dialog_box(language_text("label_not_open"));
 }

@@ -32,10 +32,6 @@ void add_callback(const engine::Ref<engine::SceneObject>& button, select_dialog_
     }
 }
 
-std::string language_text(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or(std::string());
-}
-
 }  // namespace
 
 void select_dialog_box::describe(engine::Fields& f) {

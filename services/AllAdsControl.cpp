@@ -21,12 +21,8 @@
 
 namespace {
 
-std::string language(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 void prompt(const std::string& key) {
-    sys::prompt_dialog_box(language(key));
+    sys::prompt_dialog_box(language_text(key));
 }
 
 void hide_busy_overlay() {
@@ -256,7 +252,7 @@ void AllAdsControl::OnRewardedVideoAdClose() {
         daily_ad_state::set_count(++PlayRewardedNum);
         Is_Succeed = false;
         game_player::_instance().add_dia(AddDiaNum);
-        sys::prompt_dialog_box(fill_places(language("ads_notices01"), {std::to_string(AddDiaNum)}));
+        sys::prompt_dialog_box(fill_places(language_text("ads_notices01"), {std::to_string(AddDiaNum)}));
         PlayRewardedVideoAdWaitTime();
         ShopManager::refresh_balances();
         game_analytics::custom_event("RewardedAd_OrvixAds",

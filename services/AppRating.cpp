@@ -29,7 +29,7 @@ void AppRating::start() {
     }
     if (engine::SceneObject* label = object().find("back/Label")) {
         if (auto* text = label->get_component<engine::UILabel>()) {
-            text->set_text(data.get_t_language("gs_tips01").value_or(""));
+            text->set_text(language_text("gs_tips01"));
         }
     }
 }

@@ -100,7 +100,7 @@ void ChannelSDKBase::PayResult(const std::string& Result) {
         on_paid();
         return;
     }
-    sys::prompt_dialog_box(game_data::_instance().get_t_language("remind_11").value_or(""));
+    sys::prompt_dialog_box(language_text("remind_11"));
     if (Loading::_instance) Loading::_instance->hideGui();
     give_up_order();
 }
@@ -116,7 +116,7 @@ void ChannelSDKBase::PlatformLoginGameSuccess(const std::string& Result) {
 }
 
 void ChannelSDKBase::on_login_failed() {
-    sys::prompt_dialog_box(game_data::_instance().get_t_language("label_random_tips57").value_or(""));
+    sys::prompt_dialog_box(language_text("label_random_tips57"));
 }
 
 void ChannelSDKBase::give_up_order() {

@@ -72,9 +72,7 @@ class AdsTest : public services_test::ServicesTest {
         }
         return texts;
     }
-    static std::string text(const std::string& key) {
-        return game_data::_instance().get_t_language(key).value_or(key);
-    }
+    static std::string text(const std::string& key) { return language_text(key); }
     int heard(const std::string& key) {
         int n = 0;
         for (const auto& m : m_heard->messages) n += m->m_type == key;

@@ -66,7 +66,7 @@ void recharge_ios::recharge_iphone_done(const std::string& s) {
 
 void recharge_ios::recharge_iphone_cancel(const std::string& s) {
     engine::log("recharge_iphone_cancel : " + s);
-    sys::prompt_dialog_box(game_data::_instance().get_t_language("remind_11").value_or(""));
+    sys::prompt_dialog_box(language_text("remind_11"));
     hide_busy_overlay();
     if (names_this_purchase(s, false)) {
         (void)recharge_orders::_instance().abandon(m_order);

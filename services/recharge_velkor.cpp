@@ -229,7 +229,7 @@ engine::Task recharge_velkor::ask_after(std::string order) {
 }
 
 void recharge_velkor::fail_purchase() {
-    sys::prompt_dialog_box(game_data::_instance().get_t_language("remind_11").value_or(""));
+    sys::prompt_dialog_box(language_text("remind_11"));
     show_busy(false);
     if (!m_order.empty()) (void)recharge_orders::_instance().abandon(m_order);
     end_purchase();

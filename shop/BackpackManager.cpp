@@ -157,7 +157,7 @@ engine::SceneObject* BackpackManager::openShopGUI(engine::SceneObject* callTarge
                                         std::pair{"icon_shop_ui21", 22}, std::pair{"icon_shop_ui10", 24},
                                         std::pair{"icon_shop_ui22", 31}}) {
             sBoothTypes booth;
-            booth.sName = shop_text(key);
+            booth.sName = language_text(key);
             booth.iType = type;
             m_shopTypes.push_back(booth);
         }

@@ -36,15 +36,15 @@ bool no_top_up_channel() {
 
 sBoothTypes tab(const char* key, int type) {
     sBoothTypes b;
-    b.sName = shop_text(key);
+    b.sName = language_text(key);
     b.iType = type;
     return b;
 }
 
 sBoothTypes card(const char* key, const char* slogan, const char* icon, int index) {
     sBoothTypes b;
-    b.sName = shop_text(key);
-    b.sSlogan = shop_text(slogan);
+    b.sName = language_text(key);
+    b.sSlogan = language_text(slogan);
     b.icon = icon;
     b.index = index;
     return b;
@@ -329,7 +329,7 @@ bool ShopManager::buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, 
         return false;
     }
     if (sys* hub = sys::_instance.get()) hub->play_sound("sound/Others/purchased2");
-    sys::prompt_dialog_box(row->name + shop_text("label_random_tips89"));
+    sys::prompt_dialog_box(row->name + language_text("label_random_tips89"));
     if (closeShop) {
         closeShopGUI();
     } else if (m_bottomExhibit && m_bottomExhibit->object().active_self() &&
@@ -364,7 +364,7 @@ void ShopManager::buy_with_coins(const std::shared_ptr<s_t_item>& row) {
         if (!player.cost_gold(price.amount)) return;
         player.add_item(row->id, 1);
     }
-    sys::prompt_dialog_box(row->name + shop_text("label_random_tips89"));
+    sys::prompt_dialog_box(row->name + language_text("label_random_tips89"));
     sys::use_item(row, false, true);
     closeShopGUI();
 }
@@ -397,7 +397,7 @@ void ShopManager::PayItem(const std::shared_ptr<s_t_item>& row, bool /*tryOn*/) 
         case 6:
         case 40:
         case 50:
-            sys::prompt_dialog_box(shop_text("change_clothe04"));
+            sys::prompt_dialog_box(language_text("change_clothe04"));
             engine::prefs().set_int(key, row->id);
             if (m_shop && m_shop->object().active_self()) m_shop->UpdateShowType();
             break;

@@ -54,7 +54,7 @@ void clear_entries(engine::SceneObject* root) {
 }
 
 void prompt(const char* key) {
-    sys::prompt_dialog_box(shop_text(key));
+    sys::prompt_dialog_box(language_text(key));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ bool ShopManager::gift_code_click(const std::string& name) {
     if (name == "key_button") {
         if (m_key_code) {
             if (auto* field = m_key_code->get_component<engine::UIInput>()) {
-                field->set_default_text(shop_text("facebook_26"));
+                field->set_default_text(language_text("facebook_26"));
                 field->clear();
             }
         }

@@ -73,12 +73,12 @@ void buy_dialog_box::openDialog(const std::shared_ptr<s_t_item>& row, engine::Sc
     object().set_active(false);  // shown again below, so its entrance plays anew
     m_targetItem = row;
     if (callTarget) m_callTarget = callTarget->ref();
-    set(m_hade_1, shop_text("button1_shopping"));
-    set(m_Ok_Button, shop_text("button1_shopping02"));
-    set(m_No_Button, shop_text("button_confirm09"));
-    m_text_3 = shop_text("pay_list1");
+    set(m_hade_1, language_text("button1_shopping"));
+    set(m_Ok_Button, language_text("button1_shopping02"));
+    set(m_No_Button, language_text("button_confirm09"));
+    m_text_3 = language_text("pay_list1");
     if (row) {
-        set(m_des, fill_places(shop_text("icon_gift_ui11"), {row->name}));
+        set(m_des, fill_places(language_text("icon_gift_ui11"), {row->name}));
         set(m_des_2, game_data::_instance().get_explain_language(row->text).value_or(""));
         if (m_icon) m_icon->set_main_texture(item_icon(*row));
     }
@@ -94,10 +94,10 @@ void buy_dialog_box::Primaryclothing(engine::SceneObject* callTarget) {
     object().set_active(true);
     if (callTarget) m_callTarget = callTarget->ref();
     is_Primaryclothing = true;
-    set(m_hade_1, shop_text("button_know04"));
-    set(m_des_2, shop_text("facebook_01"));
-    set(m_Ok_Button, shop_text("button_know02"));
-    set(m_No_Button, shop_text("button_know03"));
+    set(m_hade_1, language_text("button_know04"));
+    set(m_des_2, language_text("facebook_01"));
+    set(m_Ok_Button, language_text("button_know02"));
+    set(m_No_Button, language_text("button_know03"));
     show_price(false);
     m_ok_message = std::make_shared<s_message>("FacebookAds");
     engine::log("Primary_clothing");

@@ -100,7 +100,7 @@ bool pack_res::level_note() {
     if (m_item->showLevel == 0 || affection_level() >= m_item->showLevel) return false;
     if (engine::SceneObject* label = child(m_feelObj.get(), "Label")) {
         if (auto* l = label->get_component<engine::UILabel>())
-            l->set_text(fill_places(shop_text("level_unlocked01"), {std::to_string(m_item->showLevel)}));
+            l->set_text(fill_places(language_text("level_unlocked01"), {std::to_string(m_item->showLevel)}));
     }
     show(m_feelObj, true);
     return true;
@@ -116,7 +116,7 @@ bool pack_res::in_use_tail(bool in_use) {
     }
     show(m_UseBt, true);
     show(m_UsedBt, false);
-    set_use_text(shop_text("button_confirm01"));
+    set_use_text(language_text("button_confirm01"));
     return false;
 }
 
@@ -185,11 +185,12 @@ bool pack_res::init(int id, int index) {
         show(m_UseBt, true);
         std::string text;
         if (game_data::_instance().m_distribution_channel == channel_android_google) {
-            text = std::to_string(std::atoi(m_item->value_1.c_str()) / 6) + " " + shop_text("label_dollar");
+            text =
+                std::to_string(std::atoi(m_item->value_1.c_str()) / 6) + " " + language_text("label_dollar");
         } else {
-            text = m_item->value_1 + " " + shop_text("button1_Center03");
+            text = m_item->value_1 + " " + language_text("button1_Center03");
         }
-        if (id == 80008) text = shop_text("taptap_ads03");
+        if (id == 80008) text = language_text("taptap_ads03");
         set_use_text(text);
         return false;
     }
@@ -207,7 +208,7 @@ bool pack_res::init(int id, int index) {
         buy_look();
         if (!level_note() && held >= 1) {
             show(m_UseBt, true);
-            set_use_text(shop_text("shop_tips6"));
+            set_use_text(language_text("shop_tips6"));
             set_collider(m_UseBt.get(), false);
             show(m_BuyBt, false);
         }
@@ -269,10 +270,10 @@ bool pack_res::InitCompose(const std::shared_ptr<s_t_compose>& row, int index, b
     m_index = index;
     m_isLock = isLock;
     if (isLock)
-        set_use_text(shop_text("label_confirmToUnlock02"));
+        set_use_text(language_text("label_confirmToUnlock02"));
     else if (m_Texture)
         m_Texture->set_main_texture(builtin_icon(std::to_string(row->id)));
-    if (m_name) m_name->set_text(shop_text(row->key));
+    if (m_name) m_name->set_text(language_text(row->key));
     show(m_UseBt, true);
     show(m_BuyBt, false);
     return true;
@@ -328,7 +329,7 @@ bool pack_res::initBackpack(const std::shared_ptr<s_t_item>& row, int index) {
     if (game_player::_instance().get_value_int(two_digit_slot(m_item->type)) == m_id) {
         g_packChoosed[m_item->type] = engine::Ref<pack_res>(this);
     } else {
-        set_use_text(shop_text("button_confirm01"));
+        set_use_text(language_text("button_confirm01"));
     }
     show(m_costType, true);
     return false;
@@ -341,7 +342,7 @@ void pack_res::packSelected() {
         pack_res& before = *found->second;
         show(before.m_UsedBt, false);
         show(before.m_UseBt, true);
-        before.set_use_text(shop_text("button_confirm01"));
+        before.set_use_text(language_text("button_confirm01"));
     }
     show(m_UseBt, false);
     show(m_UsedBt, true);
@@ -366,11 +367,11 @@ void pack_res::gift_request() {
         cmessage_center::post(std::move(selected));
         return;
     }
-    std::string content = shop_text("label_random_tips61");
+    std::string content = language_text("label_random_tips61");
     if (const auto at = content.find("{n}"); at != std::string::npos) content.replace(at, 3, m_item->name);
-    content += "\n" + shop_text("label_useCoins") + std::to_string(m_item->get_cost());
-    sys::Select_dialog_box(shop_text("button1_shopping02"), content, shop_text("button_know02"),
-                           shop_text("button_know03"), std::move(selected),
+    content += "\n" + language_text("label_useCoins") + std::to_string(m_item->get_cost());
+    sys::Select_dialog_box(language_text("button1_shopping02"), content, language_text("button_know02"),
+                           language_text("button_know03"), std::move(selected),
                            std::make_shared<s_message>("show_giftui"));
 }
 
@@ -378,13 +379,13 @@ void pack_res::exchange() {
     game_player& player = game_player::_instance();
     const int price = std::atoi(m_item->value_1.c_str());
     if (player.get_dia() < price) {
-        sys::prompt_dialog_box(shop_text("remind_13"));
+        sys::prompt_dialog_box(language_text("remind_13"));
         return;
     }
     if (!player.cost_dia(price)) return;
     const int coins = std::atoi(m_item->value_0.c_str());
     player.add_gold(coins);
-    sys::prompt_dialog_box(shop_text("label_getCoins") + std::to_string(coins));
+    sys::prompt_dialog_box(language_text("label_getCoins") + std::to_string(coins));
 }
 
 void pack_res::click() {
@@ -407,7 +408,7 @@ void pack_res::click() {
         }
         if ((type == 30 || type == 31) && affection_level() < m_item->showLevel) {
             engine::log("等级不够 无法购买");
-            sys::prompt_dialog_box(shop_text("fail_buy01"));
+            sys::prompt_dialog_box(language_text("fail_buy01"));
             return;
         }
         not_have();

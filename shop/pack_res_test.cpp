@@ -168,7 +168,7 @@ TEST_F(Card, GiftCompositionAndMysteryCardsShowAndClickByTheirOwnRules) {
         {"composition made", [&](pack_res& c) { return c.InitCompose(breakfast, 0, false); }, true, true,
          false, "", "", false, 0},
         {"composition to make", [&](pack_res& c) { return c.InitCompose(breakfast, 1, true); }, true, true,
-         false, shop_text("label_confirmToUnlock02"), "", false, 0},
+         false, language_text("label_confirmToUnlock02"), "", false, 0},
         {"mystery dress for diamonds", [&](pack_res& c) { return c.initMysteryShop(1000011, 0); }, false,
          false, true, "", "120", true, 1000011},
         {"mystery socks for coins on sale", [&](pack_res& c) { return c.initMysteryShop(600000, 1); }, false,

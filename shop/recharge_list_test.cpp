@@ -106,9 +106,8 @@ TEST_F(RechargeListTest, AChosenPackStartsAlipayOnlyWhereTheChannelSellsIt) {
                 heard.push_back(m->m_string.at(0));
             }
         }
-        const std::string expected = c.heard == std::string("recharge_androidZhifu")
-                                         ? c.heard
-                                         : data.get_t_language(c.heard).value_or("");
+        const std::string expected =
+            c.heard == std::string("recharge_androidZhifu") ? c.heard : language_text(c.heard);
         EXPECT_EQ(heard, *c.heard ? std::vector<std::string>{expected} : std::vector<std::string>{});
         // The purchase under way keeps the overlay until it ends; nothing else leaves it up.
         EXPECT_EQ(overlay->active_self(), c.heard == std::string("recharge_androidZhifu"));

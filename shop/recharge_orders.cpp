@@ -202,7 +202,7 @@ bool recharge_orders::recharge2(const s_message& message) {
     }
     engine::logf("recharge2: order {} credited {} diamonds", id, *diamonds);
     if (item_id != kSilentPack) {
-        sys::prompt_dialog_box(game_data::_instance().get_t_language("remind_10").value_or(""));
+        sys::prompt_dialog_box(language_text("remind_10"));
     }
     if (Loading::_instance) Loading::_instance->hideGui();
     ShopManager::refresh_balances();

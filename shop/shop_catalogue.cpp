@@ -34,7 +34,3 @@ shop_price price_of(const s_t_item& item) {
 int units_per_purchase(int type) {
     return type == 24 ? 5 : 1;
 }
-
-std::string shop_text(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}

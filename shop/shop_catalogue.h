@@ -29,5 +29,3 @@ inline constexpr int kAlwaysUsableItem = 90000;
 [[nodiscard]] shop_price price_of(const s_t_item& item);
 // Uses one purchase adds: five for cleaning consumables, one for everything else.
 [[nodiscard]] int units_per_purchase(int type);
-// The language text of a key, empty when the table has none.
-[[nodiscard]] std::string shop_text(const std::string& key);

@@ -21,10 +21,10 @@ void top_up(const std::shared_ptr<s_t_item>& row) {
     }
     const e_distribution_channel channel = data.m_distribution_channel;
     if (channel == channel_android_universal) {
-        sys::prompt_dialog_box(data.get_t_language("zfb_notice01").value_or(""));
+        sys::prompt_dialog_box(language_text("zfb_notice01"));
     } else if (channel != channel_ios_chinese && channel != channel_android_google &&
                channel != channel_android_wuKong) {
-        sys::prompt_dialog_box(data.get_t_language("remind_16").value_or(""));
+        sys::prompt_dialog_box(language_text("remind_16"));
     }
     if (Loading::_instance) Loading::_instance->hideGui();
 }

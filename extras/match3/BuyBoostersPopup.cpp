@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -50,8 +51,8 @@ void BuyBoostersPopup::SetBooster(BoosterButton& button) {
     const std::size_t type = std::size_t(button.booster());
     const auto& texts = kBoosters[type];
     if (boosterIcon) boosterIcon->set_sprite_name(texts.sprite);
-    match3::set_label(boosterName, match3::language(texts.name));
-    match3::set_label(boosterDescription, match3::language(texts.description));
+    match3::set_label(boosterName, language_text(texts.name));
+    match3::set_label(boosterDescription, language_text(texts.description));
     if (const auto* manager = PuzzleMatchManager::_instance.get()) {
         match3::set_label(amountText, "x" + std::to_string(manager->gameConfig.ingameBoosterAmount[type]));
         match3::set_label(costText, match3::format_n0(manager->gameConfig.ingameBoosterCost[type]));
@@ -68,7 +69,7 @@ void BuyBoostersPopup::OnBuyButtonPressed() {
     if (game_player::_instance().get_dia() < price) {
         SoundManager::play("Button");
         if (parentScene)
-            parentScene->OpenAlert(match3::language("block_name33"), match3::language("button_know04"));
+            parentScene->OpenAlert(language_text("block_name33"), language_text("button_know04"));
         return;
     }
     if (manager->coinsSystem) manager->coinsSystem->SpendCoins(price);

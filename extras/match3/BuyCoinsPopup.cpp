@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
@@ -41,7 +42,7 @@ void BuyCoinsPopup::on_open() {
         row.set_active(i < offered.size());
         if (i >= offered.size()) continue;
         const std::string coins =
-            match3::format_text(match3::language("match3_coin_pack"), match3::format_n0(offered[i].coins));
+            match3::format_text(language_text("match3_coin_pack"), match3::format_n0(offered[i].coins));
         if (auto* c = row.find_child("coins")) c->get_component<engine::UILabel>()->set_text(coins);
         if (auto* c = row.find_child("cost"))
             c->get_component<engine::UILabel>()->set_text(match3::format_n0(offered[i].cost));
@@ -64,7 +65,7 @@ void BuyCoinsPopup::OnBuyButtonPressed(engine::SceneObject* button) {
     if (!manager->coinsSystem->BuyCoins(pack)) {
         SoundManager::play("Button");
         if (parentScene)
-            parentScene->OpenAlert(match3::language("block_name33"), match3::language("button_know04"));
+            parentScene->OpenAlert(language_text("block_name33"), language_text("button_know04"));
         return;
     }
     if (coinParticles) coinParticles->Play();
@@ -72,7 +73,7 @@ void BuyCoinsPopup::OnBuyButtonPressed(engine::SceneObject* button) {
     show_balance(manager->coinsSystem->coins());
     if (boughtText) {
         boughtText->set_text(
-            match3::format_text(match3::language("match3_bought_coins"), match3::format_n0(pack.coins)));
+            match3::format_text(language_text("match3_bought_coins"), match3::format_n0(pack.coins)));
         boughtText->set_alpha(1.0f);
         auto& fade = engine::TweenAlpha::begin(boughtText->object(), 0.6f, 0.0f);
         fade.set_delay(1.2f);

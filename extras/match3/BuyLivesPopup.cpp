@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -47,9 +48,9 @@ void BuyLivesPopup::show() {
     match3::set_label(livesText, fmt::format("{}/{}", lives.lives(), lives.max_lives()));
     const int left = lives.seconds_to_next_life();
     match3::set_label(timerText, left > 0
-                                     ? match3::format_text(match3::language("match3_next_life"),
+                                     ? match3::format_text(language_text("match3_next_life"),
                                                            fmt::format("{:02}:{:02}", left / 60, left % 60))
-                                     : match3::language("match3_lives_full"));
+                                     : language_text("match3_lives_full"));
     const bool full = lives.lives() >= lives.max_lives();
     if (refillButton) {
         if (auto* b = refillButton->get_component<engine::UIButton>(); b && b->is_enabled() == full)

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "extras/match3/BoosterButton.h"
@@ -29,9 +30,8 @@ void GameUi::start_level(const match3::Game& game, int level) {
     set_label(LevelRewardDia, "0");
     set_label(LevelRewardFeel, "0");
     set_label(NowLevelNum, fmt::format("Level {0}", level));
-    set_label(limitName,
-              match3::language(game.level().limitType == match3::LimitType::moves ? "match3_moves"
-                                                                                  : "match3_time"));
+    set_label(limitName, language_text(game.level().limitType == match3::LimitType::moves ? "match3_moves"
+                                                                                          : "match3_time"));
     show(game);
     show_boosters();
 }

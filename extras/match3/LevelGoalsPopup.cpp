@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
 #include "engine/ui/label.h"
 #include "extras/match3/GoalList.h"
 #include "extras/match3/PuzzleMatchManager.h"
@@ -20,9 +21,9 @@ void LevelGoalsPopup::describe(engine::Fields& f) {
 void LevelGoalsPopup::SetLevel(const match3::Level& level) {
     if (goals) goals->show(level.goals);
     const bool moves = level.limitType == match3::LimitType::moves;
-    match3::set_label(
-        limitText, match3::format_text(match3::language(moves ? "match3_limit_moves" : "match3_limit_time"),
-                                       std::to_string(level.limit)));
+    match3::set_label(limitText,
+                      match3::format_text(language_text(moves ? "match3_limit_moves" : "match3_limit_time"),
+                                          std::to_string(level.limit)));
 }
 
 void LevelGoalsPopup::on_open() {

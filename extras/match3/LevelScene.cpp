@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/scene_object.h"
@@ -53,7 +54,7 @@ void LevelScene::update() {
     m_shown_seconds = seconds;
     match3::set_label(livesText, std::to_string(lives));
     match3::set_label(livesTimer, seconds > 0 ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60)
-                                              : match3::language("match3_lives_full"));
+                                              : language_text("match3_lives_full"));
 }
 
 void LevelScene::show_coins(int diamonds) {

@@ -1,6 +1,7 @@
 #include "extras/match3/NoMovesOrTimePopup.h"
 
 #include "core/IRewardedVideo.h"
+#include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
@@ -12,7 +13,6 @@
 #include "extras/match3/SparkBurst.h"
 #include "extras/match3/kit_resources.h"
 
-using match3::language;
 using match3::set_label;
 
 void NoMovesOrTimePopup::describe(engine::Fields& f) {
@@ -50,23 +50,23 @@ void NoMovesOrTimePopup::SetGameScene(GameScene& scene) {
     if (scene.level && scene.level->limitType != match3::LimitType::moves) {
         if (movesGroup) movesGroup->set_active(false);
         if (timeGroup) timeGroup->set_active(true);
-        set_label(title1Text, language("block_name31"));
+        set_label(title1Text, language_text("block_name31"));
         set_label(title2Text,
-                  match3::format_text(language("block_name32"), std::to_string(config.numExtraTime)));
+                  match3::format_text(language_text("block_name32"), std::to_string(config.numExtraTime)));
         set_label(costText, match3::format_n0(config.extraTimeCost));
     } else {
         if (timeGroup) timeGroup->set_active(false);
         if (movesGroup) movesGroup->set_active(true);
-        set_label(title1Text, language("block_name16"));
+        set_label(title1Text, language_text("block_name16"));
         set_label(title2Text,
-                  match3::format_text(language("block_name17"), std::to_string(config.numExtraMoves)));
+                  match3::format_text(language_text("block_name17"), std::to_string(config.numExtraMoves)));
         set_label(costText, match3::format_n0(config.extraMovesCost));
         set_label(numExtraMovesText, "+" + std::to_string(config.numExtraMoves));
     }
 }
 
 void NoMovesOrTimePopup::alert(const char* key) {
-    if (parentScene) parentScene->OpenAlert(language(key), language("button_know04"));
+    if (parentScene) parentScene->OpenAlert(language_text(key), language_text("button_know04"));
 }
 
 void NoMovesOrTimePopup::OnPlayButtonPressed() {

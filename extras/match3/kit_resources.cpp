@@ -54,10 +54,6 @@ std::string format_n0(long long n) {
     return out;
 }
 
-std::string language(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 std::string format_text(std::string text, const std::string& value) {
     for (std::size_t at = text.find("{0}"); at != std::string::npos;
          at = text.find("{0}", at + value.size())) {

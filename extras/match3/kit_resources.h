@@ -27,8 +27,6 @@ namespace match3 {
 
 // A whole number with thousands separators: 12,345.
 [[nodiscard]] std::string format_n0(long long n);
-// The text of a language key in the player's language; empty when no table has it.
-[[nodiscard]] std::string language(const std::string& key);
 // The text with "{0}" replaced.
 [[nodiscard]] std::string format_text(std::string text, const std::string& value);
 // Sets a label's text when there is a label.

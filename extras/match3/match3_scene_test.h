@@ -60,7 +60,7 @@ class Match3SceneTest : public engine::testing::UITest {
     static LevelScene* level_scene() { return root() ? root()->levelScene.get() : nullptr; }
     static GameScene* game_scene() { return GameScene::find(); }
     static game_player& player() { return game_player::_instance(); }
-    static std::string text(const std::string& key) { return language(key); }
+    static std::string text(const std::string& key) { return language_text(key); }
 
     // The newest open popup of a kind in either kit scene.
     template <class T>
