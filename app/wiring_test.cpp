@@ -33,9 +33,8 @@ const std::set<std::string_view> kNotBuiltYet = {
 
 // Plugged ports whose piece lives in another scene than the room, or comes and goes within it.
 const std::set<std::string_view> kNotInTheRoomAtRest = {
-    "editors.shop",     // the look editors' scenes reach the shop; the room has none of them
-    "room.designs",     // the test build's file menu reaches the dress-up scene's design files
-    "room.photo_mode",  // photo mode still lives in the dress-up scene only
+    "editors.shop",  // the look editors' scenes reach the shop; the room has none of them
+    "room.designs",  // the test build's file menu reaches the dress-up scene's design files
 };
 
 TEST(Wiring, AfterRegistrationEveryPortIsPluggedOrItsPieceIsNotBuiltYet) {

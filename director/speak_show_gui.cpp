@@ -47,7 +47,14 @@ void speak_show_gui::message(const std::shared_ptr<s_message>& m) {
                                m->m_string.size());
             return;
         }
+        object().set_active(true);
         add_speak_text(m->m_string[0], m->m_string[1], m->m_string[2]);
+        const int shown_for = ++m_shown_for;
+        engine::Ref<speak_show_gui> self(this);
+        (void)start_task(sys::DelayFunc(kShownSeconds, [self, shown_for] {
+            speak_show_gui* panel = self.get();
+            if (panel && panel->m_shown_for == shown_for) panel->object().set_active(false);
+        }));
     } else if (m->m_type == sys::kLoadSceneKey) {
         for (const auto& bubble : m_lists) {
             if (bubble) engine::destroy(bubble.get());

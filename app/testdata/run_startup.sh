@@ -74,6 +74,11 @@ reject own_content err "no content folder"
 # The first start in the room: the heroine choice, and her tutorial once she is chosen.
 expect own_content out 'Mirel [UISprite UIBoxCollider UIButton] sprite=match3/panel visible'
 expect own_content err "RoleSelectPage: Mirel is the heroine"
+# Analytics start with the game (the boot scene's InitTalkingData): the stand-in's journal holds the
+# start on this build's channel and the device's account.
+for call in '"call":"onStart","channel":"Taptap"' '"call":"setAccount"'; do
+  grep -qF -- "$call" "$work/own_content/analytics_journal.jsonl" || fail "own_content: the analytics journal lacks $call"
+done
 
 # A minor at night: accepted, refused, still in the loader scene.
 run minor_at_night '{}' --clock "2026-03-11 23:00:00" --language ChineseSimplified --script "$src/app/testdata/startup_minor_at_night.script"

@@ -41,6 +41,24 @@ vec4 speak_box(vec2 uv, vec2 size) {
     return over(c, shadow);
 }
 
+// A phone-message bubble: a rounded card with a small tail at the bottom, on the left for the other
+// speaker, on the right for her.
+vec4 speech_bubble(vec2 uv, vec2 size, bool right) {
+    const float aspect = size.x / size.y;
+    const vec2 p(uv.x * aspect, uv.y);
+    const float tail_x = right ? aspect - 0.3f : 0.3f;
+    const Sdf shape = [=](vec2 q) {
+        const float card = rounded_box(q, {aspect / 2, 0.44f}, {aspect / 2 - 0.06f, 0.36f}, 0.2f);
+        const float tail = convex(q, {{tail_x - 0.12f, 0.76f}, {tail_x + 0.12f, 0.76f}, {tail_x, 0.96f}});
+        return smooth_min(card, tail, 0.03f);
+    };
+    const float d = shape(p);
+    vec4 c = right ? hex("ffe3ec") : hex("fffaf4");
+    c = mix_colour(c, hex("f28fb1"), 1 - coverage(d + 0.03f, 0.01f));
+    c.a = coverage(d, 0.01f);
+    return c;
+}
+
 vec4 close_mark(vec2 uv) {
     vec4 c = round_button(uv, hex("f28fb1"));
     const float cross = std::min(stroke(uv, {0.36f, 0.36f}, {0.64f, 0.64f}, 0.045f),
@@ -115,6 +133,8 @@ std::vector<NamedPicture> guide_atlas_pictures() {
     add(out, "bt_pink", 240, 80, [](vec2 uv) { return button(uv, {240, 80}, "f2709a"); });
     add(out, "bt_blue", 240, 80, [](vec2 uv) { return button(uv, {240, 80}, "6f9ae8"); });
     add(out, "bt_close", 64, 64, close_mark);
+    add(out, "speech_left", 280, 96, [](vec2 uv) { return speech_bubble(uv, {280, 96}, false); });
+    add(out, "speech_right", 280, 96, [](vec2 uv) { return speech_bubble(uv, {280, 96}, true); });
     return out;
 }
 
