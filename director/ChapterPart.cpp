@@ -34,7 +34,7 @@ void ChapterPart::InitPart(const s_t_memory& row, MemoryType memoryType, int lev
     }
     if (auto* slogan = card.find_child("chapter_slogen")) {
         if (auto* label = slogan->get_component<engine::UILabel>())
-            label->set_text(game_data::_instance().get_t_language(row.m_slogan).value_or(""));
+            label->set_text(language_text(row.m_slogan));
     }
     if (auto* picture = card.find_child("chapter_tex")) {
         if (auto* texture = picture->get_component<engine::UITexture>())

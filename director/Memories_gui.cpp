@@ -38,10 +38,6 @@ std::optional<int> whole_number(const std::string& text) {
     return value;
 }
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 void set_label(engine::SceneObject* root, std::string_view path, const std::string& text) {
     engine::SceneObject* o = root ? root->find(path) : nullptr;
     if (auto* label = o ? o->get_component<engine::UILabel>() : nullptr) label->set_text(text);
@@ -326,7 +322,7 @@ void Memories_gui::click(engine::SceneObject* button) {
         else
             set_caption_button("CloseChapter", "button_cancel01");
     } else if (name == "lock") {
-        sys::prompt_dialog_box(text_of("chapter_name12"));
+        sys::prompt_dialog_box(language_text("chapter_name12"));
     }
 }
 
@@ -342,15 +338,16 @@ void Memories_gui::set_caption_button(const char* method, const char* label_key)
         binding.method = method;
         button->on_click().push_back(std::move(binding));
     }
-    set_label(caption, "button/Label", text_of(label_key));
+    set_label(caption, "button/Label", language_text(label_key));
 }
 
 void Memories_gui::ShowBaseCaption(const s_t_memory& row) {
     engine::SceneObject* caption = object().find(kCaption);
     if (!caption) return;
-    set_label(caption, "chapter_index", fill_places(text_of("chapter_name10"), {std::to_string(row.m_id)}));
-    set_label(caption, "slogan", text_of(row.m_slogan));
-    set_label(caption, "des", text_of(row.m_UnlockExplan));
+    set_label(caption, "chapter_index",
+              fill_places(language_text("chapter_name10"), {std::to_string(row.m_id)}));
+    set_label(caption, "slogan", language_text(row.m_slogan));
+    set_label(caption, "des", language_text(row.m_UnlockExplan));
     engine::SceneObject* picture_object = caption->find("chapter_tex");
     if (auto* picture = picture_object ? picture_object->get_component<engine::UITexture>() : nullptr)
         picture->set_main_texture(chapter_picture(row));
@@ -363,7 +360,7 @@ void Memories_gui::ShowMainChapterCaption(const s_t_memory& row) {
     set_shown(caption, "Main_chapter", true);
     set_shown(caption, "Append_chapter", false);
     set_label(caption, "Main_chapter/unlock_event/unlock_event_text",
-              fill_places(text_of("chapter_name08"), {row.m_godFeel}));
+              fill_places(language_text("chapter_name08"), {row.m_godFeel}));
     engine::SceneObject* row_template = caption->find("item");
     engine::SceneObject* grid = caption->find("Main_chapter/unlock_item/item_Grid");
     if (!row_template || !grid) return;
@@ -385,7 +382,7 @@ void Memories_gui::ShowAppendChapterCaption(const s_t_memory& row) {
     set_shown(caption, "Main_chapter", false);
     set_shown(caption, "Append_chapter", true);
     set_label(caption, "Append_chapter/unlock_event/unlock_event_text",
-              fill_places(text_of("chapter_name19"), {row.m_godFeel}));
+              fill_places(language_text("chapter_name19"), {row.m_godFeel}));
     engine::SceneObject* reward_template = caption->find("Append_chapter/reward_item/item");
     engine::SceneObject* rewards = caption->find("Append_chapter/reward_item/reward_item_grid");
     if (reward_template && rewards) {
