@@ -32,7 +32,6 @@
 #include "heroine/heroine_components.h"
 #include "heroine/heroine_neighbours.h"
 #include "heroine/unit.h"
-#include "life/GoodSuperRandom.h"
 #include "life/ManagerCtrl.h"
 #include "life/RandomRewardManager.h"
 #include "life/RandomReward_gui.h"
@@ -317,52 +316,25 @@ void plug_editors_into_the_room() {
     });
 }
 
-// The reward layer as the day and the room screen reach it; its effects are skipped while the room has
-// no effect spawner.
-class rewards_link final : public day_rewards, public room_rewards {
+// The reward layer as the day reaches it.
+class rewards_link final : public day_rewards {
   public:
     static RandomReward_gui* layer() { return RandomReward_gui::_instance.get(); }
-    static RandomRewardManager* effects() { return RandomRewardManager::_instance.get(); }
-    // The day's calls.
     void SetMoodMagnification(int mood) override { layer()->SetMoodMagnification(mood); }
     engine::Task InitAddSuperReward() override { return layer()->InitAddSuperReward(); }
     void CountOfflineFlck() override { layer()->CountOfflineFlck(); }
     void AddSuperReward() override { layer()->AddSuperReward(); }
     void InitGameRewardDia(int seconds) override { layer()->InitGameRewardDia(seconds); }
     void InitGameRewardGood(int seconds) override { layer()->InitGameRewardGood(seconds); }
-    // The room screen's calls.
-    void ClickCollect() override { layer()->ClickCollect(); }
-    void SettleCollect(int multiple) override { layer()->SettleCollect(multiple); }
-    void ResetCollect() override { layer()->ResetCollect(); }
-    void AddNowCollectNum() override { layer()->AddNowCollectNum(); }
     int GetNowCollectDiaNum() override { return layer()->GetNowCollectDiaNum(); }
     int GetNowCollectFellNum() override { return layer()->GetNowCollectFellNum(); }
-    int GetNowCollectTime() override { return layer()->GetNowCollectTime(); }
-    void HideAllObj() override { layer()->HideAllObj(); }
-    void ShowAllObj() override { layer()->ShowAllObj(); }
-    void SetRandomGuiPosition(int on) override {
-        if (effects()) effects()->SetRandomGuiPosition(on);
-    }
-    void InstantiateReward(engine::SceneObject& from, int dia, int fell) override {
-        if (effects()) effects()->InstantiateReward(from, dia, fell);
-    }
-    void ShowGameReward() override {
-        if (effects()) effects()->ShowGameReward();
-    }
-    bool super_reward_game_shown() const override {
-        const GoodSuperRandom* game = GoodSuperRandom::_instance.get();
-        return game && game->m_SuperReward && game->m_SuperReward->active_in_hierarchy();
-    }
 };
 
-rewards_link* rewards_of_the_room() {
-    static rewards_link link;
-    return RandomReward_gui::_instance ? &link : nullptr;
-}
-
-void plug_rewards_into_the_room() {
-    day_neighbours::rewards.plug([]() -> day_rewards* { return rewards_of_the_room(); });
-    room_neighbours::rewards.plug([]() -> room_rewards* { return rewards_of_the_room(); });
+void plug_rewards_into_the_day() {
+    day_neighbours::rewards.plug([]() -> day_rewards* {
+        static rewards_link link;
+        return RandomReward_gui::_instance ? &link : nullptr;
+    });
 }
 
 // The room screen's buttons open the shop's pages while the room has them; until then they say so.
@@ -428,7 +400,7 @@ void register_game() {
     plug_neighbours_into_the_day();
     plug_editors_into_the_room();
     plug_shop_into_the_room();
-    plug_rewards_into_the_room();
+    plug_rewards_into_the_day();
 }
 
 }  // namespace app

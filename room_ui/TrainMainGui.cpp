@@ -1,6 +1,7 @@
 #include "room_ui/TrainMainGui.h"
 
 #include "engine/scene/scene_object.h"
+#include "life/RandomRewardManager.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/room_neighbours.h"
 
@@ -10,7 +11,7 @@ void TrainMainGui::describe(engine::Fields& f) {
 }
 
 void TrainMainGui::on_enable() {
-    if (room_rewards* rewards = room_neighbours::rewards.get()) rewards->SetRandomGuiPosition(1);
+    if (RandomRewardManager* effects = RandomRewardManager::_instance.get()) effects->SetRandomGuiPosition(1);
     if (TrainMainPage* page = TrainMainPage::_instance.get()) {
         page->UpdateDia();
         page->UpdateErrand();
@@ -20,6 +21,6 @@ void TrainMainGui::on_enable() {
 }
 
 void TrainMainGui::on_disable() {
-    if (room_rewards* rewards = room_neighbours::rewards.get()) rewards->SetRandomGuiPosition(0);
+    if (RandomRewardManager* effects = RandomRewardManager::_instance.get()) effects->SetRandomGuiPosition(0);
     if (m_hideAndShowButton) m_hideAndShowButton->set_active(false);
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/sprite.h"
 #include "extras/match3/GemlaneRoot.h"
 #include "life/ManagerCtrl.h"
+#include "life/RandomReward_gui.h"
 #include "life/day_keys.h"
 #include "life/reward_flight.h"
 #include "room_ui/HoldingPageManager.h"
@@ -291,7 +292,7 @@ void TrainMainPage::HideAndShow(engine::SceneObject* button) {
     if (!button) return;
     const engine::Ref<engine::SceneObject> sprite =
         button->find("Sprite") ? button->find("Sprite")->ref() : engine::Ref<engine::SceneObject>();
-    room_rewards* rewards = room_neighbours::rewards.get();
+    RandomReward_gui* rewards = RandomReward_gui::_instance.get();
     room_photo_mode* photo = room_neighbours::photo_mode.get();
     if (isHideOrShow) {
         isHideOrShow = false;
@@ -329,7 +330,7 @@ void TrainMainPage::HideGui(engine::SceneObject* button) {
     }
     if (engine::SceneObject* corner = object().find("BottomLeft"))
         sys::add_scale_anim(*corner, 0.3f, 1, 0, 0);
-    if (room_rewards* rewards = room_neighbours::rewards.get()) rewards->HideAllObj();
+    if (RandomReward_gui* rewards = RandomReward_gui::_instance.get()) rewards->HideAllObj();
     if (button) {
         if (auto* area = button->get_component<engine::UIBoxCollider>()) area->set_enabled(false);
         m_menu_but = button->ref();
@@ -344,7 +345,7 @@ void TrainMainPage::ShowGui() {
     }
     if (engine::SceneObject* corner = object().find("BottomLeft"))
         sys::add_scale_anim(*corner, 0.3f, 0, 1, 0);
-    if (room_rewards* rewards = room_neighbours::rewards.get()) rewards->ShowAllObj();
+    if (RandomReward_gui* rewards = RandomReward_gui::_instance.get()) rewards->ShowAllObj();
     if (engine::SceneObject* button = m_menu_but.get()) {
         auto* area = button->get_component<engine::UIBoxCollider>();
         if (area) {

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_queries.h"
 #include "engine/ui/box_collider.h"
 #include "life/ManagerCtrl.h"
+#include "life/RandomReward_gui.h"
 #include "life/day_keys.h"
 #include "room_ui/HoldingPageManager.h"
 #include "room_ui/TrainMainPage.h"
@@ -54,7 +55,7 @@ void TrainMainPage::click(engine::SceneObject* button) {
         ShowSwitchCamera(button);
     } else if (name == "bt_Reward") {
         if (add_dia > 0 || fell_dia > 0) {
-            if (room_rewards* rewards = room_neighbours::rewards.get()) rewards->ClickCollect();
+            if (RandomReward_gui* rewards = RandomReward_gui::_instance.get()) rewards->ClickCollect();
         }
     } else if (name == "bt_Dress") {
         LoadButto();

@@ -20,6 +20,8 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "life/OfflineReward.h"
+#include "life/RandomRewardManager.h"
+#include "life/RandomReward_gui.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/room_neighbours.h"
 
@@ -39,7 +41,7 @@ void prompt(const std::string& key) {
 }  // namespace
 
 void TrainMainPage::UpdateReward() {
-    room_rewards* rewards = room_neighbours::rewards.get();
+    RandomReward_gui* rewards = RandomReward_gui::_instance.get();
     int seconds = 0;
     if (rewards) {
         rewards->AddNowCollectNum();
@@ -60,8 +62,8 @@ void TrainMainPage::ResetReward() {
     set_label(button, "fell_num", "0");
     set_label(button, "time", "12:00");
     timing = kCollectRefresh;
-    if (room_rewards* rewards = room_neighbours::rewards.get(); rewards && button) {
-        rewards->InstantiateReward(*button, add_dia, fell_dia);
+    if (RandomRewardManager* effects = RandomRewardManager::_instance.get(); effects && button) {
+        effects->InstantiateReward(*button, add_dia, fell_dia);
     }
     add_dia = 0;
     fell_dia = 0;
@@ -139,7 +141,7 @@ void TrainMainPage::collect_ad_end() {
     }
     m_collect_ad = collect_ad::none;
     ResetReward();
-    if (room_rewards* rewards = room_neighbours::rewards.get()) {
+    if (RandomReward_gui* rewards = RandomReward_gui::_instance.get()) {
         rewards->SettleCollect(3);
         rewards->ResetCollect();
     }

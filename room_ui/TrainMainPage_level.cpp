@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
+#include "life/GoodSuperRandom.h"
 #include "life/ManagerCtrl.h"
 #include "room_ui/LeverUpgradePrompt.h"
 #include "room_ui/TrainMainPage.h"
@@ -33,8 +34,8 @@ constexpr int kTopLevelShown = 50;
 constexpr int kRatingLevel = 3;
 
 bool super_reward_game_shown() {
-    const room_rewards* rewards = room_neighbours::rewards.get();
-    return rewards && rewards->super_reward_game_shown();
+    const GoodSuperRandom* game = GoodSuperRandom::_instance.get();
+    return game && game->m_SuperReward && game->m_SuperReward->active_in_hierarchy();
 }
 
 std::string progress_text(int have, int need, float ratio) {

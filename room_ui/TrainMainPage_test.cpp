@@ -9,8 +9,10 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/progress_bar.h"
+#include "life/CollectScript.h"
 #include "life/ManagerCtrl.h"
 #include "life/OfflineReward.h"
+#include "life/RandomReward_gui.h"
 #include "life/day_neighbours.h"
 #include "room_ui/HoldingPageManager.h"
 #include "room_ui/TrainMainPage.h"
@@ -41,26 +43,6 @@ struct stand_in_pages final : room_page_door {
     }
 };
 
-struct stand_in_rewards : room_rewards {
-    int dia = 0, fell = 0, seconds = 0;
-    std::vector<int> settled;
-    int resets = 0;
-    void ClickCollect() override {}
-    void SettleCollect(int multiple) override { settled.push_back(multiple); }
-    void ResetCollect() override { ++resets; }
-    void AddNowCollectNum() override {}
-    int GetNowCollectDiaNum() override { return dia; }
-    int GetNowCollectFellNum() override { return fell; }
-    int GetNowCollectTime() override { return seconds; }
-    void HideAllObj() override {}
-    void ShowAllObj() override {}
-    void SetRandomGuiPosition(int) override {}
-    void InstantiateReward(engine::SceneObject&, int, int) override {}
-    void ShowGameReward() override {}
-    bool super_reward_game_shown() const override { return false; }
-};
-stand_in_rewards* g_rewards = nullptr;
-
 class RoomScreen : public RoomSceneTest {
   protected:
     void SetUp() override {
@@ -72,11 +54,7 @@ class RoomScreen : public RoomSceneTest {
         main_gui::_instance->OpenMainVive();
         step();
     }
-    void TearDown() override {
-        room_neighbours::rewards.plug(nullptr);
-        g_rewards = nullptr;
-        RoomSceneTest::TearDown();
-    }
+    void TearDown() override { RoomSceneTest::TearDown(); }
     void click(std::string_view path) {
         engine::SceneObject* button = find_any(std::string(kHud) + "/" + std::string(path));
         ASSERT_NE(button, nullptr) << path;
@@ -222,37 +200,50 @@ TEST_F(RoomScreen, TheTaskCountdownRunsToTheEndOfTheTask) {
 }
 
 TEST_F(RoomScreen, TheCollectionAdPaysThreeTimesOnceAndOnlyForAWatchedRequest) {
-    static stand_in_rewards rewards;
-    rewards = {};
-    rewards.dia = 40;
-    rewards.fell = 6;
-    g_rewards = &rewards;
-    room_neighbours::rewards.plug([]() -> room_rewards* { return g_rewards; });
+    // The room's reward layer with its pile (the life module's, which these tests do not load with the
+    // scene): 40 diamonds and 6 affection accrued.
+    engine::SceneObject& layer_object = make_object("RandomReward_gui");
+    CollectScript* pile = &layer_object.add_component<CollectScript>();
+    layer_object.add_component<RandomReward_gui>().m_collectScript = pile;
+    step();
+    game_player& player = game_player::_instance();
+    const auto fill = [&] {
+        pile->m_collect_dia_num = 40;
+        pile->m_collect_good_num = 6;
+        pile->m_collect_time = 3600;
+    };
+    fill();
+    const int diamonds = player.get_dia();
     page->UpdateReward();
+    EXPECT_EQ(text(std::string(kHud) + "/Left/bt_Reward/dia_num"),
+              std::to_string(pile->GetNowCollectDiaNum()));
 
     post(msg("PlayerCollectAdsEnd"));
-    EXPECT_TRUE(rewards.settled.empty()) << "no request of this screen: nothing is paid";
+    EXPECT_EQ(player.get_dia(), diamonds) << "no request of this screen: nothing is paid";
 
     // The ad network initialises and the library loads its first video; then the room's ad controller
     // plays it to the end.
     advance_seconds(1.2);
+    fill();
+    const int pile_dia = pile->GetNowCollectDiaNum();
     page->RequestCollectAds();
     for (int i = 0; i < 300 && page->collect_ad_pending(); ++i) step();
-    EXPECT_EQ(rewards.settled, std::vector<int>{3});
-    EXPECT_EQ(rewards.resets, 1);
+    EXPECT_EQ(player.get_dia(), diamonds + 3 * pile_dia) << "three times the pile, once";
+    EXPECT_EQ(pile->GetNowCollectDiaNum(), 0) << "the pile starts again";
     EXPECT_EQ(text(std::string(kHud) + "/Left/bt_Reward/time"), "12:00");
     EXPECT_EQ(text(std::string(kHud) + "/Left/bt_Reward/dia_num"), "0");
 
     post(msg("PlayerCollectAdsEnd"));
-    EXPECT_EQ(rewards.settled, std::vector<int>{3}) << "a second end pays nothing";
+    EXPECT_EQ(player.get_dia(), diamonds + 3 * pile_dia) << "a second end pays nothing";
 
     // A video closed before its end pays nothing, and the pile waits for the next claim.
+    fill();
     standins::current_settings().ads = standins::ad_outcome::skipped;
     page->RequestCollectAds();
     for (int i = 0; i < 300 && page->collect_ad_pending(); ++i) step();
     step(3);
-    EXPECT_EQ(rewards.settled, std::vector<int>{3});
-    EXPECT_EQ(rewards.resets, 1);
+    EXPECT_EQ(player.get_dia(), diamonds + 3 * pile_dia);
+    EXPECT_GT(pile->GetNowCollectDiaNum(), 0);
 }
 
 TEST_F(RoomScreen, TheOfflineRewardPopupCoversTheScreenAndItsVideoPaysTheOffer) {

@@ -9,6 +9,7 @@
 #include "core/timer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
+#include "life/RandomRewardManager.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/room_neighbours.h"
 
@@ -52,7 +53,7 @@ void main_gui::OpenMainVive() {
 void main_gui::MYStart() {
     TrainMainPage* page = TrainMainPage::_instance.get();
     if (page && page->m_gui) page->m_gui->set_active(true);
-    if (room_rewards* rewards = room_neighbours::rewards.get()) rewards->ShowGameReward();
+    if (RandomRewardManager* effects = RandomRewardManager::_instance.get()) effects->ShowGameReward();
 }
 
 void main_gui::OpenStartGameVive() {

@@ -1,11 +1,10 @@
 #pragma once
 // The pieces the room screen reaches but does not own: the pages its buttons open (shop, backpack,
-// itinerary, calendar, mood, attributes, gift room, ...), the idle collection and reward bubbles,
-// the photo mode, the design files, the album popup and the display mode. Most live in modules built
-// above the room interface, or are not built yet; each is a plug that the game's wiring
-// (app/registration.cpp) fills once with a getter of the live piece, as the day does with its own
-// neighbours (life/day_neighbours.h). A page that is not plugged in, or that answers no page, makes
-// the button say so with the game's "not open yet" prompt instead of a dead click.
+// itinerary, calendar, mood, attributes, gift room, ...), the photo mode, the design files, the album popup
+// and the display mode. Most live in modules built above the room interface, or are not built yet; each is a
+// plug that the game's wiring (app/registration.cpp) fills once with a getter of the live piece, as the day
+// does with its own neighbours (life/day_neighbours.h). A page that is not plugged in, or that answers no
+// page, makes the button say so with the game's "not open yet" prompt instead of a dead click.
 //
 // Main thread only.
 
@@ -65,30 +64,6 @@ class room_pages {
     static_assert(std::size_t(room_page::count) == 10, "each page has its port's name above");
 };
 
-// The idle collection and the reward bubbles (RandomReward_gui, RandomRewardManager, GoodSuperRandom).
-class room_rewards {
-  public:
-    virtual ~room_rewards() = default;
-    // Claims what has accrued (it may offer the three-times ad through TrainMainPage.RequestCollectAds).
-    virtual void ClickCollect() = 0;
-    virtual void SettleCollect(int multiple) = 0;
-    virtual void ResetCollect() = 0;
-    virtual void AddNowCollectNum() = 0;
-    [[nodiscard]] virtual int GetNowCollectDiaNum() = 0;
-    [[nodiscard]] virtual int GetNowCollectFellNum() = 0;
-    // Seconds the accrual has run since the last claim.
-    [[nodiscard]] virtual int GetNowCollectTime() = 0;
-    virtual void HideAllObj() = 0;
-    virtual void ShowAllObj() = 0;
-    // 1 puts the reward bubbles' layer on screen, 0 moves it off.
-    virtual void SetRandomGuiPosition(int on) = 0;
-    // Flies the rewards from the button to their counters.
-    virtual void InstantiateReward(engine::SceneObject& from, int dia, int fell) = 0;
-    virtual void ShowGameReward() = 0;
-    // The super-reward game's panel is up (GoodSuperRandom.m_SuperReward active).
-    [[nodiscard]] virtual bool super_reward_game_shown() const = 0;
-};
-
 // The photo mode (PhotoManager).
 class room_photo_mode {
   public:
@@ -132,7 +107,6 @@ class room_display_mode {
 };
 
 struct room_neighbours {
-    static inline neighbour_link<room_rewards> rewards{"room.rewards"};
     static inline neighbour_link<room_photo_mode> photo_mode{"room.photo_mode"};
     static inline neighbour_link<room_designs> designs{"room.designs"};
     static inline neighbour_link<room_album> album{"room.album"};
