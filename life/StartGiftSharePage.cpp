@@ -27,7 +27,7 @@ struct product {
 std::optional<product> product_of(int id) {
     game_data& data = game_data::_instance();
     if (const auto recipe = data.get_t_compose(id))
-        return product{std::to_string(recipe->id), data.get_t_language(recipe->key).value_or(recipe->key)};
+        return product{std::to_string(recipe->id), language_text(recipe->key)};
     if (const auto item = data.get_t_item(id)) return product{item->icon, item->name};
     return std::nullopt;
 }

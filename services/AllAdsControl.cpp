@@ -182,7 +182,7 @@ void AllAdsControl::PlayRewardedVideoAd() {
     if (const int left = daily_ad_state::cooldown_left(); left > 0) {
         engine::logf("AllAdsControl: the daily video cools down for {} s more; not played", left);
         sys::prompt_dialog_box(
-            fill_places(language("ads_cooldown01"), {fmt::format("{:02}:{:02}", left / 60, left % 60)}));
+            fill_places(language_text("ads_cooldown01"), {fmt::format("{:02}:{:02}", left / 60, left % 60)}));
         return;
     }
     if (daily_ad_state::is_today()) {
