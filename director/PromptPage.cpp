@@ -204,9 +204,8 @@ void PromptPage::set_skip_area(engine::Vec3 size, engine::Vec3 centre) {
 
 bool PromptPage::learning_may_show() const {
     if (speakGui && speakGui->active_in_hierarchy()) return true;
-    const prompt_room* room = director_neighbours::prompt.get();
-    if (!room) return true;  // nothing covers a room without its screen
-    return (room->main_panel_active() || !room->page_open()) && room->shown();
+    const room_view* room = director_neighbours::room_screen.get();
+    return !room || !room->covered();  // nothing covers a room without its screen
 }
 
 void PromptPage::learn_text(const s_message& m, bool help) {
@@ -229,7 +228,7 @@ void PromptPage::learn_text(const s_message& m, bool help) {
     const std::string& name = game_player::_instance().role_name;
     set_label(speakGui->find_child("text"), with_her_name(language_text(m.m_string[1])));
     set_label(speakGui->find("name_back/Label"), name);
-    if (prompt_room* room = director_neighbours::prompt.get()) room->show_main_panel(false);
+    if (room_view* room = director_neighbours::room_screen.get()) room->show_main_panel(false);
 }
 
 void PromptPage::hide_learning_panel() {
@@ -237,7 +236,7 @@ void PromptPage::hide_learning_panel() {
 }
 
 void PromptPage::show_room_screen() {
-    if (prompt_room* room = director_neighbours::prompt.get()) room->show_main_panel(true);
+    if (room_view* room = director_neighbours::room_screen.get()) room->show_main_panel(true);
 }
 
 // --- The new-game stage ---

@@ -24,13 +24,13 @@ namespace {
 constexpr const char* kStage = "NewTrainGameInitValue";
 
 // The room screen, the day and the shop as the page sees them, with what it asked of them.
-struct room_stand_in final : prompt_room, story_room {
+struct room_stand_in final : prompt_room, story_room, room_view {
     bool hud_active = true, a_page_open = false, hud_shown = true;
     std::vector<std::string> calls;
 
     bool main_panel_active() const override { return hud_active; }
-    bool page_open() const override { return a_page_open; }
-    bool shown() const override { return hud_shown; }
+    // The room screen's rule: a page open over the hidden HUD, or the HUD folded away.
+    bool covered() const override { return (!hud_active && a_page_open) || !hud_shown; }
     void show_main_panel(bool on) override {
         hud_active = on;
         calls.push_back(on ? "show room screen" : "hide room screen");
@@ -58,6 +58,7 @@ class GuidePage : public DirectorTest {
         g_room = &room;
         director_neighbours::prompt.plug([]() -> prompt_room* { return g_room; });
         director_neighbours::room.plug([]() -> story_room* { return g_room; });
+        director_neighbours::room_screen.plug([]() -> room_view* { return g_room; });
         make_hub();
         engine::SceneObject& root = make_object("prompt");
         page = &root.add_component<PromptPage>();
@@ -84,6 +85,7 @@ class GuidePage : public DirectorTest {
     void TearDown() override {
         director_neighbours::prompt.plug(nullptr);
         director_neighbours::room.plug(nullptr);
+        director_neighbours::room_screen.plug(nullptr);
         g_room = nullptr;
     }
 

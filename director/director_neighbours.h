@@ -1,11 +1,11 @@
 #pragma once
 // The pieces of the room that story commands, the dialogue box, the guide's speech box, the chapter
 // browser and the dance show call directly but that modules above the director own: the full-screen
-// mask, the reward layer, the room camera, the schedule clock, the room screen and its toggle, the
-// collection popups, the reward receipt, and the shop (its tutorial card and purchase dialog, its
-// opening and its video offer). The game's wiring
-// (app/registration.cpp) plugs in, once, a getter of the live piece; without one the call is skipped. Tests
-// plug in stand-ins.
+// mask, the reward layer, the room camera, the schedule clock, the room screen (whether its view is
+// covered, its HUD root and its toggle), the collection popups, the reward receipt, and the shop (its
+// tutorial card and purchase dialog, its opening and its video offer). The day, above the director,
+// asks the room screen's view through the same port. The game's wiring (app/registration.cpp) plugs
+// in, once, a getter of the live piece; without one the call is skipped. Tests plug in stand-ins.
 
 #include <functional>
 #include <memory>
@@ -48,16 +48,23 @@ class tutorial_shop {
     virtual void openDialog(engine::SceneObject& dialog, const std::shared_ptr<s_t_item>& row) = 0;
 };
 
-// What the guide's speech box and learning panel ask of the room screen, the day and the shop.
+// The room screen as the story pieces and the day see it (TrainMainPage).
+class room_view {
+  public:
+    virtual ~room_view() = default;
+    // Its HUD root is active.
+    [[nodiscard]] virtual bool main_panel_active() const = 0;
+    // The room view is covered: the HUD root is hidden while a page is open over it, or the HUD is
+    // folded away. Scripts and tutorial texts wait while it is.
+    [[nodiscard]] virtual bool covered() const = 0;
+    // Shows or hides the HUD root.
+    virtual void show_main_panel(bool shown) = 0;
+};
+
+// What the guide's speech box and learning panel ask of the day and the shop.
 class prompt_room {
   public:
     virtual ~prompt_room() = default;
-    // The room screen: its HUD root is active, a page is open over it, its buttons are not folded away.
-    [[nodiscard]] virtual bool main_panel_active() const = 0;
-    [[nodiscard]] virtual bool page_open() const = 0;
-    [[nodiscard]] virtual bool shown() const = 0;
-    // Shows or hides the room screen's HUD root.
-    virtual void show_main_panel(bool shown) = 0;
     // The day's schedule starts, and the room screen comes back 1 s later.
     virtual void PlayerNideDirector() = 0;
     // Opens the shop with the room screen's HUD root as the caller it hides.
@@ -97,6 +104,7 @@ namespace director_neighbours {
 inline neighbour_link<story_room> room{"director.room"};
 inline neighbour_link<tutorial_shop> shop{"director.shop"};
 inline neighbour_link<prompt_room> prompt{"director.prompt"};
+inline neighbour_link<room_view> room_screen{"director.room_screen"};
 inline neighbour_link<chapter_room> chapters{"director.chapters"};
 inline neighbour_link<dance_room> dance{"director.dance"};
 }  // namespace director_neighbours

@@ -4,6 +4,7 @@
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
+#include "director/director.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/engine.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/run_local.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "heroine/unit.h"
+#include "life/RandomReward_gui.h"
 #include "life/StartGiftSharePage.h"
 #include "life/day_keys.h"
 #include "life/day_neighbours.h"
@@ -106,7 +109,7 @@ engine::SceneObject* ManagerCtrl::open_page(const char* name) {
 void ManagerCtrl::GameOrder() {
     game_player& player = game_player::_instance();
     if (player.role_name.empty()) player.role_name = "Mirel";
-    if (day_heroine* heroine = day_neighbours::heroine.get()) {
+    if (unit* heroine = unit::heroine()) {
         heroine->InitUnit();
     } else {
         note_missing("heroine", "she is not set up");
@@ -117,7 +120,8 @@ void ManagerCtrl::GameOrder() {
     } else {
         engine::log_error("ManagerCtrl: no schedule engine is linked (m_schedule); the day does not run");
     }
-    if (day_rewards* rewards = day_neighbours::rewards.get()) (void)start_task(rewards->InitAddSuperReward());
+    if (RandomReward_gui* rewards = RandomReward_gui::_instance.get())
+        (void)start_task(rewards->InitAddSuperReward());
     play_day_music();
 
     engine::PrefStore& store = engine::prefs();
@@ -138,8 +142,8 @@ void ManagerCtrl::GameOrder() {
 bool ManagerCtrl::NewGifts() {
     if (!engine::prefs().has_key(day_keys::produce)) return false;
     constexpr const char* kHandOver = "game,songli";
-    if (day_director* director = day_neighbours::director.get()) {
-        director->play_director(kHandOver);
+    if (director* stories = director::_instance.get()) {
+        (void)stories->play_director(kHandOver);
     } else {
         (void)post_script(kHandOver);  // the same request, for the director to come
     }
@@ -166,7 +170,7 @@ void ManagerCtrl::StartGame() {
     if (m_schedule) m_schedule->StartUpdateTime();
     (void)start_task(DelayFunc(1, [] {
         if (day_room_screen* room = day_neighbours::room_screen.get()) room->OpenMainVive();
-        if (day_rewards* rewards = day_neighbours::rewards.get()) rewards->CountOfflineFlck();
+        if (RandomReward_gui* rewards = RandomReward_gui::_instance.get()) rewards->CountOfflineFlck();
     }));
 }
 
@@ -175,15 +179,14 @@ void ManagerCtrl::ShowNewTrainPlan2() {
         invoke("ShowNewTrainPlan2", 2);
         return;
     }
-    if (day_room_screen* room = day_neighbours::room_screen.get()) room->show_main_panel();
+    if (day_room_screen* room = day_neighbours::room_screen.get()) room->show_main_panel(true);
     (void)post_script("game,kaichang");
     engine::prefs().set_int(day_keys::stage, 2);
 }
 
 bool ManagerCtrl::room_screen_busy() {
     const day_room_screen* room = day_neighbours::room_screen.get();
-    if (!room) return false;  // nothing covers a room without its screen
-    return (!room->main_panel_active() && room->page_open()) || !room->shown();
+    return room && room->covered();  // nothing covers a room without its screen
 }
 
 void ManagerCtrl::play_day_music() {
@@ -196,7 +199,8 @@ void ManagerCtrl::play_day_music() {
 
 void ManagerCtrl::show_mood() {
     if (day_room_screen* room = day_neighbours::room_screen.get()) room->UpdateMoodItem(mood_num);
-    if (day_rewards* rewards = day_neighbours::rewards.get()) rewards->SetMoodMagnification(mood_num);
+    if (RandomReward_gui* rewards = RandomReward_gui::_instance.get())
+        rewards->SetMoodMagnification(mood_num);
 }
 
 void ManagerCtrl::set_mood(int mood) {
@@ -233,6 +237,6 @@ void ManagerCtrl::on_destroy() {
 }
 
 void ManagerCtrl::settle_and_save() {
-    if (day_rewards* rewards = day_neighbours::rewards.get()) rewards->CountOfflineFlck();
+    if (RandomReward_gui* rewards = RandomReward_gui::_instance.get()) rewards->CountOfflineFlck();
     game_player::_instance().write_save_document();
 }

@@ -8,9 +8,13 @@
 #include "core/cmessage_center.h"
 #include "core/game_player.h"
 #include "core/timer.h"
+#include "director/director.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
+#include "heroine/DressUpBehavior.h"
+#include "heroine/unit.h"
 #include "life/ManagerCtrl.h"
+#include "life/RandomReward_gui.h"
 #include "life/day_keys.h"
 #include "life/day_neighbours.h"
 #include "life/schedule_windows.h"
@@ -48,7 +52,7 @@ bool at_opening(const engine::PrefStore& store) {
 }  // namespace
 
 void ManagerCtrl::body_step() {
-    day_heroine* heroine = day_neighbours::heroine.get();
+    unit* heroine = unit::heroine();
     if (!heroine) {
         note_missing("heroine", "her outfit is not changed");
         return;
@@ -67,7 +71,7 @@ void ManagerCtrl::dress_later(std::function<void()> outfit, std::function<void()
 
 void ManagerCtrl::activity_dress_step(const s_t_schedule& activity) {
     engine::PrefStore& store = engine::prefs();
-    day_outfit* outfit = day_neighbours::outfit.get();
+    DressUpBehavior* outfit = DressUpBehavior::_instance.get();
     if (!outfit) note_missing("outfit choice", "she keeps what she wears");
     if (activity.m_dress_type != 0 || activity.m_type != 0) {
         const int slot = activity.m_dress_type != 0 ? activity.m_dress_type : kEverydaySlot;
@@ -81,7 +85,7 @@ void ManagerCtrl::activity_dress_step(const s_t_schedule& activity) {
 }
 
 void ManagerCtrl::need_dress_step(const s_t_schedule& activity) {
-    day_outfit* outfit = day_neighbours::outfit.get();
+    DressUpBehavior* outfit = DressUpBehavior::_instance.get();
     if (!outfit) {
         note_missing("outfit choice", "she keeps what she wears");
         return;
@@ -98,7 +102,7 @@ void ManagerCtrl::need_dress_step(const s_t_schedule& activity) {
 
 void ManagerCtrl::remove_script_objects_later(float seconds) {
     (void)start_task(DelayFunc(seconds, [] {
-        if (day_director* director = day_neighbours::director.get()) director->remove_TempObject();
+        if (director* stories = director::_instance.get()) stories->remove_TempObject();
     }));
 }
 
@@ -157,7 +161,7 @@ void ManagerCtrl::PlayerNideDirector() {
     if (m_schedule) m_schedule->isStart = true;
     GameUpdateBehaviour(m_s_t_schedule.m_action, m_s_t_schedule);
     (void)start_task(DelayFunc(1, [] {
-        if (day_room_screen* room = day_neighbours::room_screen.get()) room->show_main_panel();
+        if (day_room_screen* room = day_neighbours::room_screen.get()) room->show_main_panel(true);
     }));
 }
 
@@ -196,7 +200,7 @@ s_t_schedule ManagerCtrl::EnjoyFood(int /*type*/, const std::vector<s_t_schedule
         MoodCalculation(3);
     }
     (void)game_player::_instance().cost_item(eaten->m_cast_id_0, 1);
-    if (day_rewards* rewards = day_neighbours::rewards.get()) rewards->AddSuperReward();
+    if (RandomReward_gui* rewards = RandomReward_gui::_instance.get()) rewards->AddSuperReward();
     store.set_int(day_keys::super_rewards,
                   store.has_key(day_keys::super_rewards) ? store.get_int(day_keys::super_rewards) + 1 : 1);
     return *eaten;
@@ -241,7 +245,7 @@ void ManagerCtrl::StartGiftsBehavior() {
     remove_script_objects_later(0.9f);
     (void)start_task(DelayFunc(1.7f, [this] {
         body_step();
-        if (day_outfit* outfit = day_neighbours::outfit.get()) outfit->ChangeDress();
+        if (DressUpBehavior* outfit = DressUpBehavior::_instance.get()) outfit->ChangeDress();
     }));
     StopTimeUpdate();
     (void)post_script("Start_Hostel,GiveGift");

@@ -43,6 +43,8 @@ class HooksTest : public DayTest {
 };
 
 TEST_F(HooksTest, AnActivityPlaysItsScriptKeepsItsKeysAndDressesHerAfterHerUnderwear) {
+    engine::SceneObject& prop = make_object("a script's prop");
+    make_director().m_temp_objects.emplace_back(&prop);
     manager->m_now_task.m_id = 7;
     manager->GameUpdateBehaviour("schedule,yoga", activity("schedule,yoga", 11, 50, 300001));
     EXPECT_EQ(store().get_string(day_keys::now_action_name), "schedule,yoga");
@@ -56,34 +58,40 @@ TEST_F(HooksTest, AnActivityPlaysItsScriptKeepsItsKeysAndDressesHerAfterHerUnder
     }
     EXPECT_EQ(scripts, (std::vector<std::string>{"schedule,yoga"}));
     EXPECT_EQ(hidden, (std::vector<std::string>{"300001"}));
+    const std::vector<std::string> before = worn();
     run_for(0.95, 0.05f);
-    EXPECT_EQ(count("change_part body00 0"), 0);
+    EXPECT_EQ(worn(), before);
+    EXPECT_TRUE(prop.active_self()) << "the last scene's props stay a moment";
     run_for(0.1, 0.05f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"HideHelpGUI", "change_part body00 0", "change_part ACC00 0",
-                                               "UpdatePage", "remove_TempObject"}));
+    EXPECT_EQ(worn(), (std::vector<std::string>{"nk", "acc"})) << "her underwear first";
+    EXPECT_EQ(calls, (std::vector<std::string>{"HideHelpGUI", "UpdatePage"}));
+    EXPECT_TRUE(outfit_pieces().empty());
+    step();
+    EXPECT_TRUE(director::_instance->m_temp_objects.empty()) << "the props are gone";
     run_for(0.8, 0.05f);
-    EXPECT_EQ(calls.back(), "ChangeDress 50");
+    EXPECT_EQ(outfit_pieces(), (std::vector<std::string>{"body32", "hair13"}))
+        << "then the outfit of slot 50";
     EXPECT_EQ(store().get_int(day_keys::now_dress_type), 50);
 }
 
 struct dress_case {
     const char* what;
     int type, dress;
-    int stored_dress;  // -1: none stored
-    const char* call;
-    int now_dress;  // -1: none stored after
+    int stored_dress;                 // -1: none stored
+    std::vector<std::string> pieces;  // what the outfit choice puts on
+    int now_dress;                    // -1: none stored after
 };
 
 TEST_F(HooksTest, TheOutfitComesFromTheFirstRuleThatHolds) {
     const dress_case cases[] = {
-        {"the row's outfit slot", 4, 40, 1, "ChangeDress 40", 40},
-        {"any type: her everyday outfit", 2, 0, 50, "ChangeDress 1", 1},
-        {"no type: the outfit she has on", 0, 0, 50, "ChangeDress 50", 50},
-        {"nothing at all: by the slot's type", 0, 0, -1, "Change 7", -1},
+        {"the row's outfit slot", 4, 40, 1, {"body13"}, 40},
+        {"any type: her everyday outfit", 2, 0, 50, {"body33", "hair13"}, 1},
+        {"no type: the outfit she has on", 0, 0, 50, {"body32", "hair13"}, 50},
+        {"nothing at all: by the slot's type (7: slot 40)", 0, 0, -1, {"body13"}, -1},
     };
     for (const dress_case& c : cases) {
         SCOPED_TRACE(c.what);
-        calls.clear();
+        (void)outfit_pieces();
         if (c.stored_dress >= 0)
             store().set_int(day_keys::now_dress_type, c.stored_dress);
         else
@@ -91,7 +99,7 @@ TEST_F(HooksTest, TheOutfitComesFromTheFirstRuleThatHolds) {
         manager->m_now_task.m_type = {7, 0, 0};
         manager->GameUpdateBehaviour("schedule,x", activity("schedule,x", c.type, c.dress));
         run_for(2, 0.1f);
-        EXPECT_EQ(calls.back(), c.call);
+        EXPECT_EQ(outfit_pieces(), c.pieces);
         if (c.now_dress >= 0)
             EXPECT_EQ(store().get_int(day_keys::now_dress_type), c.now_dress);
         else
@@ -113,15 +121,17 @@ TEST_F(HooksTest, ANeedScriptWaitsForTheRoomScreenAndOnlyTheLatestStaysPending) 
     room_busy(true);
     manager->PlayerNideDirector("need,hungry", activity("schedule,x", 5, 0));
     run_for(3, 0.1f);
-    manager->PlayerNideDirector("need,dirty", activity("schedule,x", 4, 0));
+    manager->PlayerNideDirector("need,dirty", activity("schedule,x", 3, 0));
     run_for(9, 0.1f);
     EXPECT_TRUE(scripts_requested().empty());
     room_busy(false);
     run_for(4.1, 0.1f);
     EXPECT_EQ(scripts_requested(), (std::vector<std::string>{"need,dirty"}));
-    EXPECT_EQ(manager->m_s_t_schedule.m_type, 4);
+    EXPECT_EQ(manager->m_s_t_schedule.m_type, 3);
+    (void)outfit_pieces();
     run_for(2, 0.1f);
-    EXPECT_EQ(calls.back(), "Change 4") << "need outfits go by the activity's type";
+    EXPECT_EQ(outfit_pieces(), (std::vector<std::string>{"body13"}))
+        << "need outfits go by the activity's type";
 
     // An activity start drops a waiting need script.
     room_busy(true);
@@ -165,9 +175,9 @@ TEST_F(HooksTest, MoodSteps) {
         manager->MoodCalculation(c.value);
         EXPECT_EQ(manager->mood_num, c.after) << c.mood << " by " << c.value;
         EXPECT_EQ(store().get_int(day_keys::mood), c.after);
+        EXPECT_EQ(reward_layer().m_MoodMagnification, c.after) << "the collection earns by her mood";
     }
     EXPECT_EQ(count("UpdateMoodItem 10"), 2);
-    EXPECT_EQ(count("SetMoodMagnification 10"), 2);
 
     // The same slot again, as another row object: nothing changes.
     s_t_task same = manager->m_now_task;
@@ -246,9 +256,11 @@ TEST_F(HooksTest, PagesPauseAndResumeTheTick) {
     EXPECT_EQ(store().get_int(day_keys::game_time), stored + 20) << "one tick in 20 s, not two";
 
     calls.clear();
+    engine::SceneObject& prop = make_object("a script's prop");
+    make_director().m_temp_objects.emplace_back(&prop);
     manager->StopTimeUpdate();
     run_for(0.95, 0.05f);
-    EXPECT_EQ(count("remove_TempObject"), 1);
+    EXPECT_TRUE(director::_instance->m_temp_objects.empty()) << "the story's props go";
     EXPECT_FALSE(day_engine->is_invoking("time_update"));
     manager->StartTimeUpdate();
     EXPECT_TRUE(day_engine->is_invoking("time_update"));
@@ -261,8 +273,11 @@ TEST_F(HooksTest, TheGiftSceneDressesHerInHerOwnOutfitAndGivesTheDayBack) {
     step();
     EXPECT_EQ(scripts_requested(), (std::vector<std::string>{"Start_Hostel,GiveGift"}));
     EXPECT_FALSE(day_engine->is_invoking("time_update"));
+    (void)outfit_pieces();
     run_for(1.8, 0.05f);
-    EXPECT_EQ(calls.back(), "ChangeDress");
+    EXPECT_EQ(worn(), (std::vector<std::string>{"nk", "acc"}));
+    EXPECT_EQ(outfit_pieces(), (std::vector<std::string>{"body33", "shoes28", "hair13"}))
+        << "her everyday outfit";
     manager->EndGiftsBehavior();
     EXPECT_TRUE(day_engine->is_invoking("time_update"));
     run_for(1.05, 0.05f);
@@ -286,8 +301,9 @@ TEST_F(HooksTest, TheDebugStepperPlaysEachRowThenOnlyPauses) {
 }
 
 TEST_F(HooksTest, WithoutTheHeroineTheDayGoesOnAndSaysSoOnce) {
-    pieces().with_heroine = false;
-    pieces().with_outfit = false;
+    engine::destroy(&unit::heroine()->object());
+    engine::destroy(&DressUpBehavior::_instance->object());
+    step();
     engine::LogCapture log;
     for (int i = 0; i < 3; ++i) manager->GameUpdateBehaviour("schedule,x", activity("schedule,x", 2, 50));
     run_for(2, 0.1f);

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
 #include "life/ManagerCtrl.h"
+#include "life/RandomReward_gui.h"
 #include "life/day_keys.h"
 #include "life/day_neighbours.h"
 
@@ -100,7 +101,7 @@ bool ManagerCtrl::OpenOfflineReward() {
 
 void ManagerCtrl::LastLoginInterval(int time) {
     (void)start_task(DelayFunc(kRewardDelay, [this, time] {
-        day_rewards* rewards = day_neighbours::rewards.get();
+        RandomReward_gui* rewards = RandomReward_gui::_instance.get();
         if (!rewards) return;
         const int dia = rewards->GetNowCollectDiaNum(), feel = rewards->GetNowCollectFellNum();
         rewards->InitGameRewardDia(time);
@@ -124,6 +125,6 @@ void ManagerCtrl::offer_offline_reward(int seconds_away, int dia, int feel) {
 void ManagerCtrl::LastGameTimeInterval(int time) {
     const int away = std::max(time, 0);
     (void)start_task(DelayFunc(kRewardDelay, [away] {
-        if (day_rewards* rewards = day_neighbours::rewards.get()) rewards->InitGameRewardGood(away);
+        if (RandomReward_gui* rewards = RandomReward_gui::_instance.get()) rewards->InitGameRewardGood(away);
     }));
 }

@@ -40,9 +40,8 @@ TEST_F(DayTest, StartUpPopupsShowOneAtATimeAndOnlyWhileTheRoomScreenIsUp) {
     returning_player(4);
     auto& screen = pieces().room_screen;
     screen.panel_active = false;  // the room screen is not up yet
-    pieces().rewards.earned_dia = 30;
-    pieces().rewards.earned_fell = 8;
     ManagerCtrl& manager = make_day(false);
+    absence_earns(7200, 30, 8);
     manager.LastLoginInterval(7200);  // two hours away
     auto ads_rearmed = [this] {
         int n = 0;
@@ -85,15 +84,14 @@ TEST_F(DayTest, OnlyAnHourAwayInNormalPlayThatEarnedSomethingIsWelcomedBack) {
         calls.clear();
         returning_player(c.stage);
         pieces().room_screen.panel_active = false;
-        pieces().rewards.earned_dia = c.dia;
-        pieces().rewards.earned_fell = c.feel;
         ManagerCtrl& manager = make_day(false);
+        absence_earns(c.seconds, c.dia, c.feel);
         manager.LastLoginInterval(c.seconds);
         run_for(0.2, 0.05f);
         const bool queued =
             std::ranges::find(manager.func, ManagerCtrl::popup::OpenOfflineReward) != manager.func.end();
         EXPECT_EQ(queued, c.welcomed);
-        EXPECT_EQ(count(fmt::format("InitGameRewardDia {}", c.seconds)), 1)
+        EXPECT_EQ(reward_layer().GetNowCollectTime(), std::min(c.seconds, 43200))
             << "the absence is settled either way";
     }
 }

@@ -37,11 +37,12 @@ TEST_F(DayTest, NewPlayerGetsTheTutorialOnlyOnceAHeroineIsChosen) {
     EXPECT_TRUE(calls.empty()) << "nothing starts before the heroine choice";
     EXPECT_TRUE(manager.func.empty());
     EXPECT_TRUE(scripts_requested().empty());
+    EXPECT_FALSE(unit::heroine()->m_is_set_up);
 
     manager.GameOrder();  // what the heroine choice does once she is chosen
     run_for(30, 0.1f);
     EXPECT_EQ(scripts_requested(), (std::vector<std::string>{"NewBieGuide,New_BieGuide"}));
-    EXPECT_EQ(count("InitUnit"), 1);
+    EXPECT_TRUE(unit::heroine()->m_is_set_up) << "she is set up for her role";
     EXPECT_EQ(count("OpenMainVive"), 0) << "no normal play";
     EXPECT_FALSE(day_engine->is_invoking("time_update")) << "the schedule does not tick";
     EXPECT_FALSE(ManagerCtrl::IsGameNormalRuntime());
@@ -97,7 +98,7 @@ TEST_F(DayTest, NormalDayStartsTheTickThenTheRoomViewASecondLater) {
     EXPECT_EQ(count("OpenMainVive"), 0);
     run_for(0.1, 0.05f);
     EXPECT_EQ(count("OpenMainVive"), 1);
-    EXPECT_EQ(count("CountOfflineFlck"), 1);
+    EXPECT_FALSE(player().GetCollectDiaList().empty()) << "the idle earnings are projected";
     // The schedule ticks every 20 s from then on.
     const int stored = store().get_int(day_keys::game_time);
     run_for(20, 0.5f);
@@ -141,9 +142,10 @@ TEST_F(DayTest, ProducedItemIsHandedOverOnceAndTheDayStartsOnThatStart) {
     store().set_int(day_keys::produce, 230001);
     register_page_components();
     make_object("ui_root");
+    director& stories = make_director();
     ManagerCtrl* manager = &make_day();
     run_for(3, 0.1f);
-    EXPECT_EQ(count("play_director game,songli"), 1);
+    EXPECT_EQ(stories.m_directors.size(), 1u) << "her hand-over";
     EXPECT_EQ(player().get_item_num_json("230001"), -1) << "not before its page";
     EXPECT_TRUE(scripts_requested().empty()) << "her hand-over plays alone";
 
@@ -170,9 +172,10 @@ TEST_F(DayTest, ProducedItemIsHandedOverOnceAndTheDayStartsOnThatStart) {
     engine::destroy(&manager->object());
     step();
     calls.clear();
+    stories.stop_scripts();
     manager = &make_day();
     run_for(8, 0.1f);
-    EXPECT_EQ(count("play_director game,songli"), 0);
+    EXPECT_TRUE(stories.m_directors.empty()) << "no hand-over";
     EXPECT_EQ(player().get_item_num_json("230001"), 1);
     EXPECT_EQ(count("OpenMainVive"), 1);
 }
@@ -210,10 +213,11 @@ TEST_F(DayTest, PausingSavesAndResumingDoesNot) {
     run_for(2, 0.1f);
     store().delete_key(game_player::kSaveKey);
     store().delete_key(day_keys::last_game_time);
+    player().SetCollectList({}, {});
     engine().application_pause(true);
     EXPECT_TRUE(store().has_key(game_player::kSaveKey));
     EXPECT_EQ(store().get_string(day_keys::last_game_time), "2026/3/14/9/41/7");
-    EXPECT_GE(count("CountOfflineFlck"), 2) << "the earnings are settled before the save";
+    EXPECT_FALSE(player().GetCollectDiaList().empty()) << "the earnings are projected before the save";
 
     store().delete_key(game_player::kSaveKey);
     store().delete_key(day_keys::last_game_time);

@@ -76,7 +76,7 @@ void OfflineReward::OnClick(engine::SceneObject* button) {
 }
 
 void OfflineReward::close() {
-    if (day_room_screen* room = day_neighbours::room_screen.get()) room->show_main_panel();
+    if (day_room_screen* room = day_neighbours::room_screen.get()) room->show_main_panel(true);
     if (ManagerCtrl* manager = ManagerCtrl::_instance.get()) manager->StartList();
     engine::destroy(&object());
 }

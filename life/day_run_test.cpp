@@ -21,6 +21,10 @@ struct slot_played {
 
 class DayRunTest : public test_day::DayTest {
   protected:
+    // The idle collection earns by its own clock online and by its projection away (its own tests
+    // check that both agree); these runs compare the day alone.
+    DayRunTest() { pieces().with_rewards = false; }
+
     // Every key of the store and the player record's document but its time stamp. Left out: the
     // moment of the last tick, and the keys of what last played (a walked activity is committed, not
     // played, and a hand-over at start plays no activity).

@@ -26,7 +26,10 @@ class CatchUpTest : public test_day::DayTest {
         store().set_string(day_keys::now_action_name, script);
         store().set_int(day_keys::days, 1);
         clock().set_local(engine::DateTime::make(2026, 3, 14 + days, back / 3600, back / 60 % 60, back % 60));
+        absence_earns(30 * 86400, 1000, 1000);  // the idle collection's projection made when she left
     }
+    // The time away the idle collection was paid for (a full pile holds twelve hours).
+    [[nodiscard]] static int paid_away() { return reward_layer().GetNowCollectTime(); }
     [[nodiscard]] const std::vector<int>& shown() { return pieces().room_screen.shown_times; }
 };
 
@@ -37,8 +40,7 @@ TEST_F(CatchUpTest, RestartInTheSameSlotChoosesNothingAndReplaysTheStoredActivit
     ASSERT_FALSE(shown().empty());
     EXPECT_EQ(shown().front(), 33000);
     EXPECT_EQ(scripts_requested(), (std::vector<std::string>{"schedule,study"}));
-    EXPECT_EQ(count("InitGameRewardDia 600"), 1);
-    EXPECT_EQ(count("InitGameRewardGood 600"), 1);
+    EXPECT_EQ(paid_away(), 600);
     EXPECT_EQ(store().get_int(day_keys::days), 1);
 }
 
@@ -57,7 +59,7 @@ TEST_F(CatchUpTest, ThirtyDaysAwayWalkTenDays) {
     make_day();
     run_for(0.6, 0.1f);
     EXPECT_EQ(store().get_int(day_keys::days), 11);
-    EXPECT_EQ(count("InitGameRewardDia 864000"), 1);
+    EXPECT_EQ(paid_away(), 43200) << "the pile is full";
     EXPECT_EQ(count("CurrentTime"), 10) << "a food wish for each new day";
     // Saved with the walk, so a game killed right after it loses none of it.
     nlohmann::json stored = nlohmann::json::parse(store().get_string(game_player::kSaveKey));
@@ -84,7 +86,7 @@ TEST_F(CatchUpTest, AClockSetBackOrAStoreThatDoesNotReadCountsAsNoTime) {
         engine::LogCapture log;
         make_day();
         run_for(0.6, 0.1f);
-        EXPECT_EQ(count("InitGameRewardDia 0"), 1);
+        EXPECT_EQ(paid_away(), 0);
         EXPECT_TRUE(log.contains(c.logged));
         EXPECT_EQ(store().get_int(day_keys::now_task_id), kStudySlot) << "nothing was walked";
         EXPECT_NEAR(static_cast<double>(std::stoull(store().get_string(day_keys::world_time))),
@@ -111,13 +113,12 @@ TEST_F(CatchUpTest, ResumingRunsOneTickWithoutWalking) {
     calls.clear();
     (void)scripts_requested();
     clock().advance_seconds(1200);  // past midnight
-    const std::string away =
-        fmt::format("InitGameRewardDia {}",
-                    (timer::now() - std::stoull(store().get_string(day_keys::world_time))) / 1000);
+    const int away = int((timer::now() - std::stoull(store().get_string(day_keys::world_time))) / 1000);
+    const int paid = paid_away();
     engine().application_pause(false);
-    EXPECT_EQ(count(away), 0) << "handed over after 0.05 s";
+    EXPECT_EQ(paid_away(), paid) << "handed over after 0.05 s";
     run_for(0.1, 0.05f);
-    EXPECT_EQ(count(away), 1);
+    EXPECT_EQ(paid_away(), paid + away);
     EXPECT_EQ(store().get_int(day_keys::days), 2);
     EXPECT_EQ(scripts_requested(), (std::vector<std::string>{"schedule,sleep"})) << "the slot at resume";
 }

@@ -132,7 +132,7 @@ TEST_F(ScheduleTest, AWishedFoodIsEatenOnceAndPlainMealsSkipTheWishOnlyOnes) {
     EXPECT_EQ(chosen(), 2);
     EXPECT_EQ(player().get_item_num_json("210001"), -1) << "one milk, used up by the wish, not twice";
     EXPECT_EQ(store().get_string(day_keys::wish_food), "");
-    EXPECT_EQ(count("AddSuperReward"), 1);
+    EXPECT_EQ(store().get_int(day_keys::super_rewards), 1) << "a super reward for the wish";
 
     for (int draw = 0; draw < 40; ++draw) {
         player().set_item_num(kOwned, 3);

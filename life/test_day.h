@@ -1,8 +1,12 @@
 #pragma once
 // The fixture of the day's tests: a fresh run per case with the bus, the hub and a listener (HubTest),
-// the repository's tables in simplified Chinese, stand-ins for the room's other pieces plugged into
-// day_neighbours (each call they get is written to one journal, in order), and helpers that make the
-// day manager with its schedule engine and run the day on the fake clock.
+// the repository's tables in simplified Chinese, and the room's pieces as the day meets them. The
+// pieces below and beside the day are the real ones, which make_day puts beside the day manager: the
+// heroine "girl01" (a small model whose unit script has the pieces she wears under every outfit), her
+// outfit choice and the reward layer with its idle collection; the director only where a case makes
+// one, held still so that it plays nothing the day posts. The pieces above the day, the room screen and
+// the itinerary page, are stand-ins plugged into day_neighbours; each call they get is written to one
+// journal, in order.
 
 #include <algorithm>
 #include <memory>
@@ -14,11 +18,16 @@
 
 #include "core/game_data.h"
 #include "core/game_player.h"
-#include "core/test_hub.h"
+#include "director/director.h"
 #include "engine/device/device.h"
 #include "engine/math/random.h"
 #include "engine/prefs/pref_store.h"
+#include "heroine/DressUpBehavior.h"
+#include "heroine/test_heroine.h"
+#include "heroine/unit.h"
+#include "life/CollectScript.h"
 #include "life/ManagerCtrl.h"
+#include "life/RandomReward_gui.h"
 #include "life/day_keys.h"
 #include "life/day_neighbours.h"
 #include "life/schedule.h"
@@ -27,39 +36,15 @@ namespace test_day {
 
 using journal = std::vector<std::string>;
 
-struct stand_in_heroine : day_heroine {
-    journal* calls = nullptr;
-    void InitUnit() override { calls->push_back("InitUnit"); }
-    void change_part(const std::string& name, int level) override {
-        calls->push_back(fmt::format("change_part {} {}", name, level));
-    }
-};
-
-struct stand_in_outfit : day_outfit {
-    journal* calls = nullptr;
-    void Change(int type) override { calls->push_back(fmt::format("Change {}", type)); }
-    void ChangeDress(int slot) override { calls->push_back(fmt::format("ChangeDress {}", slot)); }
-    void ChangeDress() override { calls->push_back("ChangeDress"); }
-};
-
-struct stand_in_director : day_director {
-    journal* calls = nullptr;
-    void play_director(const std::string& reference) override {
-        calls->push_back("play_director " + reference);
-    }
-    void remove_TempObject() override { calls->push_back("remove_TempObject"); }
-};
-
 struct stand_in_room_screen : day_room_screen {
     journal* calls = nullptr;
     bool panel_active = true, a_page_open = false, is_shown = true, album_shows = true;
     std::vector<int> shown_times;  // every clock it was asked to show
     bool main_panel_active() const override { return panel_active; }
-    bool page_open() const override { return a_page_open; }
-    bool shown() const override { return is_shown; }
-    void show_main_panel() override {
-        panel_active = true;
-        calls->push_back("show_main_panel");
+    bool covered() const override { return (!panel_active && a_page_open) || !is_shown; }
+    void show_main_panel(bool shown) override {
+        panel_active = shown;
+        calls->push_back(shown ? "show_main_panel" : "hide_main_panel");
     }
     void UpdateMoodItem(int mood) override { calls->push_back(fmt::format("UpdateMoodItem {}", mood)); }
     void updateShowTime(int time) override { shown_times.push_back(time); }  // every tick: not journaled
@@ -89,34 +74,6 @@ struct stand_in_room_screen : day_room_screen {
     void UpdateLevel() override { calls->push_back("UpdateLevel"); }
 };
 
-struct stand_in_rewards : day_rewards {
-    journal* calls = nullptr;
-    void SetMoodMagnification(int mood) override {
-        calls->push_back(fmt::format("SetMoodMagnification {}", mood));
-    }
-    engine::Task InitAddSuperReward() override { return restore(calls); }
-    void CountOfflineFlck() override { calls->push_back("CountOfflineFlck"); }
-    void AddSuperReward() override { calls->push_back("AddSuperReward"); }
-    void InitGameRewardDia(int seconds) override {
-        calls->push_back(fmt::format("InitGameRewardDia {}", seconds));
-        pile_dia += earned_dia;
-        pile_fell += earned_fell;
-    }
-    void InitGameRewardGood(int seconds) override {
-        calls->push_back(fmt::format("InitGameRewardGood {}", seconds));
-    }
-    int GetNowCollectDiaNum() override { return pile_dia; }
-    int GetNowCollectFellNum() override { return pile_fell; }
-    int pile_dia = 0, pile_fell = 0;      // what the collection holds
-    int earned_dia = 0, earned_fell = 0;  // what settling an absence adds to it
-
-  private:
-    static engine::Task restore(journal* calls) {
-        calls->push_back("InitAddSuperReward");
-        co_return;
-    }
-};
-
 struct stand_in_itinerary : day_itinerary {
     journal* calls = nullptr;
     void UpdatePage() override { calls->push_back("UpdatePage"); }
@@ -124,58 +81,44 @@ struct stand_in_itinerary : day_itinerary {
     void CurrentTime() override { calls->push_back("CurrentTime"); }
 };
 
-// The pieces of the room the stand-ins play; a case switches some off to see the day without them.
+// The pieces of the room: the stand-ins of those above the day, and which real pieces make_day puts
+// beside it; a case switches some off to see the day without them.
 struct room_pieces {
-    stand_in_heroine heroine;
-    stand_in_outfit outfit;
-    stand_in_director director;
     stand_in_room_screen room_screen;
-    stand_in_rewards rewards;
     stand_in_itinerary itinerary;
-    bool with_heroine = true, with_outfit = true, with_director = true, with_room_screen = true,
-         with_rewards = true, with_itinerary = true;
+    bool with_room_screen = true, with_itinerary = true;
+    bool with_heroine = true, with_outfit = true, with_rewards = true;
 };
 
 inline room_pieces* g_pieces = nullptr;
 
-class DayTest : public test_hub::HubTest {
+class DayTest : public test_heroine::HeroineTest {
   protected:
     static constexpr const char* kHeard = "heard";
+    // Her unit script: the pieces she wears under every outfit, each hung on a bone.
+    static constexpr const char* kHeroineScript = R"(<unit>
+        <part name="body00"><mesh type="nk" bone="Bip01 Spine1" pack="unit/body00"/></part>
+        <part name="ACC00"><mesh type="acc" bone="Bip01 Head" pack="unit/ACC00"/></part></unit>)";
 
     DayTest() {
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
-        for (auto* piece : std::initializer_list<journal**>{
-                 &m_pieces.heroine.calls, &m_pieces.outfit.calls, &m_pieces.director.calls,
-                 &m_pieces.room_screen.calls, &m_pieces.rewards.calls, &m_pieces.itinerary.calls}) {
-            *piece = &calls;
-        }
+        for (journal** piece : {&m_pieces.room_screen.calls, &m_pieces.itinerary.calls}) *piece = &calls;
         g_pieces = &m_pieces;
         plug_pieces();
+        write_script("day_girl", kHeroineScript);
         engine::set_random_seed(22);
         clock().set_local(engine::DateTime::make(2026, 3, 14, 6, 0, 0));
     }
     ~DayTest() override {
-        day_neighbours::heroine.plug(nullptr);
-        day_neighbours::outfit.plug(nullptr);
-        day_neighbours::director.plug(nullptr);
         day_neighbours::room_screen.plug(nullptr);
-        day_neighbours::rewards.plug(nullptr);
         day_neighbours::itinerary.plug(nullptr);
         g_pieces = nullptr;
     }
 
     static void plug_pieces() {
-        day_neighbours::heroine.plug(
-            []() -> day_heroine* { return g_pieces->with_heroine ? &g_pieces->heroine : nullptr; });
-        day_neighbours::outfit.plug(
-            []() -> day_outfit* { return g_pieces->with_outfit ? &g_pieces->outfit : nullptr; });
-        day_neighbours::director.plug(
-            []() -> day_director* { return g_pieces->with_director ? &g_pieces->director : nullptr; });
         day_neighbours::room_screen.plug([]() -> day_room_screen* {
             return g_pieces->with_room_screen ? &g_pieces->room_screen : nullptr;
         });
-        day_neighbours::rewards.plug(
-            []() -> day_rewards* { return g_pieces->with_rewards ? &g_pieces->rewards : nullptr; });
         day_neighbours::itinerary.plug(
             []() -> day_itinerary* { return g_pieces->with_itinerary ? &g_pieces->itinerary : nullptr; });
     }
@@ -191,11 +134,19 @@ class DayTest : public test_hub::HubTest {
         player().set_item_num(2100001, 50);
     }
 
-    // The day manager and its schedule engine on one object, as the room scene has them (with the hub
-    // beside them for the music, unless `with_music` is off: long runs would mix hours of it); one frame
+    // The day manager and its schedule engine on one object, as the room scene has them, with the
+    // heroine, her outfit choice and the reward layer beside them (those switched on and not there yet)
+    // and the hub for the music, unless `with_music` is off: long runs would mix hours of it; one frame
     // runs so that they have started.
     ManagerCtrl& make_day(bool with_music = true) {
         if (with_music && !sys::_instance) make_hub();
+        if (m_pieces.with_heroine && !unit::heroine()) make_heroine();
+        if (m_pieces.with_outfit && !DressUpBehavior::_instance)
+            make_object("DressUpBehavior").add_component<DressUpBehavior>();
+        if (m_pieces.with_rewards && !RandomReward_gui::_instance) {
+            engine::SceneObject& layer = make_object("RandomReward_gui");
+            layer.add_component<RandomReward_gui>().m_collectScript = &layer.add_component<CollectScript>();
+        }
         engine::SceneObject& object = make_object("ManagerCtrl");
         day_engine = &object.add_component<schedule>();
         ManagerCtrl& manager = object.add_component<ManagerCtrl>();
@@ -226,12 +177,49 @@ class DayTest : public test_hub::HubTest {
         advance_seconds(seconds, dt);
     }
 
+    // The heroine, from her small unit script, with the pieces it names.
+    unit& make_heroine() {
+        for (const char* piece : {"body00", "ACC00"}) add_static_part(piece);
+        return make_model("girl01", "day_girl");
+    }
+    // The types of the pieces she wears, in the order she put them on.
+    [[nodiscard]] static std::vector<std::string> worn() {
+        std::vector<std::string> out;
+        if (const unit* girl = unit::heroine())
+            for (const s_part& part : girl->m_parts) out.push_back(part.type);
+        return out;
+    }
+    // The story director, held still: the day's direct calls reach it, and it plays none of the
+    // scripts the day posts.
+    director& make_director() {
+        director& stories = make_object("director").add_component<director>();
+        stories.set_enabled(false);
+        return stories;
+    }
+    [[nodiscard]] static RandomReward_gui& reward_layer() { return *RandomReward_gui::_instance; }
+    // What the idle collection's projection, made at the last start, pays for `seconds` away.
+    static void absence_earns(int seconds, double dia, double feel) {
+        game_player::_instance().SetCollectList({{seconds, dia}}, {{seconds, feel}});
+    }
+
+    // The messages of a key the bus delivered since they were last taken, taken now; the others stay.
+    std::vector<std::shared_ptr<s_message>> take_heard(std::string_view key) {
+        std::vector<std::shared_ptr<s_message>> taken, kept;
+        for (auto& m : m_heard->messages) (m->m_type == key ? taken : kept).push_back(std::move(m));
+        m_heard->messages = std::move(kept);
+        return taken;
+    }
     // The script requests the bus delivered since the last call, as "file,label".
     std::vector<std::string> scripts_requested() {
         std::vector<std::string> out;
-        for (const auto& m : std::exchange(m_heard->messages, {})) {
-            if (m->m_type == "play_director") out.push_back(m->m_string.at(0) + "," + m->m_string.at(1));
-        }
+        for (const auto& m : take_heard("play_director"))
+            out.push_back(m->m_string.at(0) + "," + m->m_string.at(1));
+        return out;
+    }
+    // The pieces her outfit choice asked her to put on since the last call, in order.
+    std::vector<std::string> outfit_pieces() {
+        std::vector<std::string> out;
+        for (const auto& m : take_heard("Autonomy_item_part")) out.push_back(m->string_at(0));
         return out;
     }
 

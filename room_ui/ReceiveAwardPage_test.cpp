@@ -6,8 +6,8 @@
 #include "core/game_player.h"
 #include "life/day_neighbours.h"
 #include "room_ui/ReceiveAwardPage.h"
+#include "room_ui/TrainMainPage.h"
 #include "room_ui/room_scene_test.h"
-#include "room_ui/room_screen_link.h"
 
 namespace room_ui::testing {
 namespace {
@@ -57,8 +57,7 @@ TEST_F(Receipt, GrantsEachRewardInOrderAndSkipsWhatItCannotGrant) {
 TEST_F(Receipt, AClaimsReceiptListsDiamondsThenAffectionWithoutPayingThemAgain) {
     game_player& player = game_player::_instance();
     const int diamonds = player.get_dia(), affection = player.GetGoodFeelingValue();
-    day_neighbours::room_screen.plug(&room_screen_of_the_room);
-    day_room_screen* room = day_neighbours::room_screen.get();
+    day_room_screen* room = TrainMainPage::_instance.get();  // as the day reaches it
     ASSERT_NE(room, nullptr);
     room->ShowReceipt(60, 10);
     step();
@@ -71,7 +70,6 @@ TEST_F(Receipt, AClaimsReceiptListsDiamondsThenAffectionWithoutPayingThemAgain) 
     room->ShowReceipt(0, 7);  // only what was paid
     step();
     EXPECT_EQ(cells(), (std::vector<std::string>{"x7"}));
-    day_neighbours::room_screen.plug(nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "life/reward_flight.h"
 #include "room_ui/HoldingPageManager.h"
 #include "room_ui/LableBlinking.h"
+#include "room_ui/ReceiveAwardPage.h"
+#include "room_ui/main_gui.h"
 #include "room_ui/room_neighbours.h"
 
 namespace {
@@ -153,9 +155,39 @@ void TrainMainPage::message(const std::shared_ptr<s_message>& message) {
     }
 }
 
+bool TrainMainPage::main_panel_active() const {
+    return m_gui && m_gui->active_in_hierarchy();
+}
+
 bool TrainMainPage::covered() const {
     const bool hidden = !m_gui || !m_gui->active_self();
     return (hidden && m_OpenGui) || !isHideOrShow;
+}
+
+void TrainMainPage::show_main_panel(bool shown) {
+    if (m_gui) m_gui->set_active(shown);
+}
+
+void TrainMainPage::OpenMainVive() {
+    if (main_gui* view = main_gui::_instance.get()) view->OpenMainVive();
+}
+
+bool TrainMainPage::ShowAlbumMessage(const s_t_value& picture) {
+    room_album* album = room_neighbours::album.get();
+    return album && album->ShowAlbumMessage(picture);
+}
+
+void TrainMainPage::OpenTaobaoPage() {
+    if (room_pages::has(room_page::promo)) (void)room_pages::open(room_page::promo, nullptr);
+}
+
+void TrainMainPage::ShowReceipt(int dia, int fell) {
+    ReceiveAwardPage* receipt = ReceiveAwardPage::_instance.get();
+    if (!receipt) return;
+    ReceiveAwardPage::rewards paid;
+    if (dia > 0) paid.emplace_back(ReceiveAwardPage::kDiamonds, dia);
+    if (fell > 0) paid.emplace_back(ReceiveAwardPage::kAffection, fell);
+    if (!paid.empty()) receipt->ShowReceipt(paid);
 }
 
 // ---- Counters and tiles ----

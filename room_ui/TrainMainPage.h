@@ -12,8 +12,9 @@
 // - TrainMainPage_collect.cpp: the idle-collection button and the collection ad.
 //
 // It counts as covered while its HUD root m_gui is hidden and a page is open (m_OpenGui), or while it
-// is folded away (isHideOrShow false). Pages in modules above it are opened through room_pages
-// (room_ui/room_neighbours.h). Main thread only.
+// is folded away (isHideOrShow false). It is the room screen the day, the story pieces and the
+// mini-game reach through their ports (day_room_screen, room_view, extras_room_screen). Pages in
+// modules above it are opened through room_pages (room_ui/room_neighbours.h). Main thread only.
 
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/task.h"
 #include "extras/extras_neighbours.h"
+#include "life/day_neighbours.h"
 
 namespace engine {
 class SceneObject;
@@ -37,6 +39,7 @@ class UILabel;
 class TrainMainPage : public engine::Behaviour,
                       public IMessage,
                       public extras_room_screen,
+                      public day_room_screen,
                       public scene_singleton<TrainMainPage, singleton_rule::first_stays> {
   public:
     static constexpr const char* component_type_name = "TrainMainPage";
@@ -86,16 +89,16 @@ class TrainMainPage : public engine::Behaviour,
     // --- Counters and tiles ---
     void UpdateDia() override;
     // A flying reward arrived: flash the diamonds (true) or the affection bar (false).
-    void UpdateDia(bool isEffect);
+    void UpdateDia(bool isEffect) override;
     void UpdateErrand();
     void UpdateCalendar();
-    void UpdateMoodItem(int moodValue);
-    void updateShowTime(int seconds);
+    void UpdateMoodItem(int moodValue) override;
+    void updateShowTime(int seconds) override;
     void JumpNodeShowTime(int seconds);
     void ShowjumpGui();
     void hidejumpGui();
     void ShowHelpGUI();
-    void HideHelpGUI();
+    void HideHelpGUI() override;
     void ShowSwitchCamera(engine::SceneObject* button);
     void HideAndShow(engine::SceneObject* button);
     void HideGui(engine::SceneObject* button);
@@ -112,23 +115,34 @@ class TrainMainPage : public engine::Behaviour,
     void ResetReward();
     // Asks for the collection-tripling ad from this screen; its provider's verdict decides whether
     // "PlayerCollectAdsEnd" pays (once per request).
-    void RequestCollectAds();
+    void RequestCollectAds() override;
     [[nodiscard]] bool collect_ad_pending() const { return m_collect_ad != collect_ad::none; }
     // The offline-reward popup over the hidden main panel; true when it shows (something to offer and
     // its template there).
-    bool InstantiateOfflineReward(int dia, int fell);
+    bool InstantiateOfflineReward(int dia, int fell) override;
     // The video of the offline-reward popup: once watched it pays the offer.
-    void RequestOfflineRewardAds(int dia, int fell);
+    void RequestOfflineRewardAds(int dia, int fell) override;
 
     // --- Affection level (TrainMainPage_level.cpp) ---
-    void UpdateLevel();
+    void UpdateLevel() override;
     void UpgradePrompt();
-    void HightFeelGUI(int depth);
-    void LowerFeelGUI(int depth);
+    void HightFeelGUI(int depth) override;
+    void LowerFeelGUI(int depth) override;
     [[nodiscard]] int GetNowLever() const;
 
+    // --- The room view, and the pieces of the room the day reaches through the screen ---
+    [[nodiscard]] bool main_panel_active() const override;
     // Covered: the HUD is hidden under an open page, or folded away.
-    [[nodiscard]] bool covered() const;
+    [[nodiscard]] bool covered() const override;
+    void show_main_panel(bool shown) override;
+    // The main view (main_gui on this object) comes up.
+    void OpenMainVive() override;
+    // The album's unlock popup; true when it showed the picture.
+    bool ShowAlbumMessage(const s_t_value& picture) override;
+    // The promo page, when the room has one; nobody pressed a button, so no "not open yet" either.
+    void OpenTaobaoPage() override;
+    // The receipt lists what was paid, diamonds first, without paying it again.
+    void ShowReceipt(int dia, int fell) override;
 
   private:
     enum class collect_ad { none, requested, watched };

@@ -20,7 +20,6 @@
 #include "room_ui/room_keys.h"
 #include "room_ui/room_neighbours.h"
 #include "room_ui/room_scene_test.h"
-#include "room_ui/room_screen_link.h"
 
 namespace room_ui::testing {
 namespace {
@@ -248,7 +247,8 @@ TEST_F(RoomScreen, TheCollectionAdPaysThreeTimesOnceAndOnlyForAWatchedRequest) {
 
 TEST_F(RoomScreen, TheOfflineRewardPopupCoversTheScreenAndItsVideoPaysTheOffer) {
     engine::ComponentRegistry::add<OfflineReward>();
-    day_neighbours::room_screen.plug(&room_screen_of_the_room);
+    const neighbour_link<day_room_screen>::test_plug plugged(
+        day_neighbours::room_screen, []() -> day_room_screen* { return TrainMainPage::_instance.get(); });
     game_player& player = game_player::_instance();
     const int diamonds = player.get_dia(), affection = player.GetGoodFeelingValue();
     constexpr const char* kPopup = "ui_root/room_screen/OfflineReward(Clone)";
@@ -285,12 +285,10 @@ TEST_F(RoomScreen, TheOfflineRewardPopupCoversTheScreenAndItsVideoPaysTheOffer) 
     bool rearmed = false;
     for (const auto& m : listener->heard) rearmed |= m->m_type == "InstantiateAds";
     EXPECT_TRUE(rearmed) << "the ad offer is re-armed";
-    day_neighbours::room_screen.plug(nullptr);
 }
 
 TEST_F(RoomScreen, TheStartUpPromoPageOpensWhenTheRoomHasOneAndIsQuietWhenNot) {
-    day_room_screen* room = room_screen_of_the_room();
-    ASSERT_NE(room, nullptr);
+    day_room_screen* room = page;  // as the day reaches it
     room->OpenTaobaoPage();
     step();
     EXPECT_FALSE(shown("ui_root/prompt/speak_text")) << "no \"not open yet\" for a popup nobody pressed";

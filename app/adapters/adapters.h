@@ -1,0 +1,58 @@
+#pragma once
+// The adapters behind the ports whose interface spans several pieces of the room: each getter gives
+// the adapter while its pieces are there (or always, where each call skips a missing piece), and null
+// otherwise. Where one class is the piece, it implements the port's interface itself and needs no
+// adapter here. Plugged in app/registration.cpp, the one place ports are plugged.
+//
+// - director_adapters.cpp: what story commands, the guide, the chapter browser and the dance show ask
+//   of the room.
+// - room_adapters.cpp: the room screen's photo mode, the design files of its test-build menu, and the
+//   doors of the pages its buttons open.
+// - editors_adapters.cpp: the shop as the look editors reach it.
+//
+// Main thread only.
+
+#include "room_ui/room_neighbours.h"
+
+class story_room;
+class tutorial_shop;
+class prompt_room;
+class chapter_room;
+class dance_room;
+class editors_shop;
+class ShopManager;
+class BackpackManager;
+
+namespace app::adapters {
+
+story_room* story_room_of_the_room();
+tutorial_shop* tutorial_shop_of_the_room();
+prompt_room* prompt_of_the_room();
+chapter_room* chapters_of_the_room();
+dance_room* dance_of_the_room();
+
+room_photo_mode* photo_mode_of_the_room();
+room_designs* designs_of_the_room();
+
+editors_shop* shop_for_the_editors();
+
+// A room page's door: it opens the page through its owner (a scene singleton) while the owner is in
+// the room; until then the room screen's button says the page is not open yet.
+template <class Owner, engine::SceneObject* (*Open)(Owner& owner, engine::SceneObject* caller)>
+room_page_door* page_door() {
+    struct door final : room_page_door {
+        engine::SceneObject* open(engine::SceneObject* caller) override {
+            Owner* owner = Owner::_instance.get();
+            return owner ? Open(*owner, caller) : nullptr;
+        }
+    };
+    static door the_door;
+    return Owner::_instance ? &the_door : nullptr;
+}
+
+// How the shop's pages open over a caller.
+engine::SceneObject* open_shop(ShopManager& shop, engine::SceneObject* caller);
+engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* caller);
+engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller);
+
+}  // namespace app::adapters
