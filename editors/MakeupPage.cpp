@@ -1,7 +1,6 @@
 #include "editors/MakeupPage.h"
 
 #include "core/Loading.h"
-#include "core/cmessage_center.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "core/sys.h"
@@ -49,12 +48,6 @@ bool is_free_look(int id) {
     for (const auto& slot : makeup_design::kSlots)
         if (slot.default_id == id) return true;
     return std::find(std::begin(kResetItems), std::end(kResetItems), id) != std::end(kResetItems);
-}
-
-void leave_view_mode() {
-    auto play = std::make_shared<s_message>("play_director");
-    play->m_string = {"Start_ViewMode", "ViewAction_close"};
-    cmessage_center::post(std::move(play));
 }
 
 void makeup_close_up() {
@@ -105,14 +98,14 @@ void MakeupPage::click(engine::SceneObject* button) {
     const std::string pressed = button ? button->name() : std::string();
     engine::SceneObject* page = m_gui.get();
     if (pressed == "bt_shop") {
-        leave_view_mode();
+        editors_ui::leave_view_mode();
         if (editors_shop* s = shop()) s->openDressGUI(page);
     } else if (pressed == "bt_cosmetic") {
-        leave_view_mode();
+        editors_ui::leave_view_mode();
         if (editRoles_gui* editor = m_editRoles.get()) editor->openEditRoles(page);
         makeup_close_up();
     } else if (pressed == "bt_makeup") {
-        leave_view_mode();
+        editors_ui::leave_view_mode();
         if (editors_shop* s = shop()) s->openMakeupGUI(page);
         makeup_close_up();
     } else if (pressed == "bt_save") {

@@ -23,12 +23,6 @@ namespace {
 
 constexpr const char* kMediaScanner = "android.media.MediaScannerConnection";
 
-void leave_view_mode() {
-    auto play = std::make_shared<s_message>("play_director");
-    play->m_string = {"Start_ViewMode", "ViewAction_close"};
-    cmessage_center::post(std::move(play));
-}
-
 editors_shop* shop() {
     editors_shop* s = editors_neighbours::shop.get();
     if (!s) engine::log("photo mode: no shop in this room");
@@ -273,7 +267,7 @@ void photo_page::on_destroy() {
 void photo_page::click(engine::SceneObject* button) {
     const std::string pressed = button ? button->name() : std::string();
     if (pressed == "bt_main") {
-        leave_view_mode();
+        editors_ui::leave_view_mode();
         editors_ui::set_shown(m_gui.get(), false);
     } else if (pressed == "bt_begin") {
         editors_ui::set_shown(m_gui.get(), false);

@@ -1,5 +1,7 @@
 #include "editors/editors_ui.h"
 
+#include <memory>
+
 #include "core/cmessage_center.h"
 #include "core/game_data.h"
 #include "core/sys.h"
@@ -14,6 +16,12 @@ void prompt(const std::string& key) {
 
 void click_any_button() {
     cmessage_center::post("Click_Any_Button");
+}
+
+void leave_view_mode() {
+    auto play = std::make_shared<s_message>("play_director");
+    play->m_string = {"Start_ViewMode", "ViewAction_close"};
+    cmessage_center::post(std::move(play));
 }
 
 void set_shown(engine::SceneObject* object, bool shown) {

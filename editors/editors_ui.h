@@ -17,6 +17,8 @@ namespace editors_ui {
 void prompt(const std::string& key);
 // Every page of the editors posts "Click_Any_Button" (no arguments) after a press.
 void click_any_button();
+// The view mode's story closes it: "play_director" of "Start_ViewMode", "ViewAction_close".
+void leave_view_mode();
 
 void set_shown(engine::SceneObject* object, bool shown);
 // The label at `path` below `root` shows the text; nothing when there is none.
