@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "heroine/unit.h"
 
 namespace {
@@ -107,3 +108,46 @@ TEST_F(HeroineWindowTest, HerChosenChestnutHairStaysInHerDailyOutfit) {
 }
 
 }  // namespace
+
+// Her long hair hangs on spring-bone chains: when she turns, the locks in front of her shoulders and the
+// strands down her back swing behind the turn, then settle where they hung.
+TEST_F(HeroineWindowTest, HerLongHairSwingsWhenSheTurnsAndSettlesAgain) {
+    open_scene("roomyj");
+    set_aside_heroine_choice();
+    frames(60);
+    unit* girl = heroine();
+    ASSERT_NE(girl, nullptr);
+    engine::SceneObject& her = girl->object();
+    engine::SceneObject* head = her.find_descendant("Bip01 Head");
+    ASSERT_NE(head, nullptr);
+    const std::vector<const char*> tips = {"hair13_L_4", "hair13_R_4", "hair13_B_4"};
+    auto offsets = [&] {
+        std::vector<engine::Vec3> out;
+        for (const char* tip : tips) {
+            engine::SceneObject* t = her.find_descendant(tip);
+            EXPECT_NE(t, nullptr) << tip;
+            out.push_back(t ? head->transform().inverse_transform_point(t->transform().position())
+                            : engine::Vec3(0));
+        }
+        return out;
+    };
+    const std::vector<engine::Vec3> hanging = offsets();
+    // A quick quarter turn, as when she turns round to the player.
+    const engine::Quat facing = her.transform().rotation();
+    for (int i = 1; i <= 8; ++i) {
+        her.transform().set_rotation(facing * engine::angle_axis(-60.0f * float(i) / 8, engine::vec3_up));
+        frames(1);
+    }
+    const engine::Image turning = engine::capture_screen();
+    float swing = 0;
+    const std::vector<engine::Vec3> swung = offsets();
+    for (std::size_t i = 0; i < tips.size(); ++i)
+        swing = std::max(swing, engine::distance(swung[i], hanging[i]));
+    EXPECT_GT(swing, 0.02f) << "the hair swings behind the turn";
+    engine::testing::expect_close_to_reference(turning, "app/window_tests/heroine_hair_swing_reference.png");
+    frames(120);
+    const std::vector<engine::Vec3> settled = offsets();
+    // Her idle sways her head a little, so the hair settles near where it hung, well within the swing.
+    for (std::size_t i = 0; i < tips.size(); ++i)
+        EXPECT_LT(engine::distance(settled[i], hanging[i]), std::min(0.03f, swing / 2)) << tips[i] << " settles";
+}
