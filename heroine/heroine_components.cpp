@@ -11,6 +11,7 @@
 #include "heroine/DressUpBehavior.h"
 #include "heroine/expression.h"
 #include "heroine/face.h"
+#include "heroine/hair_chain.h"
 #include "heroine/head_look.h"
 #include "heroine/heroine_dump.h"
 #include "heroine/look_at.h"
@@ -34,6 +35,9 @@ void register_heroine_components() {
     engine::ComponentRegistry::add<body_mode_yz>();
     engine::ComponentRegistry::add<head_mode>();
     engine::ComponentRegistry::add<face_mode>();
+    engine::ComponentRegistry::add<hair>();
+    engine::ComponentRegistry::add<hair_ex>();
+    engine::ComponentRegistry::add<part>();
     engine::ScriptCommands::add("dump heroine", [](const engine::ScriptCall&) {
         const std::string text = describe_heroine();
         std::fwrite(text.data(), 1, text.size(), stdout);
