@@ -6,6 +6,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/wind_zone.h"
+#include "springs/DynamicalSetup.h"
 #include "springs/PhysicalBone.h"
 #include "springs/PhysicalBoneCollider.h"
 #include "springs/PhysicalBoneManager.h"
@@ -219,6 +220,26 @@ TEST_F(PhysicalBoneTest, HairHangingOntoASphereRestsOnItsSurfaceAndWindBlowsItDo
     m.receiveWind = false;
     step(300, 1.0f / 60);
     EXPECT_NEAR(tip->transform().position().z, 0.0f, 0.01f) << "back to hanging once the wind is ignored";
+}
+
+TEST_F(PhysicalBoneTest, TheTestSetUpPutsARigTogetherFromTaggedObjects) {
+    const auto hair = make_chain("hairPlait_L", 3, 0.1f);
+    engine::SceneObject& root = *hair[0]->parent();
+    root.set_tag("HairTest");
+    make_object("ball").set_tag("Sphere");
+    make_object("wind").set_tag("Wind");
+    auto& setup = make_object("setup").add_component<DynamicalSetup>();
+    step(2);
+    ASSERT_TRUE(setup.manager);
+    ASSERT_TRUE(setup.hairRoot);
+    EXPECT_EQ(setup.manager->boneRoots.size(), 1u);
+    EXPECT_EQ(setup.hairRoot->airFriction, 14.0f);
+    EXPECT_EQ(setup.hairRoot->radius, 0.04f);
+    EXPECT_TRUE(setup.attribute->freezed);
+    ASSERT_TRUE(setup.sphereCollider);
+    EXPECT_EQ(setup.sphereCollider->radius(), 0.5f);
+    EXPECT_EQ(setup.manager->globalColliders.size(), 1u);
+    EXPECT_NE(find("wind")->get_component<PhysicalBoneWindZone>(), nullptr);
 }
 
 }  // namespace
