@@ -149,5 +149,6 @@ TEST_F(HeroineWindowTest, HerLongHairSwingsWhenSheTurnsAndSettlesAgain) {
     const std::vector<engine::Vec3> settled = offsets();
     // Her idle sways her head a little, so the hair settles near where it hung, well within the swing.
     for (std::size_t i = 0; i < tips.size(); ++i)
-        EXPECT_LT(engine::distance(settled[i], hanging[i]), std::min(0.03f, swing / 2)) << tips[i] << " settles";
+        EXPECT_LT(engine::distance(settled[i], hanging[i]), std::min(0.03f, swing / 2))
+            << tips[i] << " settles";
 }
