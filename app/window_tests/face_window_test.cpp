@@ -27,7 +27,7 @@ class FaceWindowTest : public GameWindowTest {
         towards.y = 0;
         camera.set_position(face_centre + engine::normalize(towards) * 0.31f);
         camera.look_at(face_centre);
-        find("camera_root/Main Camera")->get_component<engine::Camera>()->near_clip_plane = 0.05f;
+        find("camera_root/Main Camera/Camera")->get_component<engine::Camera>()->near_clip_plane = 0.05f;
     }
     static int pixels_changed(const engine::Image& a, const engine::Image& b) {
         int changed = 0;

@@ -21,7 +21,7 @@ class HeroineWindowTest : public GameWindowTest {
         int x0, y0, x1, y1;
     };
     Box on_screen(const engine::Renderer& r, const engine::Image& shot) {
-        const auto* camera = find("camera_root/Main Camera")->get_component<engine::Camera>();
+        const auto* camera = find("camera_root/Main Camera/Camera")->get_component<engine::Camera>();
         const engine::Bounds b = r.bounds();
         Box box{shot.width(), shot.height(), 0, 0};
         for (int corner = 0; corner < 8; ++corner) {

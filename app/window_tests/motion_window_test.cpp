@@ -19,7 +19,7 @@ class MotionWindowTest : public GameWindowTest {
   protected:
     // The bone's place on the screen, in pixels with the top row first.
     engine::Vec2 on_screen(const engine::SceneObject& bone, const engine::Image& shot) {
-        const auto* camera = find("camera_root/Main Camera")->get_component<engine::Camera>();
+        const auto* camera = find("camera_root/Main Camera/Camera")->get_component<engine::Camera>();
         const engine::Vec2 s = engine::testing::screen_to_capture(
             shot, engine::Vec2(camera->world_to_screen_point(bone.transform().position())));
         return {s.x, float(shot.height() - 1) - s.y};
