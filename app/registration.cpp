@@ -32,6 +32,7 @@
 #include "room_ui/object_pool.h"
 #include "room_ui/room_neighbours.h"
 #include "room_ui/room_ui_components.h"
+#include "services/Login_Validate.h"
 #include "services/services_components.h"
 #include "shop/BackpackManager.h"
 #include "shop/ShopManager.h"
@@ -49,6 +50,8 @@ void plug_modules_into_core() {
     core_neighbours::heroine_looks.plug([]() -> core_heroine_looks* { return unit::heroine(); });
     core_neighbours::backdrops.plug([]() -> core_backdrops* { return SkyboxManager::_instance.get(); });
     core_neighbours::dance.plug([]() -> core_dance* { return AppearPage::_instance.get(); });
+    core_neighbours::login_screen.plug(
+        []() -> core_login_screen* { return Login_Validate::_instance.get(); });
 }
 
 // Units reach the story director, which sits above them.

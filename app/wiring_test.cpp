@@ -33,8 +33,9 @@ const std::set<std::string_view> kNotBuiltYet = {
 
 // Plugged ports whose piece lives in another scene than the room, or comes and goes within it.
 const std::set<std::string_view> kNotInTheRoomAtRest = {
-    "editors.shop",  // the look editors' scenes reach the shop; the room has none of them
-    "room.designs",  // the test build's file menu reaches the dress-up scene's design files
+    "core.login_screen",  // the login screen lives in the loader scene
+    "editors.shop",       // the look editors' scenes reach the shop; the room has none of them
+    "room.designs",       // the test build's file menu reaches the dress-up scene's design files
 };
 
 TEST(Wiring, AfterRegistrationEveryPortIsPluggedOrItsPieceIsNotBuiltYet) {

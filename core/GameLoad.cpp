@@ -1,5 +1,7 @@
 #include "core/GameLoad.h"
 
+#include "core/core_neighbours.h"
+
 #include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/device/device.h"
@@ -210,6 +212,20 @@ void GameLoad::NoNetWork() {
 }
 
 void GameLoad::start_game() {
+    // The account screen comes first, once; it calls back here when the player goes on.
+    if (!m_past_login) {
+        if (core_login_screen* login = core_neighbours::login_screen.get()) {
+            if (m_login_open) return;
+            m_login_open = true;
+            login->open_login([self = engine::Ref<GameLoad>(this)] {
+                if (!self) return;
+                self->m_past_login = true;
+                self->start_game();
+            });
+            return;
+        }
+        m_past_login = true;
+    }
     // The first use of the record: a first launch has its new game (which wipes the store) here, before
     // the form stores anything.
     if (game_player::_instance().IsCertification()) {

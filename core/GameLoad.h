@@ -86,7 +86,8 @@ class GameLoad : public engine::Behaviour, public scene_singleton<GameLoad, sing
     void click(engine::SceneObject* pressed);
     // Channels whose notice offers going on without the network.
     void NoNetWork();
-    // A player with a real-name record goes to the gate; any other fills in the form.
+    // The login screen first (when the scene has one), then: a player with a real-name record goes to
+    // the gate; any other fills in the form.
     void start_game();
     // Lets the held room scene activate (no step of the start-up uses it).
     engine::Task LoadScence();
@@ -126,4 +127,6 @@ class GameLoad : public engine::Behaviour, public scene_singleton<GameLoad, sing
     void admit();
 
     bool m_admitted = false;
+    bool m_login_open = false;  // the login screen was asked once
+    bool m_past_login = false;  // signed in, a guest, or no screen
 };

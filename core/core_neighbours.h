@@ -1,11 +1,13 @@
 #pragma once
 // The pieces above core that the system hub reaches: the design file lists (editors), the object pool
 // (the room interface), the heroine's looks (heroine), the dance page (not built yet) and the
-// backdrops (extras). Each port gives the live piece or null while it is not in the scene; the hub
-// then logs it and does the safe thing. Plugged in app/registration.cpp.
+// backdrops (extras); and the login screen (services), which the loader opens. Each port gives the live piece
+// or null while it is not in the scene; the hub then logs it and does the safe thing. Plugged in
+// app/registration.cpp.
 //
 // Main thread only.
 
+#include <functional>
 #include <string>
 
 #include "core/neighbour_link.h"
@@ -51,10 +53,19 @@ class core_backdrops {
     virtual void changeBox(const std::string& name) = 0;
 };
 
+// The login screen of the loader scene: shows itself and runs `then` once when the player goes on
+// (signed in, or as a guest).
+class core_login_screen {
+  public:
+    virtual ~core_login_screen() = default;
+    virtual void open_login(std::function<void()> then) = 0;
+};
+
 struct core_neighbours {
     static inline neighbour_link<core_design_lists> design_lists{"core.design_lists"};
     static inline neighbour_link<core_object_pool> object_pool{"core.object_pool"};
     static inline neighbour_link<core_heroine_looks> heroine_looks{"core.heroine_looks"};
     static inline neighbour_link<core_dance> dance{"core.dance"};
     static inline neighbour_link<core_backdrops> backdrops{"core.backdrops"};
+    static inline neighbour_link<core_login_screen> login_screen{"core.login_screen"};
 };

@@ -105,6 +105,17 @@ bool is_base64_letter(char c) {
 
 }  // namespace
 
+std::string hex_encode(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const unsigned char b : bytes) {
+        text += kHex[b >> 4];
+        text += kHex[b & 15];
+    }
+    return text;
+}
+
 std::string base64_encode(std::string_view bytes) {
     // Whole groups of three bytes encode independently, so large inputs go in slices.
     constexpr std::size_t kSlice = 3 * 16384;

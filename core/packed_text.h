@@ -17,6 +17,8 @@ inline constexpr std::size_t kMaxUnpackedBytes = 4 * 1024 * 1024;
 // skipped, padding only at the end; nothing, with a logged reason, for anything else).
 [[nodiscard]] std::string base64_encode(std::string_view bytes);
 [[nodiscard]] std::optional<std::string> base64_decode(std::string_view code);
+// Lower-case hex digits, two a byte (random tokens and digests).
+[[nodiscard]] std::string hex_encode(std::string_view bytes);
 
 [[nodiscard]] std::string Gzip_data(std::string_view text);
 // The text of a code, with bad UTF-8 replaced by U+FFFD; nothing (and a logged reason) for bad

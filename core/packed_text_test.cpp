@@ -187,3 +187,12 @@ TEST_F(PackedTextPythonTest, PythonReadsOursAndWeReadPythons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HexText, EveryByteIsTwoLowerCaseDigits) {
+    EXPECT_EQ(packed_text::hex_encode(std::string("\x00\x0f\xa5\xff", 4)), "000fa5ff");
+    EXPECT_EQ(packed_text::hex_encode(""), "");
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "core/packed_text.h"
+#include "services/account_reply.h"
 #include "tools/content_folder/content_folder.h"
 
 namespace devserver {
@@ -149,9 +151,17 @@ std::string DevServer::default_manifest() const {
 
 std::optional<std::string> DevServer::saved_data(const std::string& user_name) const {
     std::lock_guard lock(m_mutex);
-    const auto found = m_saves.find(user_name);
-    if (found == m_saves.end()) return std::nullopt;
-    return found->second;
+    return m_accounts.saved(user_name);
+}
+
+bool DevServer::keep_accounts_in(std::string path) {
+    std::lock_guard lock(m_mutex);
+    return m_accounts.keep_in(std::move(path));
+}
+
+void DevServer::set_token_life(std::chrono::seconds life) {
+    std::lock_guard lock(m_mutex);
+    m_accounts.set_token_life(life);
 }
 
 void DevServer::set_signing_key(order_signer key) {
@@ -204,47 +214,42 @@ void DevServer::add_accounts() {
                 handle(fields_of(req, *body), res);
             });
     };
+    // Each reply is signed for its request's nonce and account (account_reply.h).
+    // The key is taken before the lock is: signing_key() takes it too.
+    const auto answer = [](httplib::Response& res, const order_signer& key, account_reply::exchange which,
+                           const httplib::Params& fields, const account_book::answer& a) {
+        nlohmann::json body = {{"result", a.result}};
+        if (!a.code.empty()) body["code"] = a.code;
+        if (a.data) body["data"] = *a.data;
+        const std::string text = account_reply::signed_text(
+            which, field(fields, "nonce"), field(fields, "username"), a.result, a.code, a.data.value_or(""));
+        body["signature"] = packed_text::base64_encode(key.signature(text));
+        reply_json(res, body);
+    };
     // Registration: "username" and "password", as a JSON object (the loader's) or a form.
-    post("/regsiter", kMaxAccountBytes, [this](const httplib::Params& fields, httplib::Response& res) {
-        const std::string name = field(fields, "username"), password = field(fields, "password");
+    post("/regsiter", kMaxAccountBytes,
+         [this, answer](const httplib::Params& fields, httplib::Response& res) {
+             const order_signer key = signing_key();
+             std::lock_guard lock(m_mutex);
+             answer(res, key, account_reply::exchange::registration, fields,
+                    m_accounts.registration(field(fields, "username"), field(fields, "password")));
+         });
+    // Sign-in with the password or the session token: a fresh token and the account's saved data.
+    post("/load", kMaxAccountBytes, [this, answer](const httplib::Params& fields, httplib::Response& res) {
+        const order_signer key = signing_key();
         std::lock_guard lock(m_mutex);
-        if (name.size() < 4 || name.size() > 30 || password.size() < 6 || password.size() > 30) {
-            reply_json(res, {{"result", "-3"}});
-        } else if (m_passwords.contains(name)) {
-            reply_json(res, {{"result", "-1"}});
-        } else {
-            m_passwords[name] = password;
-            reply_json(res, {{"result", "0"}, {"code", ""}});
-        }
+        answer(
+            res, key, account_reply::exchange::sign_in, fields,
+            m_accounts.sign_in(field(fields, "username"), field(fields, "password"), field(fields, "token")));
     });
-    // Sign-in: the account's code and its saved data.
-    post("/load", kMaxAccountBytes, [this](const httplib::Params& fields, httplib::Response& res) {
-        const std::string name = field(fields, "username"), password = field(fields, "password");
+    // Upload: the account proven by password or token, and its data.
+    post("/save", kMaxFormBytes, [this, answer](const httplib::Params& fields, httplib::Response& res) {
+        const auto data = fields.contains("data") ? std::optional(field(fields, "data")) : std::nullopt;
+        const order_signer key = signing_key();
         std::lock_guard lock(m_mutex);
-        const auto account = m_passwords.find(name);
-        if (account == m_passwords.end()) {
-            reply_json(res, {{"result", "-4"}});
-        } else if (account->second != password) {
-            reply_json(res, {{"result", "-1"}});
-        } else {
-            const auto saved = m_saves.find(name);
-            reply_json(
-                res, {{"result", "0"}, {"code", ""}, {"data", saved == m_saves.end() ? "" : saved->second}});
-        }
-    });
-    // Upload with credentials: form username, password, data.
-    post("/save", kMaxFormBytes, [this](const httplib::Params& fields, httplib::Response& res) {
-        const std::string name = field(fields, "username"), password = field(fields, "password");
-        std::lock_guard lock(m_mutex);
-        const auto account = m_passwords.find(name);
-        if (account == m_passwords.end() || account->second != password) {
-            reply_json(res, {{"result", "-1"}});
-        } else if (!fields.contains("data")) {
-            reply_json(res, {{"result", "-3"}});
-        } else {
-            m_saves[name] = field(fields, "data");
-            reply_json(res, {{"result", "0"}});
-        }
+        answer(res, key, account_reply::exchange::upload, fields,
+               m_accounts.upload(field(fields, "username"), field(fields, "password"), field(fields, "token"),
+                                 data));
     });
     // Sign-in by account id and token: nothing fills them in the game, so it knows nobody.
     post("/saveuser_view_data", kMaxAccountBytes, [](const httplib::Params&, httplib::Response& res) {

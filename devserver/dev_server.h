@@ -7,10 +7,11 @@
 // payment service: "/pay" takes the money of an order it signed (the stand-in cashier posts the
 // signed order there), and "/order" answers the game's question about an order with its signed state
 // (paid, not paid yet, closed unpaid after kPayWithin, or never signed). The orders' states can be
-// kept in a file, so they outlive the server. The gift-code server "/libao" knows two codes: a good
-// one of batch 7 (100 diamonds, 50 affection and a rose) and one the server says is used up; any
-// other code is "error". It
-// listens on 127.0.0.1 only and keeps accounts and saves in memory. Every body has a limit that fits
+// kept in a file, so they outlive the server, and so can the accounts (account_book.h: passwords and
+// session tokens hashed, replies signed with the same key for the request's nonce). The gift-code
+// server "/libao" knows two codes: a good one of batch 7 (100 diamonds, 50 affection and a rose) and
+// one the server says is used up; any other code is "error". It
+// listens on 127.0.0.1 only. Every body has a limit that fits
 // the game's largest save, clients have a second between packets, and enough workers serve that slow
 // clients cannot stop it; stop() returns within about a second.
 
@@ -24,6 +25,7 @@
 #include <string>
 #include <thread>
 
+#include "devserver/account_book.h"
 #include "services/order_signature.h"
 
 namespace httplib {
@@ -80,6 +82,10 @@ class DevServer {
     static constexpr const char* kSpentGiftCode = "ROOMLIFE-USED";
     static constexpr int kGiftBatch = 7;
     static constexpr int kGiftCodeItem = 230001;  // a rose
+    // Keeps the accounts, their sessions and saves in `path` (account_book::keep_in).
+    bool keep_accounts_in(std::string path);
+    // How long a session token stays good (tests, and --token-seconds).
+    void set_token_life(std::chrono::seconds life);
 
     // What the account server holds, for tests.
     [[nodiscard]] std::optional<std::string> saved_data(const std::string& user_name) const;
@@ -104,8 +110,7 @@ class DevServer {
     int m_port = 0;
     mutable std::mutex m_mutex;
     std::optional<std::string> m_manifest;
-    std::map<std::string, std::string> m_passwords;  // account name to password
-    std::map<std::string, std::string> m_saves;      // account name to save document
+    account_book m_accounts;
     int m_requests = 0;
     std::optional<order_signer> m_signer;
     std::map<std::string, order_record> m_orders;

@@ -6,9 +6,12 @@
 // --sign-key FILE keeps the signing key in FILE (made there, owner-only, when missing), so the key
 // the game's settings trust stays the same across starts; --print-public-key prints that key's
 // public half and exits. --orders FILE keeps the states of the orders it signed in FILE, so an order
-// paid before a restart is still known as paid.
+// paid before a restart is still known as paid. --accounts FILE keeps the accounts and their saves in
+// FILE (owner-only; passwords and session tokens only as hashes); --token-seconds N sets how long a
+// sign-in stays good.
 
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
     int port = 10001;  // the account server's port, so the game's default host reaches it
     std::string key_file;
     std::string orders_file;
+    std::string accounts_file;
+    long long token_seconds = -1;
     bool print_public_key = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sign-key") == 0 && i + 1 < argc) {
@@ -63,6 +68,19 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--orders") == 0 && i + 1 < argc) {
             orders_file = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--accounts") == 0 && i + 1 < argc) {
+            accounts_file = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--token-seconds") == 0 && i + 1 < argc) {
+            const char* v = argv[++i];
+            const auto [end, ec] = std::from_chars(v, v + std::strlen(v), token_seconds);
+            if (ec != std::errc() || *end != '\0' || token_seconds < 0) {
+                std::fprintf(stderr, "roomlife-devserver: --token-seconds takes a count of seconds\n");
+                return 1;
+            }
             continue;
         }
         if (std::strcmp(argv[i], "--print-public-key") == 0) {
@@ -80,10 +98,12 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr,
                 "usage: roomlife-devserver [--port N] [--sign-key FILE [--print-public-key]] [--orders "
-                "FILE]\n"
+                "FILE] [--accounts FILE] [--token-seconds N]\n"
                 "  --port N            default 10001; 0 picks a free port\n"
                 "  --sign-key FILE     the order-signing key, kept in FILE (made when missing)\n"
                 "  --orders FILE       the states of the orders it signed, kept in FILE\n"
+                "  --accounts FILE     the accounts (passwords and tokens hashed) and saves, kept in FILE\n"
+                "  --token-seconds N   how long a sign-in's session token stays good (default 30 days)\n"
                 "  --print-public-key  print the key's public half for the game's settings, and exit\n");
             return std::strcmp(argv[i], "--help") == 0 ? 0 : 1;
         }
@@ -106,6 +126,8 @@ int main(int argc, char** argv) {
     devserver::DevServer server;
     server.set_signing_key(*key);
     if (!orders_file.empty() && !server.keep_orders_in(orders_file)) return 1;
+    if (!accounts_file.empty() && !server.keep_accounts_in(accounts_file)) return 1;
+    if (token_seconds >= 0) server.set_token_life(std::chrono::seconds(token_seconds));
     const auto bound = server.bind(port);
     if (!bound) {
         std::fprintf(stderr, "roomlife-devserver: 127.0.0.1:%d is taken\n", port);

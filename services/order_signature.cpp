@@ -70,23 +70,27 @@ std::string order_signer::public_key() const {
     return packed_text::base64_encode(bytes);
 }
 
-std::string order_signer::sign(std::string_view order_info) const {
+std::string order_signer::signature(std::string_view data) const {
     md_ctx_ptr ctx(EVP_MD_CTX_new());
     std::size_t size = 0;
     if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, m_key.get()) != 1 ||
-        EVP_DigestSign(ctx.get(), nullptr, &size, reinterpret_cast<const unsigned char*>(order_info.data()),
-                       order_info.size()) != 1) {
+        EVP_DigestSign(ctx.get(), nullptr, &size, reinterpret_cast<const unsigned char*>(data.data()),
+                       data.size()) != 1) {
         engine::log_error("order signer: signing failed");
         return {};
     }
     std::string signature(size, '\0');
     if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
-                       reinterpret_cast<const unsigned char*>(order_info.data()), order_info.size()) != 1) {
+                       reinterpret_cast<const unsigned char*>(data.data()), data.size()) != 1) {
         engine::log_error("order signer: signing failed");
         return {};
     }
     signature.resize(size);
-    return order_text::make_signed_order(order_info, signature);
+    return signature;
+}
+
+std::string order_signer::sign(std::string_view order_info) const {
+    return order_text::make_signed_order(order_info, signature(order_info));
 }
 
 bool signature_valid(std::string_view public_key, std::string_view data, std::string_view signature) {

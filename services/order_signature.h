@@ -25,6 +25,8 @@ class order_signer {
     [[nodiscard]] std::string public_key() const;
     // The signed order: the information followed by its signature.
     [[nodiscard]] std::string sign(std::string_view order_info) const;
+    // The bare signature of `data` (bytes); empty (logged) when the library fails.
+    [[nodiscard]] std::string signature(std::string_view data) const;
 
   private:
     // Takes the key over.

@@ -8,6 +8,7 @@
 #include "services/DangLeSDKCenter.h"
 #include "services/InitTalkingData.h"
 #include "services/IsShowNativeAd.h"
+#include "services/Login_Validate.h"
 #include "services/OrvixAdsHelper.h"
 #include "services/SupportAds.h"
 #include "services/WuKongSDKCenter.h"
@@ -32,6 +33,7 @@ void register_services_components() {
     ComponentRegistry::add<FacebookInterstitialAd>();
     ComponentRegistry::add<FacebookRewardedVideoAd>();
     ComponentRegistry::add<AllAdsControl>();
+    ComponentRegistry::add<Login_Validate>();
     ComponentRegistry::add<recharge_velkor>();
     ComponentRegistry::add<recharge_ios>();
     ComponentRegistry::add<WuKongSDKCenter>();

@@ -63,6 +63,7 @@ step start_up() {
     return {step::kind::start_up,
             "wait for GameLoad/advert_panel/close_advert\n"
             "click GameLoad/advert_panel/close_advert\n"
+            "click if GameLoad/login/screen/login_gui_ex/guest\n"
             "wait 8\n"
             "click if \"ui_root/gift_share(Clone)/ok\"\n"
             "wait 6\n"

@@ -43,9 +43,12 @@ TEST_F(LoaderWindowTest, TheRealNameFormShowsItsFieldsAndTheTypedName) {
     open_scene("AndroidStart");
     const std::string form = std::string("GameLoad/") + GameLoad::kForm;
     const std::string name_input = std::string("GameLoad/") + GameLoad::kNameInput;
-    play("wait 1\nclick GameLoad/advert_panel/close_advert\nwait 0.2\ntype \"" + name_input +
-             "\" 张三\nwait 0.3\n",
-         80);
+    play(
+        "wait 1\nclick GameLoad/advert_panel/close_advert\nwait 0.2\nclick if "
+        "GameLoad/login/screen/login_gui_ex/guest\n"
+        "wait 0.2\ntype \"" +
+            name_input + "\" 张三\nwait 0.3\n",
+        80);
     const engine::Image shot = engine::capture_screen();
 
     engine::SceneObject* panel = find(form);

@@ -17,7 +17,8 @@ namespace engine {
 namespace {
 // A wait that has come within this of its end is over: frame times do not add up exactly.
 constexpr double kTolerance = 1e-6;
-// "wait for" waits this long unless the line says otherwise, and lets this much real time pass a frame.
+// "wait for" (until the object is there and active) and "wait while" (until it is not) wait this long
+// unless the line says otherwise, and let this much real time pass a frame.
 constexpr double kWaitForAtMost = 30.0;
 constexpr std::chrono::milliseconds kRealTimeWhileWaitingFor{2};
 }  // namespace
@@ -49,13 +50,14 @@ bool InputScript::finished() const {
 bool InputScript::waiting_for(double seconds) {
     if (m_wait_for.empty()) return false;
     const SceneObject* there = find_object(m_wait_for);
-    if (there && there->active_in_hierarchy()) {
+    if ((there && there->active_in_hierarchy()) != m_wait_while) {
         m_wait_for.clear();
         m_wait = 0.0;
         return false;
     }
     if (m_wait - seconds <= kTolerance) {
-        log_errorf("script line {}: \"wait for {}\": it did not come", m_wait_for_line, m_wait_for);
+        log_errorf("script line {}: \"wait {} {}\": it did not {}", m_wait_for_line,
+                   m_wait_while ? "while" : "for", m_wait_for, m_wait_while ? "go" : "come");
         ++m_failures;
         m_wait_for.clear();
         m_wait = 0.0;
@@ -87,7 +89,7 @@ void InputScript::advance(double seconds) {
 }
 
 bool InputScript::start_wait(const std::vector<std::string>& words, std::string_view line, int line_number) {
-    const bool for_object = words.size() >= 3 && words[1] == "for";
+    const bool for_object = words.size() >= 3 && (words[1] == "for" || words[1] == "while");
     double seconds = for_object && words.size() == 3 ? kWaitForAtMost : -1.0;
     if (words.size() == 2 || (for_object && words.size() == 4)) {
         const std::string& w = words.back();
@@ -96,7 +98,8 @@ bool InputScript::start_wait(const std::vector<std::string>& words, std::string_
     }
     if (!(seconds >= 0.0) || !std::isfinite(seconds)) {
         log_errorf(
-            "script line {}: \"wait\" takes a number of seconds, or \"for\", an object path and a "
+            "script line {}: \"wait\" takes a number of seconds, or \"for\" or \"while\", an object path and "
+            "a "
             "number of seconds: {}",
             line_number, line);
         return false;
@@ -110,6 +113,7 @@ bool InputScript::start_wait(const std::vector<std::string>& words, std::string_
     m_wait = seconds;
     if (for_object) {
         m_wait_for = words[2];
+        m_wait_while = words[1] == "while";
         m_wait_for_line = line_number;
     }
     return true;

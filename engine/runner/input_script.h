@@ -47,8 +47,9 @@ class InputScript {
 
     std::vector<std::string> m_lines;
     std::size_t m_next = 0;
-    double m_wait = 0.0;     // seconds of frame time left before the next line
-    std::string m_wait_for;  // the object a "wait for" waits for; empty when none
+    double m_wait = 0.0;        // seconds of frame time left before the next line
+    std::string m_wait_for;     // the object a "wait for" or "wait while" waits on; empty when none
+    bool m_wait_while = false;  // "wait while": until the object is gone or hidden
     int m_wait_for_line = 0;
     double m_elapsed = 0.0;  // frame time since the script began
     double m_limit = std::numeric_limits<double>::infinity();

@@ -158,6 +158,22 @@ TEST_F(Script, WaitForGoesOnWhenTheObjectIsThereAndFailsPastItsLimit) {
     EXPECT_TRUE(script.finished());
 }
 
+// "wait while" goes on once the object is hidden or gone; one that stays fails at its limit.
+TEST_F(Script, WaitWhileGoesOnWhenTheObjectIsHiddenAndFailsPastItsLimit) {
+    SceneObject& busy = make_object("busy");
+    InputScript script("wait while /busy\nclick a\nwait while /busy 0.5\nclick b\n");
+    play(script, 3);
+    EXPECT_TRUE(seen.empty());
+    busy.set_active(false);
+    play(script, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"click a at 0.400000"}));
+    busy.set_active(true);
+    play(script, 7);
+    EXPECT_EQ(seen.back(), "click b at 0.900000");
+    EXPECT_EQ(script.failures(), 1);
+    EXPECT_TRUE(log().contains("\"wait while /busy\": it did not go"));
+}
+
 TEST(RunnerOptions, ParsesEveryOptionAndRefusesBadValues) {
     std::string error;
     auto o = parse_runner_options({"--headless", "--writable", "/tmp/w", "--clock", "2026-02-28 23:59:30",

@@ -223,6 +223,24 @@ TEST_F(UIControls, TextInputTakesTypedTextAndSubmits) {
     EXPECT_EQ(label.text(), "请输入名字");
 }
 
+TEST_F(UIControls, AMaskedInputShowsOneStarPerCharacterAndNeverItsValue) {
+    SceneObject& field = hit_sprite("password", *root, {0, 0}, {300, 60});
+    auto& label = make_object("Label", &field).add_component<UILabel>();
+    auto& in = field.add_component<UIInput>();
+    in.set_default_text("密码");
+    in.set_masked(true);
+    in.set_value("密码12");
+    EXPECT_EQ(in.value(), "密码12");
+    EXPECT_EQ(label.text(), "****");
+    click_at({0, 0});
+    input().queue_text("3");
+    step();
+    EXPECT_EQ(label.text(), "*****");
+    in.clear();
+    click_at({500, 300});
+    EXPECT_EQ(label.text(), "密码");
+}
+
 TEST_F(UIControls, ScrollViewDragMovesContentUnderAFixedClipRegion) {
     SceneObject& view_object = panel("view", 1);
     auto& clip = *view_object.get_component<UIPanel>();

@@ -35,6 +35,7 @@ void UIInput::describe(Fields& f) {
     f.add("value", &UIInput::m_value);
     f.add("default_text", &UIInput::m_default_text);
     f.add("character_limit", &UIInput::m_character_limit);
+    f.add("masked", &UIInput::m_masked);
     f.add("label", &UIInput::m_label);
     f.add("on_submit", &UIInput::m_on_submit);
     f.add("on_change", &UIInput::m_on_change);
@@ -134,10 +135,19 @@ void UIInput::fire(const UIBindings& bindings, const UICallbacks<const std::stri
     g_current = previous;
 }
 
+void UIInput::set_masked(bool masked) {
+    m_masked = masked;
+    show();
+}
+
 void UIInput::show() {
     UILabel* l = m_label.get();
     if (!l) return;
-    l->set_text(m_value.empty() && !is_selected() ? m_default_text : m_value);
+    if (m_value.empty() && !is_selected()) {
+        l->set_text(m_default_text);
+    } else {
+        l->set_text(m_masked ? std::string(count_code_points(m_value), '*') : m_value);
+    }
 }
 
 }  // namespace engine

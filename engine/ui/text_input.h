@@ -4,7 +4,8 @@
 // character, "\n" or "\r" submits, other control characters are dropped. Its label shows the value,
 // or the default text while the value is empty and the field has no focus. Control and V pastes the
 // clipboard's text (its line breaks and other control characters left out). Changes call on_change,
-// a submit calls on_submit (bindings get the value as text); current() is the field that fired.
+// a submit calls on_submit (bindings get the value as text); current() is the field that fired. A
+// masked field (passwords) shows one "*" per character and never its value.
 
 #include <string>
 
@@ -30,6 +31,8 @@ class UIInput final : public Behaviour, public UIEventReceiver {
     // Characters (code points) the value may hold; 0 for no limit.
     void set_character_limit(int limit) { m_character_limit = limit; }
     void set_label(UILabel* label);
+    void set_masked(bool masked);
+    [[nodiscard]] bool masked() const { return m_masked; }
     [[nodiscard]] UILabel* label() const { return m_label.get(); }
 
     [[nodiscard]] bool is_selected() const;
@@ -57,6 +60,7 @@ class UIInput final : public Behaviour, public UIEventReceiver {
     std::string m_value;
     std::string m_default_text;
     int m_character_limit = 0;
+    bool m_masked = false;
     Ref<UILabel> m_label;
     UIBindings m_on_submit;
     UIBindings m_on_change;

@@ -16,6 +16,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -59,7 +60,8 @@ std::string describe_object(const SceneObject& o) {
         if (const auto* s = dynamic_cast<const UISprite*>(c.get()); s && !s->sprite_name().empty())
             facts += " sprite=" + s->atlas() + "/" + s->sprite_name();
         if (const auto* i = dynamic_cast<const UIInput*>(c.get()))
-            facts += " value=" + quote_text(i->value());
+            facts += " value=" +
+                     quote_text(i->masked() ? std::string(count_code_points(i->value()), '*') : i->value());
         if (const auto* t = dynamic_cast<const UIToggle*>(c.get())) facts += t->value() ? " on" : " off";
         if (const auto* b = dynamic_cast<const UIProgressBar*>(c.get()))
             facts += fmt::format(" value={:g}", b->value());
@@ -207,6 +209,12 @@ void register_ui_script_commands() {
         const std::string_view text =
             call.words.size() == 2 ? std::string_view(call.words[1]) : call.rest_after(1);
         return o && ui_type(*o, text);
+    });
+    // What a player's backspaces do: the field focused and emptied, one character at a time.
+    ScriptCommands::add("clear", [](const ScriptCall& call) {
+        SceneObject* o = object_of(call, "clear <object path>");
+        const auto* field = o ? o->get_component<UIInput>() : nullptr;
+        return field && ui_type(*o, std::string(count_code_points(field->value()), '\b'));
     });
     ScriptCommands::add("tap", [](const ScriptCall& call) {
         const auto at = point_of(call);
