@@ -42,12 +42,6 @@ void AllAdsControl::describe_methods(engine::Methods& m) {
     m.add("ShowOfflineReward", &AllAdsControl::ShowOfflineReward);
 }
 
-std::function<void()> AllAdsControl::bound(void (AllAdsControl::*fn)()) {
-    return [self = engine::Ref<AllAdsControl>(this), fn] {
-        if (AllAdsControl* ads = self.get()) (ads->*fn)();
-    };
-}
-
 void AllAdsControl::start() {
     Is_Succeed = Is_DidLoad = Is_DidPlay = Is_WaitTime = false;
     cmessage_center::join(this);
@@ -204,7 +198,7 @@ void AllAdsControl::PlayRewardedVideoAd() {
             if (!playing) engine::log("-------ORVIXADS_Loading-----------");
             return playing;
         },
-        5.0f);
+        m_daily_retry);
 }
 
 void AllAdsControl::ShowRewardedVideo() {

@@ -94,20 +94,29 @@ class AllAdsControl : public engine::Behaviour, public IMessage, public IRewarde
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& message) override;
 
+  protected:
+    // Plays on the chosen provider; false when none is ready.
+    bool play(std::function<void()> finished, std::function<void()> failure);
+    void wait_for_provider(std::function<bool()> attempt, float first_delay);
+    // A callback of this component that does nothing once it is gone.
+    template <class C>
+    std::function<void()> bound(void (C::*fn)()) {
+        return [self = engine::Ref<C>(static_cast<C*>(this)), fn] {
+            if (C* ads = self.get()) (ads->*fn)();
+        };
+    }
+    // The daily ad's first retry while no provider has a video.
+    float m_daily_retry = 5.0f;
+
   private:
     // A request waiting for a provider.
     struct waiting {
         std::function<bool()> attempt;  // true once a provider took it
         float delay = 0;
     };
-    // Plays on the chosen provider; false when none is ready.
-    bool play(std::function<void()> finished, std::function<void()> failure);
-    void wait_for_provider(std::function<bool()> attempt, float first_delay);
     engine::Task retry(waiting w);
     engine::Task WaitTime();
     void add_bubble_later();
-    // A callback of this component that does nothing once it is gone.
-    std::function<void()> bound(void (AllAdsControl::*fn)());
 
     engine::TaskId m_retry = 0;
     engine::TaskId m_wait_time = 0;

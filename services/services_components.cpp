@@ -9,6 +9,7 @@
 #include "services/InitTalkingData.h"
 #include "services/IsShowNativeAd.h"
 #include "services/Login_Validate.h"
+#include "services/OrvixAdsCtrl.h"
 #include "services/OrvixAdsHelper.h"
 #include "services/SupportAds.h"
 #include "services/WuKongSDKCenter.h"
@@ -33,6 +34,7 @@ void register_services_components() {
     ComponentRegistry::add<FacebookInterstitialAd>();
     ComponentRegistry::add<FacebookRewardedVideoAd>();
     ComponentRegistry::add<AllAdsControl>();
+    ComponentRegistry::add<OrvixAdsCtrl>();
     ComponentRegistry::add<Login_Validate>();
     ComponentRegistry::add<recharge_velkor>();
     ComponentRegistry::add<recharge_ios>();

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -172,26 +173,69 @@ int scene_build_index(std::string_view name) {
     return it == build.end() ? -1 : static_cast<int>(it - build.begin());
 }
 
-std::unique_ptr<Scene> read_scene_file(std::string_view name) {
+namespace {
+
+// A scene file's JSON; discarded (logged) when it cannot be read.
+json scene_json(std::string_view name, std::string& file) {
     auto path = resolve_inside(scene_folder(), std::string(name) + ".json");
-    if (!path) return nullptr;  // logged
-    const std::string file = path->string();
+    if (!path) return json::value_t::discarded;  // logged
+    file = path->string();
     auto bytes = read_file_bytes(*path);
     if (!bytes) {
         log_errorf("scene \"{}\" not found: {}", name, file);
-        return nullptr;
+        return json::value_t::discarded;
     }
-    const json data = parse_object_file(*bytes, file);
+    return parse_object_file(*bytes, file);
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> read_scene_file(std::string_view name) {
+    std::string file;
+    const json data = scene_json(name, file);
     if (data.is_discarded()) return nullptr;
-    const auto objects = data.is_object() ? data.find("objects") : data.end();
-    if (!data.is_object() || objects == data.end() || !objects->is_array()) {
+    if (!data.is_object()) {
         log_errorf("{}: a scene needs {{\"objects\": [...]}}", file);
         return nullptr;
     }
-    for (auto it = data.begin(); it != data.end(); ++it) {
-        if (it.key() != "objects") log_errorf("{}: unknown member \"{}\"", file, it.key());
+    // A variant is another scene with some of its templates swapped, and objects of its own after it.
+    json objects = json::array();
+    std::map<std::string, std::string, std::less<>> swaps;
+    if (const auto base = data.find("base"); base != data.end()) {
+        std::string base_file;
+        const json base_data = base->is_string() ? scene_json(base->get<std::string>(), base_file) : json();
+        const auto base_objects = base_data.is_object() ? base_data.find("objects") : base_data.end();
+        if (!base_data.is_object() || base_data.contains("base") || base_objects == base_data.end() ||
+            !base_objects->is_array()) {
+            log_errorf("{}: \"base\" must name a scene of objects (not another variant)", file);
+            return nullptr;
+        }
+        objects = *base_objects;
+        if (const auto t = data.find("templates"); t != data.end() && !t->is_object()) {
+            log_errorf("{}: \"templates\" must map template names to template names", file);
+        } else if (t != data.end()) {
+            for (const auto& [from, to] : t->items()) {
+                if (to.is_string())
+                    swaps.emplace(from, to.get<std::string>());
+                else
+                    log_errorf("{}: template \"{}\" must be swapped for a template's name", file, from);
+            }
+        }
+    } else if (const auto own = data.find("objects"); own == data.end() || !own->is_array()) {
+        log_errorf("{}: a scene needs {{\"objects\": [...]}}", file);
+        return nullptr;
     }
-    ObjectFileRead read = read_objects(*objects, file);
+    if (const auto own = data.find("objects"); own != data.end() && own->is_array())
+        objects.insert(objects.end(), own->begin(), own->end());
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        if (it.key() != "objects" && it.key() != "base" && it.key() != "templates")
+            log_errorf("{}: unknown member \"{}\"", file, it.key());
+    }
+    const TemplateLookup templates = [&swaps](std::string_view wanted) {
+        const auto swapped = swaps.find(wanted);
+        return built_in_template(swapped == swaps.end() ? wanted : std::string_view(swapped->second));
+    };
+    ObjectFileRead read = read_objects(objects, file, templates);
     auto scene = std::make_unique<Scene>(std::string(name));
     scene->set_build_index(scene_build_index(name));
     for (auto& root : read.roots) scene->adopt(std::move(root));

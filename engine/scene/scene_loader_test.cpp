@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files/folders.h"
+#include "engine/files/resources.h"
 #include "engine/files/temp_folder.h"
 #include "engine/files/test_files.h"
 #include "engine/scene/scene_loader.h"
@@ -165,6 +167,34 @@ TEST_F(SceneLoader, FilesThatCannotBeReadChangeNothing) {
     EXPECT_TRUE(log().contains("partly.json: /odd: unknown component type \"Nope\""));
     EXPECT_TRUE(log().contains("partly.json: unknown member \"fog\""));
     EXPECT_NE(find("odd"), nullptr);
+}
+
+// A variant is its base scene with templates swapped and objects of its own after the base's.
+TEST_F(SceneLoader, AVariantIsItsBaseWithTemplatesSwapped) {
+    TempFolder resources;
+    testing_files::write_text(
+        resources / "ads.prefab.json",
+        R"({"name": "ads", "components": [{"type": "SceneNote", "note": "two providers"}]})");
+    testing_files::write_text(
+        resources / "ads_one.prefab.json",
+        R"({"name": "ads", "components": [{"type": "SceneNote", "note": "one provider"}]})");
+    const Folders saved = folders();
+    set_folders({resources.path(), folders().streaming, writable()});
+    Resources::reset();
+    write("shop", R"({"objects": [{"name": "till", "template": "ads"}, {"name": "door"}]})");
+    write("shop_one", R"({"base": "shop", "templates": {"ads": "ads_one"}, "objects": [{"name": "sign"}]})");
+    write("variant_of_variant", R"({"base": "shop_one"})");
+
+    ASSERT_TRUE(load_scene("shop_one"));
+    step();
+    step();
+    EXPECT_EQ(active_scene().name(), "shop_one");
+    EXPECT_EQ(started(), (std::vector<std::string>{"till:one provider"}));
+    EXPECT_NE(find("door"), nullptr);
+    EXPECT_NE(find("sign"), nullptr);
+    EXPECT_FALSE(load_scene("variant_of_variant"));
+    EXPECT_TRUE(log().contains("\"base\" must name a scene of objects (not another variant)"));
+    set_folders(saved);
 }
 
 }  // namespace
