@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_object.h"
+#include "services/services_components.h"
+#include "services/services_test.h"
+
 namespace {
 
 using arrival = Login_Validate::arrival;
@@ -35,6 +39,43 @@ TEST(LoginRules, NamesAndPasswordsHaveSixToFourteenCharactersAsTheHintSays) {
     EXPECT_TRUE(Login_Validate::length_problem("abcdefghijklmno", "123456"));
     EXPECT_TRUE(Login_Validate::length_problem("abcdef", "12345"));
     EXPECT_TRUE(Login_Validate::length_problem("abcdef", "123456789012345"));
+}
+
+}  // namespace
+
+namespace {
+
+class ChannelLogin : public services_test::ServicesTest {
+  protected:
+    ChannelLogin() {
+        register_services_components();
+        engine::SceneObject& object = make_object("login");
+        engine::SceneObject& screen = make_object("screen", &object);
+        engine::SceneObject& sign_up = make_object("login_gui_ex", &screen);
+        screen.set_active(false);
+        sign_up.set_active(false);
+        login = &object.add_component<Login_Validate>();
+        login->m_screen = engine::Ref<engine::SceneObject>(&screen);
+        login->m_login_gui_ex = engine::Ref<engine::SceneObject>(&sign_up);
+        panel = &sign_up;
+    }
+    Login_Validate* login = nullptr;
+    engine::SceneObject* panel = nullptr;
+};
+
+TEST_F(ChannelLogin, TheChannelPanelShowsASecondLaterUnlessAChannelSignInCameFirst) {
+    login->show_channel_login();
+    advance_seconds(0.9);
+    EXPECT_FALSE(panel->active_in_hierarchy());
+    advance_seconds(0.2);
+    EXPECT_TRUE(panel->active_in_hierarchy());
+
+    panel->set_active(false);
+    login->show_channel_login();
+    login->Channel_Sign("ab123456", "pw654321");
+    advance_seconds(1.5);
+    EXPECT_FALSE(panel->active_in_hierarchy());
+    EXPECT_FALSE(log().contains("pw654321"));
 }
 
 }  // namespace
