@@ -92,12 +92,18 @@ TEST_F(LoginWindowTest, ANewAccountLeavesAPictureOfItsPanelWithThePasswordMasked
     data.m_sign_public_key = key.public_key();
 
     open_scene("AndroidStart");
+    // A name of her own, which the server does not know: asked before it becomes an account.
     play(std::string("wait 1\nclick GameLoad/advert_panel/close_advert\nwait 0.5\n") + "clear " +
              at(kSignUp, "name_bar/input") + "\ntype " + at(kSignUp, "name_bar/input") + " tester01\nclear " +
              at(kSignUp, "pass_bar/input") + "\ntype " + at(kSignUp, "pass_bar/input") + " secret77\nclick " +
-             at(kSignUp, "bt_login") + "\nwait for GameLoad/login/screen/confirm 20\nclick " +
-             "GameLoad/login/screen/confirm/yes\nwait while GameLoad/login/screen 20\nwait 0.2\n",
-         300);
+             at(kSignUp, "bt_login") + "\nwait for GameLoad/login/screen/confirm 20\nwait 0.3\n",
+         150);
+    const engine::Image question = engine::capture_screen();
+    for (const char* part : {"text", "yes/Label", "no/Label"})
+        expect_text(question, (std::string("GameLoad/login/screen/confirm/") + part).c_str());
+    engine::testing::expect_close_to_reference(question, "app/window_tests/login_confirm_reference.png");
+
+    play("click GameLoad/login/screen/confirm/yes\nwait while GameLoad/login/screen 20\nwait 0.2\n", 150);
     server.stop();
 
     std::optional<std::filesystem::path> picture;
