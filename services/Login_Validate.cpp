@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/GameLoad.h"
 #include "core/account_server.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
@@ -98,6 +99,7 @@ void Login_Validate::describe_methods(engine::Methods& m) {
     m.add("show_login", &Login_Validate::show_login);
     m.add("show_channel_login", &Login_Validate::show_channel_login);
     m.add("show_channel", &Login_Validate::show_channel);
+    m.add("gamecenter_callback", &Login_Validate::gamecenter_callback);
 }
 
 void Login_Validate::awake() {
@@ -292,6 +294,24 @@ void Login_Validate::show_channel() {
     // A channel without a panel of its own signs in on the sign-up panel.
     show(m_screen, true);
     show_login_ex(false);
+}
+
+// --- The iOS cloud save ---
+
+void Login_Validate::gamecenter_callback(const std::string& _data) {
+    engine::log("————————Login——————" + _data + "——————————————");
+    if (_data == "data_unExist") {
+        // No cloud copy: the device's game goes on as it is (nothing is wiped for it).
+        if (GameLoad* loader = GameLoad::_instance.get(); loader && loader->m_waiting)
+            loader->m_waiting->set_active(false);
+    } else if (_data == "validation_failed") {
+        engine::log("登录失败载入本地存档");
+        m_bIsLogin = true;
+    } else if (_data != "load_fail" && _data != "validation_success") {
+        const engine::PrefStore& store = engine::prefs();
+        if (store.has_key("zelk_localSavedTimeSpan") && store.has_key("zelk_iCloudSavedTimeSpan"))
+            m_bIsLogin = true;
+    }
 }
 
 // --- Exchanges ---

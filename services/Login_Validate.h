@@ -107,6 +107,8 @@ class Login_Validate : public engine::Behaviour,
     void fixed_Sign(const std::string& account, const std::string& password);
     void show_channel_login();
     void show_channel();
+    // The iOS host's answer about the cloud save, by method name.
+    void gamecenter_callback(const std::string& _data);
 
     void awake() override;
     void on_destroy() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/pref_store.h"
 #include "engine/scene/scene_object.h"
 #include "services/services_components.h"
 #include "services/services_test.h"
@@ -76,6 +77,18 @@ TEST_F(ChannelLogin, TheChannelPanelShowsASecondLaterUnlessAChannelSignInCameFir
     advance_seconds(1.5);
     EXPECT_FALSE(panel->active_in_hierarchy());
     EXPECT_FALSE(log().contains("pw654321"));
+}
+
+TEST_F(ChannelLogin, TheCloudSavesAnswerNeverWipesTheDevicesGame) {
+    engine::prefs().set_int("count", 1);
+    login->call("gamecenter_callback", engine::Value(std::string("data_unExist")));
+    EXPECT_TRUE(engine::prefs().has_key("count"));
+    EXPECT_FALSE(login->m_bIsLogin);
+    login->call("gamecenter_callback", engine::Value(std::string("somewhere")));
+    EXPECT_FALSE(login->m_bIsLogin) << "no save times kept";
+    login->call("gamecenter_callback", engine::Value(std::string("validation_failed")));
+    EXPECT_TRUE(login->m_bIsLogin);
+    EXPECT_TRUE(log().contains("登录失败载入本地存档"));
 }
 
 }  // namespace
