@@ -254,11 +254,6 @@ void Login_Validate::ShowDialog(const std::string& error) {
     if (m_log) m_log->set_text(error);
 }
 
-void Login_Validate::message_box(const std::string& /*log*/) {
-    show(m_login_gui, false);
-    show(m_login_gui_ex, false);
-}
-
 void Login_Validate::ask(const std::string& text, std::function<void()> yes) {
     m_on_yes = std::move(yes);
     if (m_confirm_text) m_confirm_text->set_text(text);
@@ -279,10 +274,6 @@ void Login_Validate::close_screen() {
 void Login_Validate::Channel_Sign(const std::string& account, const std::string& password) {
     engine::log("--------------Channel_Sign--------------");
     cancel_invoke("show_channel");
-    SignIn(account, {proof::kind::password, password});
-}
-
-void Login_Validate::fixed_Sign(const std::string& account, const std::string& password) {
     SignIn(account, {proof::kind::password, password});
 }
 

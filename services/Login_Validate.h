@@ -101,10 +101,9 @@ class Login_Validate : public engine::Behaviour,
     void click(engine::SceneObject* obj);
     bool check_text_format(const std::string& account, const std::string& password);
     void ShowDialog(const std::string& error);
-    void message_box(const std::string& log);
-    // Channel sign-in entries.
+    // Channel sign-in entries: the channel's own sign-in, and its panel a second later unless that
+    // came first.
     void Channel_Sign(const std::string& account, const std::string& password);
-    void fixed_Sign(const std::string& account, const std::string& password);
     void show_channel_login();
     void show_channel();
     // The iOS host's answer about the cloud save, by method name.
