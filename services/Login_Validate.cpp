@@ -27,10 +27,6 @@ namespace {
 using account_reply::exchange;
 using account_reply::outcome;
 
-std::string language(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 // The address of an exchange, from the settings' account server.
 const std::string& address(exchange which) {
     const game_data& data = game_data::_instance();
@@ -49,17 +45,17 @@ const std::string& address(exchange which) {
 std::string refusal_text(outcome what) {
     switch (what) {
         case outcome::wrong_password:
-            return language("login_wrong_password");
+            return language_text("login_wrong_password");
         case outcome::name_taken:
-            return language("login_name_taken");
+            return language_text("login_name_taken");
         case outcome::server_failure:
-            return language("login_server_failure");
+            return language_text("login_server_failure");
         case outcome::wrong_length:
-            return language("login_wrong_length");
+            return language_text("login_wrong_length");
         case outcome::no_account:
-            return language("label_random_tips84");
+            return language_text("label_random_tips84");
         case outcome::frozen:
-            return language("login_frozen");
+            return language_text("login_frozen");
         case outcome::success:
         case outcome::no_effect:
             break;
@@ -125,8 +121,8 @@ std::optional<std::string> Login_Validate::length_problem(const std::string& acc
         const std::size_t n = engine::count_code_points(text);
         return n >= kMinLength && n <= kMaxLength;
     };
-    if (!fits(account)) return language("login_name_length");
-    if (!fits(password)) return language("login_password_length");
+    if (!fits(account)) return language_text("login_name_length");
+    if (!fits(password)) return language_text("login_password_length");
     return std::nullopt;
 }
 
@@ -185,11 +181,11 @@ void Login_Validate::show_login_ex(bool _trun) {
         m_proposed = random_strings::CreateRandom(2, 6);
         if (m_name) m_name->set_value(m_proposed);
         if (m_pass) m_pass->set_value(random_strings::CreateRandom(0, 6));
-        ShowDialog("[B8B8B8]" + language("login_new_account"));
+        ShowDialog("[B8B8B8]" + language_text("login_new_account"));
     } else {
         if (m_name) m_name->set_value(stored_account());
         if (m_pass) m_pass->clear();
-        ShowDialog("[B8B8B8]" + language("login_rule_hint"));
+        ShowDialog("[B8B8B8]" + language_text("login_rule_hint"));
     }
 }
 
@@ -201,7 +197,7 @@ void Login_Validate::click(engine::SceneObject* obj) {
         auto yes = std::move(m_on_yes);
         m_on_yes = {};
         if (button == "yes" && yes) yes();
-        if (button == "no") ShowDialog(language("login_kept_local"));
+        if (button == "no") ShowDialog(language_text("login_kept_local"));
         return;
     }
     if (button == "guest") {
@@ -236,7 +232,7 @@ void Login_Validate::click(engine::SceneObject* obj) {
             return;
         }
         show_login_ex(false);
-        ShowDialog(language("login_type_password"));
+        ShowDialog(language_text("login_type_password"));
         return;
     }
     const std::string account = m_name ? m_name->value() : std::string();
@@ -332,18 +328,18 @@ engine::Task Login_Validate::post(exchange which, std::string account, proof wit
         account_post(address(which), account_reply::request_fields(account, with, nonce, data));
     with.secret.clear();  // the request holds it now, and only while it is sent
     if (!request) {
-        if (!quiet) ShowDialog(fill_places(language("login_server_error"), {""}));
+        if (!quiet) ShowDialog(fill_places(language_text("login_server_error"), {""}));
         co_return;
     }
     co_await request;
     if (!request->error().empty()) {
         engine::log_errorf("account server: {} failed: {}", account_reply::path(which), request->error());
-        if (!quiet) ShowDialog(fill_places(language("login_server_error"), {request->error()}));
+        if (!quiet) ShowDialog(fill_places(language_text("login_server_error"), {request->error()}));
         co_return;
     }
     out.answer = account_reply::read_reply(which, request->text(), nonce, account,
                                            game_data::_instance().m_sign_public_key);
-    if (!out.answer && !quiet) ShowDialog(language("login_unreadable"));
+    if (!out.answer && !quiet) ShowDialog(language_text("login_unreadable"));
 }
 
 void Login_Validate::set_exchanging(bool exchanging) {
@@ -371,7 +367,7 @@ engine::Task Login_Validate::sign_in(std::string account, proof with) {
                 // The session has run out: the password once more.
                 engine::erase_credential(kTokenCredential);
                 show_login_ex(false);
-                ShowDialog(language("login_expired"));
+                ShowDialog(language_text("login_expired"));
             } else {
                 ShowDialog(refusal_text(outcome::wrong_password));
             }
@@ -386,7 +382,7 @@ engine::Task Login_Validate::sign_in(std::string account, proof with) {
                 Register(account, std::move(password));
             } else {
                 // A typed name the server does not know may be a typo: asked before it becomes an account.
-                ask(fill_places(language("login_ask_register"), {account}),
+                ask(fill_places(language_text("login_ask_register"), {account}),
                     [this, account, password = std::move(password)]() mutable {
                         Register(account, std::move(password));
                     });
@@ -423,7 +419,7 @@ void Login_Validate::arrive(const std::string& account, const account_reply::rep
         case arrival::ask_then_replace: {
             const bool has_copy = answer.data && !answer.data->empty();
             const std::string question =
-                fill_places(language(has_copy ? "login_ask_replace" : "login_ask_new_game"), {account});
+                fill_places(language_text(has_copy ? "login_ask_replace" : "login_ask_new_game"), {account});
             ask(question, [this, account, code, copy = answer.data] {
                 if (!replace_local_game(account, copy)) return;
                 login_success(account, code);
@@ -441,7 +437,7 @@ bool Login_Validate::replace_local_game(const std::string& account, const std::o
         if (!readable_copy(*copy)) {
             engine::log_errorf(
                 "login: the server's copy of {}'s game cannot be read; this device's game stays", account);
-            ShowDialog(language("login_copy_unreadable"));
+            ShowDialog(language_text("login_copy_unreadable"));
             return false;
         }
         player.create_new_game();
@@ -469,7 +465,7 @@ engine::Task Login_Validate::registration(std::string account, std::string passw
     if (!p.answer) co_return;
     switch (p.answer->what) {
         case outcome::success: {
-            const std::string message = language("label_random_tips58");
+            const std::string message = language_text("label_random_tips58");
             const std::string code = p.answer->code;
             if (has_local_progress()) {
                 // The device's game becomes the account's first copy; a save nobody could earn stays

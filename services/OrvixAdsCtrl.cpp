@@ -51,7 +51,7 @@ void OrvixAdsCtrl::PlayOfflineReward(int diamonds, int affection) {
         engine::log("-------ORVIXADS_PLAYING-----------");
         return;
     }
-    sys::prompt_dialog_box(game_data::_instance().get_t_language("facebook_23").value_or(""));
+    sys::prompt_dialog_box(language_text("facebook_23"));
     engine::log("加载中");
     wait_for_provider(attempt, 3.0f);
 }
@@ -66,7 +66,7 @@ void OrvixAdsCtrl::OnOfflineRewardAdComplete() {
     game_player& player = game_player::_instance();
     player.add_dia(OfflineRewardDiaNum);
     player.AddGoodFeelingValue(OfflineRewardFeelNum);
-    sys::prompt_dialog_box(game_data::_instance().get_t_language("facebook_22").value_or(""));
+    sys::prompt_dialog_box(language_text("facebook_22"));
     InstantiateAds();
     ShopManager::refresh_balances();
 }
