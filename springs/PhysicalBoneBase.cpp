@@ -133,8 +133,10 @@ void PhysicalBoneBase::DoUpdate(const Step& s) {
         collide_all(s.localColliders);
 
         if (s.selfCollision && s.softBones) {
-            for (const auto& other : *s.softBones) {
-                if (!other || other->id >= id) continue;
+            // Bones sit at their id in the table: the ones before this one are the first `id`.
+            for (int j = 0; j < id && std::size_t(j) < s.softBones->size(); ++j) {
+                const PhysicalBoneBase* other = (*s.softBones)[std::size_t(j)].get();
+                if (!other) continue;
                 const float r2 = other->attribute && other->attribute->useIndividualRadius
                                      ? other->attribute->radius
                                      : s.radius;
