@@ -84,6 +84,11 @@ TEST_F(PhysicalBoneTest, TipsArePushedOutOfSpheresCapsulesAndBoxesAndKeepTheirBo
     const Vec3 from_centre = bone.DoBoxCollision({10, 0, 0}, 0.1f, crate);
     EXPECT_NEAR(from_centre.x, 10.6f, 1e-5f);
     EXPECT_NEAR(from_centre.y, 0.0f, 1e-5f);
+    // Another tip in the way: pushed off it, at bone length from the pivot.
+    const Vec3 self = bone.DoSelfSphereCollision({0.05f, 1, 0}, {0, 0, 0}, 0.1f, {0, 1, 0}, 0.1f);
+    EXPECT_NEAR(engine::magnitude(self), 1.0f, 1e-5f);
+    EXPECT_GT(self.x, 0.15f);
+    EXPECT_EQ(bone.DoSelfSphereCollision({0.5f, 1, 0}, {0, 0, 0}, 0.1f, {0, 1, 0}, 0.1f), Vec3(0.5f, 1, 0));
     // Just outside the -z face within the tip radius: pushed to the radius.
     const Vec3 near_face = bone.DoBoxCollision({10, 0, -0.55f}, 0.1f, crate);
     EXPECT_NEAR(near_face.z, -0.6f, 1e-5f);
