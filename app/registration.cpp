@@ -9,6 +9,7 @@
 #include "director/director.h"
 #include "director/director_components.h"
 #include "director/director_neighbours.h"
+#include "editors/AlbumShaer.h"
 #include "editors/FileManager.h"
 #include "editors/editors_components.h"
 #include "editors/editors_neighbours.h"
@@ -83,6 +84,7 @@ void plug_editors_into_the_room() {
     editors_neighbours::shop.plug(&adapters::shop_for_the_editors);
     room_neighbours::photo_mode.plug(&adapters::photo_mode_of_the_room);
     room_neighbours::designs.plug(&adapters::designs_of_the_room);
+    room_neighbours::album.plug([]() -> room_album* { return AlbumShaer::_instance.get(); });
 }
 
 void plug_shop_into_the_room() {

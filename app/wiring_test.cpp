@@ -18,7 +18,6 @@ namespace {
 // Ports whose piece is not built yet. A port leaves this list in the change that plugs it.
 const std::set<std::string_view> kNotBuiltYet = {
     "day.itinerary",           // the itinerary page (strokePage)
-    "room.album",              // the album's unlock popup
     "room.itinerary",          // the itinerary page's other entry points
     "room.display_mode",       // the display mode (show_mode)
     "room.page.mystery_shop",  // the mystery shop

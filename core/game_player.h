@@ -171,6 +171,10 @@ class game_player {
     // (GrantRewards), or nothing when the chapter was not unlocked now.
     std::optional<std::vector<std::pair<int, int>>> UnlockMemoryAppend(
         int id, const std::vector<std::pair<int, int>>& reward);
+    // Unlocks an album picture on game day `day` and pays its diamonds in one save point, so a stop in
+    // between leaves neither and a picture is paid once. False, paying nothing, when it is unlocked
+    // already.
+    bool UnlockAlbum(const std::string& key, int diamonds, int day);
     // Grants rewards in order: kDiamondsReward diamonds, kAffectionReward affection, any other id that
     // many of the item; an id without an item row is skipped (logged). Each grant saves. What was granted.
     std::vector<std::pair<int, int>> GrantRewards(const std::vector<std::pair<int, int>>& rewards);

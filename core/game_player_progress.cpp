@@ -76,6 +76,18 @@ std::optional<std::vector<std::pair<int, int>>> game_player::UnlockMemoryAppend(
     return GrantRewards(reward);
 }
 
+bool game_player::UnlockAlbum(const std::string& key, int diamonds, int day) {
+    if (get_collection_int(key) != -1) return false;
+    engine::PrefBatch save_point(engine::prefs());
+    set_collection_int(key, 1);
+    set_collectionTime_int(key, day);
+    if (diamonds > 0)
+        add_dia(diamonds);
+    else
+        write_save_document();
+    return true;
+}
+
 std::vector<std::pair<int, int>> game_player::GrantRewards(const std::vector<std::pair<int, int>>& rewards) {
     std::vector<std::pair<int, int>> granted;
     for (const auto& [id, count] : rewards) {

@@ -1,5 +1,7 @@
 #include "editors/editors_components.h"
 
+#include "editors/AlbumShaer.h"
+#include "editors/Album_gui.h"
 #include "editors/FileFolder.h"
 #include "editors/FileManager.h"
 #include "editors/MakeupPage.h"
@@ -38,4 +40,7 @@ void register_editors_components() {
     ComponentRegistry::add<PosePage>();
     ComponentRegistry::add<GirlAnchor>();
     ComponentRegistry::add<Neuron_link>();
+    ComponentRegistry::add<AlbumShaer>();
+    ComponentRegistry::add<Album_gui>();
+    ComponentRegistry::add<AlbumShow>();
 }

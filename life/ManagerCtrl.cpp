@@ -61,6 +61,11 @@ engine::Task ManagerCtrl::DelayFunc(float time, std::function<void()> function) 
     return sys::DelayFunc(time, std::move(function));
 }
 
+engine::DateTime ManagerCtrl::calendar_date(int day) {
+    return engine::DateTime::from_ticks(engine::DateTime::make(TimeYear, TimeMonth, TimeDay).ticks() +
+                                        kTicksPerDay * day);
+}
+
 engine::DateTime ManagerCtrl::GetGameDate(int day) const {
     return engine::DateTime::from_ticks(m_time.ticks() + kTicksPerDay * day);
 }

@@ -80,6 +80,8 @@ class ManagerCtrl : public engine::Behaviour,
     static bool post_script(const std::string& reference);
     // The game's first calendar day plus `day` days.
     [[nodiscard]] engine::DateTime GetGameDate(int day) const;
+    // The same calendar where no day manager runs.
+    [[nodiscard]] static engine::DateTime calendar_date(int day);
 
     // --- The running day (ManagerCtrl_hooks.cpp) ---
     void GameUpdateBehaviour(const std::string& name, const s_t_schedule& activity);

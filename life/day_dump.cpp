@@ -69,14 +69,20 @@ std::string describe_balances() {
         for (const auto& [id, count] : document["ItemData"].items())
             items.push_back(fmt::format("{}:{}", id, count.is_number() ? count.get<int>() : 0));
     }
+    // The album's unlocked pictures with what each paid, so a run can tell an unlock's diamonds.
+    std::vector<std::string> album;
+    for (const s_t_value& picture : game_data::_instance().get_t_Album())
+        if (player.get_collection_int(picture.key) != -1)
+            album.push_back(fmt::format("{}:{}", picture.key, picture.value_3));
     const ManagerCtrl* manager = ManagerCtrl::_instance.get();
     return fmt::format(
         "balances: clock {} game_time {} days {} mood {} diamonds {} coins {} affection {} pile {} {} {} "
-        "activity {} produce {} items {}\n",
+        "activity {} produce {} items {} album {}\n",
         clock_text(timer::run_time_today()), key_text(day_keys::game_time), key_text(day_keys::days),
         manager ? std::to_string(manager->mood_num) : std::string("-"), player.get_dia(), player.get_gold(),
         player.GetGoodFeelingValue(), key_text(collect_keys::dia), key_text(collect_keys::good),
         key_text(collect_keys::time), key_text(day_keys::now_action_name),
         engine::prefs().has_key(day_keys::produce) ? 1 : 0,
-        items.empty() ? "-" : fmt::to_string(fmt::join(items, ",")));
+        items.empty() ? "-" : fmt::to_string(fmt::join(items, ",")),
+        album.empty() ? "-" : fmt::to_string(fmt::join(album, ",")));
 }

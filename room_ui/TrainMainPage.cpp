@@ -56,10 +56,7 @@ void show(engine::SceneObject* object, bool on) {
 // The game's calendar day `day` days after its first; without a day manager, the same calendar.
 engine::DateTime game_date(int day) {
     if (ManagerCtrl* day_manager = ManagerCtrl::_instance.get()) return day_manager->GetGameDate(day);
-    constexpr std::int64_t kTicksPerDay = 864'000'000'000;
-    const auto first =
-        engine::DateTime::make(ManagerCtrl::TimeYear, ManagerCtrl::TimeMonth, ManagerCtrl::TimeDay);
-    return engine::DateTime::from_ticks(first.ticks() + kTicksPerDay * day);
+    return ManagerCtrl::calendar_date(day);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ expect("bt_shop [UISprite UIBoxCollider UIButton] sprite=room/bt_shop visible" "
 # The shop button opens the shop's select page with its category cards.
 expect("Label [UILabel] text=\"美食\" visible" "${out}" "the shop button")
 # The album popup over the hidden screen, then the camera list folded out.
-expect("album_gui [UIPanel UISprite UIBoxCollider]" "${out}" "the menu's album button")
+expect("album_gui [UIPanel]" "${out}" "the menu's album button")
 expect("bed_camera [UISprite UIBoxCollider UIButton] sprite=match3/button_blue visible" "${out}" "the camera button")
 
 # An hour later she welcomes the player back: half of the hour's 59 diamonds and one more for a video,

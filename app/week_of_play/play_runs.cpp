@@ -126,6 +126,14 @@ std::vector<balances> balances_in(const std::string& out) {
                 b.pile_affection = number(w[i + 2]);
                 b.pile_seconds = int(number(w[i + 3]));
             }
+            if (name == "album" && value != "-") {
+                std::istringstream entries(value);
+                for (std::string entry; std::getline(entries, entry, ',');) {
+                    const auto colon = entry.find(':');
+                    if (colon != std::string::npos)
+                        b.album[entry.substr(0, colon)] = int(number(entry.substr(colon + 1)));
+                }
+            }
             if (name == "items") {
                 std::istringstream entries(value);
                 for (std::string entry; std::getline(entries, entry, ',');) {

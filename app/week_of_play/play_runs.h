@@ -47,6 +47,7 @@ struct balances {
     std::string activity;  // the script reference she plays, "-" for none
     bool produce = false;  // something she made waits to be handed over
     std::map<int, int> items;
+    std::map<std::string, int> album;  // unlocked pictures and the diamonds each paid
 };
 // Every "balances:" line of an output, in order.
 [[nodiscard]] std::vector<balances> balances_in(const std::string& out);

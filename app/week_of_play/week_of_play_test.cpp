@@ -57,6 +57,9 @@ struct step {
 
 namespace act {
 
+// The album's pop-up, when her day unlocked a picture, closed without its video offer.
+constexpr const char* kClosePicture = "click if ui_root/room_screen/album_popup/gui/close\nwait 0.5\n";
+
 // The start-up as a player goes through it: the loader's advert closed, her hand-over taken when she
 // made something (the room screen comes once it is), the welcome-back offer declined.
 step start_up() {
@@ -68,53 +71,56 @@ step start_up() {
             "click if \"ui_root/gift_share(Clone)/ok\"\n"
             "wait 6\n"
             "click if \"ui_root/room_screen/OfflineReward(Clone)/no\"\n"
-            "wait for ui_root/room_screen/gui\n"
-            "wait 1\n"
-            "dump balances\n"};
+            "wait 6\n" +
+                std::string(kClosePicture) +
+                "wait for ui_root/room_screen/gui\n"
+                "wait 1\n"
+                "dump balances\n"};
 }
 
 // The idle collection claimed: its button, and the video offer declined when it comes.
 step claim() {
-    return {step::kind::claim,
-            "click ui_root/room_screen/gui/Left/bt_Reward\n"
-            "wait 0.3\n"
-            "click if ui_root/collect_offer/no\n"
-            "wait 4\n"
-            "click if ui_root/receive_award/page/hide_give\n"
-            "wait 1\n"
-            "dump balances\n"};
+    return {step::kind::claim, std::string(kClosePicture) +
+                                   "click ui_root/room_screen/gui/Left/bt_Reward\n"
+                                   "wait 0.3\n"
+                                   "click if ui_root/collect_offer/no\n"
+                                   "wait 4\n"
+                                   "click if ui_root/receive_award/page/hide_give\n"
+                                   "wait 1\n"
+                                   "dump balances\n"};
 }
 
 // One item bought from a booth of the shop's select page, at the price its card shows.
 step buy(int booth, int item) {
     return {step::kind::buy,
-            fmt::format("click ui_root/room_screen/gui/Right/bt_shop\n"
-                        "wait 1\n"
-                        "click ui_root/shop/select_page/select/{0}\n"
-                        "wait 2\n"
-                        "dump ui\n"
-                        "click ui_root/shop/shop_page/grid/{1}/buy\n"
-                        "wait 0.5\n"
-                        "click ui_root/shop/buy_dialog/ok\n"
-                        "wait 1.5\n"
-                        "click ui_root/shop/shop_page/close\n"
-                        "wait 1\n"
-                        "click ui_root/shop/select_page/close\n"
-                        "wait 1\n"
-                        "dump balances\n",
-                        booth, item),
+            kClosePicture + fmt::format("click ui_root/room_screen/gui/Right/bt_shop\n"
+                                        "wait 1\n"
+                                        "click ui_root/shop/select_page/select/{0}\n"
+                                        "wait 2\n"
+                                        "dump ui\n"
+                                        "click ui_root/shop/shop_page/grid/{1}/buy\n"
+                                        "wait 0.5\n"
+                                        "click ui_root/shop/buy_dialog/ok\n"
+                                        "wait 1.5\n"
+                                        "click ui_root/shop/shop_page/close\n"
+                                        "wait 1\n"
+                                        "click ui_root/shop/select_page/close\n"
+                                        "wait 1\n"
+                                        "dump balances\n",
+                                        booth, item),
             item};
 }
 
 // A chapter read to its end, replayed from the Memories page the room screen's chapter line opens: each
 // line, then the first answer.
 step chapter(int number) {
-    std::string lines = fmt::format(
-        "click ui_root/room_screen/gui/Top/bt_errand\n"
-        "wait 1.5\n"
-        "click ui_root/room_screen/holdings/memories_gui/page/cards/{}/player\n"
-        "wait 6\n",
-        number);
+    std::string lines =
+        kClosePicture + fmt::format(
+                            "click ui_root/room_screen/gui/Top/bt_errand\n"
+                            "wait 1.5\n"
+                            "click ui_root/room_screen/holdings/memories_gui/page/cards/{}/player\n"
+                            "wait 6\n",
+                            number);
     for (int i = 0; i < 25; ++i)
         lines += "click if ui_root/speak/text_panel/skip\nwait 2\nclick if ui_root/speak/options/0\nwait 1\n";
     return {step::kind::chapter, lines + "wait for ui_root/room_screen/gui\ndump balances\n"};
@@ -123,18 +129,18 @@ step chapter(int number) {
 // A bag of diamonds paid at the cashier, and the game quit on its "paid" page, before the credit.
 step top_up_then_quit(int pack) {
     return {step::kind::top_up_then_quit,
-            fmt::format("click ui_root/room_screen/gui/Right/bt_shop\n"
-                        "wait 1\n"
-                        "click ui_root/shop/select_page/select/3\n"
-                        "wait 1\n"
-                        "dump ui\n"
-                        "click ui_root/recharge_page/gui/sheet/grid/{}\n"
-                        "wait for host_screen/payment_panel/sheet/pay\n"
-                        "click host_screen/payment_panel/sheet/pay\n"
-                        "wait for host_screen/payment_panel/sheet/done\n"
-                        "dump balances\n"
-                        "quit\n",
-                        pack),
+            kClosePicture + fmt::format("click ui_root/room_screen/gui/Right/bt_shop\n"
+                                        "wait 1\n"
+                                        "click ui_root/shop/select_page/select/3\n"
+                                        "wait 1\n"
+                                        "dump ui\n"
+                                        "click ui_root/recharge_page/gui/sheet/grid/{}\n"
+                                        "wait for host_screen/payment_panel/sheet/pay\n"
+                                        "click host_screen/payment_panel/sheet/pay\n"
+                                        "wait for host_screen/payment_panel/sheet/done\n"
+                                        "dump balances\n"
+                                        "quit\n",
+                                        pack),
             pack};
 }
 
@@ -263,6 +269,12 @@ class WeekOfPlay : public ::testing::Test {
             case step::kind::stay:
                 break;
         }
+        // A picture her day unlocked paid its diamonds with its unlock, once.
+        for (const auto& [picture, reward] : after.album) {
+            if (before.album.count(picture)) continue;
+            dia += reward;
+            events.push_back(fmt::format("album picture {} ({} diamonds)", picture, reward));
+        }
         EXPECT_EQ(after.diamonds - before.diamonds, dia) << "diamonds";
         EXPECT_EQ(after.coins - before.coins, coins) << "coins";
         // No item comes without its price or hand-over; her meals and activities may use some up.
@@ -306,7 +318,7 @@ TEST_F(WeekOfPlay, SevenGameDaysHold) {
     using namespace act;
     const std::vector<start> week = {
         {"2026-03-14 08:00:00", "first", {claim(), buy(1, 200001), stay(60)}},
-        {"2026-03-14 08:07:00", "5 minutes", {buy(2, 300001), stay(30)}},
+        {"2026-03-14 08:07:00", "5 minutes", {buy(2, 300001), stay(45)}},
         {"2026-03-14 14:30:00", "6 hours", {claim(), stay(60)}},
         {"2026-03-15 07:40:00", "17 hours", {chapter(1), stay(30)}},
         {"2026-03-17 12:00:00", "2 days", {claim(), stay(30), top_up_then_quit(80001)}},

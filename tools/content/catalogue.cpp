@@ -86,6 +86,8 @@ std::vector<OutputFile> content_files() {
     for (const auto& [folder, pictures] :
          {std::pair{"streaming/memory_pic/", chapter_pictures()},
           std::pair{"streaming/background/", chapter_backdrops()},
+          std::pair{"streaming/mirelphoto/", album_pictures("2a2430")},
+          std::pair{"streaming/varraphoto/", album_pictures("8a5a3c")},
           std::pair{"resources/atlases/chapter/", chapter_girl_pictures()}}) {
         for (const auto& pic : pictures)
             files.push_back({std::string(folder) + pic.name + ".png",

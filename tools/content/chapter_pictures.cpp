@@ -69,8 +69,7 @@ float rain(vec2 p) {
 
 // The heroine standing with her feet at `feet`, `h` tall, in a dress of `dress`, her long dark hair
 // behind her; whatever stands before her (a desk, a sill) is drawn over her afterwards.
-vec4 heroine(vec4 c, vec2 p, vec2 feet, float h, const char* dress) {
-    const char* hair = "2a2430";
+vec4 heroine(vec4 c, vec2 p, vec2 feet, float h, const char* dress, const char* hair = "2a2430") {
     const char* skin = "fde7da";
     const vec2 head = feet - vec2(0, 0.84f * h);
     const float r = 0.11f * h;
@@ -347,6 +346,55 @@ vec4 wardrobe_secret(vec2 p) {
     return heroine(c, p, {0.4f, 0.96f}, 0.62f, "ffd1df");
 }
 
+// The album's moments, each drawn for a hair colour (the two heroines).
+vec4 first_day(vec2 p, const char* hair) {
+    vec4 c = vertical(p, "fce9d8", "f6d3c4");
+    const vec2 window(0.5f, 0.34f);
+    c = fill(c, box(p, window, {0.28f, 0.2f}), "ffffff");
+    c = fill(c, box(p, window, {0.25f, 0.17f}), "bfe3f7");
+    c = fill(c, circle(p, window + vec2(0.12f, -0.06f), 0.05f), "fff2b0");
+    c = fill(c, stroke(p, {window.x, 0.17f}, {window.x, 0.51f}, 0.01f), "ffffff");
+    c = fill(c, box(p, {0.8f, 0.9f}, {0.8f, 0.12f}), "d8b48e");
+    // Her suitcase beside her, its handle up.
+    c = fill(c, rounded_box(p, {1.2f, 0.78f}, {0.12f, 0.09f}, 0.02f), "e8758f");
+    c = fill(c, box(p, {1.2f, 0.78f}, {0.12f, 0.012f}), "c45a74");
+    c = fill(c, ring(p, {1.2f, 0.69f}, 0.04f, 0.008f), "6b4a5a");
+    return heroine(c, p, {0.95f, 0.93f}, 0.64f, "9fd3f5", hair);
+}
+
+vec4 breakfast(vec2 p, const char* hair) {
+    vec4 c = vertical(p, "fff4d6", "ffe2b8");
+    c = fill(c, circle(p, {1.35f, 0.18f}, 0.09f), "ffd36b");
+    c = heroine(c, p, {0.8f, 1.0f}, 0.7f, "ffb3c7", hair);
+    // The table before her: a plate of toast and egg, and a cup of tea.
+    c = fill(c, box(p, {0.8f, 0.86f}, {0.75f, 0.15f}), "c98f55");
+    c = fill(c, box(p, {0.8f, 0.72f}, {0.75f, 0.02f}), "e4b47c");
+    c = fill(c, ellipse_distance(p, {0.62f, 0.7f}, {0.16f, 0.035f}), "ffffff");
+    c = fill(c, rounded_box(p, {0.58f, 0.665f}, {0.06f, 0.03f}, 0.012f), "e8b060");
+    c = fill(c, ellipse_distance(p, {0.69f, 0.675f}, {0.04f, 0.018f}), "fffaf0");
+    c = fill(c, circle(p, {0.69f, 0.675f}, 0.014f), "ffc02e");
+    c = fill(c, rounded_box(p, {1.02f, 0.655f}, {0.04f, 0.045f}, 0.01f), "8fd0c8");
+    c = fill(c, ring(p, {1.075f, 0.65f}, 0.02f, 0.006f), "8fd0c8");
+    return c;
+}
+
+vec4 rose_gift(vec2 p, const char* hair) {
+    vec4 c = vertical(p, "ffd6e2", "f7b8cc");
+    for (int i = 0; i < 9; ++i) {
+        const vec2 at(0.15f + 0.17f * float(i), 0.15f + 0.5f * hash_noise(vec2(float(i), 3.0f)));
+        c = over(vec4(1, 1, 1, 0.5f * coverage(heart(p, at, 0.035f), 0.004f)), c);
+    }
+    const vec2 feet(0.8f, 0.97f);
+    c = heroine(c, p, feet, 0.68f, "ffffff", hair);
+    // The rose held up before her chest.
+    const vec2 bloom = feet - vec2(-0.08f, 0.44f);
+    c = fill(c, stroke(p, bloom, bloom + vec2(0.02f, 0.2f), 0.007f), "3f8a4a");
+    c = fill(c, ellipse_distance(p, bloom + vec2(0.04f, 0.1f), {0.03f, 0.012f}), "4fa35a");
+    c = fill(c, circle(p, bloom, 0.045f), "d9284f");
+    c = fill(c, ring(p, bloom, 0.022f, 0.006f), "a3163a");
+    return fill(c, circle(p, bloom, 0.008f), "a3163a");
+}
+
 struct Chapter {
     const char* icon;
     Scene scene;
@@ -369,6 +417,18 @@ std::vector<NamedPicture> chapter_pictures() {
                            return c;
                        })});
     }
+    return out;
+}
+
+std::vector<NamedPicture> album_pictures(const char* hair) {
+    using AlbumScene = vec4 (*)(vec2, const char*);
+    const std::pair<const char*, AlbumScene> scenes[] = {
+        {"album_01", first_day}, {"album_02", breakfast}, {"album_03", rose_gift}};
+    std::vector<NamedPicture> out;
+    for (const auto& [name, scene] : scenes)
+        out.push_back({name, paint(kWidth, kHeight, [scene, hair](vec2 uv) {
+                           return scene(vec2(uv.x * kAspect, uv.y), hair);
+                       })});
     return out;
 }
 

@@ -13,6 +13,10 @@
 namespace content {
 
 [[nodiscard]] std::vector<NamedPicture> chapter_pictures();
+// The album's pictures of a heroine with that hair colour ("rrggbb"), one per row of the table
+// t_Album, named by its key: the first day in the room, breakfast, the rose she was given. The bundle
+// is the heroine's ("mirelphoto", "varraphoto": streaming/<bundle>/<key>.png).
+[[nodiscard]] std::vector<NamedPicture> album_pictures(const char* hair);
 // The painted backdrops chapter scenes lay behind the heroine (the bundle "background",
 // streaming/background/<name>.png): "festival_night", the festival street with its fireworks.
 [[nodiscard]] std::vector<NamedPicture> chapter_backdrops();
