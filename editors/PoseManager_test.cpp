@@ -10,6 +10,7 @@
 #include "editors/design_code.h"
 #include "editors/edit_face.h"
 #include "editors/motion_link.h"
+#include "editors/motion_recording.h"
 #include "editors/pose_definition.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -242,6 +243,42 @@ TEST_F(PoseEditor, ACodeWithAMemberOfTheWrongFormIsRefusedWholeAndOneOfNoKnownNa
     EXPECT_TRUE(editor->importPoseData(design_code::make({{"LipGloss", 150001}, {"Face00", 0.5}})));
     EXPECT_EQ(editor->entry("Bip01 L UpperArm")->m_add, Vec3(0));
     expect_near(rig_bone("Bip01 L UpperArm").local_euler_angles(), Vec3(0));
+}
+
+TEST(MotionRecording, AStreamIsReadWholeOrRefusedWholeAndPlaysBetweenItsFrames) {
+    const auto take = read_motion_recording(
+        "# a take\nbones a;b c\nrate 2\nframe 0,0,0;10,0,0\nframe 0,0,90;20,0,0\n", "t");
+    ASSERT_TRUE(take);
+    EXPECT_EQ(take->bones, (std::vector<std::string>{"a", "b c"}));
+    EXPECT_FLOAT_EQ(take->seconds(), 1.0f);
+    const auto half = take->at(0.25f);  // between the two frames
+    expect_near(half.at(0), Vec3(0, 0, 45));
+    expect_near(half.at(1), Vec3(15, 0, 0));
+    expect_near(take->at(1.0f).at(1), Vec3(10, 0, 0));  // it loops
+    for (const char* broken : {"frame 1,2,3\n", "bones a\nframe 1,2\n", "bones a\nframe 1,2,3;4,5,6\n",
+                               "bones a\nrate 0\nframe 1,2,3\n", "bones a\nframe 400,0,0\n", "bones a\n",
+                               "bones a\nframe nan,0,0\n", "bones a\nspin 1\nframe 1,2,3\n"}) {
+        SCOPED_TRACE(broken);
+        EXPECT_FALSE(read_motion_recording(broken, "t"));
+    }
+    EXPECT_FALSE(read_motion_recording(std::string(motion_recording::kMaxBytes + 1, '#'), "t"));
+}
+
+TEST_F(PoseEditor, TheRecordedStreamTurnsTheRigWhileEditModeIsOn) {
+    GirlAnchor* anchor = GirlAnchor::_instance.get();
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_FALSE(anchor->toggle_recording());  // no rig shown yet
+    editor->startEdit();
+    ASSERT_TRUE(anchor->toggle_recording());  // config/neuron_wave
+    step(10);  // a fifth of a second into the take: her head tilts a little with the wave
+    const float tilt = engine::angle(rig_bone("Bip01 Head").local_rotation(), engine::Quat(1, 0, 0, 0));
+    EXPECT_GT(tilt, 3);
+    EXPECT_LT(tilt, 6);
+    step(20);
+    EXPECT_GT(engine::angle(her_bone("Bip01 Head").rotation(), engine::Quat(1, 0, 0, 0)), 1);  // she follows
+    editor->EndEdit();
+    step();
+    EXPECT_FALSE(anchor->playing());
 }
 
 class MotionLink : public engine::testing::EngineTest {};

@@ -8,6 +8,7 @@
 #include "editors/ShareManager.h"
 #include "editors/editors_neighbours.h"
 #include "editors/editors_ui.h"
+#include "editors/motion_link.h"
 #include "editors/save_file.h"
 #include "engine/device/device.h"
 #include "engine/log.h"
@@ -69,6 +70,10 @@ void PosePage::click(engine::SceneObject* button) {
         if (PhotoManager* photos = PhotoManager::_instance.get()) photos->OpenPhotoCam(hub);
     } else if (pressed == "bt_share") {
         if (ShareManager* share = ShareManager::_instance.get()) share->openSharePanel(eFileType_POSE, hub);
+    } else if (pressed == "bt_capture") {
+        // The recorded stream moves her while pose mode is on; pressed again, she holds where it left her.
+        if (GirlAnchor* anchor = GirlAnchor::_instance.get(); anchor && !anchor->toggle_recording())
+            editors_ui::prompt("pose_capture_none");
     } else if (pressed == "bt_FBAD") {
         if (editors_shop* shop = editors_neighbours::shop.get()) shop->Primaryclothing(&object());
     } else if (pressed == "bt_Attention") {

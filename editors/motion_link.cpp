@@ -1,8 +1,11 @@
 #include "editors/motion_link.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
+#include "core/game_data.h"
+#include "engine/files/text_asset.h"
 #include "engine/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -15,16 +18,24 @@ bool skeleton_bone(const engine::SceneObject& object) {
     return std::string_view(object.name()).starts_with(GirlAnchor::kSkeletonRoot);
 }
 
+// Her bones by name: her own and the copies a worn part's skin is bound to, which must follow too.
+using bones_by_name = std::map<std::string, std::vector<engine::SceneObject*>, std::less<>>;
+
 // A rig bone for `bone` under `parent`, at its place with no turn (her bones carry none at rest),
-// linked to it; then the same for its skeleton children.
-engine::SceneObject& copy_bone(engine::SceneObject& bone, engine::SceneObject& parent, bool root) {
+// linked to every bone of hers of that name; then the same for its skeleton children.
+engine::SceneObject& copy_bone(engine::SceneObject& bone, engine::SceneObject& parent,
+                               const bones_by_name& hers, bool root) {
     engine::SceneObject& copy = parent.create_child(bone.name());
     copy.transform().set_local_position(bone.transform().local_position());
-    Neuron_link& link = copy.add_component<Neuron_link>();
-    link.m_object = bone.ref();
-    link.m_is_pos = root;
+    if (const auto same = hers.find(bone.name()); same != hers.end()) {
+        for (engine::SceneObject* follower : same->second) {
+            Neuron_link& link = copy.add_component<Neuron_link>();
+            link.m_object = follower->ref();
+            link.m_is_pos = root;
+        }
+    }
     for (const auto& child : bone.children())
-        if (skeleton_bone(*child)) (void)copy_bone(*child, copy, false);
+        if (skeleton_bone(*child)) (void)copy_bone(*child, copy, hers, false);
     return copy;
 }
 
@@ -72,11 +83,53 @@ engine::SceneObject* GirlAnchor::rig_for(engine::SceneObject& girl) {
             engine::log_warningf("motion link: \"{}\" has no skeleton {}", girl.name(), kSkeletonRoot);
             return nullptr;
         }
+        bones_by_name hers;
+        for (engine::SceneObject* object : girl.descendants())
+            if (skeleton_bone(*object)) hers[object->name()].push_back(object);
         engine::destroy(m_rig.get());
-        m_rig = copy_bone(*skeleton, *robot, true).ref();
+        m_rig = copy_bone(*skeleton, *robot, hers, true).ref();
         m_girl = girl.ref();
     }
     return m_rig.get();
+}
+
+bool GirlAnchor::toggle_recording() {
+    if (m_playing) {
+        m_playing = false;
+        return true;
+    }
+    engine::SceneObject* rig = m_rig.get();
+    if (!rig || !rig->active_in_hierarchy()) return false;
+    if (!m_stream) {
+        const auto asset = game_data::_instance().GetConfigTextAsset(m_recording);
+        if (!asset) {
+            engine::log_errorf("motion link: no recording \"{}\"", m_recording);
+            return false;
+        }
+        m_stream = read_motion_recording(asset->text(), m_recording);
+        if (!m_stream) return false;
+    }
+    m_stream_bones.clear();
+    for (const std::string& bone : m_stream->bones) {
+        engine::SceneObject* found = rig->name() == bone ? rig : rig->find_descendant(bone);
+        m_stream_bones.push_back(found ? found->ref() : engine::Ref<engine::SceneObject>());
+    }
+    m_stream_time = 0;
+    m_playing = true;
+    return true;
+}
+
+void GirlAnchor::update() {
+    if (!m_playing || !m_stream) return;
+    if (!m_rig || !m_rig->active_in_hierarchy()) {
+        m_playing = false;  // edit mode ended
+        return;
+    }
+    m_stream_time += engine::time().delta();
+    const auto angles = m_stream->at(m_stream_time);
+    for (std::size_t i = 0; i < angles.size() && i < m_stream_bones.size(); ++i)
+        if (engine::SceneObject* bone = m_stream_bones[i].get())
+            bone->transform().set_local_euler_angles(angles[i]);
 }
 
 void GirlAnchor::show_rig(bool shown) {

@@ -1,7 +1,8 @@
-// The pose editor reads two kinds of outside text: its definition file, which may come with a
-// downloaded bundle, and the content of pose codes, which come from other players. The design code's
-// digest keeps most fuzzed codes from reaching the pose reader, so its content is fed here directly.
-// The first byte picks the reader; nothing may crash, and what is read must stay in its ranges.
+// The pose editor reads three kinds of outside text: its definition file, which may come with a
+// downloaded bundle, the content of pose codes, which come from other players (the design code's
+// digest keeps most fuzzed codes from reaching the pose reader, so the content is fed here directly),
+// and recorded motion-capture streams. The first byte picks the reader; nothing may crash, and what
+// is read must stay in its bounds.
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editors/motion_recording.h"
 #include "editors/pose_code.h"
 #include "editors/pose_definition.h"
 #include "engine/log.h"
@@ -18,7 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::set_log_to_stderr(false);
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (data[0] % 2 == 0) {
+    if (data[0] % 3 == 2) {
+        const auto take = read_motion_recording(text, "fuzz");
+        if (!take) return 0;
+        if (take->bones.size() > motion_recording::kMaxBones ||
+            take->frames.size() > motion_recording::kMaxFrames)
+            std::abort();
+        for (float t : {0.0f, 0.5f, take->seconds(), 1e9f})
+            if (take->at(t).size() != take->bones.size()) std::abort();
+        return 0;
+    }
+    if (data[0] % 3 == 0) {
         const auto definition = read_pose_definition(text, "fuzz");
         if (!definition) return 0;
         for (const auto& bone : definition->bones) {

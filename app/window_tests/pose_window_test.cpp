@@ -1,5 +1,6 @@
 // Pose mode in the window, as a player sees it: the hub over the heroine in the dress-up scene, the bone
-// editor with her left arm raised by its slider (her arm follows the rig) and the expression tabs.
+// editor with her left arm raised by its slider (her arm follows the rig), the expression tabs, and the
+// recorded motion-capture stream making her wave.
 // Runs on a virtual display of its own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
@@ -60,6 +61,14 @@ TEST_F(PoseWindowTest, TheHubTheBoneEditorWithHerArmRaisedAndTheExpressions) {
     frames(10);
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/pose_expressions_reference.png");
+
+    // The recorded motion-capture stream: she waves with her right hand.
+    play("click ui_root/pose/expression/exit_panel\nwait 0.3\nclick ui_root/pose/hub/right/bt_capture\n", 45);
+    const engine::SceneObject* right_arm = girl->object().find_descendant("Bip01 R UpperArm");
+    ASSERT_NE(right_arm, nullptr);
+    EXPECT_GT(engine::angle(right_arm->transform().local_rotation(), engine::Quat(1, 0, 0, 0)), 60);
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/pose_capture_reference.png");
 }
 
 }  // namespace
