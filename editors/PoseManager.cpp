@@ -1,5 +1,7 @@
 #include "editors/PoseManager.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/game_data.h"
@@ -278,6 +280,25 @@ void PoseManager::init() {
     if (editExpression* faces = expression())
         for (const auto& [tab, entries] : m_dicRoot)
             for (const auto& e : entries) faces->setPoseExpression(e.m_index, 0);
+}
+
+namespace {
+
+// An angle in degrees brought within -180..180.
+float half_turn(float degrees) {
+    const float a = std::fmod(degrees + 180.0f, 360.0f);
+    return (a < 0 ? a + 360.0f : a) - 180.0f;
+}
+
+}  // namespace
+
+void PoseManager::hold_rig_pose() {
+    for (auto& value : m_pose_values) {
+        if (!value.bound()) continue;
+        const engine::Vec3 now = value.m_obj->local_euler_angles() - value.m_base;
+        value.m_add = {half_turn(now.x), half_turn(now.y), half_turn(now.z)};
+        value.refresh();
+    }
 }
 
 std::string PoseManager::getPoseData() {

@@ -59,6 +59,9 @@ class PoseManager : public engine::Behaviour,
     void EndEdit();
     // Clears the pose: rest rotations, sliders at rest, every weight 0.
     void init();
+    // Takes the turns the rig's bones hold now (as a recorded stream left them) as the entries'
+    // offsets, so the pose saved is the one she shows.
+    void hold_rig_pose();
     void eyeMove();
     [[nodiscard]] pose_value* entry(const std::string& name);
     [[nodiscard]] pose_value* selected() {

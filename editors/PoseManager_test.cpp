@@ -1,6 +1,7 @@
 // The pose editor's model: slider positions to angles, the rig it turns and her bones that follow it,
 // leaving and re-entering edit mode, clearing, and pose codes made and read back.
 
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -276,6 +277,15 @@ TEST_F(PoseEditor, TheRecordedStreamTurnsTheRigWhileEditModeIsOn) {
     EXPECT_LT(tilt, 6);
     step(20);
     EXPECT_GT(engine::angle(her_bone("Bip01 Head").rotation(), engine::Quat(1, 0, 0, 0)), 1);  // she follows
+    // Stopped, she holds where the stream left her, and that is the pose a code carries.
+    ASSERT_TRUE(anchor->toggle_recording());
+    const Vec3 held = rig_bone("Bip01 Head").local_euler_angles();
+    editor->hold_rig_pose();
+    const Vec3 offset = editor->entry("Bip01 Head")->m_add;
+    expect_near(engine::quat_from_euler(offset) * Vec3(0, 0, 1),
+                engine::quat_from_euler(held) * Vec3(0, 0, 1));
+    EXPECT_LT(std::fabs(offset.z), 30);  // a small tilt, not a turn the other way round
+    EXPECT_NE(design_code::read(editor->getPoseData())->dump().find("Bip01 Head"), std::string::npos);
     editor->EndEdit();
     step();
     EXPECT_FALSE(anchor->playing());

@@ -71,9 +71,14 @@ void PosePage::click(engine::SceneObject* button) {
     } else if (pressed == "bt_share") {
         if (ShareManager* share = ShareManager::_instance.get()) share->openSharePanel(eFileType_POSE, hub);
     } else if (pressed == "bt_capture") {
-        // The recorded stream moves her while pose mode is on; pressed again, she holds where it left her.
-        if (GirlAnchor* anchor = GirlAnchor::_instance.get(); anchor && !anchor->toggle_recording())
-            editors_ui::prompt("pose_capture_none");
+        // The recorded stream moves her while pose mode is on; pressed again, she holds where it left her,
+        // and that is the pose the editor saves and shares.
+        if (GirlAnchor* anchor = GirlAnchor::_instance.get()) {
+            if (!anchor->toggle_recording())
+                editors_ui::prompt("pose_capture_none");
+            else if (!anchor->playing() && editor)
+                editor->hold_rig_pose();
+        }
     } else if (pressed == "bt_FBAD") {
         if (editors_shop* shop = editors_neighbours::shop.get()) shop->Primaryclothing(&object());
     } else if (pressed == "bt_Attention") {
