@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options->help) {
-        std::fputs(engine::runner_usage().c_str(), stdout);
+        std::fputs(engine::runner_usage(app::register_game).c_str(), stdout);
         return 0;
     }
 #ifdef ROOMLIFE_HAS_DESKTOP

@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_components.h"
+#include "room_ui/room_ui_components.h"
 #include "shop/ShopManager.h"
 #include "shop/buy_dialog_box.h"
 #include "shop/pack_res.h"
@@ -32,6 +33,7 @@ class Card : public HubTest {
   protected:
     Card() {
         engine::register_ui_components();
+        room_ui::register_room_ui_components();  // the cards' fixed captions take their texts
         register_shop_components();
         (void)game_player::_instance();  // a new game wipes the preferences first
     }

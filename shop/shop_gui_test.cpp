@@ -54,39 +54,41 @@ class ShopPage : public HubTest {
 TEST_F(ShopPage, CardsComeFromThePoolAndGoBackOnRelistAndClose) {
     const booth_list food{sBoothTypes{.sName = "Meals", .iType = 20},
                           sBoothTypes{.sName = "Drinks", .iType = 21}};
+    const std::size_t meal_count = 6;  // the meals on sale; the free home meal is never sold
     page->open_shop(food, 20);
     step();
     const std::set<engine::SceneObject*> meals = cards();
-    ASSERT_EQ(meals.size(), 1u);  // the sandwich; the free home meal is never sold
-    engine::SceneObject* sandwich = *meals.begin();
-    EXPECT_EQ(sandwich->name(), "200001");
+    ASSERT_EQ(meals.size(), meal_count);
+    engine::SceneObject* sandwich = grid->find("200001");
+    ASSERT_NE(sandwich, nullptr);
+    EXPECT_EQ(grid->find("2000001"), nullptr);
     ASSERT_NE(sandwich->get_component<tag>(), nullptr);
     EXPECT_EQ(sandwich->get_component<tag>()->name, shop_gui::kCardPool);
-    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 1);
+    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 0);  // the two parked ones came out, four were made
 
-    page->show_type(21);  // another tab: the sandwich's card is parked, a parked one comes out
+    page->show_type(21);  // another tab: the meals' cards go back to the pool and serve the drinks
     step();
-    EXPECT_EQ(sandwich->parent(), parking);
     const std::set<engine::SceneObject*> drinks = cards();
-    ASSERT_EQ(drinks.size(), 1u);
-    EXPECT_NE(*drinks.begin(), sandwich);
-    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 1);
+    ASSERT_EQ(drinks.size(), 6u);
+    EXPECT_EQ(drinks, meals);
+    EXPECT_EQ(sandwich->get_component<pack_res>()->m_id / 10000, 21);  // a drink now
+    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 0);
 
     page->close_shop();
     step();
     EXPECT_TRUE(cards().empty());
-    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 2);
+    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), int(meal_count));
 
-    // Opened again: one of the same two cards serves, drawn for what it now shows.
+    // Opened again: the same cards serve, drawn for what they now show.
     page->open_shop(food, 21);
     page->show_type(20);
     step();
-    ASSERT_EQ(cards().size(), 1u);
-    engine::SceneObject* card = *cards().begin();
-    EXPECT_TRUE(card == sandwich || card == *drinks.begin());
+    ASSERT_EQ(cards(), meals);
+    engine::SceneObject* card = grid->find("200001");
+    ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->get_component<pack_res>()->m_id, 200001);
     EXPECT_TRUE(card->active_self());
-    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 1);
+    EXPECT_EQ(pool->idle_count(shop_gui::kCardPool), 0);
 }
 
 // An empty pool makes marked cards, which stay in the pool once handed back.

@@ -19,6 +19,7 @@
 #include "engine/run.h"
 #include "engine/runner/input_script.h"
 #include "engine/runner/runner_commands.h"
+#include "engine/runner/script_commands.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 
@@ -50,7 +51,21 @@ std::optional<DateTime> parse_clock(std::string_view text) {
 
 }  // namespace
 
-std::string runner_usage() {
+std::string runner_usage(const std::function<void()>& register_game) {
+    register_runner_commands();
+    if (register_game) register_game();
+    // The script's commands, wrapped under the option that takes the script.
+    std::string commands, line = "                          wait <seconds>, # a comment";
+    for (const std::string& name : ScriptCommands::names()) {
+        if (name == "dump") continue;  // it only says which dumps there are
+        if (line.size() + name.size() + 2 > 100) {
+            commands += line + ",\n";
+            line = "                          " + name;
+        } else {
+            line += ", " + name;
+        }
+    }
+    commands += line + "\n                          (the README gives their words)\n";
     return "usage: roomlife [options]\n"
            "  --headless              run without a window (the default where no display is)\n"
            "  --writable DIR          the writable data folder (also ROOMLIFE_WRITABLE_DIR)\n"
@@ -62,9 +77,8 @@ std::string runner_usage() {
            "  --seconds S             stop after S seconds of frame time\n"
            "                          (default: when the script ends, else after 5 seconds)\n"
            "  --scene NAME            the start scene (default: build index 0)\n"
-           "  --script FILE           input script: wait <seconds>, click <object path>,\n"
-           "                          type <object path> <text>, key <name>, post <message key> <args>,\n"
-           "                          dump prefs|log|scene|ui, quit; # starts a comment\n"
+           "  --script FILE           input script, one command a line:\n" +
+           commands +
            "  --platform NAME         the platform the game sees (Android, IPhonePlayer, ...)\n"
            "  --language NAME         the system language (English, ChineseSimplified, zh_TW, ...)\n"
            "  --screenshot FILE       write a PNG of the last frame (window only; with --frames N, frame N)\n"

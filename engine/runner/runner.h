@@ -51,7 +51,9 @@ class RunnerWindow {
 // Nothing, with `error` set, for an option it does not know or a value that does not parse.
 [[nodiscard]] std::optional<RunnerOptions> parse_runner_options(const std::vector<std::string>& args,
                                                                 std::string& error);
-[[nodiscard]] std::string runner_usage();
+// The options, and every script command the runner and the game (`register_game`, which is called to
+// add them) know, by name.
+[[nodiscard]] std::string runner_usage(const std::function<void()>& register_game = {});
 
 // How long a run without a script, frame count or seconds lasts.
 constexpr double kDefaultRunSeconds = 5.0;

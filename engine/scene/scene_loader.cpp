@@ -37,8 +37,13 @@ struct SceneFiles {
 struct SceneLoading {
     std::vector<std::shared_ptr<SceneLoad>> loads;  // in flight, in the order asked for
 
+    // The run ends (a player closing the game, a script's last line) while a scene still loads: no
+    // fault, so it is said plainly rather than logged as an error.
     ~SceneLoading() {
-        for (auto& load : std::exchange(loads, {})) finish(*load, "a new run began");
+        for (auto& load : std::exchange(loads, {})) {
+            logf("scene \"{}\" was still loading when the run ended", load->m_name);
+            finish(*load, "the run ended first", false);
+        }
     }
 
     static void join(SceneLoading& s) {
@@ -47,12 +52,13 @@ struct SceneLoading {
         e.scenes().add_loaded_listener([&s](Scene& scene) { s.activated(scene); });
     }
 
-    static void finish(SceneLoad& load, std::string error) {
+    static void finish(SceneLoad& load, std::string error, bool is_fault = true) {
         load.m_stage = SceneLoad::Stage::Done;
         load.m_error = std::move(error);
         load.m_scene.reset();
         load.m_requested = nullptr;
-        if (!load.m_error.empty()) log_errorf("scene \"{}\" was not loaded: {}", load.m_name, load.m_error);
+        if (is_fault && !load.m_error.empty())
+            log_errorf("scene \"{}\" was not loaded: {}", load.m_name, load.m_error);
     }
 
     void pump() {

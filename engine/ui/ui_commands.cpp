@@ -26,6 +26,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/text_overflow.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_root.h"
 
@@ -122,6 +123,11 @@ std::optional<Vec2> point_of(const ScriptCall& call) {
 bool can_be_seen(const SceneObject& object) {
     if (const auto* widget = object.get_component<UIWidget>()) return widget->is_visible();
     return hierarchy_alpha(object) >= 0.001f;
+}
+
+void print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
 }
 
 void queue_click_at(Vec2 at) {
@@ -251,9 +257,11 @@ void register_ui_script_commands() {
         return true;
     });
     ScriptCommands::add("dump ui", [](const ScriptCall&) {
-        const std::string text = "== ui ==\n" + describe_ui_tree();
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
+        print("== ui ==\n" + describe_ui_tree());
+        return true;
+    });
+    ScriptCommands::add("dump overflow", [](const ScriptCall&) {
+        print(describe_text_overflows(find_text_overflows()));
         return true;
     });
 }

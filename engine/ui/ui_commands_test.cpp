@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/text_overflow.h"
 #include "engine/ui/ui_commands.h"
 #include "engine/ui/ui_test_fixture.h"
 
@@ -23,7 +24,8 @@ class UIScript : public testing::UITest {
   protected:
     UIScript() { register_ui_script_commands(); }
     ~UIScript() override {
-        for (const char* name : {"click", "click if", "tap", "point", "type", "key", "dump ui"})
+        for (const char* name :
+             {"click", "click if", "tap", "point", "type", "key", "dump ui", "dump overflow"})
             ScriptCommands::remove(name);
     }
 };
@@ -165,6 +167,37 @@ TEST_F(UIScript, DumpShowsTheActiveWidgetTree) {
               "    title [UILabel] text=\"[ff0000]你好[-]\" visible\n"
               "    ok [UISprite UIBoxCollider UIEventLog UIButton] disabled visible\n"
               "    faded [UISprite] hidden\n");
+}
+
+TEST_F(UIScript, OverflowListsShownTextThatRunsOutOfItsBox) {
+    SceneObject& page = panel("page", 2);
+    const auto label = [&](const char* name, const char* text, int width, int height,
+                           Overflow mode) -> UILabel& {
+        UILabel& l = make_object(name, &page).add_component<UILabel>();
+        l.set_font_size(20);
+        l.set_size(width, height);
+        l.set_overflow(mode);
+        l.set_text(text);
+        return l;
+    };
+    label("fits", "Shop", 200, 30, Overflow::overflow);
+    label("wide", "Confirm purchase of the summer dress", 120, 30, Overflow::overflow);
+    label("cut", "one two three four five six seven eight", 80, 30, Overflow::clamp_content);
+    label("grows", "a text as long as it likes to be", 20, 20, Overflow::resize_freely);
+    label("wraps", "lines that wrap and grow downwards", 120, 20, Overflow::resize_height);
+    label("hidden", "far too long a text for so small a box", 10, 10, Overflow::overflow).set_alpha(0);
+    make_object("empty", &page).add_component<UILabel>().set_size(1, 1);
+
+    const std::vector<TextOverflow> found = find_text_overflows();
+    std::vector<std::string> paths;
+    for (const TextOverflow& f : found) paths.push_back(f.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/ui_root/page/wide", "/ui_root/page/cut"}));
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_GT(found[0].printed.x, 120.0f);
+    EXPECT_FALSE(found[0].cut);
+    EXPECT_TRUE(found[1].cut);
+    EXPECT_NE(describe_text_overflows(found).find("== overflow: 2 ==\n"), std::string::npos);
+    EXPECT_TRUE(ScriptCommands::run("dump overflow"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tools/content/match3_pictures.h"
 #include "tools/content/newbie_pictures.h"
 #include "tools/content/outfits.h"
+#include "tools/content/pantry_pictures.h"
 #include "tools/content/reward_pictures.h"
 #include "tools/content/room.h"
 #include "tools/content/room_pictures.h"
@@ -74,8 +75,8 @@ std::vector<OutputFile> content_files() {
           std::pair{"atlases/super_reward", super_reward_pictures()},
           std::pair{"atlases/reward", reward_pictures()}, std::pair{"atlases/common", shop_tab_pictures()},
           std::pair{"atlases/newbie", newbie_pictures()}, std::pair{"atlases/chooser", chooser_pictures()},
-          std::pair{"ui/icon", item_icons()}, std::pair{"ui/texture", shop_card_pictures()},
-          std::pair{"atlases/guide", guide_atlas_pictures()},
+          std::pair{"ui/icon", item_icons()}, std::pair{"ui/icon", pantry_icons()},
+          std::pair{"ui/texture", shop_card_pictures()}, std::pair{"atlases/guide", guide_atlas_pictures()},
           std::pair{"ui/texture", guide_mascot_pictures()}}) {
         for (const auto& pic : pictures)
             files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",

@@ -6,47 +6,13 @@
 
 #include "tools/content/face.h"
 #include "tools/content/heroine.h"
+#include "tools/content/icon_tiles.h"
 #include "tools/content/outfits.h"
 #include "tools/content/preview.h"
+#include "tools/content/shapes.h"
 
 namespace content {
 namespace {
-
-constexpr int kIcon = 128;
-
-float circle(vec2 uv, vec2 c, float r) {
-    return glm::length(uv - c) - r;
-}
-float box(vec2 uv, vec2 c, vec2 half, float round) {
-    const vec2 q = glm::abs(uv - c) - half + vec2(round);
-    return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - round;
-}
-
-// A soft tile behind every painted icon, with the shapes on top; each shape is (distance, colour).
-using Shape = std::function<std::pair<float, vec4>(vec2)>;
-
-engine::Image tile(vec4 ground, std::vector<Shape> shapes) {
-    return paint(kIcon, kIcon, [ground, shapes = std::move(shapes)](vec2 uv) {
-        const float d = box(uv, {0.5f, 0.5f}, {0.46f, 0.46f}, 0.12f);
-        vec4 c = mix_colour(ground, ground * 0.92f, uv.y);
-        c.a = coverage(d, 0.01f);
-        for (const Shape& s : shapes) {
-            const auto [sd, colour] = s(uv);
-            c = over(vec4(colour.r, colour.g, colour.b, colour.a * coverage(sd, 0.012f)), c);
-        }
-        return c;
-    });
-}
-
-Shape disc(vec2 c, float r, vec4 colour) {
-    return [=](vec2 uv) { return std::pair{circle(uv, c, r), colour}; };
-}
-Shape rect(vec2 c, vec2 half, float round, vec4 colour) {
-    return [=](vec2 uv) { return std::pair{box(uv, c, half, round), colour}; };
-}
-Shape oval(vec2 c, vec2 radii, vec4 colour) {
-    return [=](vec2 uv) { return std::pair{ellipse_distance(uv, c, radii), colour}; };
-}
 
 vec4 rgb(int r, int g, int b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
@@ -80,7 +46,7 @@ engine::Image worn(const Model& girl, const std::string& part, bool shoes) {
     std::vector<PreviewItem> items{{&girl, "", 0, {"girl04_head", "hair21", "xuankuang"}, {}, vec3(0)},
                                    {&piece, "", 0, {}, {}, vec3(0)}};
     PreviewCamera cam;
-    cam.width = cam.height = kIcon;
+    cam.width = cam.height = kIconSize;
     cam.background = hex("fde9ef");
     if (shoes) {
         cam.eye = {0.35f, 0.35f, 0.9f};
@@ -134,7 +100,7 @@ std::vector<NamedPicture> item_icons() {
     icons.push_back({"eyeshadow03", shadow(hex("f0c080"), hex("c08040"))});
     for (const auto& pupil : pupil_pictures()) {
         const engine::Image& iris = pupil.image;
-        icons.push_back({pupil.name, paint(kIcon, kIcon, [&iris](vec2 uv) {
+        icons.push_back({pupil.name, paint(kIconSize, kIconSize, [&iris](vec2 uv) {
                              const float d = box(uv, {0.5f, 0.5f}, {0.46f, 0.46f}, 0.12f);
                              vec4 c = hex("f4f0f6");
                              c.a = coverage(d, 0.01f);
@@ -230,20 +196,23 @@ std::vector<NamedPicture> shop_card_pictures() {
                                        const vec2 p = glm::abs(uv - vec2(0.5f, 0.5f));
                                        return std::pair{p.x / 0.3f + p.y / 0.3f - 1.0f, hex("6fd3ea")};
                                    }})},
-            {"qmv_ui_sdtb06", tile(hex("fff0f4"), {rect({0.5f, 0.5f}, {0.3f, 0.2f}, 0.04f, hex("f07f9c"))})}};
+            {"qmv_ui_sdtb06", tile(hex("fff0f4"), {rect({0.5f, 0.5f}, {0.3f, 0.2f}, 0.04f, hex("f07f9c"))})},
+            {"bag_empty",
+             tile(hex("fff0f4"), {[](vec2 uv) {
+                                      const float ring = std::abs(circle(uv, {0.5f, 0.34f}, 0.14f)) - 0.03f;
+                                      return std::pair{std::max(ring, uv.y - 0.34f), hex("c85a78")};
+                                  },
+                                  rect({0.5f, 0.58f}, {0.28f, 0.22f}, 0.07f, hex("f07f9c")),
+                                  rect({0.5f, 0.5f}, {0.28f, 0.02f}, 0.0f, hex("c85a78")),
+                                  disc({0.5f, 0.5f}, 0.05f, hex("f2c14e"))})}};
 }
 
 std::vector<NamedPicture> shop_tab_pictures() {
-    const auto plate = [](vec4 fill, vec4 rim) {
-        return paint(170, 64, [=](vec2 uv) {
-            const float d = box(uv, {0.5f, 0.5f}, {0.48f, 0.44f}, 0.2f);
-            vec4 c = mix_colour(rim, fill, coverage(d + 0.05f, 0.01f));
-            c.a *= coverage(d, 0.01f);
-            return c;
-        });
+    // The kit's pill buttons: rose for the chosen tab, blush for the others.
+    const auto pill = [](const char* colour) {
+        return paint(170, 64, [=](vec2 uv) { return button(uv, {170, 64}, colour); });
     };
-    return {{"qmv_ui_026", plate(hex("f07f9c"), hex("c85a78"))},
-            {"qmv_ui_027", plate(hex("fff6f0"), hex("f0c0cc"))}};
+    return {{"qmv_ui_026", pill("f2709d")}, {"qmv_ui_027", pill("f7c6d6")}};
 }
 
 }  // namespace content
