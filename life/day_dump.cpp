@@ -11,6 +11,8 @@
 #include "core/game_player.h"
 #include "core/timer.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
 #include "life/GameTimeManager.h"
 #include "life/ManagerCtrl.h"
 #include "life/collect_keys.h"
@@ -85,4 +87,28 @@ std::string describe_balances() {
         engine::prefs().has_key(day_keys::produce) ? 1 : 0,
         items.empty() ? "-" : fmt::to_string(fmt::join(items, ",")),
         album.empty() ? "-" : fmt::to_string(fmt::join(album, ",")));
+}
+
+std::string describe_summary() {
+    const game_player& player = game_player::_instance();
+    std::string out = "== summary ==\n";
+    const ManagerCtrl* manager = ManagerCtrl::_instance.get();
+    const schedule* day = manager ? manager->m_schedule.get() : nullptr;
+    const std::string now = clock_text(timer::run_time_today()).substr(0, 5);
+    if (!day) {
+        out += fmt::format("{} is not in her room yet (scene \"{}\", {})\n", player.role_name,
+                           engine::active_scene().name(), now);
+    } else {
+        const s_t_task& slot = day->m_now_task;
+        const s_t_schedule& activity = day->m_now_schedule;
+        out +=
+            fmt::format("{} is in her room, {} on day {}: {} ({}-{}), {}\n", player.role_name, now,
+                        key_text(day_keys::days), text_of(slot.m_action),
+                        clock_text(slot.m_start_time).substr(0, 5), clock_text(slot.m_end_time).substr(0, 5),
+                        activity.m_id == 0 ? std::string("resting")
+                                           : fmt::format("doing \"{}\"", text_of(activity.m_showname)));
+    }
+    out += fmt::format("{} diamonds, {} coins, affection {}\n", player.get_dia(), player.get_gold(),
+                       player.GetGoodFeelingValue());
+    return out;
 }

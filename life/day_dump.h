@@ -11,3 +11,7 @@
 // her activity, whether something she made waits to be handed over, and every item owned ("id:count").
 // The runner's "dump balances" prints it.
 [[nodiscard]] std::string describe_balances();
+
+// A newcomer's few lines: where she is and what she is doing, and the player's diamonds, coins and
+// affection. The runner's "dump summary" prints it (the shipped start-up demo ends with it).
+[[nodiscard]] std::string describe_summary();

@@ -74,4 +74,8 @@ void register_life_components() {
         print(describe_balances());
         return true;
     });
+    engine::ScriptCommands::add("dump summary", [](const engine::ScriptCall&) {
+        print(describe_summary());
+        return true;
+    });
 }

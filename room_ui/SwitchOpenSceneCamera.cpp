@@ -13,8 +13,9 @@
 
 namespace {
 
-// Seconds the fade takes to cover the screen, and then to clear it again after the switch.
-constexpr float kCover = 1, kUncover = 1;
+// Seconds the fade takes to cover the screen, and then until it clears again after the switch: just
+// the frame the bus takes to deliver the switch, so the new view is not held black for a second.
+constexpr float kCover = 1, kUncover = 0.1f;
 
 void fade_in() {
     if (MaskManager* mask = MaskManager::_instance.get()) mask->maskIn();

@@ -75,8 +75,8 @@ TEST_F(RoomCameras, ASceneCameraComesBehindTheFadeWithTheDayPausedAndTheRoomCame
     advance_seconds(0.2);
     EXPECT_TRUE(bed->active_self());
     EXPECT_EQ(photo->m_PhotoCamera.get(), bed->find("Camera")->get_component<engine::Camera>());
-    advance_seconds(2);
-    EXPECT_FALSE(mask->m_gui->active_self()) << "the fade has cleared";
+    advance_seconds(1.1);
+    EXPECT_FALSE(mask->m_gui->active_self()) << "the new view is not held black: the fade clears at once";
 
     panel->click(find_any("ui_root/room_screen/gui/BottomRight/bt_SwitchCamera/fold/MainCamera"));
     step();

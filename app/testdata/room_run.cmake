@@ -21,3 +21,17 @@ function(expect text where what)
     message(FATAL_ERROR "${what} lacks \"${text}\"\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
   endif()
 endfunction()
+
+# What the story director and the dialogue box log when a script fails: a script or label that is not
+# shipped, a command it does not know, a box that cannot show a line.
+set(story_faults "导演脚本错误" "directors错误" "director: " "director script " "speak_gui_ex: ")
+
+# The run's scripts all ran: none of the story faults above was logged.
+function(expect_no_script_faults what)
+  foreach(fault ${story_faults})
+    string(FIND "${err}" "${fault}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${what} logged \"${fault}\"\n--- stderr ---\n${err}")
+    endif()
+  endforeach()
+endfunction()

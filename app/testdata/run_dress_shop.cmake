@@ -25,4 +25,4 @@ expect("sz_17 (int) = 170003" "${out}" "the worn eye shadow")
 # The makeup page is back once the strip closed.
 string(FIND "${out}" "== ui ==" last_dump REVERSE)
 string(SUBSTRING "${out}" ${last_dump} -1 last)
-expect("bt_makeup [UISprite UIBoxCollider UIButton] sprite=common/white visible" "${last}" "the makeup page")
+expect("bt_makeup [UISprite UIBoxCollider UIButton] sprite=match3/button_pink visible" "${last}" "the makeup page")

@@ -23,7 +23,7 @@ expect("des [UILabel] text=\"Load this design?  pink\"" "${out}" "the load quest
 expect("Label [UILabel] text=\"Items you do not own were left out\"" "${out}" "the load prompt")
 expect("Makeup code copied to the clipboard" "${out}" "the share prompt")
 expect("editRoles8 (float) = 0.8" "${out}" "the face shape")
-string(REGEX MATCH "code \\[UISprite UIBoxCollider UIInput\\] sprite=common/white value=\"([A-Za-z0-9+/=]+)\"" found "${out}")
+string(REGEX MATCH "code \\[UISprite UIBoxCollider UIInput\\] sprite=match3/card value=\"([A-Za-z0-9+/=]+)\"" found "${out}")
 set(code "${CMAKE_MATCH_1}")
 if(code STREQUAL "")
   message(FATAL_ERROR "the share panel shows no code\n${out}")

@@ -10,6 +10,8 @@ execute_process(
           --language ChineseSimplified --script ${SRC}/new_player.script
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
+# The tutorial, the opening and the summer dress she wears play their scripts without a fault.
+expect_no_script_faults("the new player's road")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "exit status ${status}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
 endif()

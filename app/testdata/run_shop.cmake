@@ -15,6 +15,8 @@ foreach(fault "roomyj.json: " "unknown component type" "pack_res: " "asset not f
     message(FATAL_ERROR "the shop logged \"${fault}\"\n--- stderr ---\n${err}")
   endif()
 endforeach()
+# Wearing what was bought plays its script, when it has one, without a fault.
+expect_no_script_faults("the shop")
 # The room screen's shop button opened the select page with its category cards.
 expect("Label [UILabel] text=\"Food\" visible" "${out}" "the select page")
 # The dialog names the dress and the price the card showed.

@@ -67,18 +67,18 @@ run own_content - --clock "2026-03-11 15:00:00" --script "$src/data/scripts/star
 status_is own_content 0
 expect own_content err "GameLoad: version manifest applied: review 0, androidZhifu 0, sale 1"
 expect own_content err "GameLoad: the advert picture is up"
-expect own_content out 'Texture [UITexture UIBoxCollider UIButton] visible'
 expect own_content err "GameLoad: admitted; the room scene may open"
 reject own_content err "no version manifest"
 reject own_content err "no content folder"
-# The first start in the room: the heroine choice, and her tutorial once she is chosen.
-expect own_content out 'Mirel [UISprite UIBoxCollider UIButton] sprite=match3/panel visible'
+# The first start in the room: the heroine chosen, and the run ends on its short summary.
 expect own_content err "RoleSelectPage: Mirel is the heroine"
 # Analytics start with the game (the boot scene's InitTalkingData): the stand-in's journal holds the
 # start on this build's channel and the device's account.
 for call in '"call":"onStart","channel":"Taptap"' '"call":"setAccount"'; do
   grep -qF -- "$call" "$work/own_content/analytics_journal.jsonl" || fail "own_content: the analytics journal lacks $call"
 done
+expect own_content out 'Mirel is in her room'
+expect own_content out '500 diamonds, 1500 coins, affection 0'
 
 # A minor at night: accepted, refused, still in the loader scene.
 run minor_at_night '{}' --clock "2026-03-11 23:00:00" --language ChineseSimplified --script "$src/app/testdata/startup_minor_at_night.script"

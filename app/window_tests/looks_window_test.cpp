@@ -70,8 +70,11 @@ TEST_F(LooksWindowTest, TheFaceEditorsSliderReshapesHerFaceAtOnce) {
 TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
     play("click ui_root/makeup/corner/bt_hideAndShow\n", 60);
     const engine::Image screen = engine::capture_screen();
+    engine::testing::expect_close_to_reference(screen, "app/window_tests/looks_photo_mode_reference.png");
     play("click ui_root/photo/bar/bt_cam\n", 10);
     ASSERT_NE(find("ui_root/photo/preview"), nullptr);
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/looks_photo_preview_reference.png");
     play("click ui_root/photo/preview/bt_seve\n", 1);
     // The PNG is encoded and written beside the game, slowly on a busy machine; the photo mode says
     // where once it is whole, so the wait is for that and not for a count of frames.
@@ -113,6 +116,22 @@ TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
     EXPECT_GT(unlike_corner, samples / 4);  // not one flat colour
     frames(15);                             // the photo buttons come back 0.2 s after the preview closes
     EXPECT_NE(find("ui_root/photo/bar"), nullptr);
+}
+
+// Her look as a code to share: one long word, wrapped inside the field made for it.
+TEST_F(LooksWindowTest, TheShareCodeShowsWrappedInsideItsField) {
+    play("wait 1\nclick ui_root/makeup/gui/right/bt_share\nwait 0.5\n", 45);
+    engine::SceneObject* code = find("ui_root/share/output/code/Label");
+    ASSERT_NE(code, nullptr);
+    ASSERT_TRUE(code->active_in_hierarchy());
+    const auto& label = *code->get_component<engine::UILabel>();
+    ASSERT_GT(label.text().size(), 40u);
+    EXPECT_GT(label.layout().lines.size(), 1u);
+    EXPECT_LE(label.layout().printed_width, float(label.width()));
+    EXPECT_LE(label.layout().printed_height, float(label.height()));
+    const engine::Image shot = engine::capture_screen();
+    expect_text(shot, "ui_root/share/output/code/Label");
+    engine::testing::expect_close_to_reference(shot, "app/window_tests/looks_share_code_reference.png");
 }
 
 TEST_F(LooksWindowTest, TheMakeupStripAndTheWardrobeOpenOverHer) {

@@ -10,6 +10,9 @@
 
 namespace {
 
+// How far inside the dialog's box its face is sampled: past the kit panel's rounded corners and border.
+constexpr float kFaceInset = 60;
+
 using RoomWindowTest = GameWindowTest;
 
 TEST_F(RoomWindowTest, ADialogShowsWhereItsLayoutPutsItWithItsTexts) {
@@ -21,7 +24,8 @@ TEST_F(RoomWindowTest, ADialogShowsWhereItsLayoutPutsItWithItsTexts) {
     engine::SceneObject* dialog = find("ui_root/select_dialog/gui");
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->active_in_hierarchy());
-    engine::testing::expect_solid_face(shot, dialog->get_component<engine::UISprite>()->ui_bounds(), 12);
+    engine::testing::expect_solid_face(shot, dialog->get_component<engine::UISprite>()->ui_bounds(),
+                                       kFaceInset);
 
     // Not a blank picture: the dialog's texts show inside their own rectangles.
     for (const char* path : {"ui_root/select_dialog/gui/title", "ui_root/select_dialog/gui/des",
@@ -73,7 +77,8 @@ TEST_F(RoomWindowTest, AtTenAtNightTheQuitDialogStaysUntilTheGameQuits) {
 
     ASSERT_TRUE(dialog->active_in_hierarchy());
     EXPECT_FALSE(close->active_self());
-    engine::testing::expect_solid_face(shot, dialog->get_component<engine::UISprite>()->ui_bounds(), 12);
+    engine::testing::expect_solid_face(shot, dialog->get_component<engine::UISprite>()->ui_bounds(),
+                                       kFaceInset);
     for (const char* path : {"title", "des", "single/ok/Label"}) {
         SCOPED_TRACE(path);
         engine::testing::expect_text_pixels(shot, *dialog->find(path)->get_component<engine::UILabel>());

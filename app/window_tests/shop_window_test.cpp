@@ -62,6 +62,35 @@ TEST_F(ShopWindowTest, TheSummerDressIsBoughtAtItsShownPriceAndWorn) {
                                                "app/window_tests/shop_dressed_reference.png");
 }
 
+// A booth's grid of cards with their pictures and prices, and the bag that says it is empty.
+TEST_F(ShopWindowTest, TheFoodBoothShowsItsMealsAndTheEmptyBagSaysSo) {
+    returning_player();
+    open_scene("roomyj");
+    frames(60);
+    play(
+        "wait 2\nclick ui_root/room_screen/gui/Right/bt_shop\nwait 1\nclick "
+        "ui_root/shop/select_page/select/1\n"
+        "wait 2\n",
+        130);
+    engine::SceneObject* grid = find("ui_root/shop/shop_page/grid");
+    ASSERT_NE(grid, nullptr);
+    int meals = 0;
+    for (const auto& card : grid->children()) meals += card->active_self();
+    EXPECT_EQ(meals, 6);
+    const engine::Image booth = engine::capture_screen();
+    expect_text(booth, "ui_root/shop/shop_page/grid/200001/name");
+    expect_text(booth, "ui_root/shop/shop_page/grid/200001/buy/cost");
+    engine::testing::expect_close_to_reference(booth, "app/window_tests/shop_booth_reference.png");
+
+    play(
+        "click ui_root/shop/shop_page/top/close\nwait 1\nclick ui_root/shop/select_page/close\nwait 1\n"
+        "click ui_root/room_screen/gui/Right/bt_lockers\nwait 2\n",
+        140);
+    const engine::Image bag = engine::capture_screen();
+    expect_text(bag, "ui_root/backpack/page/empty/Label");
+    engine::testing::expect_close_to_reference(bag, "app/window_tests/shop_bag_empty_reference.png");
+}
+
 TEST_F(ShopWindowTest, TheTopUpSellsABagOfDiamondsAtTheCashier) {
     const auto key = order_signer::generate();
     ASSERT_TRUE(key);

@@ -97,7 +97,7 @@ TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/story_choice_reference.png");
 
-    click_at_ui({380, 270});
+    click_at_ui({-390, 210});  // the first option
     until([&] { return box->m_Speaktext->text() == "Hehe... Hearing you say that puts my mind at ease."; });
     EXPECT_FALSE(option_shown(0));
     EXPECT_EQ(engine::prefs().get_int("memory_1,stay", 0), 1);
