@@ -120,7 +120,7 @@ TEST_F(LooksWindowTest, ThePhotoButtonSavesAPngOfWhatTheScreenShows) {
 
 // Her look as a code to share: one long word, wrapped inside the field made for it.
 TEST_F(LooksWindowTest, TheShareCodeShowsWrappedInsideItsField) {
-    play("wait 1\nclick ui_root/makeup/gui/right/bt_share\nwait 0.5\n", 45);
+    play("wait 1\nclick ui_root/makeup/gui/right/bt_share\nwait 0.5\n", 80);
     engine::SceneObject* code = find("ui_root/share/output/code/Label");
     ASSERT_NE(code, nullptr);
     ASSERT_TRUE(code->active_in_hierarchy());

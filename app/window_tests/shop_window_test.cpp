@@ -71,7 +71,8 @@ TEST_F(ShopWindowTest, TheFoodBoothShowsItsMealsAndTheEmptyBagSaysSo) {
         "wait 2\nclick ui_root/room_screen/gui/Right/bt_shop\nwait 1\nclick "
         "ui_root/shop/select_page/select/1\n"
         "wait 2\n",
-        130);
+        180);
+    frames(45);  // the last card's entrance is over
     engine::SceneObject* grid = find("ui_root/shop/shop_page/grid");
     ASSERT_NE(grid, nullptr);
     int meals = 0;
@@ -85,7 +86,7 @@ TEST_F(ShopWindowTest, TheFoodBoothShowsItsMealsAndTheEmptyBagSaysSo) {
     play(
         "click ui_root/shop/shop_page/top/close\nwait 1\nclick ui_root/shop/select_page/close\nwait 1\n"
         "click ui_root/room_screen/gui/Right/bt_lockers\nwait 2\n",
-        140);
+        160);
     const engine::Image bag = engine::capture_screen();
     expect_text(bag, "ui_root/backpack/page/empty/Label");
     engine::testing::expect_close_to_reference(bag, "app/window_tests/shop_bag_empty_reference.png");

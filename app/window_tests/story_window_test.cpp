@@ -13,6 +13,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/typewriter_effect.h"
 #include "extras/camera_shake.h"
@@ -97,7 +98,11 @@ TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/story_choice_reference.png");
 
-    click_at_ui({-390, 210});  // the first option
+    engine::SceneObject* first = find("ui_root/speak/options/0");
+    const engine::Vec2 at = engine::to_ui_space(*first, engine::Vec3(0.0f));
+    const engine::SceneObject* on_top = engine::ui_events().hit_test(at);
+    EXPECT_EQ(on_top, first) << "the first option is covered by " << (on_top ? on_top->path() : "nothing");
+    click_at_ui(at);
     until([&] { return box->m_Speaktext->text() == "Hehe... Hearing you say that puts my mind at ease."; });
     EXPECT_FALSE(option_shown(0));
     EXPECT_EQ(engine::prefs().get_int("memory_1,stay", 0), 1);
