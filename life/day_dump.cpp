@@ -63,52 +63,77 @@ std::string describe_day() {
     return out;
 }
 
-std::string describe_balances() {
+namespace {
+
+// What the player holds and where her day stands: the one reading both the balances line and the
+// summary print from.
+struct standing {
+    std::string clock;
+    int diamonds = 0;
+    int coins = 0;
+    int affection = 0;
+    std::string days;
+    std::string mood;
+    std::vector<std::string> items;  // "id:count"
+};
+
+standing standing_now() {
     const game_player& player = game_player::_instance();
+    standing now;
+    now.clock = clock_text(timer::run_time_today());
+    now.diamonds = player.get_dia();
+    now.coins = player.get_gold();
+    now.affection = player.GetGoodFeelingValue();
+    now.days = key_text(day_keys::days);
+    const ManagerCtrl* manager = ManagerCtrl::_instance.get();
+    now.mood = manager ? std::to_string(manager->mood_num) : std::string("-");
     const nlohmann::json document = nlohmann::json::parse(player.Collecting_Data(), nullptr, false);
-    std::vector<std::string> items;
     if (document.is_object() && document.contains("ItemData") && document["ItemData"].is_object()) {
         for (const auto& [id, count] : document["ItemData"].items())
-            items.push_back(fmt::format("{}:{}", id, count.is_number() ? count.get<int>() : 0));
+            now.items.push_back(fmt::format("{}:{}", id, count.is_number() ? count.get<int>() : 0));
     }
+    return now;
+}
+
+}  // namespace
+
+std::string describe_balances() {
+    const standing now = standing_now();
     // The album's unlocked pictures with what each paid, so a run can tell an unlock's diamonds.
+    const game_player& player = game_player::_instance();
     std::vector<std::string> album;
     for (const s_t_value& picture : game_data::_instance().get_t_Album())
         if (player.get_collection_int(picture.key) != -1)
             album.push_back(fmt::format("{}:{}", picture.key, picture.value_3));
-    const ManagerCtrl* manager = ManagerCtrl::_instance.get();
     return fmt::format(
         "balances: clock {} game_time {} days {} mood {} diamonds {} coins {} affection {} pile {} {} {} "
         "activity {} produce {} items {} album {}\n",
-        clock_text(timer::run_time_today()), key_text(day_keys::game_time), key_text(day_keys::days),
-        manager ? std::to_string(manager->mood_num) : std::string("-"), player.get_dia(), player.get_gold(),
-        player.GetGoodFeelingValue(), key_text(collect_keys::dia), key_text(collect_keys::good),
-        key_text(collect_keys::time), key_text(day_keys::now_action_name),
-        engine::prefs().has_key(day_keys::produce) ? 1 : 0,
-        items.empty() ? "-" : fmt::to_string(fmt::join(items, ",")),
+        now.clock, key_text(day_keys::game_time), now.days, now.mood, now.diamonds, now.coins, now.affection,
+        key_text(collect_keys::dia), key_text(collect_keys::good), key_text(collect_keys::time),
+        key_text(day_keys::now_action_name), engine::prefs().has_key(day_keys::produce) ? 1 : 0,
+        now.items.empty() ? "-" : fmt::to_string(fmt::join(now.items, ",")),
         album.empty() ? "-" : fmt::to_string(fmt::join(album, ",")));
 }
 
 std::string describe_summary() {
-    const game_player& player = game_player::_instance();
+    const standing now = standing_now();
+    const std::string& name = game_player::_instance().role_name;
+    const std::string hour = now.clock.substr(0, 5);
     std::string out = "== summary ==\n";
     const ManagerCtrl* manager = ManagerCtrl::_instance.get();
     const schedule* day = manager ? manager->m_schedule.get() : nullptr;
-    const std::string now = clock_text(timer::run_time_today()).substr(0, 5);
     if (!day) {
-        out += fmt::format("{} is not in her room yet (scene \"{}\", {})\n", player.role_name,
-                           engine::active_scene().name(), now);
+        out += fmt::format("{} is not in her room yet (scene \"{}\", {})\n", name,
+                           engine::active_scene().name(), hour);
     } else {
         const s_t_task& slot = day->m_now_task;
         const s_t_schedule& activity = day->m_now_schedule;
-        out +=
-            fmt::format("{} is in her room, {} on day {}: {} ({}-{}), {}\n", player.role_name, now,
-                        key_text(day_keys::days), text_of(slot.m_action),
-                        clock_text(slot.m_start_time).substr(0, 5), clock_text(slot.m_end_time).substr(0, 5),
-                        activity.m_id == 0 ? std::string("resting")
-                                           : fmt::format("doing \"{}\"", text_of(activity.m_showname)));
+        out += fmt::format("{} is in her room, {} on day {}: {} ({}-{}), {}\n", name, hour, now.days,
+                           text_of(slot.m_action), clock_text(slot.m_start_time).substr(0, 5),
+                           clock_text(slot.m_end_time).substr(0, 5),
+                           activity.m_id == 0 ? std::string("resting")
+                                              : fmt::format("doing \"{}\"", text_of(activity.m_showname)));
     }
-    out += fmt::format("{} diamonds, {} coins, affection {}\n", player.get_dia(), player.get_gold(),
-                       player.GetGoodFeelingValue());
+    out += fmt::format("{} diamonds, {} coins, affection {}\n", now.diamonds, now.coins, now.affection);
     return out;
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 #include "heroine/unit.h"
 
 namespace {
@@ -38,6 +39,14 @@ class TutorialWindowTest : public GameWindowTest {
             return guide && shown(guide->m_EventButton.get()) && story && story->m_directors.empty();
         });
         frames(45);  // the button has slid in and the hand is there
+    }
+    static engine::UIBounds bounds_of(const engine::SceneObject* object) {
+        const auto* widget = object ? object->get_component<engine::UIWidget>() : nullptr;
+        EXPECT_NE(widget, nullptr);
+        return widget ? widget->ui_bounds() : engine::UIBounds{};
+    }
+    static bool overlap(const engine::UIBounds& a, const engine::UIBounds& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     }
     void tap_where_the_hand_points() {
         click_at_ui(engine::to_ui_space(*overlay()->m_EventButton, engine::Vec3(0.0f)));
@@ -70,9 +79,18 @@ TEST_F(TutorialWindowTest, TheShopButtonShinesThroughTheDimmedRoomWithTheHandOnI
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(hand, nullptr);
     EXPECT_TRUE(shown(guide->m_Mask.get()));
-    // The hand's fingertip rests on the button, and the tap target lies over it.
+    // The hand's fingertip rests on the button inside its ring, the whole hand is on the screen and
+    // it covers neither the tip nor the button's caption; the tap target lies over the button.
     const engine::Vec2 button = engine::to_ui_space(*shop, engine::Vec3(0.0f));
-    EXPECT_LT(glm::length(engine::to_ui_space(*hand, engine::Vec3(0.0f)) - button), 40.0f);
+    engine::SceneObject* fingertip = hand->find("finger/hand/fingertip");
+    ASSERT_NE(fingertip, nullptr);
+    EXPECT_LT(glm::length(engine::to_ui_space(*fingertip, engine::Vec3(0.0f)) - button), 75.0f);
+    const engine::UIBounds drawn = bounds_of(hand->find("finger/hand"));
+    const float half_width = engine::UIRoot::screen_width_units() / 2, half_height = 480.0f;
+    EXPECT_TRUE(drawn.min.x >= -half_width && drawn.max.x <= half_width && drawn.min.y >= -half_height &&
+                drawn.max.y <= half_height);
+    EXPECT_FALSE(overlap(drawn, bounds_of(shop->find("tip/frame"))));
+    EXPECT_FALSE(overlap(drawn, bounds_of(shop->find_child("caption"))));
     EXPECT_LT(glm::length(engine::to_ui_space(*guide->m_EventButton, engine::Vec3(0.0f)) - button), 1.0f);
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/tutorial_shop_reference.png");
