@@ -36,7 +36,7 @@ TEST_F(ShopWindowTest, TheSummerDressIsBoughtAtItsShownPriceAndWorn) {
     ASSERT_NE(engine::find_object("ui_root/shop/select_page"), nullptr);
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/shop_select_reference.png");
-    play("post Open_Shop_type s:0\nwait 1.5\n", 45);
+    play("post Open_Shop_type s:0\nwait 1.5\n", 75);  // the row's last card has come in
     engine::SceneObject* card = find("ui_root/shop/shop_page/grid/1000011");
     ASSERT_NE(card, nullptr);
     EXPECT_NE(card->find("icon")->get_component<engine::UITexture>()->main_texture(), nullptr);

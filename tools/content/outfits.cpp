@@ -163,6 +163,88 @@ SkinnedPart dress_summer() {
     return part;
 }
 
+SkinnedPart sailor_uniform() {
+    SkinnedPart part;
+    const float top = 0.99f, hem = 0.6f;
+    part.chains = skirt_chains("body36", top, hem, 0.24f, 3);
+    part.field = [=](vec3 p) {
+        float d = top_field(p, 0.007f, 0.93f, 0.3f, 0.01f);
+        return smooth_union(d, skirt_field(p, top + 0.02f, hem, 0.24f), 0.02f);
+    };
+    part.box = {{-0.32f, hem - 0.03f, -0.3f}, {0.32f, 1.36f, 0.3f}};
+    part.cell = 0.0075f;
+    part.triangles = 6000;
+    const vec4 white = hex("fbfcff"), navy = hex("27345e"), red = hex("d8344a");
+    part.pattern = [=](float a, float y) {
+        if (y < top) {
+            // Pleats: a darker fold every twelfth of the way round, and a white band above the hem.
+            const float fold = std::abs(glm::fract(a * 6.0f / k_pi) - 0.5f);
+            vec4 c = mix_colour(navy, hex("1c2647"), coverage(fold - 0.08f, 0.04f));
+            return stripes(y, hem + 0.04f, 0.004f, white, c);
+        }
+        vec4 c = white;
+        if (y > 1.2f) c = navy;                                     // the sailor collar
+        if (y > 1.2f && y < 1.215f) c = white;                      // its white line
+        if (std::abs(a) < 0.25f && y > 1.13f && y < 1.2f) c = red;  // the scarf's knot
+        if (std::abs(a) > 2.5f && y > 1.17f) c = navy;              // the collar's square back
+        return c;
+    };
+    part.allowed = skirt_weights(part.chains, top - 0.01f);
+    return part;
+}
+
+SkinnedPart sweater_and_jeans() {
+    SkinnedPart part;
+    part.field = [](vec3 p) {
+        const float sweater = top_field(p, 0.014f, 0.86f, 1.5f, 0.0f);  // sleeves pushed up
+        return std::min(sweater, pants_field(p, 0.01f, 1.95f, 0.97f));
+    };
+    part.box = {{-0.4f, 0.03f, -0.21f}, {0.4f, 1.37f, 0.21f}};
+    part.cell = 0.0075f;
+    part.triangles = 7500;
+    const vec4 oat = hex("efe2c8"), cable = hex("d9c7a4"), denim = hex("4f74b0"), seam = hex("e0b060");
+    part.pattern = [=](float a, float y) {
+        if (y < 0.88f) {
+            // Jeans, a little lighter down the front of each leg, with a seam at the sides.
+            vec4 c = mix_colour(denim, hex("7896c8"),
+                                0.35f * coverage(std::abs(std::abs(a) - 0.45f) - 0.2f, 0.1f));
+            if (std::abs(std::abs(a) - k_pi / 2) < 0.03f) c = seam;
+            return c;
+        }
+        // A knitted sweater: cables running down, ribbing at the hem and the neck.
+        vec4 c = mix_colour(oat, cable, coverage(std::abs(glm::fract(a * 5.0f / k_pi) - 0.5f) - 0.1f, 0.05f));
+        if (y < 0.94f || y > 1.27f) c = mix_colour(c, cable, 0.6f);
+        return c;
+    };
+    return part;
+}
+
+SkinnedPart party_dress() {
+    SkinnedPart part;
+    const float top = 1.0f, hem = 0.68f;
+    part.chains = skirt_chains("body38", top, hem, 0.31f, 3);
+    part.field = [=](vec3 p) {
+        float d = top_field(p, 0.006f, 0.96f, 0.12f, 0.025f);
+        return smooth_union(d, skirt_field(p, top + 0.02f, hem, 0.31f), 0.02f);
+    };
+    part.box = {{-0.37f, hem - 0.03f, -0.35f}, {0.37f, 1.36f, 0.35f}};
+    part.cell = 0.0075f;
+    part.triangles = 6000;
+    const vec4 pink = hex("f48aa6"), seed = hex("fff3c4"), white = hex("fffafc"), ribbon = hex("c8284e");
+    part.pattern = [=](float a, float y) {
+        // Strawberry pink with little seeds, a ribbon at the waist and a white frill at the hem.
+        const vec2 cellp(a * 5.0f, y * 16.0f);
+        const vec2 f = glm::fract(cellp) - vec2(0.5f);
+        vec4 c = mix_colour(pink, seed, coverage(glm::length(f * vec2(1.0f, 1.6f)) - 0.09f, 0.06f));
+        if (y > 0.96f && y < 1.01f) c = ribbon;
+        c = stripes(y, hem + 0.02f, 0.018f, white, c);
+        if (y > 1.25f) c = white;  // the neckline's frill
+        return c;
+    };
+    part.allowed = skirt_weights(part.chains, top - 0.01f);
+    return part;
+}
+
 SkinnedPart swimsuit() {
     SkinnedPart part;
     part.field = [](vec3 p) {
@@ -398,6 +480,9 @@ const std::vector<PartDef>& defs() {
             skinned("body33", "body", dress_everyday, true),
             skinned("body34", "body", dress_summer, true),
             skinned("body35", "body", swimsuit, false),
+            skinned("body36", "body", sailor_uniform, true),
+            skinned("body37", "body", sweater_and_jeans, false),
+            skinned("body38", "body", party_dress, true),
             skinned("shoes00", "xz", socks, false),
             skinned("shoes10", "xz", bunny_slippers, false),
             skinned("shoes27", "xz", canvas_shoes, false),

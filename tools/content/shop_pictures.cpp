@@ -63,7 +63,8 @@ engine::Image worn(const Model& girl, const std::string& part, bool shoes) {
 std::vector<NamedPicture> item_icons() {
     std::vector<NamedPicture> icons;
     const Model girl = heroine_model();
-    for (const char* part : {"body33", "body34", "body35", "body00", "body13", "body32"})
+    for (const char* part :
+         {"body33", "body34", "body35", "body36", "body37", "body38", "body00", "body13", "body32"})
         icons.push_back({part, worn(girl, part, false)});
     for (const char* part : {"shoes27", "shoes28", "shoes10", "shoes00"})
         icons.push_back({part, worn(girl, part, true)});
