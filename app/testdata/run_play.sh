@@ -27,7 +27,7 @@ reject() {  # reject <name> <out|err> <text>
 }
 room_with_her() {  # the start-up demo reached the room, with her and everything the game reads
   [ "$(cat "$work/$1.status")" = 0 ] || fail "$1: exit status $(cat "$work/$1.status")"
-  expect "$1" out 'room_screen'
+  expect "$1" out 'Mirel is in her room'
   expect "$1" err "RoleSelectPage: Mirel is the heroine"
   expect "$1" err "GameLoad: admitted; the room scene may open"
   reject "$1" err "asset not found"

@@ -102,7 +102,7 @@ step buy(int booth, int item) {
                                         "wait 0.5\n"
                                         "click ui_root/shop/buy_dialog/ok\n"
                                         "wait 1.5\n"
-                                        "click ui_root/shop/shop_page/close\n"
+                                        "click ui_root/shop/shop_page/top/close\n"
                                         "wait 1\n"
                                         "click ui_root/shop/select_page/close\n"
                                         "wait 1\n"
