@@ -114,7 +114,7 @@ void Backpack_gui::select(engine::SceneObject* tab) {
     m_selectedType = tab->ref();
     if (m_root) {
         const engine::Vec3 at = m_root->transform().local_position();
-        m_root->transform().set_local_position({at.x, 0.0f, 0.0f});
+        m_root->transform().set_local_position({at.x, k_grid_top, 0.0f});
     }
     if (const auto type = type_of_name(tab->name())) show_type(*type);
 }

@@ -15,6 +15,10 @@ class SceneObject;
 }  // namespace engine
 struct grid_layout;
 
+// Where the grid root of ui/UIPrefab/grid_page stands with its list at the top: a tab click puts it
+// back here (at y 0 its first row would sit in the middle of the page).
+constexpr float k_grid_top = 330;
+
 // The hub's interface width, or the width of a 16:9 screen without a hub.
 [[nodiscard]] float view_width();
 // UIManager's screen-ratio code, 0 without one.
