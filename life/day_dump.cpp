@@ -128,11 +128,12 @@ std::string describe_summary() {
     } else {
         const s_t_task& slot = day->m_now_task;
         const s_t_schedule& activity = day->m_now_schedule;
-        out += fmt::format("{} is in her room, {} on day {}: {} ({}-{}), {}\n", name, hour, now.days,
-                           text_of(slot.m_action), clock_text(slot.m_start_time).substr(0, 5),
-                           clock_text(slot.m_end_time).substr(0, 5),
-                           activity.m_id == 0 ? std::string("resting")
-                                              : fmt::format("doing \"{}\"", text_of(activity.m_showname)));
+        out +=
+            fmt::format("{} is in her room, {} on day {}: {} ({}-{}), {}\n", name, hour, now.days,
+                        language_text(slot.m_action), clock_text(slot.m_start_time).substr(0, 5),
+                        clock_text(slot.m_end_time).substr(0, 5),
+                        activity.m_id == 0 ? std::string("resting")
+                                           : fmt::format("doing \"{}\"", language_text(activity.m_showname)));
     }
     out += fmt::format("{} diamonds, {} coins, affection {}\n", now.diamonds, now.coins, now.affection);
     return out;
