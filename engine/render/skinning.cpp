@@ -29,9 +29,15 @@ void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::v
         normals_moved = true;
     }
     if (!normals_moved) return;
+    // Each moved normal once, however many shapes moved it (face shapes overlap a great deal).
+    std::vector<bool> renormalised(normals.size());
     for (std::size_t s = 0; s < shapes.size() && s < weights.size(); ++s) {
         if (weights[s] == 0.0f) continue;
-        for (std::uint32_t i : shapes[s].moved) normals[i] = normalize(normals[i]);
+        for (std::uint32_t i : shapes[s].moved) {
+            if (renormalised[i]) continue;
+            renormalised[i] = true;
+            normals[i] = normalize(normals[i]);
+        }
     }
 }
 
@@ -55,10 +61,21 @@ void add_scaled(Columns& out, const Columns& m, float w) {
     for (int i = 0; i < 4; ++i) out.c[i] = _mm_add_ps(out.c[i], _mm_mul_ps(m.c[i], s));
 }
 
-Vec3 lanes(__m128 v) {
-    alignas(16) float f[4];
-    _mm_store_ps(f, v);
-    return {f[0], f[1], f[2]};
+// The first three lanes into a Vec3, without a round trip through memory.
+void store(Vec3& out, __m128 v) {
+    _mm_storel_pi(reinterpret_cast<__m64*>(&out.x), v);
+    _mm_store_ss(&out.z, _mm_movehl_ps(v, v));
+}
+
+// normalize() of the first three lanes, bit for bit: the squares summed x, y, then z, the root, and
+// each lane divided by it (zero when too short to have a direction).
+__m128 normalized(__m128 v) {
+    const __m128 squares = _mm_mul_ps(v, v);
+    const __m128 sum =
+        _mm_add_ss(_mm_add_ss(squares, _mm_shuffle_ps(squares, squares, _MM_SHUFFLE(1, 1, 1, 1))),
+                   _mm_shuffle_ps(squares, squares, _MM_SHUFFLE(2, 2, 2, 2)));
+    const float length = _mm_cvtss_f32(_mm_sqrt_ss(sum));
+    return length > normalize_min_length ? _mm_div_ps(v, _mm_set1_ps(length)) : _mm_setzero_ps();
 }
 
 }  // namespace
@@ -117,8 +134,8 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
             _mm_add_ps(_mm_add_ps(_mm_mul_ps(m.c[0], _mm_set1_ps(p.x)), _mm_mul_ps(m.c[1], _mm_set1_ps(p.y))),
                        _mm_mul_ps(m.c[2], _mm_set1_ps(p.z))),
             m.c[3]);
-        out_positions[v] = lanes(moved);
-        out_normals[v] = normalize(lanes(turned));
+        store(out_positions[v], moved);
+        store(out_normals[v], normalized(turned));
     }
 }
 
