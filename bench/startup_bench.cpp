@@ -130,6 +130,7 @@ std::optional<StartUp> start_up(const engine::Folders& folders, const std::files
     timed.work_ms = ms_since(begun);
     const auto give_up = Clock::now() + std::chrono::seconds(10);
     bool advert_closed = false;
+    bool guest_chosen = false;
     while (Clock::now() < give_up) {
         const auto frame = Clock::now();
         engine::Engine::current().tick(1.0f / 30.0f);
@@ -139,6 +140,14 @@ std::optional<StartUp> start_up(const engine::Folders& folders, const std::files
             loader->m_advert_panel->active_in_hierarchy()) {
             loader->object().find("advert_panel/close_advert")->get_component<engine::UIButton>()->click();
             advert_closed = true;
+        }
+        // The login screen comes before the room: she plays on as a guest, as a player who taps it.
+        if (loader && !guest_chosen) {
+            engine::SceneObject* guest = loader->object().find("login/screen/login_gui_ex/guest");
+            if (guest && guest->active_in_hierarchy()) {
+                guest->get_component<engine::UIButton>()->click();
+                guest_chosen = true;
+            }
         }
         timed.work_ms += ms_since(frame);
         const bool in_room = engine::Engine::current().scenes().active_scene().name() == GameLoad::kRoomScene;
