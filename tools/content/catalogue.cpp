@@ -23,6 +23,7 @@
 #include "tools/content/pantry_pictures.h"
 #include "tools/content/reward_pictures.h"
 #include "tools/content/room.h"
+#include "tools/content/room_decor.h"
 #include "tools/content/room_pictures.h"
 #include "tools/content/shop_pictures.h"
 #include "tools/content/small_figures.h"
@@ -57,6 +58,12 @@ std::vector<OutputFile> content_files() {
                          [name = clip.name] { return write_glb(clip_model(name)); }});
     files.push_back({"resources/room/models/roomyj.glb", [] { return write_glb(room_model()); }});
     files.push_back({"resources/room/roomyj.prefab.json", room_template});
+    for (const auto& decor : decor_models()) {
+        files.push_back({"resources/room/decor/models/" + decor.name + ".glb",
+                         [make = decor.make] { return write_glb(make()); }});
+        files.push_back({"resources/room/decor/" + decor.name + ".prefab.json",
+                         [name = decor.name] { return decor_template(name); }});
+    }
     for (const auto& [role, style] :
          {std::pair{"girl01", role_one_face()}, std::pair{"girl04", role_two_face()}}) {
         for (const auto& pic : makeup_pictures(style, role))
