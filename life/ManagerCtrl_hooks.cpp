@@ -133,7 +133,8 @@ void ManagerCtrl::GameUpdateBehaviour(const std::string& name, const s_t_schedul
     } else {
         engine::log("没有动画脚本");
     }
-    if (activity.m_need_id_0 != 0) hide_room_object(activity.m_need_id_0);
+    // An activity that needs none (id 0) brings back one hidden for the one before.
+    hide_room_object(activity.m_need_id_0);
     play_day_music();
 }
 
@@ -270,6 +271,6 @@ void ManagerCtrl::tempNext() {
     set_normal_runtime();
     if (day_room_screen* room = day_neighbours::room_screen.get()) room->HideHelpGUI();
     if (post_script(activity.m_action)) remove_script_objects_later(1);
-    if (activity.m_need_id_0 != 0) hide_room_object(activity.m_need_id_0);
+    hide_room_object(activity.m_need_id_0);
     ++idnex;
 }

@@ -72,6 +72,13 @@ TEST_F(HooksTest, AnActivityPlaysItsScriptKeepsItsKeysAndDressesHerAfterHerUnder
     EXPECT_EQ(outfit_pieces(), (std::vector<std::string>{"body32", "hair13"}))
         << "then the outfit of slot 50";
     EXPECT_EQ(store().get_int(day_keys::now_dress_type), 50);
+    // The next activity needs no room object: the one the yoga hid comes back.
+    manager->GameUpdateBehaviour("schedule,rest", activity("schedule,rest", 11, 50));
+    step();
+    hidden.clear();
+    for (const auto& m : std::exchange(m_heard->messages, {}))
+        if (m->m_type == "Hide_Scene_Object") hidden.push_back(m->m_string.at(0));
+    EXPECT_EQ(hidden, (std::vector<std::string>{"0"}));
 }
 
 struct dress_case {

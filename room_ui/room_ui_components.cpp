@@ -15,6 +15,7 @@
 #include "room_ui/PlayEffect_onCamera.h"
 #include "room_ui/ReceiveAwardPage.h"
 #include "room_ui/RoleSelectPage.h"
+#include "room_ui/SceneObjectManager.h"
 #include "room_ui/SwitchOpenSceneCamera.h"
 #include "room_ui/TrainMainGui.h"
 #include "room_ui/TrainMainPage.h"
@@ -77,6 +78,7 @@ void register_room_ui_components() {
     ComponentRegistry::add<PlayDirectorSwitchCamera>();
     ComponentRegistry::add<PlayEffect_onCamera>();
     ComponentRegistry::add<RoleSelectPage>();
+    ComponentRegistry::add<SceneObjectManager>();
     ComponentRegistry::add<ReceiveAwardPage>();
     ComponentRegistry::add<SwitchOpenSceneCamera>();
     ComponentRegistry::add<TrainMainGui>();

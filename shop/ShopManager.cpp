@@ -332,6 +332,8 @@ bool ShopManager::buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, 
     sys::prompt_dialog_box(row->name + language_text("label_random_tips89"));
     if (closeShop) {
         closeShopGUI();
+    } else if (row->type == 30 && play_decoration_script(*row, caller)) {
+        // The shop page comes back with the script's end.
     } else if (m_bottomExhibit && m_bottomExhibit->object().active_self() &&
                m_bottomExhibit->m_type == row->type) {
         // The strip's card bought shows it owned, or a second click would ask to buy it again.
@@ -344,7 +346,33 @@ bool ShopManager::buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, 
             m_shop->show_type(row->type);
         }
     }
+    if (row->type == 30) {
+        // The room object stands in the room from now on, not only from the next start.
+        auto show = std::make_shared<s_message>("Update_Scene_Object");
+        show->m_string = {std::to_string(row->id)};
+        cmessage_center::post(std::move(show));
+    }
     refresh_balances();
+    return true;
+}
+
+bool ShopManager::play_decoration_script(const s_t_item& row, engine::SceneObject* caller) {
+    if (!ManagerCtrl::post_script(row.value_0)) return false;
+    if (caller) caller->set_active(false);
+    if (ManagerCtrl* day = ManagerCtrl::_instance.get()) day->StopTimeUpdate();
+    if (TrainMainPage* room = TrainMainPage::_instance.get(); room && room->m_gui)
+        room->m_gui->set_active(false);
+    constexpr float kScriptSeconds = 5;
+    const engine::Ref<engine::SceneObject> page = caller ? caller->ref() : engine::Ref<engine::SceneObject>();
+    (void)start_task(ManagerCtrl::DelayFunc(kScriptSeconds, [this, page] {
+        cmessage_center::post("Hide_SpeakBox");
+        if (ManagerCtrl* day = ManagerCtrl::_instance.get()) day->InitGameUpdate();
+        cmessage_center::post("learn_next");
+        if (!page) return;
+        page->set_active(true);
+        if (m_shop && (page.get() == &m_shop->object() || page->get_component<shop_gui>()))
+            m_shop->show_type(30);
+    }));
     return true;
 }
 

@@ -115,6 +115,10 @@ class ShopManager : public engine::Behaviour,
     [[nodiscard]] int getBoothIndex(int type) const;
 
   private:
+    // A room object's own script after its purchase (`value_0`, "file,label"): the caller page and the
+    // room screen hide and the day's clock stops while it plays; 5 s later the clock goes on and the
+    // caller page comes back, its shop page listing the room objects again. False when it names none.
+    bool play_decoration_script(const s_t_item& row, engine::SceneObject* caller);
     // Takes the shown price; false (with the shortage dialog) when the balance is short.
     bool pay(const s_t_item& row, engine::SceneObject* caller);
     void buy_with_coins(const std::shared_ptr<s_t_item>& row);
