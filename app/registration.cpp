@@ -29,6 +29,8 @@
 #include "heroine/unit.h"
 #include "life/day_neighbours.h"
 #include "life/life_components.h"
+#include "room_ui/AttributePage.h"
+#include "room_ui/CalendarManager.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_neighbours.h"
@@ -87,6 +89,20 @@ void plug_editors_into_the_room() {
     room_neighbours::album.plug([]() -> room_album* { return AlbumShaer::_instance.get(); });
 }
 
+engine::SceneObject* open_calendar(CalendarManager& calendar, engine::SceneObject* caller) {
+    return calendar.OpenCalendarPage(caller);
+}
+
+engine::SceneObject* open_attributes(AttributePage& attributes, engine::SceneObject* caller) {
+    return attributes.OpenView(caller);
+}
+
+void plug_room_pages_into_the_room() {
+    using adapters::page_door;
+    room_pages::port(room_page::calendar).plug(&page_door<CalendarManager, &open_calendar>);
+    room_pages::port(room_page::attributes).plug(&page_door<AttributePage, &open_attributes>);
+}
+
 void plug_shop_into_the_room() {
     using adapters::page_door;
     room_pages::port(room_page::shop).plug(&page_door<ShopManager, &adapters::open_shop>);
@@ -125,6 +141,7 @@ void register_game() {
     plug_room_into_the_day();
     plug_editors_into_the_room();
     plug_shop_into_the_room();
+    plug_room_pages_into_the_room();
 }
 
 }  // namespace app

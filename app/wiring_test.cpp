@@ -23,9 +23,7 @@ const std::set<std::string_view> kNotBuiltYet = {
     "room.page.mystery_shop",  // the mystery shop
     "room.page.gift_room",     // the gift room
     "room.page.itinerary",     // the itinerary page
-    "room.page.calendar",      // the calendar
     "room.page.mood",          // the mood page
-    "room.page.attributes",    // the attribute page
     "room.page.promo",         // the promo page
     "shop.item_user",          // the heroine's autonomous behaviour, which uses items for her needs
 };

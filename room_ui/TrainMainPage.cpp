@@ -31,6 +31,7 @@
 #include "room_ui/LableBlinking.h"
 #include "room_ui/ReceiveAwardPage.h"
 #include "room_ui/main_gui.h"
+#include "room_ui/game_date.h"
 #include "room_ui/room_neighbours.h"
 
 namespace {
@@ -51,12 +52,6 @@ void set_label(engine::SceneObject* root, std::string_view path, const std::stri
 
 void show(engine::SceneObject* object, bool on) {
     if (object) object->set_active(on);
-}
-
-// The game's calendar day `day` days after its first; without a day manager, the same calendar.
-engine::DateTime game_date(int day) {
-    if (ManagerCtrl* day_manager = ManagerCtrl::_instance.get()) return day_manager->GetGameDate(day);
-    return ManagerCtrl::calendar_date(day);
 }
 
 }  // namespace
@@ -210,9 +205,7 @@ void TrainMainPage::UpdateDia(bool isEffect) {
 }
 
 void TrainMainPage::UpdateCalendar() {
-    const engine::PrefStore& store = engine::prefs();
-    const int day = store.has_key(day_keys::days) ? store.get_int(day_keys::days) : 0;
-    const engine::DateTime date = game_date(day);
+    const engine::DateTime date = game_date_today();
     set_label(m_guiDay.get(), std::to_string(date.day));
     set_label(m_guiMonth.get(), language_text("data_Month" + std::to_string(date.month)));
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component_type.h"
 #include "room_ui/Androjyro.h"
+#include "room_ui/AttributePage.h"
+#include "room_ui/CalendarManager.h"
 #include "room_ui/CamHeightControler.h"
 #include "room_ui/CamRootControl.h"
 #include "room_ui/CameraManager.h"
@@ -79,6 +81,11 @@ void register_room_ui_components() {
     ComponentRegistry::add<PlayEffect_onCamera>();
     ComponentRegistry::add<RoleSelectPage>();
     ComponentRegistry::add<SceneObjectManager>();
+    ComponentRegistry::add<AttributeItem>();
+    ComponentRegistry::add<AttributePage>();
+    ComponentRegistry::add<CalendarManager>();
+    ComponentRegistry::add<CalendarPart>();
+    ComponentRegistry::add<CalendarDaysData>();
     ComponentRegistry::add<ReceiveAwardPage>();
     ComponentRegistry::add<SwitchOpenSceneCamera>();
     ComponentRegistry::add<TrainMainGui>();

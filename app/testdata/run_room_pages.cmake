@@ -1,5 +1,6 @@
 # Runs roomlife headless in the room scene as a player: a first start that chooses the heroine, then
-# furniture bought in the shop that stands in the room and is still there at the next start.
+# furniture bought in the shop that stands in the room and is still there at the next start, and the
+# room screen's own pages opened from their buttons and closed back.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -13,3 +14,13 @@ expect("diamonds 300 " "${out}" "the balance after the mat")
 expect("300001:1" "${out}" "the mat among her things")
 run_room(room_decor_again 11:00:00)
 expect("diamonds 300 " "${out}" "the balance at the next start")
+
+run_room(room_pages 11:00:00 --language ChineseSimplified)
+string(FIND "${out}" "calendar [CalendarManager]" calendar_at)
+string(SUBSTRING "${out}" ${calendar_at} 4000 calendar)
+# Day 1 of the game is 25 July 2020: July begins on a Wednesday, so the grid starts on 28 June.
+expect("title [UILabel] text=\"七月  2020\" visible" "${calendar}" "the calendar's heading")
+expect("date [UILabel] text=\"28\" visible" "${calendar}" "the calendar's first cell")
+expect("Tips2 [UILabel] text=\"已经一起度过了1天\" visible" "${out}" "the days played")
+expect("title [UILabel other_language] text=\"她的属性\" visible" "${out}" "the status page")
+expect("name [UILabel] text=\"魅力\" visible" "${out}" "a number of hers")
