@@ -35,6 +35,7 @@
 #include "room_ui/object_pool.h"
 #include "room_ui/room_neighbours.h"
 #include "room_ui/room_ui_components.h"
+#include "room_ui/show_mode.h"
 #include "services/Login_Validate.h"
 #include "services/services_components.h"
 #include "shop/BackpackManager.h"
@@ -97,8 +98,23 @@ engine::SceneObject* open_attributes(AttributePage& attributes, engine::SceneObj
     return attributes.OpenView(caller);
 }
 
+// The room's settings reach the face-shape editor in the dress-up scene: the scene is loaded and its
+// makeup page opens the editor on arrival. In a scene with the editor its own message opens it.
+struct face_editor_door final : room_face_editor {
+    void open_face_editor() override {
+        if (MakeupPage::_instance) return;
+        TrainMainPage* room = TrainMainPage::_instance.get();
+        if (!room) return;
+        MakeupPage::s_face_shapes_on_arrival = true;
+        room->LoadButto();
+    }
+};
+
 void plug_room_pages_into_the_room() {
     using adapters::page_door;
+    static face_editor_door face_editor;
+    room_neighbours::face_editor.plug([]() -> room_face_editor* { return &face_editor; });
+    room_neighbours::display_mode.plug([]() -> room_display_mode* { return show_mode::_instance.get(); });
     room_pages::port(room_page::calendar).plug(&page_door<CalendarManager, &open_calendar>);
     room_pages::port(room_page::attributes).plug(&page_door<AttributePage, &open_attributes>);
 }

@@ -19,7 +19,6 @@ namespace {
 const std::set<std::string_view> kNotBuiltYet = {
     "day.itinerary",           // the itinerary page (strokePage)
     "room.itinerary",          // the itinerary page's other entry points
-    "room.display_mode",       // the display mode (show_mode)
     "room.page.mystery_shop",  // the mystery shop
     "room.page.gift_room",     // the gift room
     "room.page.itinerary",     // the itinerary page

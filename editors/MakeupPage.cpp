@@ -79,6 +79,7 @@ void MakeupPage::describe_methods(engine::Methods& m) {
     m.add("getClipboardText", &MakeupPage::getClipboardText);
     m.add("initMakeup", &MakeupPage::initMakeup);
     m.add("openEditRoles", &MakeupPage::openEditRoles);
+    m.add("openFaceShapes", &MakeupPage::openFaceShapes);
 }
 
 void MakeupPage::awake() {
@@ -87,6 +88,10 @@ void MakeupPage::awake() {
 
 void MakeupPage::start() {
     if (engine::SceneObject* gui = m_gui.get()) editors_ui::set_shown(gui->find("bt_begin"), true);
+    if (s_face_shapes_on_arrival) {
+        s_face_shapes_on_arrival = false;
+        invoke("openFaceShapes", 1.0f);  // once she stands in the scene
+    }
 }
 
 void MakeupPage::on_destroy() {
@@ -101,9 +106,7 @@ void MakeupPage::click(engine::SceneObject* button) {
         editors_ui::leave_view_mode();
         if (editors_shop* s = shop()) s->openDressGUI(page);
     } else if (pressed == "bt_cosmetic") {
-        editors_ui::leave_view_mode();
-        if (editRoles_gui* editor = m_editRoles.get()) editor->openEditRoles(page);
-        makeup_close_up();
+        openFaceShapes();
     } else if (pressed == "bt_makeup") {
         editors_ui::leave_view_mode();
         if (editors_shop* s = shop()) s->openMakeupGUI(page);
@@ -242,6 +245,12 @@ void MakeupPage::initMakeup() {
         for (int k = 0; k < face->face_count(); ++k) face->set_value(k, 0, true);
         face->update_face();
     }
+}
+
+void MakeupPage::openFaceShapes() {
+    editors_ui::leave_view_mode();
+    if (editRoles_gui* editor = m_editRoles.get()) editor->openEditRoles(m_gui.get());
+    makeup_close_up();
 }
 
 void MakeupPage::openEditRoles() {

@@ -43,6 +43,11 @@ class MakeupPage : public engine::Behaviour, public scene_singleton<MakeupPage, 
     // A fresh look: the starting makeup and the base face.
     void initMakeup();
     void openEditRoles();
+    // The face-shape editor over the page with the camera close to her face, as "bt_cosmetic" opens it.
+    void openFaceShapes();
+    // Set by the room's settings before it loads this scene: the page opens the face-shape editor
+    // once the scene is in.
+    static inline bool s_face_shapes_on_arrival = false;
     void hideAndShow(engine::SceneObject* button);
     void LoadButto();
     // The host may call this; the text is not used.

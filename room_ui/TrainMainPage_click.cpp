@@ -15,6 +15,7 @@
 #include "life/RandomReward_gui.h"
 #include "life/day_keys.h"
 #include "room_ui/HoldingPageManager.h"
+#include "room_ui/Settings_Manager.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/room_neighbours.h"
 #include "room_ui/select_dialog_box.h"
@@ -99,6 +100,9 @@ void TrainMainPage::click(engine::SceneObject* button) {
         open_page(int(room_page::mood), false);
     } else if (name == "bt_status") {
         open_page(int(room_page::attributes), false);
+    } else if (name == "bt_setting") {
+        if (Settings_Manager* settings = Settings_Manager::_instance.get())
+            settings->OpenSettings(m_gui.get());
     }
 }
 

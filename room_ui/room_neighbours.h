@@ -106,10 +106,18 @@ class room_display_mode {
     [[nodiscard]] virtual bool m_bIsArMode() const = 0;
 };
 
+// The face-shape editor, which lives in the dress-up scene: opens it there (the scene is loaded).
+class room_face_editor {
+  public:
+    virtual ~room_face_editor() = default;
+    virtual void open_face_editor() = 0;
+};
+
 struct room_neighbours {
     static inline neighbour_link<room_photo_mode> photo_mode{"room.photo_mode"};
     static inline neighbour_link<room_designs> designs{"room.designs"};
     static inline neighbour_link<room_album> album{"room.album"};
     static inline neighbour_link<room_itinerary> itinerary{"room.itinerary"};
     static inline neighbour_link<room_display_mode> display_mode{"room.display_mode"};
+    static inline neighbour_link<room_face_editor> face_editor{"room.face_editor"};
 };

@@ -18,6 +18,7 @@
 #include "room_ui/ReceiveAwardPage.h"
 #include "room_ui/RoleSelectPage.h"
 #include "room_ui/SceneObjectManager.h"
+#include "room_ui/Settings_Manager.h"
 #include "room_ui/SwitchOpenSceneCamera.h"
 #include "room_ui/TrainMainGui.h"
 #include "room_ui/TrainMainPage.h"
@@ -34,6 +35,7 @@
 #include "room_ui/prompt_dialog_box.h"
 #include "room_ui/scroll_reset.h"
 #include "room_ui/select_dialog_box.h"
+#include "room_ui/show_mode.h"
 #include "room_ui/tag.h"
 #include "room_ui/ui_angle_select.h"
 #include "room_ui/ui_bar_anim.h"
@@ -81,6 +83,10 @@ void register_room_ui_components() {
     ComponentRegistry::add<PlayEffect_onCamera>();
     ComponentRegistry::add<RoleSelectPage>();
     ComponentRegistry::add<SceneObjectManager>();
+    ComponentRegistry::add<Settings_Manager>();
+    ComponentRegistry::add<show_mode>();
+    ComponentRegistry::add<ArManager>();
+    ComponentRegistry::add<ArSettingControler>();
     ComponentRegistry::add<AttributeItem>();
     ComponentRegistry::add<AttributePage>();
     ComponentRegistry::add<CalendarManager>();

@@ -1,6 +1,6 @@
 // The room screen's own pages in the window, opened from their buttons as a player opens them: the
-// calendar of the game's month, her status, and the room with the furniture she was given. Runs on a virtual
-// display of its own and skips where Xvfb cannot start.
+// calendar of the game's month, her status, the settings with the display mode, and the room with the
+// furniture she was given. Runs on a virtual display of its own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
 #include "core/game_data.h"
@@ -84,6 +84,22 @@ TEST_F(RoomPagesWindowTest, TheStatusPageShowsHerAbilitiesAndHowSheFeels) {
         expect_text(shot, path);
     }
     engine::testing::expect_close_to_reference(shot, "app/window_tests/room_status_reference.png");
+}
+
+TEST_F(RoomPagesWindowTest, TheSettingsLeadToTheFaceEditorAndTheDisplayModeRefusesARHere) {
+    open_from_room("ui_root/room_screen/gui/Left/bt_setting");
+    ASSERT_TRUE(shown("settings/panel"));
+    engine::SceneObject* ar = find("ui_root/settings/display/mode/AR");
+    ASSERT_NE(ar, nullptr);
+    click_at_ui(engine::to_ui_space(*ar, engine::Vec3(0.0f)));
+    frames(8);
+    EXPECT_TRUE(shown("settings/display/mode/DEF/select")) << "the normal view stays chosen";
+    const engine::Image shot = engine::capture_screen();
+    for (const char* path : {"ui_root/settings/panel/title", "ui_root/settings/panel/editRoles/Label",
+                             "ui_root/settings/panel/load_data/Label", "ui_root/prompt/speak_text/Label"}) {
+        expect_text(shot, path);
+    }
+    engine::testing::expect_close_to_reference(shot, "app/window_tests/room_settings_reference.png");
 }
 
 // Everything of the shop's furniture owned: each piece stands in its place in the room.

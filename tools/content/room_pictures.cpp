@@ -112,6 +112,14 @@ float eye(vec2 p) {
     return std::min(lids, circle(p, {0.5f, 0.5f}, 0.055f));
 }
 
+// A cog wheel: the settings.
+float cog(vec2 p) {
+    const vec2 q = p - vec2(0.5f);
+    const float teeth = 0.5f + 0.5f * std::cos(8.0f * std::atan2(q.y, q.x));
+    const float wheel = glm::length(q) - (0.15f + 0.045f * glm::smoothstep(0.35f, 0.65f, teeth));
+    return std::max(wheel, -circle(p, {0.5f, 0.5f}, 0.06f));
+}
+
 float question(vec2 p) {
     const float hook = ring(p, {0.5f, 0.4f}, 0.1f, 0.028f) + ((p.y > 0.42f && p.x < 0.5f) ? 1.0f : 0.0f);
     const float stem = stroke(p, {0.56f, 0.48f}, {0.5f, 0.56f}, 0.028f);
@@ -203,6 +211,7 @@ const Glyph kButtons[] = {
     {"bt_SwitchCamera", "3fb6c9", camera_glyph},
     {"bt_hideAndShow", "8a7fd0", eye},
     {"bt_help", "f3a925", question},
+    {"bt_setting", "9a98ad", cog},
     {"bt_ment", "8a7fd0", menu_lines},
     {"bt_Dress", "f2709d", dress},
     {"bt_status", "35c26a", bars},
