@@ -31,6 +31,7 @@
 #include "life/life_components.h"
 #include "room_ui/AttributePage.h"
 #include "room_ui/CalendarManager.h"
+#include "room_ui/TaobaoUrl.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_neighbours.h"
@@ -110,6 +111,11 @@ struct face_editor_door final : room_face_editor {
     }
 };
 
+engine::SceneObject* open_promo(TaobaoUrl& promo, engine::SceneObject* /*caller*/) {
+    promo.OpenTaobaoPage();
+    return promo.m_page.get();
+}
+
 void plug_room_pages_into_the_room() {
     using adapters::page_door;
     static face_editor_door face_editor;
@@ -117,6 +123,7 @@ void plug_room_pages_into_the_room() {
     room_neighbours::display_mode.plug([]() -> room_display_mode* { return show_mode::_instance.get(); });
     room_pages::port(room_page::calendar).plug(&page_door<CalendarManager, &open_calendar>);
     room_pages::port(room_page::attributes).plug(&page_door<AttributePage, &open_attributes>);
+    room_pages::port(room_page::promo).plug(&page_door<TaobaoUrl, &open_promo>);
 }
 
 void plug_shop_into_the_room() {

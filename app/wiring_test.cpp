@@ -23,7 +23,6 @@ const std::set<std::string_view> kNotBuiltYet = {
     "room.page.gift_room",     // the gift room
     "room.page.itinerary",     // the itinerary page
     "room.page.mood",          // the mood page
-    "room.page.promo",         // the promo page
     "shop.item_user",          // the heroine's autonomous behaviour, which uses items for her needs
 };
 

@@ -1,5 +1,6 @@
 #include "core/game_data.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/config_source.h"
@@ -145,6 +146,13 @@ void game_data::apply_settings() {
     m_order_url = settings.account_url("/order");
     m_pay_url = settings.account_url("/pay");
     m_sign_public_key = settings.order_signing_public_key;
+    m_promo_hosts.clear();
+    for (std::size_t from = 0; from <= settings.promo_link_hosts.size();) {
+        const std::size_t comma =
+            std::min(settings.promo_link_hosts.find(',', from), settings.promo_link_hosts.size());
+        if (comma > from) m_promo_hosts.push_back(settings.promo_link_hosts.substr(from, comma - from));
+        from = comma + 1;
+    }
     m_analytics_key_taptap = settings.analytics_key_taptap;
     m_analytics_key = settings.analytics_key;
     m_appsflyer_dev_key = settings.attribution_dev_key;

@@ -168,6 +168,7 @@ class game_data {
     std::string m_taobao_url1;
     std::string m_taobao_url2;
     std::string m_taobao_url3;
+    std::vector<std::string> m_promo_hosts;  // the settings' promo_link_hosts
     int m_ads_orvix = 0;
     int m_ads_toutiao = 0;
     int m_ads_vungle = 0;

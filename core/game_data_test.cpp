@@ -251,6 +251,22 @@ TEST_F(GameDataTest, TheChannelBelongsToTheBuildAndFoldersStayInside) {
     }
 }
 
+// The promo page's allow-list: host names only; a list with a path, a port or credentials is refused.
+TEST_F(GameDataTest, ThePromoHostsAreHostNamesOnly) {
+    EXPECT_EQ(game_settings::from(std::nullopt, R"({"promo_link_hosts": "shop.example.test,tb.cn"})")
+                  .promo_link_hosts,
+              "shop.example.test,tb.cn");
+    for (const char* refused : {"shop.example.test/path", "a.test:8080", "me@a.test", "a.test, b.test"}) {
+        SCOPED_TRACE(refused);
+        const game_settings s =
+            game_settings::from(std::nullopt, std::string(R"({"promo_link_hosts": ")") + refused + "\"}");
+        EXPECT_EQ(s.promo_link_hosts, "");
+    }
+    { std::ofstream(writable() / "settings.json") << R"({"promo_link_hosts": "shop.example.test,,tb.cn"})"; }
+    game_data store;
+    EXPECT_EQ(store.m_promo_hosts, (std::vector<std::string>{"shop.example.test", "tb.cn"}));
+}
+
 // A settings file of a gigabyte (sparse, so it costs no disk) is refused by its size, unread.
 TEST_F(GameDataTest, AHugeSettingsFileIsNotRead) {
     { std::ofstream(writable() / "settings.json") << R"({"account_server_host": "game.example.test"})"; }

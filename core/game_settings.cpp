@@ -33,6 +33,11 @@ bool is_folder_address(const std::string& url) {
     return engine::url_scheme(url).empty() && url.ends_with('/') && !url.starts_with('/');
 }
 
+// Host names joined by commas, none carrying a path, a port or credentials.
+bool is_host_list(const std::string& hosts) {
+    return hosts.find_first_of("/?#@: \t\r\n\\") == std::string::npos;
+}
+
 bool is_absolute_folder(const std::string& path) {
     return path.empty() || path.starts_with('/');
 }
@@ -123,6 +128,7 @@ void game_settings::apply_json(const std::string& text, const std::string& origi
     read_text(doc, "order_signing_public_key", order_signing_public_key, origin, is_base64_text);
     read_text(doc, "store_page_url", store_page_url, origin, is_web_address);
     read_text(doc, "store_page_url_taptap", store_page_url_taptap, origin, is_web_address);
+    read_text(doc, "promo_link_hosts", promo_link_hosts, origin, is_host_list);
 }
 
 game_settings game_settings::load() {

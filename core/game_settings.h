@@ -40,6 +40,9 @@ struct game_settings {
     // the channel-5 store's review page; empty: none.
     std::string store_page_url;
     std::string store_page_url_taptap;
+    // Hosts the promo page may show a picture from and open links to, comma-separated ("a.com,b.cn";
+    // a host's own subdomains too), https only; empty: the promo page shows nothing and opens nothing.
+    std::string promo_link_hosts;
     std::string package_id;
 
     // The environment variable that names a run's own settings file.

@@ -3,6 +3,7 @@
 #include "engine/scene/component_type.h"
 #include "room_ui/Androjyro.h"
 #include "room_ui/AttributePage.h"
+#include "room_ui/BGMManager.h"
 #include "room_ui/CalendarManager.h"
 #include "room_ui/CamHeightControler.h"
 #include "room_ui/CamRootControl.h"
@@ -20,6 +21,7 @@
 #include "room_ui/SceneObjectManager.h"
 #include "room_ui/Settings_Manager.h"
 #include "room_ui/SwitchOpenSceneCamera.h"
+#include "room_ui/TaobaoUrl.h"
 #include "room_ui/TrainMainGui.h"
 #include "room_ui/TrainMainPage.h"
 #include "room_ui/button_lock.h"
@@ -33,6 +35,8 @@
 #include "room_ui/other_language.h"
 #include "room_ui/paged_scroll_view.h"
 #include "room_ui/prompt_dialog_box.h"
+#include "room_ui/scene_effects.h"
+#include "room_ui/scene_motion.h"
 #include "room_ui/scroll_reset.h"
 #include "room_ui/select_dialog_box.h"
 #include "room_ui/show_mode.h"
@@ -84,6 +88,17 @@ void register_room_ui_components() {
     ComponentRegistry::add<RoleSelectPage>();
     ComponentRegistry::add<SceneObjectManager>();
     ComponentRegistry::add<Settings_Manager>();
+    ComponentRegistry::add<TaobaoUrl>();
+    ComponentRegistry::add<BGMManager>();
+    ComponentRegistry::add<shake>();
+    ComponentRegistry::add<hide_time>();
+    ComponentRegistry::add<shadow>();
+    ComponentRegistry::add<Attach>();
+    ComponentRegistry::add<AuraRotate>();
+    ComponentRegistry::add<light_flicker>();
+    ComponentRegistry::add<SetEnvironmentLighting>();
+    ComponentRegistry::add<play_sound>();
+    ComponentRegistry::add<trigger_collide>();
     ComponentRegistry::add<show_mode>();
     ComponentRegistry::add<ArManager>();
     ComponentRegistry::add<ArSettingControler>();

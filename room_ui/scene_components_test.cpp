@@ -1,0 +1,144 @@
+// The scenes' small components: the shake and its end, the self-hiding countdown that runs once, the
+// flickering light's cycle, the ambient light, the ground shadow and the hanging follower, the
+// collision reporter's keys, the delayed sounds reading the sound switch when enabled, and the
+// background music playing each type's own music without touching the player's music switch.
+
+#include <gtest/gtest.h>
+
+#include "core/game_player.h"
+#include "core/test_hub.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "room_ui/BGMManager.h"
+#include "room_ui/room_ui_components.h"
+#include "room_ui/scene_effects.h"
+#include "room_ui/scene_motion.h"
+
+namespace {
+
+class SceneComponents : public test_hub::HubTest {
+  protected:
+    SceneComponents() { room_ui::register_room_ui_components(); }
+    void shake_ui(float amplitude) {
+        auto m = std::make_shared<s_message>("shake_ui");
+        m->m_floats = {amplitude};
+        cmessage_center::post(std::move(m));
+    }
+};
+
+TEST_F(SceneComponents, AShakeRunsOutAndASecondOneStartsAgain) {
+    shake& s = make_object("panel").add_component<shake>();
+    step();
+    shake_ui(0.3f);
+    step(1, 0.05f);  // delivered, and one frame shaken
+    EXPECT_GT(s.m_shake, 0.0f);
+    step(1, 0.05f);
+    shake_ui(0.6f);
+    step(1, 0.05f);
+    EXPECT_NEAR(s.m_shake, 0.6f - 3 * 0.05f, 1e-4f) << "the second restarts with its own amplitude";
+    step(5, 0.05f);
+    EXPECT_LE(s.m_shake, 0.0f);
+    EXPECT_EQ(s.transform().local_position(), engine::Vec3(0)) << "back in place";
+}
+
+TEST_F(SceneComponents, TheSelfHidingObjectHidesOnceInTheFrameItsTimeRunsOut) {
+    engine::SceneObject& o = make_object("tip");
+    o.add_component<hide_time>().m_time = 0.5f;
+    step(1, 0.25f);
+    EXPECT_TRUE(o.active_self());
+    step(1, 0.25f);
+    EXPECT_FALSE(o.active_self());
+    o.set_active(true);
+    step(4, 0.25f);
+    EXPECT_TRUE(o.active_self()) << "showing it again does not count again";
+}
+
+TEST_F(SceneComponents, TheLightRunsThroughItsGradientOnceASecondAtSpeedOne) {
+    engine::SceneObject& o = make_object("lamp");
+    auto& light = o.add_component<engine::Light>();
+    auto& flicker = o.add_component<light_flicker>();
+    flicker.m_color.set_keys({{0, engine::Color{1, 0, 0, 1}}, {1, engine::Color{0, 0, 1, 1}}});
+    step(5, 0.1f);
+    EXPECT_NEAR(light.color.r, 0.5f, 0.05f);
+    step(8, 0.1f);
+    EXPECT_LT(flicker.m_time, 0.5f) << "past the end it starts over";
+    auto& ambient = o.add_component<SetEnvironmentLighting>();
+    ambient.m_color = engine::Color{0.3f, 0.25f, 0.2f, 1};
+    o.set_active(false);
+    o.set_active(true);
+    EXPECT_EQ(engine::render_settings().ambient_light, ambient.m_color);
+}
+
+TEST_F(SceneComponents, TheShadowStaysOnTheGroundUnderItsRootAndTheFollowerHangsBelow) {
+    engine::SceneObject& root = make_object("girl");
+    engine::SceneObject& ground = make_object("shadow");
+    ground.transform().set_position({0, 0.01f, 0});
+    ground.add_component<shadow>().m_root = root.ref();
+    engine::SceneObject& hook = make_object("hook");
+    engine::SceneObject& lamp = make_object("lamp");
+    auto& attach = make_object("rope").add_component<Attach>();
+    attach.ropeEnd = hook.ref();
+    attach.bear = lamp.ref();
+    attach.offset = {0, -0.5f, 0};
+    root.transform().set_position({1, 1.2f, -2});
+    hook.transform().set_position({0.5f, 2, 0});
+    step();
+    EXPECT_EQ(ground.transform().position(), engine::Vec3(1, 0.01f, -2));
+    EXPECT_EQ(lamp.transform().position(), engine::Vec3(0.5f, 1.5f, 0));
+}
+
+TEST_F(SceneComponents, TheCollisionReporterPostsTheObjectsNameAndExitWithTheLeaver) {
+    auto& reporter = make_object("bell").add_component<trigger_collide>();
+    engine::SceneObject& ball = make_object("ball");
+    reporter.touched(&ball);
+    reporter.left(&ball);
+    const auto heard = delivered();
+    std::vector<std::string> keys;
+    for (const auto& m : heard)
+        if (m->m_type.find("bell") != std::string::npos) keys.push_back(m->m_type);
+    EXPECT_EQ(keys, (std::vector<std::string>{"bell", "exit_bell"}));
+    for (const auto& m : heard) {
+        if (m->m_type == "bell") EXPECT_TRUE(m->m_object.empty());
+        if (m->m_type == "exit_bell") EXPECT_EQ(m->m_object.size(), 1u);
+    }
+}
+
+TEST_F(SceneComponents, DelayedSoundsReadTheSoundSwitchWhenEnabled) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "sound on" : "sound off");
+        game_player::_instance().set_sound(on ? 1 : 0);
+        engine::SceneObject& o = make_object(on ? "chime_on" : "chime_off");
+        o.set_active(false);
+        auto& sounds = o.add_component<play_sound>();
+        sounds.m_clips = {"Music/Night"};
+        sounds.m_delays = {0.5f};
+        o.set_active(true);
+        game_player::_instance().set_sound(on ? 0 : 1);  // switched during the delay: no matter
+        step(1, 0.25f);
+        EXPECT_EQ(o.get_component<engine::AudioSource>(), nullptr) << "not before its delay";
+        step(2, 0.25f);
+        EXPECT_EQ(o.get_component<engine::AudioSource>() != nullptr, on);
+    }
+}
+
+TEST_F(SceneComponents, TheBackgroundMusicPlaysEachTypesOwnMusicAndLeavesTheSwitchAlone) {
+    sys& hub = make_hub();
+    game_player::_instance().set_music(1);
+    BGMManager& bgm = make_object("bgm").add_component<BGMManager>();
+    step();
+    const auto playing = [&] {
+        engine::AudioSource* music = hub.m_play_mus.get();
+        return music && music->clip() ? music->clip()->name() : std::string();
+    };
+    bgm.PlayBGMSound(BGMType::DayTime, true);
+    EXPECT_NE(playing().find("Normal"), std::string::npos) << playing();
+    bgm.PlayBGMSound(BGMType::Night, true);
+    EXPECT_NE(playing().find("Night"), std::string::npos) << playing();
+    EXPECT_EQ(bgm.NowState, BGMType::Night);
+    EXPECT_EQ(game_player::_instance().get_music(), 1) << "the player's switch stays as they set it";
+}
+
+}  // namespace
