@@ -91,39 +91,14 @@ void plug_editors_into_the_room() {
     room_neighbours::album.plug([]() -> room_album* { return AlbumShaer::_instance.get(); });
 }
 
-engine::SceneObject* open_calendar(CalendarManager& calendar, engine::SceneObject* caller) {
-    return calendar.OpenCalendarPage(caller);
-}
-
-engine::SceneObject* open_attributes(AttributePage& attributes, engine::SceneObject* caller) {
-    return attributes.OpenView(caller);
-}
-
-// The room's settings reach the face-shape editor in the dress-up scene: the scene is loaded and its
-// makeup page opens the editor on arrival. In a scene with the editor its own message opens it.
-struct face_editor_door final : room_face_editor {
-    void open_face_editor() override {
-        if (MakeupPage::_instance) return;
-        TrainMainPage* room = TrainMainPage::_instance.get();
-        if (!room) return;
-        MakeupPage::s_face_shapes_on_arrival = true;
-        room->LoadButto();
-    }
-};
-
-engine::SceneObject* open_promo(TaobaoUrl& promo, engine::SceneObject* /*caller*/) {
-    promo.OpenTaobaoPage();
-    return promo.m_page.get();
-}
-
+// The room's own pages and settings.
 void plug_room_pages_into_the_room() {
     using adapters::page_door;
-    static face_editor_door face_editor;
-    room_neighbours::face_editor.plug([]() -> room_face_editor* { return &face_editor; });
+    room_neighbours::face_editor.plug(&adapters::face_editor_of_the_room);
     room_neighbours::display_mode.plug([]() -> room_display_mode* { return show_mode::_instance.get(); });
-    room_pages::port(room_page::calendar).plug(&page_door<CalendarManager, &open_calendar>);
-    room_pages::port(room_page::attributes).plug(&page_door<AttributePage, &open_attributes>);
-    room_pages::port(room_page::promo).plug(&page_door<TaobaoUrl, &open_promo>);
+    room_pages::port(room_page::calendar).plug(&page_door<CalendarManager, &adapters::open_calendar>);
+    room_pages::port(room_page::attributes).plug(&page_door<AttributePage, &adapters::open_attributes>);
+    room_pages::port(room_page::promo).plug(&page_door<TaobaoUrl, &adapters::open_promo>);
 }
 
 void plug_shop_into_the_room() {

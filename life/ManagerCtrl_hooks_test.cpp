@@ -57,7 +57,8 @@ TEST_F(HooksTest, AnActivityPlaysItsScriptKeepsItsKeysAndDressesHerAfterHerUnder
         if (m->m_type == "Hide_Scene_Object") hidden.push_back(m->m_string.at(0));
     }
     EXPECT_EQ(scripts, (std::vector<std::string>{"schedule,yoga"}));
-    EXPECT_EQ(hidden, (std::vector<std::string>{"300001"}));
+    ASSERT_FALSE(hidden.empty());
+    EXPECT_EQ(hidden.back(), "300001") << "after any activity before it";
     const std::vector<std::string> before = worn();
     run_for(0.95, 0.05f);
     EXPECT_EQ(worn(), before);

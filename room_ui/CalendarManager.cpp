@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::int64_t kTicksPerDay = 864'000'000'000;
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 void set_text(engine::SceneObject* object, const std::string& text) {
     if (auto* label = object ? object->get_component<engine::UILabel>() : nullptr) label->set_text(text);
 }
@@ -102,15 +98,15 @@ void CalendarPart::on_enable() {
     }
     fill_cells();
     if (m_DateHub) {
-        m_DateHub->set_text(
-            fmt::format("{}  {}", text_of("data_Month" + std::to_string(m_selectDT.month)), m_selectDT.year));
+        m_DateHub->set_text(fmt::format(
+            "{}  {}", language_text("data_Month" + std::to_string(m_selectDT.month)), m_selectDT.year));
     }
     if (!m_Tips) return;
-    set_text(m_Tips->find("Tips1"), text_of("data_schedule1"));
+    set_text(m_Tips->find("Tips1"), language_text("data_schedule1"));
     set_text(m_Tips->find("Tips2"),
-             fill_places(text_of("data_schedule2"), {std::to_string(game_days_played())}));
+             fill_places(language_text("data_schedule2"), {std::to_string(game_days_played())}));
     set_text(m_Tips->find("Tips3"),
-             fill_places(text_of("data_schedule3"),
+             fill_places(language_text("data_schedule3"),
                          {std::to_string(game_player::_instance().GetGoodFeelingValue())}));
 }
 

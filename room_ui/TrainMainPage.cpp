@@ -30,8 +30,8 @@
 #include "room_ui/HoldingPageManager.h"
 #include "room_ui/LableBlinking.h"
 #include "room_ui/ReceiveAwardPage.h"
-#include "room_ui/main_gui.h"
 #include "room_ui/game_date.h"
+#include "room_ui/main_gui.h"
 #include "room_ui/room_neighbours.h"
 
 namespace {

@@ -16,10 +16,6 @@ void show(const engine::Ref<engine::SceneObject>& object, bool on) {
     if (object) object->set_active(on);
 }
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or("");
-}
-
 }  // namespace
 
 void show_mode::describe(engine::Fields& f) {
@@ -81,7 +77,7 @@ void show_mode::click(engine::SceneObject* button) {
             ar();
             return;
         } else {
-            sys::prompt_dialog_box(text_of("AR_button03"));
+            sys::prompt_dialog_box(language_text("AR_button03"));
         }
         mark_by_name("DEF");
     } else {
@@ -175,7 +171,7 @@ void show_mode::closeArMode() {
 
 void show_mode::ARSessionFailed(const std::string& error) {
     engine::log("错误节点" + error);
-    sys::prompt_dialog_box(text_of("AR_button03"));
+    sys::prompt_dialog_box(language_text("AR_button03"));
 }
 
 void show_mode::closeDefMode() {

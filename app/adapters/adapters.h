@@ -6,8 +6,8 @@
 //
 // - director_adapters.cpp: what story commands, the guide, the chapter browser and the dance show ask
 //   of the room.
-// - room_adapters.cpp: the room screen's photo mode, the design files of its test-build menu, and the
-//   doors of the pages its buttons open.
+// - room_adapters.cpp: the room screen's photo mode, the design files of its test-build menu, the
+//   doors of the pages its buttons open, and the settings' way to the face-shape editor.
 // - editors_adapters.cpp: the shop as the look editors reach it.
 //
 // Main thread only.
@@ -22,6 +22,9 @@ class dance_room;
 class editors_shop;
 class ShopManager;
 class BackpackManager;
+class CalendarManager;
+class AttributePage;
+class TaobaoUrl;
 
 namespace app::adapters {
 
@@ -54,5 +57,12 @@ room_page_door* page_door() {
 engine::SceneObject* open_shop(ShopManager& shop, engine::SceneObject* caller);
 engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* caller);
 engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller);
+
+// The room's own pages; the promo page takes no caller.
+engine::SceneObject* open_calendar(CalendarManager& calendar, engine::SceneObject* caller);
+engine::SceneObject* open_attributes(AttributePage& attributes, engine::SceneObject* caller);
+engine::SceneObject* open_promo(TaobaoUrl& promo, engine::SceneObject* caller);
+// The settings' way to the dress-up scene's face-shape editor; always there.
+room_face_editor* face_editor_of_the_room();
 
 }  // namespace app::adapters

@@ -7,6 +7,10 @@
 #include "editors/PhotoManager.h"
 #include "editors/ShareManager.h"
 #include "editors/save_file.h"
+#include "room_ui/AttributePage.h"
+#include "room_ui/CalendarManager.h"
+#include "room_ui/TaobaoUrl.h"
+#include "room_ui/TrainMainPage.h"
 #include "shop/BackpackManager.h"
 #include "shop/ShopManager.h"
 
@@ -65,6 +69,38 @@ engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* calle
 
 engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller) {
     return backpack.openShopGUI(caller);
+}
+
+engine::SceneObject* open_calendar(CalendarManager& calendar, engine::SceneObject* caller) {
+    return calendar.OpenCalendarPage(caller);
+}
+
+engine::SceneObject* open_attributes(AttributePage& attributes, engine::SceneObject* caller) {
+    return attributes.OpenView(caller);
+}
+
+engine::SceneObject* open_promo(TaobaoUrl& promo, engine::SceneObject* /*caller*/) {
+    promo.OpenTaobaoPage();
+    return promo.m_page.get();
+}
+
+namespace {
+// The dress-up scene is loaded and its makeup page opens the editor on arrival; in a scene that has
+// the editor, the settings' own message opens it.
+struct face_editor_door final : room_face_editor {
+    void open_face_editor() override {
+        if (MakeupPage::_instance) return;
+        TrainMainPage* room = TrainMainPage::_instance.get();
+        if (!room) return;
+        MakeupPage::s_face_shapes_on_arrival = true;
+        room->LoadButto();
+    }
+};
+}  // namespace
+
+room_face_editor* face_editor_of_the_room() {
+    static face_editor_door door;
+    return &door;
 }
 
 }  // namespace app::adapters
