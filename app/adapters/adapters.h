@@ -19,12 +19,12 @@ class tutorial_shop;
 class prompt_room;
 class chapter_room;
 class dance_room;
+class AttributePage;
+class CalendarManager;
+class TaobaoUrl;
 class editors_shop;
 class ShopManager;
 class BackpackManager;
-class CalendarManager;
-class AttributePage;
-class TaobaoUrl;
 
 namespace app::adapters {
 
@@ -36,6 +36,8 @@ dance_room* dance_of_the_room();
 
 room_photo_mode* photo_mode_of_the_room();
 room_designs* designs_of_the_room();
+// The settings' way to the dress-up scene's face-shape editor; always there.
+room_face_editor* face_editor_of_the_room();
 
 editors_shop* shop_for_the_editors();
 
@@ -53,16 +55,14 @@ room_page_door* page_door() {
     return Owner::_instance ? &the_door : nullptr;
 }
 
-// How the shop's pages open over a caller.
-engine::SceneObject* open_shop(ShopManager& shop, engine::SceneObject* caller);
-engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* caller);
-engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller);
-
 // The room's own pages; the promo page takes no caller.
 engine::SceneObject* open_calendar(CalendarManager& calendar, engine::SceneObject* caller);
 engine::SceneObject* open_attributes(AttributePage& attributes, engine::SceneObject* caller);
 engine::SceneObject* open_promo(TaobaoUrl& promo, engine::SceneObject* caller);
-// The settings' way to the dress-up scene's face-shape editor; always there.
-room_face_editor* face_editor_of_the_room();
+
+// How the shop's pages open over a caller.
+engine::SceneObject* open_shop(ShopManager& shop, engine::SceneObject* caller);
+engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* caller);
+engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller);
 
 }  // namespace app::adapters

@@ -58,19 +58,6 @@ room_designs* designs_of_the_room() {
     return save_file::_instance.get() ? &link : nullptr;
 }
 
-engine::SceneObject* open_shop(ShopManager& shop, engine::SceneObject* caller) {
-    return shop.OpenShopGUI(caller);
-}
-
-engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* caller) {
-    shop.openRechargeGUI(caller);
-    return &shop.object();
-}
-
-engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller) {
-    return backpack.openShopGUI(caller);
-}
-
 engine::SceneObject* open_calendar(CalendarManager& calendar, engine::SceneObject* caller) {
     return calendar.OpenCalendarPage(caller);
 }
@@ -101,6 +88,19 @@ struct face_editor_door final : room_face_editor {
 room_face_editor* face_editor_of_the_room() {
     static face_editor_door door;
     return &door;
+}
+
+engine::SceneObject* open_shop(ShopManager& shop, engine::SceneObject* caller) {
+    return shop.OpenShopGUI(caller);
+}
+
+engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* caller) {
+    shop.openRechargeGUI(caller);
+    return &shop.object();
+}
+
+engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller) {
+    return backpack.openShopGUI(caller);
 }
 
 }  // namespace app::adapters
