@@ -101,6 +101,8 @@ step buy(int booth, int item) {
                                         "click ui_root/shop/shop_page/grid/{1}/buy\n"
                                         "wait 0.5\n"
                                         "click ui_root/shop/buy_dialog/ok\n"
+                                        // furniture plays its little scene first, with the shop page away
+                                        "wait for ui_root/shop/shop_page/grid 7\n"
                                         "wait 1.5\n"
                                         "click ui_root/shop/shop_page/top/close\n"
                                         "wait 1\n"
