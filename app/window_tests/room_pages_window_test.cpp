@@ -3,7 +3,6 @@
 // furniture she was given. Runs on a virtual display of its own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
-#include "core/game_data.h"
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -102,13 +101,13 @@ TEST_F(RoomPagesWindowTest, TheSettingsLeadToTheFaceEditorAndTheDisplayModeRefus
     engine::testing::expect_close_to_reference(shot, "app/window_tests/room_settings_reference.png");
 }
 
-// Everything of the shop's furniture owned: each piece stands in its place in the room.
+// The yoga mat bought: it stands rolled up by the foot of her bed. (One piece only, so the picture
+// does not change as the shop's furniture grows; every piece's object is checked by RoomDecorations.)
 TEST_F(RoomPagesWindowTest, TheFurnitureSheWasGivenStandsInTheRoom) {
-    const std::vector<int> furniture = *game_data::_instance().get_itemList(30);
-    for (const int id : furniture) game_player::_instance().set_item_num(id, 1);
+    game_player::_instance().set_item_num(300001, 1);
     open_scene("roomyj");
     frames(150);
-    for (const int id : furniture) EXPECT_TRUE(find(("room_objects/" + std::to_string(id)).c_str())) << id;
+    EXPECT_TRUE(find("room_objects/300001"));
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/room_furniture_reference.png");
 }
