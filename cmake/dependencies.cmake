@@ -14,6 +14,7 @@ find_package(Freetype REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
 # Model import (glTF 2.0).
 pkg_check_modules(ASSIMP REQUIRED IMPORTED_TARGET assimp)
 # Mesh reduction in the content tool.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "extras/SkyboxManager.h"
+#include "extras/TestSoundTouch.h"
 #include "extras/camera_shake.h"
 #include "extras/match3/AlertPopup.h"
 #include "extras/match3/BoardView.h"
@@ -32,6 +33,7 @@
 void register_extras_components() {
     engine::ComponentRegistry::add<effect_test>();
     engine::ComponentRegistry::add<SkyboxManager>();
+    engine::ComponentRegistry::add<TestSoundTouch>();
     // The match-3 mini-game: the game's root and progression, and the kit it drives.
     engine::ComponentRegistry::add<GemlaneRoot>();
     engine::ComponentRegistry::add<PuzzleMatchManager>();
