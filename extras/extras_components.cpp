@@ -29,11 +29,15 @@
 #include "extras/match3/StartGamePopup.h"
 #include "extras/match3/WinPopup.h"
 #include "extras/match3/match3_commands.h"
+#include "extras/toys/Transition.h"
+#include "extras/toys/TransitionDoor.h"
 
 void register_extras_components() {
     engine::ComponentRegistry::add<effect_test>();
     engine::ComponentRegistry::add<SkyboxManager>();
     engine::ComponentRegistry::add<TestSoundTouch>();
+    engine::ComponentRegistry::add<Transition>();
+    engine::ComponentRegistry::add<TransitionDoor>();
     // The match-3 mini-game: the game's root and progression, and the kit it drives.
     engine::ComponentRegistry::add<GemlaneRoot>();
     engine::ComponentRegistry::add<PuzzleMatchManager>();
