@@ -31,6 +31,7 @@
 #include "extras/match3/match3_commands.h"
 #include "extras/toys/Transition.h"
 #include "extras/toys/TransitionDoor.h"
+#include "extras/toys/microphone_toys.h"
 
 void register_extras_components() {
     engine::ComponentRegistry::add<effect_test>();
@@ -38,6 +39,9 @@ void register_extras_components() {
     engine::ComponentRegistry::add<TestSoundTouch>();
     engine::ComponentRegistry::add<Transition>();
     engine::ComponentRegistry::add<TransitionDoor>();
+    engine::ComponentRegistry::add<SetupMicrophone>();
+    engine::ComponentRegistry::add<sound_test>();
+    engine::ComponentRegistry::add<sound>();
     // The match-3 mini-game: the game's root and progression, and the kit it drives.
     engine::ComponentRegistry::add<GemlaneRoot>();
     engine::ComponentRegistry::add<PuzzleMatchManager>();

@@ -144,7 +144,7 @@ engine::Task Transition::background(std::string level, float duration, engine::C
     co_await engine::wait_seconds(0.1f);
     make_overlay(colour, duration);
     co_await fade(true);
-    co_await engine::wait_until([load] { return load->progress() >= 0.9f; });
+    while (load->progress() < 0.9f) co_await engine::next_frame();
     load->set_allow_activation(true);
     co_await engine::wait_seconds(std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f);
     co_await fade(false);
