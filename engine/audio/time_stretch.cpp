@@ -5,9 +5,25 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
+
+// libSoundTouch is built with fast maths: loading it switches the whole process to flushing tiny floats
+// to zero, which changes results near zero everywhere (physics, springs, comparisons). Only programs
+// that use this file load it (engine/CMakeLists.txt links it as needed), and this puts the game's
+// arithmetic back as they start, after the library's own start-up.
+#if defined(__SSE__)
+constexpr unsigned kFlushToZero = 0x8000, kDenormalsAreZero = 0x0040;
+const bool g_float_mode_restored = [] {
+    _mm_setcsr(_mm_getcsr() & ~(kFlushToZero | kDenormalsAreZero));
+    return true;
+}();
+#endif
 
 double factor(float f) {
     return std::isfinite(f) ? std::clamp(static_cast<double>(f), static_cast<double>(min_stretch_factor),
