@@ -122,6 +122,8 @@ void MakeupPage::click(engine::SceneObject* button) {
         (void)engine::device().open_url(game_data::_instance().m_AttentionURL);
     } else if (pressed == "bt_pose") {
         if (PosePage* pose = PosePage::_instance.get()) pose->openPoseMode(page);
+    } else if (pressed == "bt_view") {
+        if (photo_page* view = photo_page::_instance.get()) view->open(page);
     } else if (pressed == "bt_home") {
         LoadButto();
     } else if (pressed == "bt_hideAndShow") {

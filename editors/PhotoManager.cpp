@@ -264,11 +264,19 @@ void photo_page::on_destroy() {
     (void)release_instance();
 }
 
+void photo_page::open(engine::SceneObject* caller) {
+    m_openedOver.hide_and_remember(caller);
+    editors_ui::set_shown(m_gui.get(), true);
+    editors_ui::enter_view_mode();
+}
+
 void photo_page::click(engine::SceneObject* button) {
     const std::string pressed = button ? button->name() : std::string();
     if (pressed == "bt_main") {
         editors_ui::leave_view_mode();
         editors_ui::set_shown(m_gui.get(), false);
+        // Leaving must not strand the player on an empty screen.
+        m_openedOver.show_and_forget();
     } else if (pressed == "bt_begin") {
         editors_ui::set_shown(m_gui.get(), false);
         MakeupPage* makeup = MakeupPage::_instance.get();

@@ -97,7 +97,11 @@ class photo_page : public engine::Behaviour, public scene_singleton<photo_page, 
 
     engine::Ref<engine::SceneObject> m_gui;  // the view-mode page
     remembered_page m_callTarget;
+    // The page view mode opened over, shown again when the player leaves it.
+    remembered_page m_openedOver;
 
+    // Enters view mode over the caller: her script "Start_ViewMode" plays while the page shows.
+    void open(engine::SceneObject* caller);
     void click(engine::SceneObject* button);
     // Opens the pose-item shop over the caller.
     void openShopGUI(engine::SceneObject* caller);

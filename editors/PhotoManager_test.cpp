@@ -138,3 +138,44 @@ TEST(PhotoFile, NamesAndSizesFollowTheClockAndTheScreen) {
 }
 
 }  // namespace
+
+// View mode: its page opens over the makeup page with her script's "start", and its back button
+// plays "ViewAction_close" and brings back the page it opened over (or nothing, opened over nothing).
+class ViewMode : public test_hub::HubTest {
+  protected:
+    std::vector<std::vector<std::string>> plays() {
+        std::vector<std::vector<std::string>> heard;
+        for (const auto& m : delivered())
+            if (m->m_type == "play_director") heard.push_back(m->m_string);
+        return heard;
+    }
+};
+
+TEST_F(ViewMode, OpensOverItsCallerAndLeavesBackToIt) {
+    engine::SceneObject& makeup = make_object("makeup");
+    engine::SceneObject& view = make_object("view");
+    engine::SceneObject& gui = make_object("gui");
+    gui.set_active(false);
+    engine::SceneObject& back = make_object("bt_main");
+    photo_page& page = view.add_component<photo_page>();
+    page.m_gui = &gui;
+    step();
+
+    for (engine::SceneObject* caller : {&makeup, static_cast<engine::SceneObject*>(nullptr)}) {
+        SCOPED_TRACE(caller ? "over the makeup page" : "over nothing");
+        makeup.set_active(true);
+        page.open(caller);
+        EXPECT_TRUE(gui.active_self());
+        EXPECT_EQ(makeup.active_self(), caller == nullptr);
+        EXPECT_EQ(plays(), (std::vector<std::vector<std::string>>{{"Start_ViewMode", "start"}}));
+
+        page.click(&back);
+        EXPECT_FALSE(gui.active_self());
+        EXPECT_TRUE(makeup.active_self());
+        EXPECT_EQ(plays(), (std::vector<std::vector<std::string>>{{"Start_ViewMode", "ViewAction_close"}}));
+    }
+    // A second press of the back button has nothing left to bring back.
+    makeup.set_active(false);
+    page.click(&back);
+    EXPECT_FALSE(makeup.active_self());
+}

@@ -18,10 +18,20 @@ void click_any_button() {
     cmessage_center::post("Click_Any_Button");
 }
 
-void leave_view_mode() {
+namespace {
+void play_view_mode(const char* label) {
     auto play = std::make_shared<s_message>("play_director");
-    play->m_string = {"Start_ViewMode", "ViewAction_close"};
+    play->m_string = {"Start_ViewMode", label};
     cmessage_center::post(std::move(play));
+}
+}  // namespace
+
+void enter_view_mode() {
+    play_view_mode("start");
+}
+
+void leave_view_mode() {
+    play_view_mode("ViewAction_close");
 }
 
 void set_shown(engine::SceneObject* object, bool shown) {

@@ -17,7 +17,9 @@ namespace editors_ui {
 void prompt(const std::string& key);
 // Every page of the editors posts "Click_Any_Button" (no arguments) after a press.
 void click_any_button();
-// The view mode's story closes it: "play_director" of "Start_ViewMode", "ViewAction_close".
+// The view mode's story: "play_director" of "Start_ViewMode" at "start" opens it, at
+// "ViewAction_close" closes it.
+void enter_view_mode();
 void leave_view_mode();
 
 void set_shown(engine::SceneObject* object, bool shown);
