@@ -425,10 +425,13 @@ std::vector<NamedPicture> album_pictures(const char* hair) {
     const std::pair<const char*, AlbumScene> scenes[] = {
         {"album_01", first_day}, {"album_02", breakfast}, {"album_03", rose_gift}};
     std::vector<NamedPicture> out;
-    for (const auto& [name, scene] : scenes)
+    for (const auto& [name, scene_of] : scenes) {
+        // clang cannot capture a structured binding: copy it out first.
+        const AlbumScene scene = scene_of;
         out.push_back({name, paint(kWidth, kHeight, [scene, hair](vec2 uv) {
                            return scene(vec2(uv.x * kAspect, uv.y), hair);
                        })});
+    }
     return out;
 }
 
