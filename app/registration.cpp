@@ -27,8 +27,11 @@
 #include "heroine/heroine_components.h"
 #include "heroine/heroine_neighbours.h"
 #include "heroine/unit.h"
+#include "life/ErrandSystemPage.h"
+#include "life/MoodPage.h"
 #include "life/day_neighbours.h"
 #include "life/life_components.h"
+#include "life/strokePage.h"
 #include "room_ui/AttributePage.h"
 #include "room_ui/CalendarManager.h"
 #include "room_ui/TaobaoUrl.h"
@@ -79,9 +82,10 @@ void plug_room_into_the_director() {
     director_neighbours::room_screen.plug([]() -> room_view* { return TrainMainPage::_instance.get(); });
 }
 
-// Where the day reaches the room screen above it; the ones not plugged in are not built yet.
+// Where the day reaches the room screen and the itinerary above it.
 void plug_room_into_the_day() {
     day_neighbours::room_screen.plug([]() -> day_room_screen* { return TrainMainPage::_instance.get(); });
+    day_neighbours::itinerary.plug(&adapters::itinerary_for_the_day);
 }
 
 void plug_editors_into_the_room() {
@@ -106,6 +110,16 @@ void plug_shop_into_the_room() {
     room_pages::port(room_page::shop).plug(&page_door<ShopManager, &adapters::open_shop>);
     room_pages::port(room_page::recharge).plug(&page_door<ShopManager, &adapters::open_recharge>);
     room_pages::port(room_page::backpack).plug(&page_door<BackpackManager, &adapters::open_backpack>);
+}
+
+// The room screen's clock opens the itinerary, which its scripted requests reach too; its mood and
+// errand buttons open theirs.
+void plug_day_pages_into_the_room() {
+    using adapters::page_door;
+    room_neighbours::itinerary.plug(&adapters::itinerary_of_the_room);
+    room_pages::port(room_page::itinerary).plug(&page_door<strokePage, &adapters::open_itinerary>);
+    room_pages::port(room_page::mood).plug(&page_door<MoodPage, &adapters::open_mood>);
+    room_pages::port(room_page::errands).plug(&page_door<ErrandSystemPage, &adapters::open_errands>);
 }
 
 }  // namespace
@@ -140,6 +154,7 @@ void register_game() {
     plug_editors_into_the_room();
     plug_shop_into_the_room();
     plug_room_pages_into_the_room();
+    plug_day_pages_into_the_room();
 }
 
 }  // namespace app

@@ -17,12 +17,8 @@ namespace {
 
 // Ports whose piece is not built yet. A port leaves this list in the change that plugs it.
 const std::set<std::string_view> kNotBuiltYet = {
-    "day.itinerary",           // the itinerary page (strokePage)
-    "room.itinerary",          // the itinerary page's other entry points
     "room.page.mystery_shop",  // the mystery shop
     "room.page.gift_room",     // the gift room
-    "room.page.itinerary",     // the itinerary page
-    "room.page.mood",          // the mood page
     "shop.item_user",          // the heroine's autonomous behaviour, which uses items for her needs
 };
 

@@ -8,3 +8,10 @@ TEST(TextFormat, NumberedPlacesAreFilledAndAnythingElseStands) {
     EXPECT_EQ(fill_places("{2} {x} {", {"a"}), "{2} {x} {");   // a place without a value, and stray braces
     EXPECT_EQ(fill_places("{0}", {"{0}{1}", "z"}), "{0}{1}");  // a value is never filled in again
 }
+
+TEST(TextFormat, ListsSplitIntoEveryPartEmptyOnesToo) {
+    EXPECT_EQ(split_text("200001/210001", '/'), (std::vector<std::string>{"200001", "210001"}));
+    EXPECT_EQ(split_text("200001/", '/'), (std::vector<std::string>{"200001", ""}));
+    EXPECT_EQ(split_text("", '/'), (std::vector<std::string>{""}));
+    EXPECT_EQ(split_text("game,kaichang", ','), (std::vector<std::string>{"game", "kaichang"}));
+}

@@ -14,6 +14,7 @@
 #include "engine/math/random.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/scene_object.h"
+#include "life/ErrandSysteManager.h"
 #include "life/ManagerCtrl.h"
 #include "life/collect_keys.h"
 #include "life/day_keys.h"
@@ -170,6 +171,9 @@ void CollectScript::SettleCollect(int multiple) {
     player.add_dia(dia);
     player.AddGoodFeelingValue(fell);
     engine::logf("CollectScript: paid {} diamonds and {} affection", dia, fell);
+    // What she gathered counts for an errand that asks to gather it.
+    ErrandSysteManager::_instance().CollectDia(dia);
+    ErrandSysteManager::_instance().CollectFeel(fell);
     (void)start_task(ManagerCtrl::DelayFunc(3, [] {
         if (day_room_screen* room = day_neighbours::room_screen.get()) room->UpdateDia();
     }));

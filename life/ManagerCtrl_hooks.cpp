@@ -7,6 +7,7 @@
 
 #include "core/cmessage_center.h"
 #include "core/game_player.h"
+#include "core/text_format.h"
 #include "core/timer.h"
 #include "director/director.h"
 #include "engine/log.h"
@@ -26,17 +27,6 @@ constexpr const char* kBodyParts[] = {"body00", "ACC00"};
 constexpr float kDressDelay = 1.0f;
 constexpr float kOutfitAfterBody = 0.8f;
 constexpr int kEverydaySlot = 1;
-
-std::vector<std::string> split_at(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
-}
 
 // The room object an activity uses hides while her script shows its own copy.
 void hide_room_object(int item_id) {
@@ -180,7 +170,7 @@ s_t_schedule ManagerCtrl::EnjoyFood(int /*type*/, const std::vector<s_t_schedule
     engine::PrefStore& store = engine::prefs();
     const std::string wishes = store.get_string(day_keys::wish_food);
     if (wishes.empty()) return {};
-    const std::vector<std::string> ids = split_at(wishes, '/');
+    const std::vector<std::string> ids = split_text(wishes, '/');
     std::optional<s_t_schedule> eaten;
     std::string still_open;
     for (std::size_t i = 0; i < ids.size() && i < 2; ++i) {

@@ -16,6 +16,9 @@
 // covered, and its HUD root, are the story pieces' room_view.
 class day_room_screen : public room_view {
   public:
+    // A story scene takes over the room: the main panel hides, the hide/show toggle appears
+    // (ShowjumpGui) and every collections popup closes (HoldingPageManager.CloseAllGui).
+    virtual void make_way_for_story() = 0;
     virtual void UpdateMoodItem(int mood) = 0;
     virtual void updateShowTime(int schedule_time) = 0;
     virtual void HideHelpGUI() = 0;

@@ -9,20 +9,26 @@
 #include "engine/runner/script_commands.h"
 #include "engine/scene/component_type.h"
 #include "life/CollectScript.h"
+#include "life/ErrandSystemPage.h"
 #include "life/GameTimeManager.h"
 #include "life/GoodSuperRandom.h"
+#include "life/JumpToNextNodeScript.h"
 #include "life/ManagerCtrl.h"
+#include "life/MoodPage.h"
 #include "life/OfflineReward.h"
 #include "life/PropSynthesisManager.h"
 #include "life/RandomReward.h"
 #include "life/RandomRewardManager.h"
 #include "life/RandomReward_gui.h"
 #include "life/StartGiftSharePage.h"
+#include "life/SchedulePrompt.h"
 #include "life/TrainValueManager.h"
 #include "life/day_dump.h"
 #include "life/next_day.h"
 #include "life/reward_flight.h"
 #include "life/schedule.h"
+#include "life/strokeItem.h"
+#include "life/strokePage.h"
 
 namespace {
 
@@ -65,6 +71,12 @@ void register_life_components() {
     engine::ComponentRegistry::add<OfflineReward>();
     engine::ComponentRegistry::add<StartGiftSharePage>();
     engine::ComponentRegistry::add<PropSynthesisManager>();
+    engine::ComponentRegistry::add<strokePage>();
+    engine::ComponentRegistry::add<strokeItem>();
+    engine::ComponentRegistry::add<SchedulePrompt>();
+    engine::ComponentRegistry::add<JumpToNextNodeScript>();
+    engine::ComponentRegistry::add<MoodPage>();
+    engine::ComponentRegistry::add<ErrandSystemPage>();
     register_super_reward_commands();
     engine::ScriptCommands::add("dump day", [](const engine::ScriptCall&) {
         print(describe_day());

@@ -39,15 +39,6 @@ bool names_script(const std::string& need) {
     return !need.empty() && need != "0";
 }
 
-// The item and count pairs an activity uses up; the sixth pair of the table takes no part.
-std::array<std::pair<int, int>, 5> casts_of(const s_t_schedule& row) {
-    return {{{row.m_cast_id_0, row.m_cast_num_0},
-             {row.m_cast_id_1, row.m_cast_num_1},
-             {row.m_cast_id_2, row.m_cast_num_2},
-             {row.m_cast_id_3, row.m_cast_num_3},
-             {row.m_cast_id_4, row.m_cast_num_4}}};
-}
-
 }  // namespace
 
 void schedule::describe_methods(engine::Methods& m) {
@@ -122,6 +113,9 @@ void schedule::on_application_pause(bool paused) {
 
 void schedule::time_update() {
     engine::PrefStore& store = engine::prefs();
+    // A tick is one save point: what a committed activity used up, paid and changed is stored with
+    // the slot it was committed for, or none of it is.
+    engine::PrefBatch save_point(store);
     ManagerCtrl* m = manager();
     const int t = clock_now();
     if (t < store.get_int(day_keys::game_time)) {
@@ -376,6 +370,14 @@ void schedule::choose_again() {
     if (isStart) {
         if (ManagerCtrl* m = manager()) m->GameUpdateBehaviour(m_now_schedule.m_action, m_now_schedule);
     }
+}
+
+std::array<std::pair<int, int>, 5> schedule::casts_of(const s_t_schedule& row) {
+    return {{{row.m_cast_id_0, row.m_cast_num_0},
+             {row.m_cast_id_1, row.m_cast_num_1},
+             {row.m_cast_id_2, row.m_cast_num_2},
+             {row.m_cast_id_3, row.m_cast_num_3},
+             {row.m_cast_id_4, row.m_cast_num_4}}};
 }
 
 int schedule::get_item_num(int id) {

@@ -18,9 +18,11 @@
 // forces a new choice), "now_action_name" (deleted when nothing could be chosen), "produce", and
 // "skipped_slot" while a bought skip lasts (schedule_jump.cpp). Main thread only.
 
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/table_rows.h"
@@ -100,6 +102,8 @@ class schedule : public engine::Behaviour {
     [[nodiscard]] static int seconds_away();
     // All needs and casts of the row are owned.
     [[nodiscard]] static bool qualifies(const s_t_schedule& row);
+    // The item and count pairs an activity uses up; the sixth pair of the table takes no part.
+    [[nodiscard]] static std::array<std::pair<int, int>, 5> casts_of(const s_t_schedule& row);
 
   private:
     // Commits a chosen row: uses up its items, draws its product, changes her needs.

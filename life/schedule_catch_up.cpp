@@ -35,6 +35,7 @@ int schedule::seconds_away() {
 
 void schedule::time_init() {
     engine::PrefStore& store = engine::prefs();
+    engine::PrefBatch save_point(store);  // the walk is stored whole or not at all
     ManagerCtrl* m = ManagerCtrl::_instance.get();
     const int away = seconds_away();
     if (m) {

@@ -46,6 +46,10 @@ struct stand_in_room_screen : day_room_screen {
         panel_active = shown;
         calls->push_back(shown ? "show_main_panel" : "hide_main_panel");
     }
+    void make_way_for_story() override {
+        panel_active = false;
+        calls->push_back("make_way_for_story");
+    }
     void UpdateMoodItem(int mood) override { calls->push_back(fmt::format("UpdateMoodItem {}", mood)); }
     void updateShowTime(int time) override { shown_times.push_back(time); }  // every tick: not journaled
     void HideHelpGUI() override { calls->push_back("HideHelpGUI"); }

@@ -160,6 +160,12 @@ void TrainMainPage::show_main_panel(bool shown) {
     if (m_gui) m_gui->set_active(shown);
 }
 
+void TrainMainPage::make_way_for_story() {
+    show_main_panel(false);
+    ShowjumpGui();
+    if (HoldingPageManager* holder = HoldingPageManager::_instance.get()) holder->CloseAllGui();
+}
+
 void TrainMainPage::OpenMainVive() {
     if (main_gui* view = main_gui::_instance.get()) view->OpenMainVive();
 }

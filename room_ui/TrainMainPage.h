@@ -135,6 +135,7 @@ class TrainMainPage : public engine::Behaviour,
     // Covered: the HUD is hidden under an open page, or folded away.
     [[nodiscard]] bool covered() const override;
     void show_main_panel(bool shown) override;
+    void make_way_for_story() override;
     // The main view (main_gui on this object) comes up.
     void OpenMainVive() override;
     // The album's unlock popup; true when it showed the picture.

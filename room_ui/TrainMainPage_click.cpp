@@ -96,6 +96,8 @@ void TrainMainPage::click(engine::SceneObject* button) {
         open_page(int(room_page::calendar), true);
     } else if (name == "bt_covered" || name == "bt_closeLight") {
         button->set_active(false);
+    } else if (name == "bt_mission") {
+        open_page(int(room_page::errands), true);
     } else if (name == "bt_mood") {
         open_page(int(room_page::mood), false);
     } else if (name == "bt_status") {

@@ -104,6 +104,7 @@ TEST_F(RoomScreen, EveryPageButtonOpensItsPageOverTheScreenOrSaysItIsNotOpenYet)
         {"TopRight/bt_calendar", room_page::calendar, true},
         {"TopLeft/bt_mood", room_page::mood, false},
         {"BottomRight/bt_status", room_page::attributes, false},
+        {"BottomRight/bt_mission", room_page::errands, true},
     };
     engine::SceneObject& stand_in = make_object("stand_in_page");
     stand_in_pages::page = &stand_in;

@@ -29,6 +29,7 @@ enum class room_page : std::size_t {
     itinerary,     // strokePage.ShowErrandPage
     calendar,      // CalendarManager.OpenCalendarPage
     mood,          // MoodPage.OpenCalendarPage
+    errands,       // ErrandSystemPage.ShowErrandPage
     attributes,    // AttributePage.OpenView
     promo,         // the shop controller's promo page (m_taobao_ctrl); no caller
     count
@@ -57,11 +58,11 @@ class room_pages {
   private:
     using door = neighbour_link<room_page_door>;
     static inline std::array<door, std::size_t(room_page::count)> s_doors{
-        door{"room.page.shop"},     door{"room.page.backpack"},  door{"room.page.mystery_shop"},
-        door{"room.page.recharge"}, door{"room.page.gift_room"}, door{"room.page.itinerary"},
-        door{"room.page.calendar"}, door{"room.page.mood"},      door{"room.page.attributes"},
-        door{"room.page.promo"}};
-    static_assert(std::size_t(room_page::count) == 10, "each page has its port's name above");
+        door{"room.page.shop"},       door{"room.page.backpack"},  door{"room.page.mystery_shop"},
+        door{"room.page.recharge"},   door{"room.page.gift_room"}, door{"room.page.itinerary"},
+        door{"room.page.calendar"},   door{"room.page.mood"},      door{"room.page.errands"},
+        door{"room.page.attributes"}, door{"room.page.promo"}};
+    static_assert(std::size_t(room_page::count) == 11, "each page has its port's name above");
 };
 
 // The photo mode (PhotoManager).

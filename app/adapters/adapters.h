@@ -9,6 +9,8 @@
 // - room_adapters.cpp: the room screen's photo mode, the design files of its test-build menu, the
 //   doors of the pages its buttons open, and the settings' way to the face-shape editor.
 // - editors_adapters.cpp: the shop as the look editors reach it.
+// - day_adapters.cpp: the itinerary as the day and the room screen reach it, and the doors of the day's
+//   pages.
 //
 // Main thread only.
 
@@ -25,6 +27,10 @@ class TaobaoUrl;
 class editors_shop;
 class ShopManager;
 class BackpackManager;
+class day_itinerary;
+class strokePage;
+class MoodPage;
+class ErrandSystemPage;
 
 namespace app::adapters {
 
@@ -64,5 +70,12 @@ engine::SceneObject* open_promo(TaobaoUrl& promo, engine::SceneObject* caller);
 engine::SceneObject* open_shop(ShopManager& shop, engine::SceneObject* caller);
 engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* caller);
 engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller);
+
+// The itinerary page (strokePage) while it is in the room, and how the day's pages open.
+day_itinerary* itinerary_for_the_day();
+room_itinerary* itinerary_of_the_room();
+engine::SceneObject* open_itinerary(strokePage& page, engine::SceneObject* caller);
+engine::SceneObject* open_mood(MoodPage& page, engine::SceneObject* caller);
+engine::SceneObject* open_errands(ErrandSystemPage& page, engine::SceneObject* caller);
 
 }  // namespace app::adapters

@@ -223,6 +223,13 @@ void Engine::destroy(Object& target, float delay) {
     m_doomed.push_back({Ref<Object>(&target), delay > 0.0f ? m_time.time() + delay : -1.0});
 }
 
+void destroy_children(SceneObject& parent) {
+    for (const auto& child : parent.children()) {
+        child->set_active(false);
+        destroy(child.get());
+    }
+}
+
 void Engine::destroy_now(Object& target) {
     if (m_hook_depth > 0) {  // inside a lifecycle hook: the frame end is the safe point
         destroy(target);

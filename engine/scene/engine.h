@@ -237,6 +237,9 @@ void destroy(const Ref<T>& target, float delay = 0.0f) {
 inline void destroy_now(Object* target) {
     if (target) Engine::current().destroy_now(*target);
 }
+// Every child of the object goes at the end of the frame, switched off at once so that lookups, grids
+// and the screen no longer see it meanwhile (pages rebuild their lists this way).
+void destroy_children(SceneObject& parent);
 // A new root object in the active scene, or a child of `parent`.
 SceneObject& create_object(std::string name, SceneObject* parent = nullptr);
 // An active object by name (depth-first over the loaded scenes, active scene first) or by a path from

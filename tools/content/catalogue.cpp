@@ -11,6 +11,7 @@
 #include "tools/content/chapter_pictures.h"
 #include "tools/content/chooser_pictures.h"
 #include "tools/content/clips.h"
+#include "tools/content/day_pictures.h"
 #include "tools/content/editor_pictures.h"
 #include "tools/content/face.h"
 #include "tools/content/face_morph.h"
@@ -82,8 +83,9 @@ std::vector<OutputFile> content_files() {
           std::pair{"atlases/super_reward", super_reward_pictures()},
           std::pair{"atlases/reward", reward_pictures()}, std::pair{"atlases/common", shop_tab_pictures()},
           std::pair{"atlases/newbie", newbie_pictures()}, std::pair{"atlases/chooser", chooser_pictures()},
-          std::pair{"ui/icon", item_icons()}, std::pair{"ui/icon", pantry_icons()},
-          std::pair{"ui/texture", shop_card_pictures()}, std::pair{"atlases/guide", guide_atlas_pictures()},
+          std::pair{"atlases/day", day_pictures()}, std::pair{"ui/icon", item_icons()},
+          std::pair{"ui/icon", pantry_icons()}, std::pair{"ui/texture", shop_card_pictures()},
+          std::pair{"atlases/guide", guide_atlas_pictures()},
           std::pair{"ui/texture", guide_mascot_pictures()}}) {
         for (const auto& pic : pictures)
             files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",

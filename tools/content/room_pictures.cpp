@@ -194,6 +194,14 @@ float back_arrow(vec2 p) {
     return std::min(arc, convex(p, {{0.3f, 0.52f}, {0.46f, 0.52f}, {0.38f, 0.64f}}));
 }
 
+// A clipboard with a tick: her requests.
+float clipboard(vec2 p) {
+    float d = std::fabs(rounded_box(p, {0.5f, 0.54f}, {0.16f, 0.2f}, 0.03f)) - 0.018f;
+    d = std::min(d, rounded_box(p, {0.5f, 0.34f}, {0.07f, 0.035f}, 0.015f));
+    d = std::min(d, stroke(p, {0.41f, 0.56f}, {0.48f, 0.63f}, 0.022f));
+    return std::min(d, stroke(p, {0.48f, 0.63f}, {0.6f, 0.47f}, 0.022f));
+}
+
 struct Glyph {
     const char* name;
     const char* colour;
@@ -222,6 +230,7 @@ const Glyph kButtons[] = {
     {"gift_gui", "ff7a59", heart_glyph},
     {"bt_Reward", "f3a925", chest},
     {"CloseMenu", "9a98ad", back_arrow},
+    {"bt_mission", "ff7a59", clipboard},
 };
 
 // The affection bar's trough and fill, sliced at their round ends.
