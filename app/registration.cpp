@@ -45,6 +45,7 @@
 #include "shop/BackpackManager.h"
 #include "shop/ShopManager.h"
 #include "shop/shop_components.h"
+#include "shop/shop_neighbours.h"
 #include "springs/spring_bone_components.h"
 
 namespace app {
@@ -122,6 +123,12 @@ void plug_day_pages_into_the_room() {
     room_pages::port(room_page::errands).plug(&page_door<ErrandSystemPage, &adapters::open_errands>);
 }
 
+// Her needs use up items through the backpack, which hands each to her own behaviour.
+void plug_needs_into_the_room() {
+    day_neighbours::backpack.plug(&adapters::backpack_for_the_day);
+    shop_neighbours::item_user.plug(&adapters::item_user_of_the_room);
+}
+
 }  // namespace
 
 // One call per module that has component types; a module adds its line with its first type.
@@ -155,6 +162,7 @@ void register_game() {
     plug_shop_into_the_room();
     plug_room_pages_into_the_room();
     plug_day_pages_into_the_room();
+    plug_needs_into_the_room();
 }
 
 }  // namespace app

@@ -19,7 +19,6 @@ namespace {
 const std::set<std::string_view> kNotBuiltYet = {
     "room.page.mystery_shop",  // the mystery shop
     "room.page.gift_room",     // the gift room
-    "shop.item_user",          // the heroine's autonomous behaviour, which uses items for her needs
 };
 
 // Plugged ports whose piece lives in another scene than the room, or comes and goes within it.

@@ -111,6 +111,7 @@ TEST_F(ErrandPageTest, TheCaptionCountsAHandOverAndTheClaimPaysWithAReceiptAndIt
     EXPECT_TRUE(page->givePage->active_self());
     EXPECT_EQ(amounts(page->giveRoot), (std::vector<std::string>{"x30", "x50"}));
     EXPECT_EQ(caption(), "帮她收取100颗钻石(0/100)") << "the next errand";
+    EXPECT_EQ(page->GetErrandAims(), "帮Mirel收集钻石(0/100)");
     press("bt_complete");
     EXPECT_EQ(player().get_dia(), dia + 30) << "one claim";
 

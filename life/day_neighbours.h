@@ -58,7 +58,17 @@ class day_itinerary {
     virtual void CurrentTime() = 0;
 };
 
+// The backpack (BackpackManager), which uses up owned items for her needs.
+class day_backpack {
+  public:
+    virtual ~day_backpack() = default;
+    // Uses up one owned item of the type for a need and hands it to her own behaviour; false when
+    // nothing of the type is owned.
+    virtual bool SearchMaxType(int item_type) = 0;
+};
+
 struct day_neighbours {
     static inline neighbour_link<day_room_screen> room_screen{"day.room_screen"};
     static inline neighbour_link<day_itinerary> itinerary{"day.itinerary"};
+    static inline neighbour_link<day_backpack> backpack{"day.backpack"};
 };

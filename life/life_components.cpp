@@ -8,6 +8,7 @@
 #include "core/game_player.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/component_type.h"
+#include "life/BehaviorManager.h"
 #include "life/CollectScript.h"
 #include "life/ErrandSystemPage.h"
 #include "life/GameTimeManager.h"
@@ -59,6 +60,7 @@ void register_life_components() {
     engine::ComponentRegistry::add<schedule>();
     engine::ComponentRegistry::add<GameTimeManager>();
     engine::ComponentRegistry::add<TrainValueManager>();
+    engine::ComponentRegistry::add<BehaviorManager>();
     engine::ComponentRegistry::add<next_day>();
     engine::ComponentRegistry::add<CollectScript>();
     engine::ComponentRegistry::add<RandomReward_gui>();

@@ -91,7 +91,6 @@ void strokePage::describe_methods(engine::Methods& m) {
 }
 
 void strokePage::start() {
-    read_wish_values();
     if (!engine::prefs().has_key(day_keys::wish_food)) CurrentTime();
     invoke("loadTask", 0.5f);
     invoke("UpdateItemPage", 1);
@@ -333,10 +332,6 @@ bool strokePage::isTime(int task_id) const {
 }
 
 // ---- Whether an activity can be done ----
-
-int strokePage::get_item_num(int id) {
-    return schedule::get_item_num(id);
-}
 
 bool strokePage::time_action(const s_t_schedule& row) {
     return schedule::qualifies(row);

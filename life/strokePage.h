@@ -63,8 +63,8 @@ class strokePage : public engine::Behaviour, public scene_singleton<strokePage, 
     float _wid = 0, _heg = 0;                         // the card panel's size
     engine::Ref<engine::SceneObject> m_WishFoodPage;  // the wish display: "one", "two", "Over_text"
     std::string WishFoodItemID;                       // the wish as stored: ids joined by "/"
-    int m_foodID = 0, m_waterID = 0, m_foodTyge = 0;
-    int m_game_time = 0;  // the schedule clock the day manager showed last
+    int m_foodID = 0, m_waterID = 0;                  // the two wished items shown last
+    int m_game_time = 0;                              // the schedule clock the day manager showed last
 
     void awake() override { (void)claim_instance(); }
     void start() override;
@@ -93,7 +93,6 @@ class strokePage : public engine::Behaviour, public scene_singleton<strokePage, 
     // Whether an activity still has every need owned and its casts covered.
     [[nodiscard]] bool time_action(int activity_id) const;
     [[nodiscard]] static bool time_action(const s_t_schedule& row);
-    [[nodiscard]] static int get_item_num(int id);
     // Whether the picked activity's hours hold the slot's start.
     [[nodiscard]] bool isTime(int task_id) const;
 
@@ -102,7 +101,6 @@ class strokePage : public engine::Behaviour, public scene_singleton<strokePage, 
     void CurrentTime();
     // Shows the stored wish.
     void CurrentTime(int time);
-    engine::SceneObject* OpenWishFoodPage();
     void ShowWishFood(int time) { m_game_time = time; }
     // One wished item for a meal, appended to the wish; none when nothing can be served then.
     void FoodWater(int time, int type);
@@ -121,5 +119,4 @@ class strokePage : public engine::Behaviour, public scene_singleton<strokePage, 
     // The picked card back to its unpicked face.
     void unpick();
     void show_wish_item(const char* layout, const char* des, const char* icon, int item_id);
-    void read_wish_values();
 };

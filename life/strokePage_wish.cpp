@@ -44,13 +44,6 @@ int id_of(const std::string& text) {
 
 }  // namespace
 
-void strokePage::read_wish_values() {
-    const engine::PrefStore& store = engine::prefs();
-    if (store.has_key("WishFoodID")) m_foodID = store.get_int("WishFoodID");
-    if (store.has_key("WishFoodTyge")) m_foodTyge = store.get_int("WishFoodTyge");
-    if (store.has_key("WishWaterID")) m_waterID = store.get_int("WishWaterID");
-}
-
 void strokePage::CurrentTime() {
     WishFoodItemID.clear();
     std::vector<meal> meals(std::begin(kMeals), std::end(kMeals));
@@ -119,9 +112,4 @@ void strokePage::show_wish_item(const char* layout, const char* des, const char*
         if (auto* texture = picture->get_component<engine::UITexture>())
             texture->set_main_texture(item ? builtin_icon(item->icon) : nullptr);
     }
-}
-
-engine::SceneObject* strokePage::OpenWishFoodPage() {
-    CurrentTime(0);
-    return m_WishFoodPage.get();
 }

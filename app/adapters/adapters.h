@@ -9,8 +9,8 @@
 // - room_adapters.cpp: the room screen's photo mode, the design files of its test-build menu, the
 //   doors of the pages its buttons open, and the settings' way to the face-shape editor.
 // - editors_adapters.cpp: the shop as the look editors reach it.
-// - day_adapters.cpp: the itinerary as the day and the room screen reach it, and the doors of the day's
-//   pages.
+// - day_adapters.cpp: the itinerary as the day and the room screen reach it, the doors of the day's
+//   pages, and the backpack and her behaviour as her needs reach them.
 //
 // Main thread only.
 
@@ -28,6 +28,8 @@ class editors_shop;
 class ShopManager;
 class BackpackManager;
 class day_itinerary;
+class day_backpack;
+class shop_item_user;
 class strokePage;
 class MoodPage;
 class ErrandSystemPage;
@@ -77,5 +79,9 @@ room_itinerary* itinerary_of_the_room();
 engine::SceneObject* open_itinerary(strokePage& page, engine::SceneObject* caller);
 engine::SceneObject* open_mood(MoodPage& page, engine::SceneObject* caller);
 engine::SceneObject* open_errands(ErrandSystemPage& page, engine::SceneObject* caller);
+
+// The backpack as her needs use items up, and her own behaviour as the backpack hands them over.
+day_backpack* backpack_for_the_day();
+shop_item_user* item_user_of_the_room();
 
 }  // namespace app::adapters
