@@ -20,6 +20,7 @@
 #include "engine/ui/texture.h"
 #include "engine/ui/widget.h"
 #include "life/ManagerCtrl.h"
+#include "life/strokePage.h"
 #include "room_ui/TrainMainPage.h"
 #include "shop/ButtonExhibit.h"
 #include "shop/buy_dialog_box.h"
@@ -330,6 +331,10 @@ bool ShopManager::buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, 
     }
     if (sys* hub = sys::_instance.get()) hub->play_sound("sound/Others/purchased2");
     sys::prompt_dialog_box(row->name + language_text("label_random_tips89"));
+    // Furniture and keepsakes can open a free activity of the itinerary.
+    if (row->type == 30 || row->type == 31) {
+        if (strokePage* itinerary = strokePage::_instance.get()) itinerary->UpdateItemPage();
+    }
     if (closeShop) {
         closeShopGUI();
     } else if (row->type == 30 && play_decoration_script(*row, caller)) {

@@ -73,6 +73,8 @@ expect("] Show_MainGUI\n" "${out}" "the room back after her thanks")
 run_room(errands_second 11:00:00 --language ChineseSimplified --step 1)
 expect("caption [UILabel] text=\"帮她收取100颗钻石[000000][00FF00](可以领取)\" visible" "${out}" "the diamonds gathered")
 expect("caption [UILabel] text=\"Mirel想要瑜伽垫[000000][00FF00](可以领取)\" visible" "${out}" "the mat owned")
+expect("1000114 [strokeItem]\n            Optional [UISprite UIBoxCollider UIButton] sprite=day/card visible\n            showname [UILabel] text=\"做瑜伽\" visible"
+       "${out}" "the yoga card, open now")
 expect("caption [UILabel] text=\"帮她收取500点好感(0/500)\" visible" "${out}" "the fourth request")
 expect("\\\"E_Index\\\":4," "${out}" "two more claims")
 run_room(errands_third 13:00:00 --language ChineseSimplified --step 1)
