@@ -176,18 +176,23 @@ TEST_F(RoomScreenWindowTest, TheIdleCollectionShowsItsPileAndItsClaimOffersTheVi
     EXPECT_FALSE(standins::host_screen_showing());
     ASSERT_EQ(pile->children().size(), own + 2)
         << "a diamond and a heart: under 100 diamonds, under 1000 affection";
-    pass(2.4);
+    // Each icon's drop and flight last a random 1.1 to 1.4 s, so look for the diamond on its way
+    // rather than at one fixed moment.
     const engine::Vec3 start = pile->transform().position();
     const engine::Vec3 counter = find("ui_root/room_screen/gui/TopRight/dia/icon")->transform().position();
-    bool under_way = false;
-    for (const auto& icon : pile->children()) {
-        const engine::Vec3 p = icon->transform().position();
-        under_way |= icon->name() == "fly_dia(Clone)" && p.y > start.y + 20 && p.y < counter.y - 20;
-    }
-    EXPECT_TRUE(under_way) << "a diamond between the button and its counter";
+    const auto diamond_under_way = [&] {
+        for (const auto& icon : pile->children()) {
+            const engine::Vec3 p = icon->transform().position();
+            if (icon->name() == "fly_dia(Clone)" && p.y > start.y + 20 && p.y < counter.y - 20) return true;
+        }
+        return false;
+    };
+    double since_payment = 0.0;
+    for (; since_payment < 2.8 && !diamond_under_way(); since_payment += 0.1) pass(0.1);
+    EXPECT_TRUE(diamond_under_way()) << "a diamond between the button and its counter";
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/room_collect_flight_reference.png");
-    pass(2.6);  // the counter's refresh three seconds after the payment
+    pass(5.0 - since_payment);  // the counter's refresh three seconds after the payment
     EXPECT_EQ(game_player::_instance().get_dia(), balance + 180);
     EXPECT_EQ(find("ui_root/room_screen/gui/TopRight/dia/num")->get_component<engine::UILabel>()->text(),
               std::to_string(balance + 180));
