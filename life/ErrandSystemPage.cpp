@@ -21,10 +21,6 @@
 
 namespace {
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or(key);
-}
-
 std::string role_name() {
     return game_player::_instance().role_name;
 }
@@ -89,11 +85,11 @@ std::string ErrandSystemPage::aim_text(const ErrandData& errand) const {
     switch (errand.type) {
         case ErrandData::own_item:
         case ErrandData::hand_over:
-            return fill_places(text_of("mission_07"), {role_name(), item_name(errand.content)});
+            return fill_places(language_text("mission_07"), {role_name(), item_name(errand.content)});
         case ErrandData::gather_dia:
-            return fill_places(text_of("mission_05"), {std::to_string(errand.content)});
+            return fill_places(language_text("mission_05"), {std::to_string(errand.content)});
         case ErrandData::gather_feel:
-            return fill_places(text_of("mission_06"), {std::to_string(errand.content)});
+            return fill_places(language_text("mission_06"), {std::to_string(errand.content)});
         default:
             return ErrandAims;
     }
@@ -123,10 +119,11 @@ void ErrandSystemPage::GUIOnEnable() {
         ErrandAims = aim_text(errand);
         errandId = errand.id;
         if (captionLable)
-            captionLable->set_text(fmt::format("{}[000000][00FF00]({})", ErrandAims, text_of("mission_08")));
+            captionLable->set_text(
+                fmt::format("{}[000000][00FF00]({})", ErrandAims, language_text("mission_08")));
         set_claim_face(completeButton.get(), kCanClaim);
     } else {
-        if (captionLable) captionLable->set_text(fill_places(text_of("mission_14"), {role_name()}));
+        if (captionLable) captionLable->set_text(fill_places(language_text("mission_14"), {role_name()}));
         set_claim_face(completeButton.get(), kCannotClaim);
         if (receiveRoot) engine::destroy_children(*receiveRoot);
     }
@@ -153,18 +150,19 @@ std::string ErrandSystemPage::GetErrandAims() {
     const ErrandData& errand = m.currentErrand;
     if (m.finished()) {
         MainUIErrandAims.clear();
-        return text_of("mission_15");
+        return language_text("mission_15");
     }
     if (errand.asks_for_item()) {
-        MainUIErrandAims = fill_places(text_of("mission_10"), {role_name(), item_name(errand.content)});
+        MainUIErrandAims = fill_places(language_text("mission_10"), {role_name(), item_name(errand.content)});
     } else if (errand.type == ErrandData::gather_dia || errand.type == ErrandData::gather_feel) {
-        MainUIErrandAims = fill_places(
-            text_of(errand.type == ErrandData::gather_dia ? "mission_11" : "mission_12"), {role_name()});
+        MainUIErrandAims =
+            fill_places(language_text(errand.type == ErrandData::gather_dia ? "mission_11" : "mission_12"),
+                        {role_name()});
     }
     if (m.errand_status == conduct) return with_progress(MainUIErrandAims);
     if (m.errand_status == complete)
-        return fmt::format("[00FF00]{}({})", MainUIErrandAims, text_of("mission_08"));
-    return text_of("mission_15");
+        return fmt::format("[00FF00]{}({})", MainUIErrandAims, language_text("mission_08"));
+    return language_text("mission_15");
 }
 
 void ErrandSystemPage::OnClick(engine::SceneObject* button) {
@@ -185,7 +183,7 @@ void ErrandSystemPage::OnClick(engine::SceneObject* button) {
 
 void ErrandSystemPage::close() {
     if (!m_callTarget) {
-        if (day_room_screen* room = day_neighbours::room_screen.get()) room->show_main_panel();
+        if (day_room_screen* room = day_neighbours::room_screen.get()) room->show_main_panel(true);
     } else {
         m_callTarget->set_active(true);
     }
@@ -196,7 +194,7 @@ void ErrandSystemPage::claim() {
     ErrandSysteManager& m = errands();
     const ErrandData claimed = m.currentErrand;
     if (!m.Claim()) {
-        sys::prompt_dialog_box(text_of("mission_13"));
+        sys::prompt_dialog_box(language_text("mission_13"));
         return;
     }
     overAnimation = claimed.overAnimation;

@@ -17,10 +17,6 @@
 
 namespace {
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or(key);
-}
-
 void set(const engine::Ref<engine::UILabel>& label, const std::string& text) {
     if (label) label->set_text(text);
 }
@@ -76,12 +72,12 @@ void JumpToNextNodeScript::openDialog() {
     if (m_gui) m_gui->set_active(false);
     CalculationTime();
     if (remaining <= 0) {
-        sys::prompt_dialog_box(text_of("time_icon04"));
+        sys::prompt_dialog_box(language_text("time_icon04"));
         return;
     }
-    set(m_hade_1, text_of("time_icon01"));
+    set(m_hade_1, language_text("time_icon01"));
     set(m_des, std::to_string(depleteDia));
-    set(m_des2, text_of("time_icon03"));
+    set(m_des2, language_text("time_icon03"));
     if (m_gui) m_gui->set_active(true);
 }
 
@@ -111,7 +107,7 @@ bool JumpToNextNodeScript::pay_and_skip() {
     CalculationTime();
     ManagerCtrl* day = ManagerCtrl::_instance.get();
     if (remaining <= 0 || !day) {
-        sys::prompt_dialog_box(text_of("time_icon04"));
+        sys::prompt_dialog_box(language_text("time_icon04"));
         return false;
     }
     game_player& player = game_player::_instance();

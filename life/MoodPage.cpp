@@ -14,13 +14,7 @@
 #include "life/ManagerCtrl.h"
 #include "life/day_neighbours.h"
 
-namespace {
-
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or(key);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void MoodPage::describe(engine::Fields& f) {
     f.add("m_calendarPage", &MoodPage::m_calendarPage);
@@ -48,10 +42,10 @@ void MoodPage::show_mood() {
     const ManagerCtrl* day = ManagerCtrl::_instance.get();
     const int mood = std::clamp(day ? day->mood_num : 5, 1, 10);
     if (m_face) m_face->set_sprite_name("xqzs_ic00" + std::to_string(mood));
-    if (m_value) m_value->set_text(fill_places(text_of("mood_value"), {std::to_string(mood)}));
-    if (m_state) m_state->set_text(text_of("mood_state_" + std::to_string((mood + 1) / 2)));
+    if (m_value) m_value->set_text(fill_places(language_text("mood_value"), {std::to_string(mood)}));
+    if (m_state) m_state->set_text(language_text("mood_state_" + std::to_string((mood + 1) / 2)));
     if (m_earning) {
-        m_earning->set_text(fill_places(text_of("mood_earning"),
+        m_earning->set_text(fill_places(language_text("mood_earning"),
                                         {fmt::format("{:g}", CollectScript::GetMoodMagnification(mood))}));
     }
 }
@@ -61,7 +55,7 @@ void MoodPage::OnClick(engine::SceneObject* button) {
     if (m_callTarget) {
         m_callTarget->set_active(true);
     } else if (day_room_screen* room = day_neighbours::room_screen.get()) {
-        room->show_main_panel();
+        room->show_main_panel(true);
     }
     if (m_calendarPage) m_calendarPage->set_active(false);
 }

@@ -36,12 +36,8 @@ constexpr float kLayoutWidth = 1706;
 const engine::Vec3 kCardsAt{0, -146, 0};
 constexpr const char* kMarks[] = {"static", "random", "Optional", "runtime"};
 
-std::string text_of(const std::string& key) {
-    return game_data::_instance().get_t_language(key).value_or(key);
-}
-
 std::string with_name(const std::string& key) {
-    return fill_places(text_of(key), {game_player::_instance().role_name});
+    return fill_places(language_text(key), {game_player::_instance().role_name});
 }
 
 void set_label(engine::SceneObject* object, const std::string& text) {
@@ -182,14 +178,14 @@ void strokePage::UpdatePage() {
         row.set_name(std::to_string(task.m_id));
         row.set_active(true);
         set_label(row.find("time"), clock_text(task.m_start_time) + "-" + clock_text(task.m_end_time));
-        set_label(row.find("name"), text_of(task.m_action));
+        set_label(row.find("name"), language_text(task.m_action));
         if (first_type(task) != kFreeType) {
             show_mark(row, "static");
         } else if (const int chosen = player.get_dtype_int(task.m_id); chosen <= 0) {
             show_mark(row, "random");
         } else if (time_action(chosen)) {
             show_mark(row, "Optional");
-            set_label(row.find("name"), text_of(player.get_dtype_string(task.m_id)));
+            set_label(row.find("name"), language_text(player.get_dtype_string(task.m_id)));
         } else {
             player.set_dtype_int(task.m_id, 0);  // the choice no longer qualifies
             show_mark(row, "random");
@@ -203,7 +199,7 @@ void strokePage::UpdatePageOnly() {
     engine::SceneObject* row = row_of(d_type_id);
     if (!row) return;
     show_mark(*row, "Optional");
-    set_label(row->find("name"), text_of(game_player::_instance().get_dtype_string(d_type_id)));
+    set_label(row->find("name"), language_text(game_player::_instance().get_dtype_string(d_type_id)));
 }
 
 void strokePage::select(engine::SceneObject* pressed) {
@@ -225,7 +221,7 @@ void strokePage::OpenItemPage(int task_id) {
     if (!task || first_type(*task) != kFreeType) return;
     const int now = engine::prefs().get_int(day_keys::game_time);
     if (task->m_start_time < now && now < task->m_end_time) {
-        sys::prompt_dialog_box(text_of("data_tip07"));
+        sys::prompt_dialog_box(language_text("data_tip07"));
         return;
     }
     OpenItemPage_New_BieGuide(task_id);

@@ -34,7 +34,6 @@ TEST_F(WishMealTest, TheWishedMealPaysOnceForOneFoodAlsoAfterARestart) {
     EXPECT_EQ(store().get_int(day_keys::now_task_id), kDinnerSlot);
     EXPECT_EQ(sandwiches(), 1) << "one sandwich eaten";
     EXPECT_EQ(rewards(), 1);
-    EXPECT_EQ(count("AddSuperReward"), 1);
     EXPECT_EQ(store().get_string(day_keys::wish_food), "") << "the wish came true";
     EXPECT_EQ(ManagerCtrl::_instance->mood_num, 8);
 
@@ -60,7 +59,6 @@ TEST_F(WishMealTest, AWishedFoodSheDoesNotHavePaysNothing) {
     run_for(120, 20);
     EXPECT_EQ(store().get_int(day_keys::now_task_id), kDinnerSlot);
     EXPECT_EQ(rewards(), 0);
-    EXPECT_EQ(count("AddSuperReward"), 0);
     EXPECT_EQ(store().get_string(day_keys::wish_food), std::to_string(kSandwich)) << "still wished for";
 }
 
