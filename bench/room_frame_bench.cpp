@@ -14,20 +14,12 @@
 
 #include "app/registration.h"
 #include "bench/compare.h"
-#include "core/game_player.h"
-#include "engine/clock.h"
-#include "engine/device/device.h"
-#include "engine/files/folders.h"
-#include "engine/files/temp_folder.h"
+#include "bench/returning_player.h"
 #include "engine/log.h"
-#include "engine/prefs/pref_store.h"
-#include "engine/prefs/sqlite_prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/run.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
-#include "life/day_keys.h"
 
 namespace {
 
@@ -51,31 +43,12 @@ double frames_cpu(int frames) {
 void BM_RoomFrame(benchmark::State& state) {
     engine::set_log_to_stderr(false);
     engine::reset_run();
-    engine::TempFolder writable;
-    engine::Folders folders = engine::default_folders();
-    folders.writable = writable.path();
-    engine::set_folders(folders);
-    engine::set_prefs(engine::open_sqlite_prefs(writable.path() / "prefs.db"));
-    const auto clock = std::make_shared<engine::FakeClock>(engine::DateTime::make(2026, 3, 14, 9, 30, 0));
-    engine::set_device_clock(clock);
-    engine::Engine::current().set_fake_clock(clock);
-    engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
     app::register_game();
-    // A returning adult player: the room opens on its screen with her in it.
-    (void)game_player::_instance();
-    engine::prefs().set_int("isCertification", 1);
-    engine::prefs().set_string("CertificationCode", "******19900405****");
-    engine::prefs().set_int(day_keys::stage, 4);
+    bench::ReturningPlayer player;
     engine::install_render_backend(std::make_shared<EmptyBackend>());
-    if (!engine::load_scene("roomyj")) {
-        state.SkipWithError("the room scene cannot be loaded");
-        return;
-    }
+    if (!player.load_room(state)) return;
     (void)frames_cpu(300);
-    if (!engine::find_object("girl01")) {
-        state.SkipWithError("the heroine is not in the room (build the target content)");
-        return;
-    }
+    if (!player.heroine_in_room(state)) return;
     double plain = 0, idle = 0;
     for (auto _ : state) {
         plain = frames_cpu(600) / 600;
@@ -88,8 +61,6 @@ void BM_RoomFrame(benchmark::State& state) {
     }
     bench::report_against(state, "idle_ms", idle * 1e3, "frame_ms", plain * 1e3, "idle_growth");
     engine::reset_run();
-    engine::set_prefs(nullptr);
-    engine::set_device_clock(nullptr);
 }
 BENCHMARK(BM_RoomFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 

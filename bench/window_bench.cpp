@@ -18,18 +18,12 @@
 #ifdef ROOMLIFE_HAS_DESKTOP
 #include "app/registration.h"
 #include "bench/compare.h"
-#include "core/game_player.h"
+#include "bench/returning_player.h"
 #include "engine/anim/animation.h"
 #include "engine/backends/sdl/desktop_window.h"
 #include "engine/backends/sdl/xvfb_test_display.h"
-#include "engine/clock.h"
-#include "engine/device/device.h"
-#include "engine/files/folders.h"
 #include "engine/files/resources.h"
-#include "engine/files/temp_folder.h"
 #include "engine/log.h"
-#include "engine/prefs/pref_store.h"
-#include "engine/prefs/sqlite_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
@@ -45,7 +39,6 @@
 #include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_root.h"
-#include "life/day_keys.h"
 
 namespace {
 
@@ -253,28 +246,10 @@ BENCHMARK(BM_TwentySkinnedAnimatedFigures)->Unit(benchmark::kMillisecond)->UseRe
 void BM_WindowRoomFrame(benchmark::State& state) {
     BenchWindow bench;
     if (!bench.open(state)) return;
-    engine::TempFolder writable;
-    engine::Folders folders = engine::default_folders();
-    folders.writable = writable.path();
-    engine::set_folders(folders);
-    engine::set_prefs(engine::open_sqlite_prefs(writable.path() / "prefs.db"));
-    const auto clock = std::make_shared<engine::FakeClock>(engine::DateTime::make(2026, 3, 14, 9, 30, 0));
-    engine::set_device_clock(clock);
-    engine::Engine::current().set_fake_clock(clock);
-    engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
-    (void)game_player::_instance();  // a returning adult player: the room opens on its screen
-    engine::prefs().set_int("isCertification", 1);
-    engine::prefs().set_string("CertificationCode", "******19900405****");
-    engine::prefs().set_int(day_keys::stage, 4);
-    if (!engine::load_scene("roomyj")) {
-        state.SkipWithError("the room scene cannot be loaded");
-        return;
-    }
+    bench::ReturningPlayer player;
+    if (!player.load_room(state)) return;
     for (int i = 0; i < 180; ++i) bench.frame();  // the day starts, the screen shows, she is dressed
-    if (!engine::find_object("girl01")) {
-        state.SkipWithError("the heroine is not in the room (build the target content)");
-        return;
-    }
+    if (!player.heroine_in_room(state)) return;
     // Switches for the passes, each putting back what it changed.
     std::vector<std::pair<engine::Material*, float>> outlines;
     for (auto* r : engine::find_components<engine::Renderer>()) {
@@ -346,8 +321,6 @@ void BM_WindowRoomFrame(benchmark::State& state) {
         state.counters[passes[p].first] = (with[p] - without[p]) / n * 1e3;
     state.counters["room_tick_ms"] = room_tick / n * 1e3;
     state.counters["room_render_ms"] = room_records / n * 1e3;
-    engine::set_prefs(nullptr);
-    engine::set_device_clock(nullptr);
 }
 BENCHMARK(BM_WindowRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
