@@ -67,15 +67,21 @@ void TestSoundTouch::describe_methods(engine::Methods& m) {
 void TestSoundTouch::start() {
     playAudio = object().get_component<engine::AudioSource>();
     if (!playAudio) engine::log_error("TestSoundTouch: its object has no AudioSource; nothing can play");
+    // Where the machine has no microphone, a WAV or Ogg file (ROOMLIFE_MICROPHONE_WAV) or the scene's
+    // own clip stands in for one.
     engine::Microphone& mic = engine::microphone();
-    if (!mic.has_device()) {
+    if (!engine::Microphone::has_capture_device() && !mic.has_stand_in()) {
         if (const char* file = std::getenv("ROOMLIFE_MICROPHONE_WAV"); file && *file) {
             mic.set_stand_in_file(file);
         } else if (!m_stand_in.empty()) {
             mic.set_stand_in(engine::load_referenced<engine::AudioClip>(object(), m_stand_in));
         }
+        if (mic.has_stand_in())
+            engine::logf("TestSoundTouch: no microphone here; recordings hear the stand-in");
     }
-    m_status = language_text(mic.has_device() ? "mic_ready" : "mic_none");
+    m_input = language_text(!mic.has_device()    ? "mic_none"
+                            : mic.has_stand_in() ? "mic_stand_in"
+                                                 : "mic_ready");
 }
 
 void TestSoundTouch::record() {
@@ -147,7 +153,9 @@ void TestSoundTouch::on_gui(engine::Gui& gui) {
 
     const float rx = x + button + 100 * k;
     const float width = 300 * k, row = kRow, slider = 150 * k;
-    gui.label({rx + width + 60, top, 500, row}, m_status);
+    // What a recording hears, and what the panel is doing.
+    gui.label({rx + width + 60, top, 500, row}, m_input);
+    gui.label({rx + width + 60, top + row, 500, row}, m_status);
     float y = top;
     const auto labelled = [&](std::string_view name, float* value, float lo, float hi) {
         gui.label({rx, y, width, row}, name);

@@ -49,5 +49,6 @@ class TestSoundTouch : public engine::GuiBehaviour {
     void ChangeData2();
 
   private:
+    std::string m_input;  // the microphone, the stand-in or none
     std::string m_status;
 };

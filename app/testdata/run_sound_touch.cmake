@@ -7,6 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
 
 expect_status(0)
 expect_no_faults()
+expect("TestSoundTouch: no microphone here; recordings hear the stand-in" "${err}" "stderr")
 expect("TestSoundTouch: recording from the microphone" "${err}" "stderr")
 string(REGEX MATCH "playing ([0-9]+) frames made from ([0-9]+) [^:]*: sound for ([0-9.]+) s -> ([0-9.]+) s, ([0-9]+) -> ([0-9]+) crossings"
        played "${err}")

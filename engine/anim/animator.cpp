@@ -110,7 +110,7 @@ void Animator::cross_fade(std::string_view state, float normalized_duration, flo
 AnimatorStateInfo Animator::info(const AnimatorMachine::Playing& p) const {
     if (!m_machine || p.state < 0) return {};
     const AnimatorStateDef& def = m_controller->states[std::size_t(p.state)];
-    return {def.name, m_machine->normalized_time(p), m_machine->length(p.state), def.loop};
+    return {def.name, m_machine->normalized_time(p), m_machine->length(p.state), def.loop, def.tag};
 }
 
 AnimatorStateInfo Animator::current_state() const {

@@ -25,7 +25,9 @@ struct AnimatorStateInfo {
     float normalized_time = 0;  // past 1 once a looping state has looped
     float length = 0;           // seconds
     bool loop = false;
+    std::string tag;
     [[nodiscard]] bool is_name(std::string_view n) const { return name == n; }
+    [[nodiscard]] bool is_tag(std::string_view t) const { return tag == t; }
 };
 
 class Animator final : public Behaviour {

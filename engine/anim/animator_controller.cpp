@@ -83,6 +83,10 @@ std::optional<AnimatorStateDef> read_state(const json& s, const std::filesystem:
     const auto speed = finite_or(s, "speed", 1.0f);
     const auto loop = bool_or(s, "loop", false);
     if (!speed || !loop) return std::nullopt;
+    if (s.contains("tag")) {
+        if (!s["tag"].is_string()) return std::nullopt;
+        state.tag = s["tag"].get<std::string>();
+    }
     state.speed = *speed;
     state.loop = *loop;
     return state;

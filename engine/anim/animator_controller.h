@@ -54,6 +54,7 @@ struct AnimatorStateDef {
     std::shared_ptr<AnimationClip> clip;  // null plays nothing (an empty state)
     float speed = 1;
     bool loop = false;
+    std::string tag;  // a label scripts ask the current state for ("spActions")
 };
 
 struct AnimatorTransition {

@@ -5,9 +5,11 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/audio/capture_input.h"
 #include "engine/backends/sdl/gl_functions.h"
 #include "engine/backends/sdl/gl_renderer.h"
 #include "engine/backends/sdl/sdl_input.h"
+#include "engine/backends/sdl/sound_capture.h"
 #include "engine/backends/sdl/sound_device.h"
 #include "engine/device/device.h"
 #include "engine/log.h"
@@ -141,12 +143,18 @@ void DesktopWindow::attach() {
     report_screen_size();
     install_render_backend(m_renderer);
     SDL_StartTextInput();
-    if (m_options.sound) m_sound = std::make_unique<SoundDevice>();
+    if (m_options.sound) {
+        m_sound = std::make_unique<SoundDevice>();
+        m_capture = std::make_unique<SoundCapture>();
+        set_capture_input(m_capture.get());
+    }
 }
 
 void DesktopWindow::detach() {
     if (!m_attached) return;
     m_attached = false;
+    set_capture_input(nullptr);
+    m_capture.reset();
     m_sound.reset();
     SDL_StopTextInput();
     install_render_backend(nullptr);

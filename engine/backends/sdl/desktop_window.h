@@ -25,6 +25,7 @@ namespace engine {
 
 class GlRenderer;
 class SoundDevice;
+class SoundCapture;
 struct WindowScale;
 
 struct DesktopOptions {
@@ -68,6 +69,7 @@ class DesktopWindow final : public RunnerWindow {
     void* m_context = nullptr;
     std::shared_ptr<GlRenderer> m_renderer;
     std::unique_ptr<SoundDevice> m_sound;
+    std::unique_ptr<SoundCapture> m_capture;  // the microphones, while attached
     bool m_attached = false;
     bool m_screen_drawing = true, m_minimised = false;
     Vec2 m_resolution_scale{1.0f};  // screen pixels per drawable pixel, as the game asked
