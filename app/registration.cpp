@@ -43,6 +43,7 @@
 #include "services/Login_Validate.h"
 #include "services/services_components.h"
 #include "shop/BackpackManager.h"
+#include "shop/GiftManagerPage.h"
 #include "shop/ShopManager.h"
 #include "shop/shop_components.h"
 #include "shop/shop_neighbours.h"
@@ -111,6 +112,8 @@ void plug_shop_into_the_room() {
     room_pages::port(room_page::shop).plug(&page_door<ShopManager, &adapters::open_shop>);
     room_pages::port(room_page::recharge).plug(&page_door<ShopManager, &adapters::open_recharge>);
     room_pages::port(room_page::backpack).plug(&page_door<BackpackManager, &adapters::open_backpack>);
+    room_pages::port(room_page::mystery_shop).plug(&page_door<ShopManager, &adapters::open_mystery_shop>);
+    room_pages::port(room_page::gift_room).plug(&page_door<GiftManagerPage, &adapters::open_gift_room>);
 }
 
 // The room screen's clock opens the itinerary, which its scripted requests reach too; its mood and

@@ -17,8 +17,6 @@ namespace {
 
 // Ports whose piece is not built yet. A port leaves this list in the change that plugs it.
 const std::set<std::string_view> kNotBuiltYet = {
-    "room.page.mystery_shop",  // the mystery shop
-    "room.page.gift_room",     // the gift room
 };
 
 // Plugged ports whose piece lives in another scene than the room, or comes and goes within it.

@@ -135,6 +135,9 @@ void PhotoManager::click(engine::SceneObject* button) {
     } else if (pressed == "bt_cam") {
         editors_ui::set_shown(m_photo_gui.get(), false);
         TackCapture();
+    } else if (pressed == "bt_pose") {
+        // The pose shop over the bar, which comes back when it closes.
+        if (editors_shop* s = shop()) s->open_pose_shop(m_photo_gui.get());
     } else if (pressed == "OpenFeedback") {
         engine::log("打开结算页面");
         OpenClearingPage();
@@ -292,8 +295,8 @@ void photo_page::click(engine::SceneObject* button) {
 }
 
 void photo_page::openShopGUI(engine::SceneObject* caller) {
-    m_callTarget.hide_and_remember(caller);
-    if (editors_shop* s = shop()) s->open_pose_shop();
+    // The pose shop hides the caller and shows it again when it closes.
+    if (editors_shop* s = shop()) s->open_pose_shop(caller);
 }
 
 void photo_page::closeShopGUI() {

@@ -17,9 +17,9 @@ class editors_shop {
     virtual void openMakeupGUI(engine::SceneObject* caller) = 0;
     // The rewarded-ad offer dialog.
     virtual void Primaryclothing(engine::SceneObject* caller) = 0;
-    // The pose-item shop (photo_gui) with its one booth "Pose" of item type 19; it tells
-    // photo_page.closeShopGUI when it closes.
-    virtual void open_pose_shop() = 0;
+    // The pose-item shop (photo_gui) with its one booth "Pose" of item type 19, over the caller,
+    // which it shows again when it closes.
+    virtual void open_pose_shop(engine::SceneObject* caller) = 0;
 };
 
 struct editors_neighbours {

@@ -23,7 +23,9 @@
 #include "life/strokePage.h"
 #include "room_ui/TrainMainPage.h"
 #include "shop/ButtonExhibit.h"
+#include "shop/MysteryGhopPage.h"
 #include "shop/buy_dialog_box.h"
+#include "shop/photo_gui.h"
 #include "shop/recharge_list.h"
 #include "shop/shop_catalogue.h"
 #include "shop/shop_gui.h"
@@ -61,7 +63,11 @@ void set_label(engine::SceneObject* object, const char* child, const std::string
 
 void ShopManager::refresh_balances() {
     if (TrainMainPage* room = TrainMainPage::_instance.get()) room->UpdateDia();
-    if (ShopManager* shop = _instance.get(); shop && shop->m_shop) shop->m_shop->UpdateDia();
+    if (ShopManager* shop = _instance.get()) {
+        if (shop->m_shop) shop->m_shop->UpdateDia();
+        if (shop->m_mysteryGhopPage) shop->m_mysteryGhopPage->UpdateDia();
+        if (shop->m_poseShop) shop->m_poseShop->UpdateDia();
+    }
 }
 
 void ShopManager::describe(engine::Fields& f) {
@@ -70,6 +76,8 @@ void ShopManager::describe(engine::Fields& f) {
     f.add("m_recharge", &ShopManager::m_recharge);
     f.add("m_selectPage", &ShopManager::m_selectPage);
     f.add("m_bottomExhibit", &ShopManager::m_bottomExhibit);
+    f.add("m_mysteryGhopPage", &ShopManager::m_mysteryGhopPage);
+    f.add("m_poseShop", &ShopManager::m_poseShop);
     f.add("m_key_code", &ShopManager::m_key_code);
     f.add("m_key_panel", &ShopManager::m_key_panel);
     f.add("m_give_item", &ShopManager::m_give_item);
@@ -153,6 +161,27 @@ void ShopManager::openRechargeGUI(engine::SceneObject* callTarget) {
     if (no_top_up_channel()) return;
     if (callTarget) m_callTarget = callTarget->ref();
     show_recharge(callTarget);
+}
+
+engine::SceneObject* ShopManager::openMystrcalGUI(engine::SceneObject* callTarget) {
+    if (callTarget) {
+        m_callTarget = callTarget->ref();
+        callTarget->set_active(false);
+    }
+    m_openType = eShopType::Mystrcal;
+    if (!m_mysteryGhopPage) {
+        engine::log_warning("ShopManager: no mystery shop in this scene");
+        return nullptr;
+    }
+    m_mysteryGhopPage->open_shop();
+    return &m_mysteryGhopPage->object();
+}
+
+void ShopManager::openPoseGUI(engine::SceneObject* callTarget) {
+    if (m_poseShop)
+        m_poseShop->open_shop(callTarget);
+    else
+        engine::log_warning("ShopManager: no pose-item shop in this scene");
 }
 
 void ShopManager::show_recharge(engine::SceneObject* over) {
@@ -255,6 +284,7 @@ void ShopManager::select_card(const std::string& name) {
 void ShopManager::close_pages() {
     if (m_shop) m_shop->close_shop();
     if (m_bottomExhibit) m_bottomExhibit->close_shop();
+    if (m_mysteryGhopPage) m_mysteryGhopPage->close_shop();
     if (m_selectPage) m_selectPage->set_active(false);
     if (m_buyDialog) m_buyDialog->object().set_active(false);
 }
@@ -343,6 +373,8 @@ bool ShopManager::buyItem(const std::shared_ptr<s_t_item>& row, bool closeShop, 
                m_bottomExhibit->m_type == row->type) {
         // The strip's card bought shows it owned, or a second click would ask to buy it again.
         m_bottomExhibit->show_type(row->type);
+    } else if (m_poseShop && m_poseShop->object().active_self() && row->type == photo_gui::kPoseType) {
+        m_poseShop->show_type(row->type);  // the pose bought is now there to use
     } else if (m_shop && m_shop->object().active_self()) {
         // The card bought is set up again, now owned.
         if (row->type == 1 || row->type == 5 || row->type == 6 || row->type == 40 || row->type == 50) {
@@ -473,6 +505,10 @@ void ShopManager::message(const std::shared_ptr<s_message>& m) {
         if (active) buy_with_coins(m->object_at(0).row<s_t_item>());
     } else if (key == "show_recharge_gui") {
         openRechargeGUI(nullptr);
+    } else if (key == "OpenMystrcalGUI") {
+        (void)openMystrcalGUI(nullptr);
+    } else if (key == "UpdateMystrcalGUI") {
+        if (m_mysteryGhopPage) m_mysteryGhopPage->UpdateMystrcalGUI();
     } else if (key == "Init_Select_type") {
         if (!active) return;
         m_openType = eShopType::SHOP;

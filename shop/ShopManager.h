@@ -11,8 +11,8 @@
 //
 // Diamonds bought with money are credited by the order book ("recharge2", recharge_orders.h), not
 // here. Bus keys (while the controller's object is active unless said): "buy_item" [objects: row],
-// "show_recharge_gui" (always), "Init_Select_type", "Open_Shop_type" [card number], "Close_Shop",
-// "Lever_Upgrade_Prompt" [objects: row] (always).
+// "show_recharge_gui", "OpenMystrcalGUI", "UpdateMystrcalGUI" (always), "Init_Select_type", "Open_Shop_type"
+// [card number], "Close_Shop", "Lever_Upgrade_Prompt" [objects: row] (always).
 //
 // The gift-code panel (ShopManager_gift_code.cpp, rules in gift_code.h): "key_button" shows it,
 // "key_input" sends the typed code (one request at a time), "close_key_panel" hides it, and the
@@ -37,6 +37,8 @@ namespace engine {
 class SceneObject;
 }
 class ButtonExhibit;
+class MysteryGhopPage;
+class photo_gui;
 class buy_dialog_box;
 class shop_gui;
 class recharge_list;
@@ -62,6 +64,8 @@ class ShopManager : public engine::Behaviour,
     engine::Ref<shop_gui> m_shop;
     engine::Ref<recharge_list> m_recharge;       // the diamond packs page
     engine::Ref<ButtonExhibit> m_bottomExhibit;  // the makeup strip
+    engine::Ref<MysteryGhopPage> m_mysteryGhopPage;
+    engine::Ref<photo_gui> m_poseShop;  // the pose-item shop of photo mode
     engine::Ref<engine::SceneObject> m_callTarget;
     engine::Ref<engine::SceneObject> m_selectPage;  // children "select", "booth_res", "theme/dia/Label"
     engine::Ref<engine::SceneObject> m_key_code;    // the code field (a UIInput)
@@ -86,6 +90,10 @@ class ShopManager : public engine::Behaviour,
     void openMakeupGUI(engine::SceneObject* callTarget);
     void closeMakeupGUI();
     void openRechargeGUI(engine::SceneObject* callTarget);
+    // The mystery shop over the caller (none: over what shows); its page.
+    engine::SceneObject* openMystrcalGUI(engine::SceneObject* callTarget);
+    // The pose-item shop over photo mode, which comes back when it closes.
+    void openPoseGUI(engine::SceneObject* callTarget);
     void OpenShopSelect(const booth_list& list);
     // A select-page card, by its object name.
     void select(engine::SceneObject* card);

@@ -19,7 +19,6 @@
 #include "engine/ui/texture.h"
 #include "shop/ShopManager.h"
 #include "shop/gift_code.h"
-#include "shop/shop_catalogue.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "shop/grid_page.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
 #include "room_ui/object_pool.h"
+#include "shop/pack_res.h"
 #include "shop/shop_layout.h"
 
 float view_width() {
@@ -95,4 +97,35 @@ std::optional<int> type_of_name(const std::string& name) {
     const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
     if (ec != std::errc() || end != name.data() + name.size()) return std::nullopt;
     return n;
+}
+
+int list_cards(const card_grid& grid, const grid_layout& layout, const std::vector<int>& ids, float top,
+               const std::function<bool(pack_res& card, int id, int index)>& set_up) {
+    constexpr int kAnimatedRows = 4;
+    give_back_cards(grid.root);
+    apply_layout(layout, grid.root, grid.drag_area);
+    int made = 0;
+    if (grid.root) {
+        std::vector<engine::Vec3> places = grid_positions(layout, ids.size());
+        for (engine::Vec3& place : places) place.y -= top;
+        for (const int id : ids) {
+            const engine::Vec3 place = places[std::size_t(made)];
+            engine::SceneObject* card = take_card(grid.pool, grid.card_template, *grid.root,
+                                                  std::to_string(id), place, engine::Vec3(layout.item_scale));
+            if (!card) break;
+            pack_res* res = card->get_component<pack_res>();
+            if (!res || !set_up(*res, id, made)) {
+                if (object_pool* pool = object_pool::_instance.get())
+                    pool->remove(card);
+                else
+                    engine::destroy(card);
+                continue;
+            }
+            if (made / std::max(layout.columns, 1) <= kAnimatedRows)
+                card_entrance(*card, place, 0.1f * float(made));
+            ++made;
+        }
+    }
+    play_page_sound(grid.page);
+    return made;
 }

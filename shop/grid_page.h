@@ -3,9 +3,11 @@
 // and the drag area, taking cards from the object pool and handing them back, the cards' entrance,
 // and the page sound after a listing.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/math.h"
 
@@ -14,6 +16,7 @@ class Behaviour;
 class SceneObject;
 }  // namespace engine
 struct grid_layout;
+class pack_res;
 
 // Where the grid root of ui/UIPrefab/grid_page stands with its list at the top: a tab click puts it
 // back here (at y 0 its first row would sit in the middle of the page).
@@ -38,3 +41,17 @@ void card_entrance(engine::SceneObject& card, engine::Vec3 place, float delay);
 void play_page_sound(engine::Behaviour& page);
 // A tab's or card's name read as a number.
 [[nodiscard]] std::optional<int> type_of_name(const std::string& name);
+
+// A page's whole listing: its old cards given back, the layout put on the grid root and drag area,
+// and a card per id at the grid's places (rows starting `top` below the root), set up by `set_up`
+// (false: the card goes back and its place is taken by the next); the first five rows slide in and
+// the page sound follows. The cards made.
+struct card_grid {
+    engine::Behaviour& page;
+    std::string_view pool;  // the card template's resource path
+    engine::SceneObject* card_template = nullptr;
+    engine::SceneObject* root = nullptr;
+    engine::SceneObject* drag_area = nullptr;
+};
+int list_cards(const card_grid& grid, const grid_layout& layout, const std::vector<int>& ids, float top,
+               const std::function<bool(pack_res& card, int id, int index)>& set_up);

@@ -16,8 +16,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/texture.h"
+#include "room_ui/HoldingPageManager.h"
 #include "room_ui/TrainMainPage.h"
 #include "shop/BackpackManager.h"
+#include "shop/GiftManagerPage.h"
 #include "shop/ShopManager.h"
 #include "shop/shop_catalogue.h"
 #include "shop/shop_gui.h"
@@ -132,6 +134,7 @@ void pack_res::awake() {
 void pack_res::fresh_look() {
     m_lock = true;
     m_isLock = false;
+    m_collection = false;
     m_item.reset();
     m_index = -1;
     show(m_UsedBt, false);
@@ -256,6 +259,7 @@ bool pack_res::initGift(const std::shared_ptr<s_t_item>& row, int index, bool is
     m_index = index;
     m_item = row;
     m_isLock = isLock;
+    m_collection = true;
     if (!isLock && m_Texture) m_Texture->set_main_texture(item_icon(*row));
     if (m_name) m_name->set_text(row->name);
     show(m_UseBt, true);
@@ -269,6 +273,7 @@ bool pack_res::InitCompose(const std::shared_ptr<s_t_compose>& row, int index, b
     m_id = row->id;
     m_index = index;
     m_isLock = isLock;
+    m_collection = true;
     if (isLock)
         set_use_text(language_text("label_confirmToUnlock02"));
     else if (m_Texture)
@@ -369,7 +374,9 @@ void pack_res::gift_request() {
     }
     std::string content = language_text("label_random_tips61");
     if (const auto at = content.find("{n}"); at != std::string::npos) content.replace(at, 3, m_item->name);
-    content += "\n" + language_text("label_useCoins") + std::to_string(m_item->get_cost());
+    // A gift is paid in diamonds, its diamond price.
+    content += "\n" + language_text("label_useDiamonds") + std::to_string(m_item->dia_cost);
+    if (GiftManagerPage* room = GiftManagerPage::_instance.get()) room->hide_strip();
     sys::Select_dialog_box(language_text("button1_shopping02"), content, language_text("button_know02"),
                            language_text("button_know03"), std::move(selected),
                            std::make_shared<s_message>("show_giftui"));
@@ -389,13 +396,19 @@ void pack_res::exchange() {
 }
 
 void pack_res::click() {
+    if (m_collection) {
+        // The detail box finds the item by the card's name.
+        if (HoldingPageManager* holder = HoldingPageManager::_instance.get(); holder && m_UseBt)
+            holder->click(m_UseBt.get());
+        return;
+    }
     if (!m_item) return;
     const int type = m_item->type;
     ShopManager* shop = ShopManager::_instance.get();
-    if (type == 19) {
+    if (type == 19 && !m_lock) {
         sys::use_item(m_item, false, true);
         return;
-    }
+    }  // a pose not owned yet is bought first, below
     if (type == 23) {
         gift_request();
         return;

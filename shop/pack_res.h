@@ -40,6 +40,9 @@ class pack_res : public engine::Behaviour {
     int m_id = 0;
     bool m_lock = true;
     bool m_isLock = false;
+    // Set up by initGift or InitCompose: a card of the collection popups, whose click opens their
+    // detail box (HoldingPageManager) instead of buying or using.
+    bool m_collection = false;
     std::shared_ptr<s_t_item> m_item;
     int m_index = -1;
     engine::Ref<engine::UILabel> m_name;

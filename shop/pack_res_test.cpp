@@ -19,6 +19,7 @@
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_components.h"
 #include "room_ui/room_ui_components.h"
+#include "room_ui/HoldingPageManager.h"
 #include "shop/ShopManager.h"
 #include "shop/buy_dialog_box.h"
 #include "shop/pack_res.h"
@@ -138,14 +139,18 @@ TEST_F(Card, TheCoinExchangeTakesDiamondsOnlyWhenThereAreEnough) {
     EXPECT_EQ(player().get_gold(), gold + 1000);
 }
 
-// The gift collection's, the showroom's and the mystery shop's cards: what each shows, and whether a
-// click asks to buy (the purchase dialog opens for its item).
+// The gift collection's, the showroom's and the mystery shop's cards: what each shows, and what a
+// click does: a mystery card asks to buy (the purchase dialog opens for its item), a collection card
+// opens the collections' detail box.
 TEST_F(Card, GiftCompositionAndMysteryCardsShowAndClickByTheirOwnRules) {
     engine::SceneObject& dialog = make_object("buy_dialog");
     dialog.add_component<buy_dialog_box>();
     dialog.set_active(false);
     ShopManager& shop = make_object("shop").add_component<ShopManager>();
     shop.m_buyDialog = dialog.get_component<buy_dialog_box>();
+    engine::SceneObject& detail = make_object("detail");
+    HoldingPageManager& holder = make_object("holdings").add_component<HoldingPageManager>();
+    holder.buy_gui = detail.ref();
     step();
     game_data& data = game_data::_instance();
     data.m_sale = 0.5f;
@@ -159,18 +164,19 @@ TEST_F(Card, GiftCompositionAndMysteryCardsShowAndClickByTheirOwnRules) {
         bool result, use, buy;
         std::string use_text;  // "" leaves the template's
         std::string cost;      // the buy button's price, when it shows
-        bool item_picture;     // else the template's picture stays
+        bool item_picture;     // the item's picture; else the template's stays, or the composition's shows
         int asks_to_buy;       // the item the dialog opens for, 0 for none
     };
+    const int kDetail = -1;  // the click opens the detail box
     const Case cases[] = {
         {"owned collection object", [&](pack_res& c) { return c.initGift(mat, 0, false); }, true, true, false,
-         "", "", true, 300001},
+         "", "", true, kDetail},
         {"missing collection object", [&](pack_res& c) { return c.initGift(mat, 3, true); }, true, true,
-         false, "", "", false, 300001},
+         false, "", "", false, kDetail},
         {"composition made", [&](pack_res& c) { return c.InitCompose(breakfast, 0, false); }, true, true,
-         false, "", "", false, 0},
+         false, "", "", false, kDetail},
         {"composition to make", [&](pack_res& c) { return c.InitCompose(breakfast, 1, true); }, true, true,
-         false, language_text("label_confirmToUnlock02"), "", false, 0},
+         false, language_text("label_confirmToUnlock02"), "", false, kDetail},
         {"mystery dress for diamonds", [&](pack_res& c) { return c.initMysteryShop(1000011, 0); }, false,
          false, true, "", "120", true, 1000011},
         {"mystery socks for coins on sale", [&](pack_res& c) { return c.initMysteryShop(600000, 1); }, false,
@@ -188,13 +194,18 @@ TEST_F(Card, GiftCompositionAndMysteryCardsShowAndClickByTheirOwnRules) {
         if (c.buy) {
             EXPECT_EQ(card.m_cost->text(), c.cost);
         }
-        EXPECT_EQ(card.m_Texture->main_texture(),
-                  c.item_picture ? item_icon(*card.m_item) : template_picture);
+        const bool composed = !card.m_item && !card.m_isLock;
+        EXPECT_EQ(card.m_Texture->main_texture(), c.item_picture ? item_icon(*card.m_item)
+                                                  : composed     ? builtin_icon(std::to_string(card.m_id))
+                                                                 : template_picture);
         dialog.set_active(false);
+        detail.set_active(false);
+        card.object().set_name(std::to_string(card.m_id));  // as a page names its cards
         card.click();
         buy_dialog_box& box = *dialog.get_component<buy_dialog_box>();
-        EXPECT_EQ(dialog.active_self(), c.asks_to_buy != 0);
-        if (c.asks_to_buy) {
+        EXPECT_EQ(dialog.active_self(), c.asks_to_buy > 0);
+        EXPECT_EQ(detail.active_self(), c.asks_to_buy == kDetail);
+        if (c.asks_to_buy > 0) {
             EXPECT_EQ(box.m_targetItem->id, c.asks_to_buy);
         }
     }
@@ -222,6 +233,37 @@ TEST_F(Card, ACardSetUpAgainForgetsItsLastItem) {
     card.init(1000011, 0);
     EXPECT_TRUE(card.m_BuyBt->get_component<engine::UIBoxCollider>()->enabled());
     EXPECT_TRUE(card.m_lock);
+}
+
+// A pose not owned yet is bought before it plays; an owned one plays at once (it once played for
+// nothing, bought or not).
+TEST_F(Card, APoseIsBoughtBeforeItPlays) {
+    make_hub();
+    engine::SceneObject& dialog = make_object("buy_dialog");
+    dialog.add_component<buy_dialog_box>();
+    dialog.set_active(false);
+    ShopManager& shop = make_object("shop").add_component<ShopManager>();
+    shop.m_buyDialog = dialog.get_component<buy_dialog_box>();
+    step();
+    (void)delivered();
+    const auto played = [&] {
+        for (const auto& m : delivered())
+            if (m->m_type == "use_item") return true;
+        return false;
+    };
+    pack_res& card = make_card();
+    player().set_item_num(190001, 0);
+    card.init(190001, 0);
+    card.click();
+    EXPECT_TRUE(dialog.active_self());
+    EXPECT_FALSE(played());
+
+    dialog.set_active(false);
+    player().set_item_num(190001, 1);
+    card.init(190001, 0);
+    card.click();
+    EXPECT_FALSE(dialog.active_self());
+    EXPECT_TRUE(played());
 }
 
 }  // namespace

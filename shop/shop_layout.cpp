@@ -44,6 +44,20 @@ grid_layout plain_layout(float w, int ratio) {
     return g;
 }
 
+grid_layout collection_layout(float w) {
+    grid_layout g;
+    g.root_x = -w / 2;
+    g.clip_x = w / 2;
+    g.rect = {0, -250, w + 20, 500};
+    g.moves_drag_area = false;  // it stays behind the window where the popup has it
+    g.drag_width = int(w);
+    g.drag_height = 500;
+    g.collider_size = {w, 500};
+    g.columns = std::max(int(w) / 160, 1);
+    g.pitch = 160;
+    return g;
+}
+
 grid_layout multi_layout(float w, int ratio) {
     grid_layout g;
     g.rect = {0, -387.12f, w, 804.24f};

@@ -33,5 +33,9 @@ struct grid_layout {
 // The backpack's single column.
 [[nodiscard]] grid_layout backpack_layout(float w, int ratio);
 
+// The grid of a collection popup (showroom, gift collection) inside its panel, `w` wide: cards 160
+// apart from the panel's left, rows 214 apart in a window 500 high below its tabs.
+[[nodiscard]] grid_layout collection_layout(float w);
+
 // Card places row by row, whole rows until there are at least `count`.
 [[nodiscard]] std::vector<engine::Vec3> grid_positions(const grid_layout& layout, std::size_t count);

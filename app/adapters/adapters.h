@@ -27,6 +27,7 @@ class TaobaoUrl;
 class editors_shop;
 class ShopManager;
 class BackpackManager;
+class GiftManagerPage;
 class day_itinerary;
 class day_backpack;
 class shop_item_user;
@@ -72,6 +73,8 @@ engine::SceneObject* open_promo(TaobaoUrl& promo, engine::SceneObject* caller);
 engine::SceneObject* open_shop(ShopManager& shop, engine::SceneObject* caller);
 engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* caller);
 engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller);
+engine::SceneObject* open_mystery_shop(ShopManager& shop, engine::SceneObject* caller);
+engine::SceneObject* open_gift_room(GiftManagerPage& room, engine::SceneObject* caller);
 
 // The itinerary page (strokePage) while it is in the room, and how the day's pages open.
 day_itinerary* itinerary_for_the_day();

@@ -2,7 +2,6 @@
 
 #include "app/adapters/adapters.h"
 #include "editors/editors_neighbours.h"
-#include "engine/log.h"
 #include "shop/ShopManager.h"
 
 namespace app::adapters {
@@ -14,7 +13,7 @@ class editors_shop_link final : public editors_shop {
     void openDressGUI(engine::SceneObject* caller) override { shop()->openDressGUI(caller); }
     void openMakeupGUI(engine::SceneObject* caller) override { shop()->openMakeupGUI(caller); }
     void Primaryclothing(engine::SceneObject* caller) override { shop()->Primaryclothing(caller); }
-    void open_pose_shop() override { engine::log("photo mode: the pose-item shop is not in this room"); }
+    void open_pose_shop(engine::SceneObject* caller) override { shop()->openPoseGUI(caller); }
 };
 
 }  // namespace

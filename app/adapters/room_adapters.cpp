@@ -12,6 +12,7 @@
 #include "room_ui/TaobaoUrl.h"
 #include "room_ui/TrainMainPage.h"
 #include "shop/BackpackManager.h"
+#include "shop/GiftManagerPage.h"
 #include "shop/ShopManager.h"
 
 namespace app::adapters {
@@ -101,6 +102,14 @@ engine::SceneObject* open_recharge(ShopManager& shop, engine::SceneObject* calle
 
 engine::SceneObject* open_backpack(BackpackManager& backpack, engine::SceneObject* caller) {
     return backpack.openShopGUI(caller);
+}
+
+engine::SceneObject* open_mystery_shop(ShopManager& shop, engine::SceneObject* caller) {
+    return shop.openMystrcalGUI(caller);
+}
+
+engine::SceneObject* open_gift_room(GiftManagerPage& room, engine::SceneObject* caller) {
+    return room.OpenGiftsGUI(caller);
 }
 
 }  // namespace app::adapters

@@ -176,6 +176,55 @@ std::vector<NamedPicture> item_icons() {
                                          oval({0.5f, 0.75f}, {0.09f, 0.06f}, hex("2a2226")),
                                          disc({0.8f, 0.55f}, 0.045f, hex("8a70c0")),
                                          rect({0.84f, 0.65f}, {0.01f, 0.1f}, 0.0f, hex("8a70c0"))})});
+    // More gifts, poses and the compositions' pictures ("ui/icon/<composition id>").
+    const vec4 fur = hex("c08a5a"), pose = hex("c070c0"), skin = hex("f6d6c2");
+    icons.push_back(
+        {"gift02", tile(hex("fff4ea"), {disc({0.5f, 0.42f}, 0.2f, fur), disc({0.5f, 0.7f}, 0.14f, fur),
+                                        disc({0.38f, 0.82f}, 0.06f, fur), disc({0.62f, 0.82f}, 0.06f, fur),
+                                        oval({0.5f, 0.66f}, {0.05f, 0.035f}, hex("6a4028"))})});
+    icons.push_back({"gift03", tile(hex("f6f0fc"), {rect({0.5f, 0.4f}, {0.28f, 0.16f}, 0.03f, hex("8a5ab0")),
+                                                    rect({0.5f, 0.6f}, {0.3f, 0.05f}, 0.02f, hex("b08ad0")),
+                                                    disc({0.5f, 0.4f}, 0.06f, hex("f2c14e"))})});
+    icons.push_back({"pose02", tile(hex("fdf4ff"), {disc({0.5f, 0.7f}, 0.09f, skin),
+                                                    rect({0.5f, 0.45f}, {0.07f, 0.16f}, 0.05f, pose),
+                                                    rect({0.66f, 0.7f}, {0.03f, 0.14f}, 0.02f, pose)})});
+    icons.push_back({"pose03", tile(hex("fdf4ff"), {disc({0.48f, 0.68f}, 0.09f, skin),
+                                                    rect({0.5f, 0.42f}, {0.08f, 0.16f}, 0.05f, pose),
+                                                    rect({0.56f, 0.58f}, {0.03f, 0.09f}, 0.02f, pose)})});
+    icons.push_back({"pose04", tile(hex("fdf4ff"), {disc({0.42f, 0.62f}, 0.09f, skin),
+                                                    rect({0.5f, 0.36f}, {0.18f, 0.08f}, 0.05f, pose),
+                                                    rect({0.42f, 0.46f}, {0.06f, 0.1f}, 0.04f, pose)})});
+    icons.push_back({"1", tile(hex("fff4e4"), {oval({0.5f, 0.5f}, {0.28f, 0.12f}, hex("fffdf6")),
+                                               disc({0.42f, 0.52f}, 0.07f, hex("f2c14e")),
+                                               rect({0.64f, 0.5f}, {0.06f, 0.1f}, 0.02f, hex("f0f0f0"))})});
+    icons.push_back({"2", tile(hex("fff0f4"), {disc({0.4f, 0.62f}, 0.1f, hex("e8507a")),
+                                               disc({0.6f, 0.62f}, 0.1f, hex("f07f9c")),
+                                               disc({0.5f, 0.72f}, 0.1f, hex("d04060")),
+                                               rect({0.5f, 0.36f}, {0.04f, 0.16f}, 0.02f, hex("6ac060"))})});
+    icons.push_back({"3", tile(hex("fff4f6"), {rect({0.5f, 0.4f}, {0.26f, 0.14f}, 0.04f, hex("fff0e0")),
+                                               rect({0.5f, 0.52f}, {0.26f, 0.04f}, 0.02f, hex("f07f9c")),
+                                               disc({0.5f, 0.64f}, 0.06f, hex("e0304a"))})});
+    icons.push_back({"4", tile(hex("fff0f4"), {[](vec2 uv) {
+                                                   const float d =
+                                                       std::abs(glm::length(uv - vec2(0.5f)) - 0.24f);
+                                                   return std::pair{d - 0.035f, hex("e8507a")};
+                                               },
+                                               disc({0.5f, 0.74f}, 0.07f, hex("d04060"))})});
+    icons.push_back(
+        {"5", tile(hex("fff4ea"),
+                   {disc({0.5f, 0.46f}, 0.17f, fur), disc({0.5f, 0.7f}, 0.12f, fur),
+                    disc({0.34f, 0.4f}, 0.07f, hex("e8507a")), disc({0.66f, 0.4f}, 0.07f, hex("f07f9c"))})});
+    // The picture of something not collected yet: a padlock.
+    icons.push_back({"Lock", tile(hex("eeeaf2"),
+                                  {[](vec2 uv) {
+                                       const float ring =
+                                           std::abs(glm::length((uv - vec2(0.5f, 0.6f)) * vec2(1.0f, 0.9f)) -
+                                                    0.13f) -
+                                           0.035f;
+                                       return std::pair{std::max(ring, 0.6f - uv.y), hex("9a98ad")};
+                                   },
+                                   rect({0.5f, 0.42f}, {0.2f, 0.15f}, 0.04f, hex("b0aec2")),
+                                   disc({0.5f, 0.44f}, 0.04f, hex("6a687d"))})});
     return icons;
 }
 
