@@ -261,6 +261,7 @@ bool pack_res::initGift(const std::shared_ptr<s_t_item>& row, int index, bool is
     m_isLock = isLock;
     m_collection = true;
     if (!isLock && m_Texture) m_Texture->set_main_texture(item_icon(*row));
+    set_use_text(language_text(isLock ? "holding_locked" : "holding_view"));
     if (m_name) m_name->set_text(row->name);
     show(m_UseBt, true);
     show(m_BuyBt, false);
@@ -274,10 +275,8 @@ bool pack_res::InitCompose(const std::shared_ptr<s_t_compose>& row, int index, b
     m_index = index;
     m_isLock = isLock;
     m_collection = true;
-    if (isLock)
-        set_use_text(language_text("label_confirmToUnlock02"));
-    else if (m_Texture)
-        m_Texture->set_main_texture(builtin_icon(std::to_string(row->id)));
+    set_use_text(language_text(isLock ? "label_confirmToUnlock02" : "holding_view"));
+    if (!isLock && m_Texture) m_Texture->set_main_texture(builtin_icon(std::to_string(row->id)));
     if (m_name) m_name->set_text(language_text(row->key));
     show(m_UseBt, true);
     show(m_BuyBt, false);

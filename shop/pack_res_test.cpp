@@ -170,11 +170,11 @@ TEST_F(Card, GiftCompositionAndMysteryCardsShowAndClickByTheirOwnRules) {
     const int kDetail = -1;  // the click opens the detail box
     const Case cases[] = {
         {"owned collection object", [&](pack_res& c) { return c.initGift(mat, 0, false); }, true, true, false,
-         "", "", true, kDetail},
+         language_text("holding_view"), "", true, kDetail},
         {"missing collection object", [&](pack_res& c) { return c.initGift(mat, 3, true); }, true, true,
-         false, "", "", false, kDetail},
+         false, language_text("holding_locked"), "", false, kDetail},
         {"composition made", [&](pack_res& c) { return c.InitCompose(breakfast, 0, false); }, true, true,
-         false, "", "", false, kDetail},
+         false, language_text("holding_view"), "", false, kDetail},
         {"composition to make", [&](pack_res& c) { return c.InitCompose(breakfast, 1, true); }, true, true,
          false, language_text("label_confirmToUnlock02"), "", false, kDetail},
         {"mystery dress for diamonds", [&](pack_res& c) { return c.initMysteryShop(1000011, 0); }, false,
