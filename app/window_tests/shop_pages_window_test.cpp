@@ -1,7 +1,7 @@
-// The shop's other pages in the window, as a player reaches them: the mystery shop after a paid
-// refresh, the gift collection with its locked objects, the gift-code panel's rewards from the local
-// gift-code server, the gift room's strip over the room, and the pose shop of the room's photo mode. Runs on
-// a virtual display of its own and skips where Xvfb cannot start.
+// The shop's other pages in the window, as a player reaches them: the mystery shop with its cells, the gift
+// collection with its locked objects, the gift-code panel's rewards from the local gift-code server, the gift
+// room's strip over the room, and the pose shop of the room's photo mode. Runs on a virtual display of its
+// own and skips where Xvfb cannot start.
 
 #include <chrono>
 #include <thread>
@@ -14,6 +14,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "shop/mystery_shop.h"
 
 namespace {
 
@@ -28,11 +29,10 @@ TEST_F(ShopPagesWindowTest, TheMysteryShopTheGiftCollectionAndAGiftCode) {
     open_scene("roomyj");
     game_data::_instance().m_KeyCodeUrl = "http://127.0.0.1:" + std::to_string(server.port()) + "/libao";
     frames(60);
-    play(
-        "wait 2\nclick ui_root/room_screen/gui/Right/bt_mystrcal\nwait 1\nclick "
-        "ui_root/shop/mystery_page/renew\n"
-        "wait 2\nclick ui_root/select_dialog/gui/double/ok\nwait 2\n",
-        450);
+    // Cells of a refresh made before (the refresh itself is the headless run's): the same picture
+    // whatever the random draws.
+    engine::prefs().set_string(mystery_shop::kCellsKey, "230001,150003,160002,91003,700001,1000013");
+    play("wait 2\nclick ui_root/room_screen/gui/Right/bt_mystrcal\nwait 2\n", 250);
     ASSERT_NE(find("ui_root/shop/mystery_page/grid"), nullptr);
     expect_text(engine::capture_screen(), "ui_root/shop/mystery_page/renew/Label");
     engine::testing::expect_close_to_reference(engine::capture_screen(),
