@@ -16,8 +16,7 @@
 namespace {
 
 // Ports whose piece is not built yet. A port leaves this list in the change that plugs it.
-const std::set<std::string_view> kNotBuiltYet = {
-};
+const std::set<std::string_view> kNotBuiltYet = {};
 
 // Plugged ports whose piece lives in another scene than the room, or comes and goes within it.
 const std::set<std::string_view> kNotInTheRoomAtRest = {
