@@ -16,9 +16,9 @@
 #include <pugixml.hpp>
 
 #include "bench/compare.h"
-#include "core/s_message.h"
 #include "director/director.h"
 #include "director/director_script.h"
+#include "director/s_command.h"
 #include "director/s_director.h"
 #include "engine/log.h"
 #include "engine/run.h"
@@ -29,21 +29,19 @@ namespace {
 
 constexpr int kCommands = 10000;
 
-std::vector<s_message> no_op_records() {
-    std::vector<s_message> records;
+const std::vector<std::string> kArguments = {"girl01", "1"};
+
+std::vector<s_command> no_op_records() {
+    std::vector<s_command> records;
     const char* kinds[] = {"guide", "hide_phone", "show_head_point", "hide_head_point"};
-    for (int i = 0; i < kCommands; ++i) {
-        s_message m(kinds[i % 4]);
-        m.m_string = {"girl01", "1"};
-        records.push_back(std::move(m));
-    }
+    for (int i = 0; i < kCommands; ++i) records.emplace_back(kinds[i % 4], kArguments);
     return records;
 }
 
 // What a hand-written dispatcher of these keys does.
-long plain_dispatch(std::vector<s_message>& records) {
+long plain_dispatch(std::vector<s_command>& records) {
     long seen = 0;
-    for (s_message& m : records) {
+    for (s_command& m : records) {
         m.m_remove = true;
         if (m.m_type == "guide")
             seen += 1;
@@ -66,7 +64,7 @@ void BM_StepCommandsAgainstAPlainDispatch(benchmark::State& state) {
     for (auto _ : state) {
         auto records = fresh;
         ours += bench::seconds_of([&] {
-            for (s_message& m : records) benchmark::DoNotOptimize(stage.msg(m));
+            for (s_command& m : records) benchmark::DoNotOptimize(stage.msg(m));
         });
         records = fresh;
         base += bench::seconds_of([&] { benchmark::DoNotOptimize(plain_dispatch(records)); });

@@ -80,7 +80,8 @@ TEST_F(DanceShow, ADanceItemPlaysItsScriptWithTheDanceControlsAndItsEndGivesTheR
     ASSERT_FALSE(d->m_directors.empty());
     slider->set_value(0.3f);
 
-    d->msg(*std::make_shared<s_message>("dance_end"));
+    s_command end("dance_end");
+    d->msg(end);
     EXPECT_TRUE(normal->active_self());
     EXPECT_FALSE(dancing->active_self());
     EXPECT_FALSE(pole.active_self());

@@ -159,8 +159,8 @@ TEST_F(HeadGestureTest, TheStorysQuestionSetsTheAnswersAndShowsTheChooser) {
     director& d = make_director();
     chooser_object->set_active(false);
     d.m_select_y_n = chooser_object->ref();
-    s_message ask("select_text_y_n");
-    ask.m_string = {"date,go", "date,stay"};
+    const std::vector<std::string> answers = {"date,go", "date,stay"};
+    s_command ask("select_text_y_n", answers);
     d.msg(ask);
     step();
     EXPECT_TRUE(chooser_object->active_self());

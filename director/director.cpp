@@ -131,6 +131,7 @@ bool director::apply(std::shared_ptr<s_director> script, bool cnew, bool clear) 
     }
     // Appended commands join the current script; the last element read decides its kind.
     target->lists.insert(target->lists.end(), script->lists.begin(), script->lists.end());
+    target->blocks.insert(target->blocks.end(), script->blocks.begin(), script->blocks.end());
     const auto numbered = static_cast<std::int64_t>(target->time_lists.size());
     for (auto& timed : script->time_lists) {
         timed->m_guid += numbered;
@@ -167,11 +168,11 @@ void director::play_director_trigger(const std::string& name) {
 
 // ---- commands ----
 
-bool director::msg(s_message& command) {
+bool director::msg(s_command& command) {
     return run(command, nullptr);
 }
 
-bool director::run(s_message& command, s_director* script) {
+bool director::run(s_command& command, s_director* script) {
     command.m_remove = true;
     if (!command.m_command) command.m_command = director_commands().find(command.m_type);
     if (command.m_command) {
@@ -241,7 +242,7 @@ void director::timed_phase(float dt) {
         if (!script->is_time_pos) return;
     }
     if (script->time_lists.empty()) return;
-    const std::shared_ptr<s_message> first = script->time_lists.front();
+    s_command* const first = script->time_lists.front();  // its block is held by `script`
     if (first->time <= 0 && !first->m_remove) run(*first, script.get());
 }
 
@@ -249,8 +250,8 @@ void director::step_phase() {
     const std::shared_ptr<s_director> script = m_directors.empty() ? nullptr : m_directors.back();
     if (!script || script->is_time_pos) return;
     if (script->pos < static_cast<std::int32_t>(script->lists.size())) {
-        // Held by the record's own reference: the command may empty the stack.
-        const std::shared_ptr<s_message> command = script->lists[static_cast<std::size_t>(script->pos)];
+        // Its block is held by `script`: the command may empty the stack.
+        s_command* const command = script->lists[static_cast<std::size_t>(script->pos)];
         if (!run(*command, script.get())) return;
         ++script->pos;
     }

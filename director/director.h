@@ -122,7 +122,7 @@ class director : public engine::Behaviour,
     void stop_scripts();
     // Runs one command record; false for the flow commands that started or inserted a script (the
     // frame's work then ends), true otherwise, also for a key no command answers.
-    bool msg(s_message& command);
+    bool msg(s_command& command);
 
     // ---- registries ----
     // How units reach the director (heroine/heroine_neighbours.h): a unit enters the registry when it
@@ -206,7 +206,7 @@ class director : public engine::Behaviour,
     // Takes the finished top off the stack, and every script below it that has nothing left either.
     void finish_top();
     // Runs a command of `script` (null: a direct call), reporting an unknown key once per script.
-    bool run(s_message& command, s_director* script);
+    bool run(s_command& command, s_director* script);
 
     // Ends the running story, logged; false.
     bool end_story(const s_director& script, std::string_view why);

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/s_message.h"
+#include "director/s_command.h"
 #include "engine/math/math.h"
 
 class director_args {
   public:
-    explicit director_args(const s_message& command) : m_command(command) {}
+    explicit director_args(const s_command& command) : m_command(command) {}
 
     [[nodiscard]] std::size_t size() const { return m_command.m_string.size(); }
     [[nodiscard]] bool has(std::size_t i) const { return i < size(); }
@@ -28,7 +28,7 @@ class director_args {
 
   private:
     void fault(std::size_t i, std::string_view what) const;
-    const s_message& m_command;
+    const s_command& m_command;
 };
 
 // Numbers joined by commas; nothing when any part is not a number.

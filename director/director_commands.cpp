@@ -1,19 +1,8 @@
 #include "director/director_commands.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "engine/log.h"
-
-std::size_t director_command_table::hash(std::string_view key) {
-    std::uint64_t first = 0, last = 0;
-    const std::size_t n = std::min<std::size_t>(key.size(), 8);
-    std::memcpy(&first, key.data(), n);
-    std::memcpy(&last, key.data() + key.size() - n, n);
-    const std::uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ key.size();
-    return std::size_t(h ^ (h >> 29));
-}
 
 void director_command_table::grow() {
     std::vector<entry> old = std::move(m_slots);
@@ -42,16 +31,6 @@ void director_command_table::add(std::string key, director_command command) {
             ++m_count;
             return;
         }
-    }
-}
-
-director_command director_command_table::find(std::string_view key) const {
-    if (m_slots.empty() || key.empty()) return nullptr;
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
-        const entry& e = m_slots[i];
-        if (e.key.empty()) return nullptr;
-        if (e.key == key) return e.command;
     }
 }
 

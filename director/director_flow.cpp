@@ -39,7 +39,7 @@ auto past_this_command(director& d) {
     };
 }
 
-bool once_director(director& d, s_message& m) {
+bool once_director(director& d, s_command& m) {
     const director_args args(m);
     const std::string* first = args.text(0);
     const std::string* alternative = args.text(1);
@@ -49,22 +49,22 @@ bool once_director(director& d, s_message& m) {
     return start(d, *first, true, true);
 }
 
-bool play_director(director& d, s_message& m) {
+bool play_director(director& d, s_command& m) {
     const std::string* ref = director_args(m).text(0);
     return ref ? start(d, *ref, true, true) : true;
 }
 
-bool insert_director(director& d, s_message& m) {
+bool insert_director(director& d, s_command& m) {
     const std::string* ref = director_args(m).text(0);
     return ref ? start(d, *ref, true, false, past_this_command(d)) : true;
 }
 
-bool add_director(director& d, s_message& m) {
+bool add_director(director& d, s_command& m) {
     const std::string* ref = director_args(m).text(0);
     return ref ? start(d, *ref, false, false, past_this_command(d)) : true;
 }
 
-bool select_sz_director(director& d, s_message& m) {
+bool select_sz_director(director& d, s_command& m) {
     const director_args args(m);
     const auto type = args.integer(0);
     const std::string* worn_ref = args.text(1);
@@ -80,7 +80,7 @@ bool select_sz_director(director& d, s_message& m) {
 }
 
 // A weighted pick among the arguments; nothing (logged) when no entry has a weight.
-const std::string* pick(const s_message& m) {
+const std::string* pick(const s_command& m) {
     const auto picked = weighted_pick(m.m_string, engine::random());
     if (!picked) {
         engine::log_errorf(
@@ -90,22 +90,22 @@ const std::string* pick(const s_message& m) {
     return &m.m_string[*picked];
 }
 
-bool random_director(director& d, s_message& m) {
+bool random_director(director& d, s_command& m) {
     const std::string* ref = pick(m);
     return ref ? start(d, *ref, true, true) : true;
 }
 
-bool random_insert(director& d, s_message& m) {
+bool random_insert(director& d, s_command& m) {
     const std::string* ref = pick(m);
     return ref ? start(d, *ref, true, false, past_this_command(d)) : true;
 }
 
-bool random_add(director& d, s_message& m) {
+bool random_add(director& d, s_command& m) {
     const std::string* ref = pick(m);
     return ref ? start(d, *ref, false, false, past_this_command(d)) : true;
 }
 
-bool register_trigger(director& d, s_message& m) {
+bool register_trigger(director& d, s_command& m) {
     const director_args args(m);
     const std::string* name = args.text(0);
     const std::string* ref = args.text(1);
@@ -113,16 +113,16 @@ bool register_trigger(director& d, s_message& m) {
     return true;
 }
 
-bool wait(director& d, s_message& m) {
+bool wait(director& d, s_command& m) {
     if (const auto seconds = director_args(m).number(0)) d.m_wait = *seconds;
     return true;
 }
 
-bool no_effect(director&, s_message&) {
+bool no_effect(director&, s_command&) {
     return true;
 }
 
-bool default_parts(director& d, s_message& m) {
+bool default_parts(director& d, s_command& m) {
     const std::string* key = director_args(m).text(0);
     if (key) d.m_default_parts[*key] = std::vector<std::string>(m.m_string.begin() + 1, m.m_string.end());
     return true;

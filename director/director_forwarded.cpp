@@ -36,7 +36,7 @@ void post_head_point() {
     cmessage_center::post("show_head_point");
 }
 
-std::shared_ptr<s_message> same_key(const s_message& m) {
+std::shared_ptr<s_message> same_key(const s_command& m) {
     return std::make_shared<s_message>(m.m_type);
 }
 
@@ -52,7 +52,7 @@ bool copy_texts(const director_args& args, s_message& out, std::size_t first, st
 
 // The command's first `count` arguments as texts, "show_head_point" first when `head`.
 template <std::size_t Count, bool Head = false>
-bool forward_texts(director&, s_message& m) {
+bool forward_texts(director&, s_command& m) {
     auto out = same_key(m);
     if (!copy_texts(director_args(m), *out, 0, Count)) return true;
     if (Head) post_head_point();
@@ -62,26 +62,26 @@ bool forward_texts(director&, s_message& m) {
 
 // Every argument as a text.
 template <bool Head = false>
-bool forward_all(director&, s_message& m) {
+bool forward_all(director&, s_command& m) {
     auto out = same_key(m);
-    out->m_string = m.m_string;
+    out->m_string.assign(m.m_string.begin(), m.m_string.end());
     if (Head) post_head_point();
     cmessage_center::post(std::move(out));
     return true;
 }
 
-bool forward_none(director&, s_message& m) {
+bool forward_none(director&, s_command& m) {
     cmessage_center::post(m.m_type);
     return true;
 }
 
-bool forward_none_head(director&, s_message& m) {
+bool forward_none_head(director&, s_command& m) {
     post_head_point();
     cmessage_center::post(m.m_type);
     return true;
 }
 
-bool novice_tutorial_cam(director&, s_message& m) {
+bool novice_tutorial_cam(director&, s_command& m) {
     const director_args args(m);
     auto out = same_key(m);
     if (!copy_texts(args, *out, 0, 1)) return true;
@@ -90,7 +90,7 @@ bool novice_tutorial_cam(director&, s_message& m) {
     return true;
 }
 
-bool unit_expression(director&, s_message& m) {
+bool unit_expression(director&, s_command& m) {
     const director_args args(m);
     const std::string* who = args.text(0);
     const auto delay = args.number(1);
@@ -102,7 +102,7 @@ bool unit_expression(director&, s_message& m) {
     return true;
 }
 
-bool wait_gui(director&, s_message& m) {
+bool wait_gui(director&, s_command& m) {
     const director_args args(m);
     const auto seconds = args.number(0);
     const std::string* text = args.text(1);
@@ -115,7 +115,7 @@ bool wait_gui(director&, s_message& m) {
     return true;
 }
 
-bool show_cam_control_gui(director&, s_message& m) {
+bool show_cam_control_gui(director&, s_command& m) {
     const director_args args(m);
     const auto at = args.vector(0);
     const auto kind = args.integer(1);
@@ -129,7 +129,7 @@ bool show_cam_control_gui(director&, s_message& m) {
     return true;
 }
 
-bool forward_vector(director&, s_message& m) {
+bool forward_vector(director&, s_command& m) {
     const auto at = director_args(m).vector(0);
     if (!at) return true;
     auto out = same_key(m);
@@ -139,7 +139,7 @@ bool forward_vector(director&, s_message& m) {
 }
 
 // The look's angle travels in the float list; a third argument that is not a number is left out.
-bool head_look(director&, s_message& m) {
+bool head_look(director&, s_command& m) {
     const director_args args(m);
     const std::string* who = args.text(0);
     const auto type = args.integer(1);
@@ -156,7 +156,7 @@ bool head_look(director&, s_message& m) {
 }
 
 // #0, #1; #2 with three arguments or more; #3 and #4 with five or more.
-bool learn_text(director&, s_message& m) {
+bool learn_text(director&, s_command& m) {
     const director_args args(m);
     auto out = same_key(m);
     std::size_t end = args.size() >= 5 ? 5 : args.size() >= 3 ? 3 : 2;
@@ -167,7 +167,7 @@ bool learn_text(director&, s_message& m) {
 
 // ---- story flow through other pieces ----
 
-bool select_text_y_n(director& d, s_message& m) {
+bool select_text_y_n(director& d, s_command& m) {
     const director_args args(m);
     const std::string* yes = args.text(0);
     const std::string* no = args.text(1);
@@ -182,13 +182,13 @@ bool select_text_y_n(director& d, s_message& m) {
     return true;
 }
 
-bool end_memory_select(director& d, s_message&) {
+bool end_memory_select(director& d, s_command&) {
     cmessage_center::post("end_memory_select");
     d.stopMusic();
     return true;
 }
 
-bool skip(director& d, s_message& m) {
+bool skip(director& d, s_command& m) {
     const std::string* ref = director_args(m).text(0);
     if (!ref) return true;
     d.m_skip = *ref;
@@ -197,7 +197,7 @@ bool skip(director& d, s_message& m) {
 }
 
 // #0 is not read; #1 to #3 and, when given, #4 go to the dialogue box, and the story waits.
-bool show_memory_text(director& d, s_message& m) {
+bool show_memory_text(director& d, s_command& m) {
     const director_args args(m);
     auto out = same_key(m);
     if (!copy_texts(args, *out, 1, std::max<std::size_t>(4, std::min<std::size_t>(args.size(), 5))))
@@ -208,7 +208,7 @@ bool show_memory_text(director& d, s_message& m) {
 }
 
 // Key #0 with the rest as texts; the tutorial's speech line holds the story.
-bool new_bie_guide(director& d, s_message& m) {
+bool new_bie_guide(director& d, s_command& m) {
     const std::string* key = director_args(m).text(0);
     if (!key || refused(*key)) return true;
     auto out = std::make_shared<s_message>(*key);
@@ -218,7 +218,7 @@ bool new_bie_guide(director& d, s_message& m) {
     return true;
 }
 
-bool message_out(director&, s_message& m) {
+bool message_out(director&, s_command& m) {
     const std::string* key = director_args(m).text(0);
     if (!key || refused(*key)) return true;
     auto out = std::make_shared<s_message>(*key);
@@ -227,14 +227,14 @@ bool message_out(director&, s_message& m) {
     return true;
 }
 
-bool show_ui(director&, s_message& m) {
+bool show_ui(director&, s_command& m) {
     const std::string* key = director_args(m).text(0);
     if (key && !refused(*key)) cmessage_center::post(*key);
     return true;
 }
 
 // The script goes on top of the stack when the bus delivers this, on a later frame.
-bool set_amb_color(director&, s_message& m) {
+bool set_amb_color(director&, s_command& m) {
     const std::string* ref = director_args(m).text(0);
     if (!ref) return true;
     const director_ref split = split_director_ref(*ref);

@@ -40,7 +40,7 @@ engine::SceneObject* make_named(director& d, const std::string& path, const std:
 
 // add_object: #0 template, #1 name, #2 position, #3 angles, #4 scale (optional); add_object_item
 // the same without the scale.
-bool make_object(director& d, s_message& m, bool with_scale) {
+bool make_object(director& d, s_command& m, bool with_scale) {
     const director_args args(m);
     const std::string* path = args.text(0);
     const std::string* name = args.text(1);
@@ -65,15 +65,15 @@ bool make_object(director& d, s_message& m, bool with_scale) {
     return true;
 }
 
-bool add_object(director& d, s_message& m) {
+bool add_object(director& d, s_command& m) {
     return make_object(d, m, true);
 }
 
-bool add_object_item(director& d, s_message& m) {
+bool add_object_item(director& d, s_command& m) {
     return make_object(d, m, false);
 }
 
-bool add_object_unit(director& d, s_message& m) {
+bool add_object_unit(director& d, s_command& m) {
     const director_args args(m);
     const std::string* path = args.text(0);
     const std::string* name = args.text(1);
@@ -101,7 +101,7 @@ bool add_object_unit(director& d, s_message& m) {
     return true;
 }
 
-bool show_object(director& d, s_message& m) {
+bool show_object(director& d, s_command& m) {
     const director_args args(m);
     const std::string* name = args.text(0);
     if (!name) return true;
@@ -115,17 +115,17 @@ bool show_object(director& d, s_message& m) {
     return true;
 }
 
-bool hide_object(director& d, s_message& m) {
+bool hide_object(director& d, s_command& m) {
     if (const std::string* name = director_args(m).text(0)) d.hide_object(*name);
     return true;
 }
 
-bool remove_object(director& d, s_message& m) {
+bool remove_object(director& d, s_command& m) {
     if (const std::string* name = director_args(m).text(0)) d.remove_object(*name);
     return true;
 }
 
-bool play_anim(director& d, s_message& m) {
+bool play_anim(director& d, s_command& m) {
     const director_args args(m);
     engine::SceneObject* object = object_arg(d, args, 0);
     const std::string* clip = args.text(1);
@@ -138,7 +138,7 @@ bool play_anim(director& d, s_message& m) {
     return true;
 }
 
-bool object_moveto(director& d, s_message& m) {
+bool object_moveto(director& d, s_command& m) {
     const director_args args(m);
     engine::SceneObject* object = object_arg(d, args, 0);
     const auto seconds = args.number(1);
@@ -147,7 +147,7 @@ bool object_moveto(director& d, s_message& m) {
     return true;
 }
 
-bool object_pos(director& d, s_message& m) {
+bool object_pos(director& d, s_command& m) {
     const director_args args(m);
     engine::SceneObject* object = object_arg(d, args, 0);
     const auto position = args.vector(1);
@@ -155,7 +155,7 @@ bool object_pos(director& d, s_message& m) {
     return true;
 }
 
-bool object_angle(director& d, s_message& m) {
+bool object_angle(director& d, s_command& m) {
     const director_args args(m);
     engine::SceneObject* object = object_arg(d, args, 0);
     const auto yaw = args.number(1);
@@ -163,7 +163,7 @@ bool object_angle(director& d, s_message& m) {
     return true;
 }
 
-bool object_angle_v3(director& d, s_message& m) {
+bool object_angle_v3(director& d, s_command& m) {
     const director_args args(m);
     engine::SceneObject* object = object_arg(d, args, 0);
     const auto angles = args.vector(1);
@@ -171,7 +171,7 @@ bool object_angle_v3(director& d, s_message& m) {
     return true;
 }
 
-bool object_link(director& d, s_message& m) {
+bool object_link(director& d, s_command& m) {
     const director_args args(m);
     engine::SceneObject* child = object_arg(d, args, 0);
     engine::SceneObject* parent = object_arg(d, args, 1);
@@ -179,7 +179,7 @@ bool object_link(director& d, s_message& m) {
     return true;
 }
 
-bool object_link_bone(director& d, s_message& m) {
+bool object_link_bone(director& d, s_command& m) {
     const director_args args(m);
     engine::SceneObject* object = object_arg(d, args, 0);
     const std::string* unit_name = args.text(1);
@@ -198,7 +198,7 @@ bool object_link_bone(director& d, s_message& m) {
     return true;
 }
 
-bool object_unlink(director& d, s_message& m) {
+bool object_unlink(director& d, s_command& m) {
     const std::string* name = director_args(m).text(0);
     if (!name) return true;
     engine::SceneObject* object = d.get_object(*name);
@@ -210,7 +210,7 @@ bool object_unlink(director& d, s_message& m) {
     return true;
 }
 
-bool set_back(director& d, s_message& m) {
+bool set_back(director& d, s_command& m) {
     const std::string* name = director_args(m).text(0);
     if (!name || !d.m_back) return true;
     if (auto* backdrop = d.m_back->get_component<engine::UITexture>())
@@ -218,7 +218,7 @@ bool set_back(director& d, s_message& m) {
     return true;
 }
 
-bool set_uibase_angle(director& d, s_message& m) {
+bool set_uibase_angle(director& d, s_command& m) {
     const auto angles = director_args(m).vector(0);
     if (angles && d.m_ui_base) d.m_ui_base->transform().set_local_euler_angles(*angles);
     return true;

@@ -24,8 +24,7 @@ class Presentation : public DirectorTest {
 
     // Runs one command on its own and gives what the bus delivered of it (the listener's view).
     std::vector<std::shared_ptr<s_message>> run(std::string type, std::vector<std::string> args) {
-        s_message command(std::move(type));
-        command.m_string = std::move(args);
+        s_command command(std::move(type), args);
         d->msg(command);
         return delivered();
     }
@@ -110,8 +109,8 @@ TEST_F(Presentation, VectorsTravelAsObjectsAndExpressionsWaitTheirDelay) {
     EXPECT_EQ(*heard[0]->object_at(0).row<engine::Vec3>(), engine::Vec3(1, 2, 3));
     EXPECT_EQ(heard[0]->m_ints, std::vector<int>{4});
 
-    s_message command("unit_expression");
-    command.m_string = {"girl01", "0.5", "girl01_smile02"};
+    const std::vector<std::string> args = {"girl01", "0.5", "girl01_smile02"};
+    s_command command("unit_expression", args);
     d->msg(command);
     EXPECT_TRUE(delivered().empty());  // half a second of game time to go
     step(30);

@@ -34,7 +34,7 @@ void post_play_director(std::string_view ref) {
     cmessage_center::post(std::move(play));
 }
 
-std::optional<std::size_t> weighted_pick(const std::vector<std::string>& entries, engine::Random& random) {
+std::optional<std::size_t> weighted_pick(std::span<const std::string> entries, engine::Random& random) {
     // Weights are summed rather than expanded into a pool, so a huge weight costs nothing.
     constexpr int kMaxWeight = 1'000'000;
     std::vector<int> weights;

@@ -27,7 +27,7 @@ std::optional<engine::Color> script_colour(const director_args& args, std::size_
     return engine::Color{rgb->x * k, rgb->y * k, rgb->z * k, 1};
 }
 
-bool cam_mask(director&, s_message& m) {
+bool cam_mask(director&, s_command& m) {
     const std::string* how = director_args(m).text(0);
     story_room* room = director_neighbours::room.get();
     if (!how || !room) return true;
@@ -36,13 +36,13 @@ bool cam_mask(director&, s_message& m) {
     return true;
 }
 
-bool set_shake(director& d, s_message& m) {
+bool set_shake(director& d, s_command& m) {
     if (const auto amount = director_args(m).number(0)) d.set_shake(*amount);
     return true;
 }
 
 // The hub puts its game speed on the engine every frame, so the factor goes there too.
-bool film_speed(director&, s_message& m) {
+bool film_speed(director&, s_command& m) {
     const auto factor = director_args(m).number(0);
     if (!factor) return true;
     engine::Engine::current().time().set_time_scale(*factor);
@@ -50,12 +50,12 @@ bool film_speed(director&, s_message& m) {
     return true;
 }
 
-bool ambient_intensity(director&, s_message& m) {
+bool ambient_intensity(director&, s_command& m) {
     if (const auto value = director_args(m).number(0)) engine::render_settings().ambient_intensity = *value;
     return true;
 }
 
-bool ambient_color(director&, s_message& m) {
+bool ambient_color(director&, s_command& m) {
     const director_args args(m);
     const auto sky = script_colour(args, 0);
     const auto equator = script_colour(args, 1);
@@ -68,14 +68,14 @@ bool ambient_color(director&, s_message& m) {
     return true;
 }
 
-bool light_color(director& d, s_message& m) {
+bool light_color(director& d, s_command& m) {
     const auto colour = script_colour(director_args(m), 0);
     engine::Light* light = d.m_main_light ? d.m_main_light->get_component<engine::Light>() : nullptr;
     if (colour && light) light->color = *colour;
     return true;
 }
 
-bool effect_label(director& d, s_message&) {
+bool effect_label(director& d, s_command&) {
     if (!d.m_effect_lable) return true;
     auto* typing = d.m_effect_lable->get_component<engine::TypewriterEffect>();
     if (!typing) typing = &d.m_effect_lable->add_component<engine::TypewriterEffect>();
@@ -84,39 +84,39 @@ bool effect_label(director& d, s_message&) {
     return true;
 }
 
-bool set_film_label(director& d, s_message& m) {
+bool set_film_label(director& d, s_command& m) {
     if (const std::string* key = director_args(m).text(0)) d.set_film_label(language_text(*key));
     return true;
 }
 
-bool set_center_label(director& d, s_message& m) {
+bool set_center_label(director& d, s_command& m) {
     if (const std::string* key = director_args(m).text(0)) d.set_center_label(language_text(*key));
     return true;
 }
 
-bool hide_center_label(director& d, s_message&) {
+bool hide_center_label(director& d, s_command&) {
     if (d.m_center_label) sys::add_alpha_anim(*d.m_center_label, 0.5f, 1, 0, 0);
     return true;
 }
 
-bool course_end(director&, s_message&) {
+bool course_end(director&, s_command&) {
     engine::log("<---Course_end--->");
     game_player::_instance().set_value_int("passCourse", 1, true);
     return true;
 }
 
-bool load_scene(director&, s_message& m) {
+bool load_scene(director&, s_command& m) {
     const std::string* name = director_args(m).text(0);
     if (sys* hub = sys::_instance.get(); hub && name) hub->load_scene(*name, 0);
     return true;
 }
 
-bool show_prompt(director&, s_message& m) {
+bool show_prompt(director&, s_command& m) {
     if (const std::string* key = director_args(m).text(0)) sys::prompt_dialog_box(language_text(*key));
     return true;
 }
 
-bool add_game_item(director&, s_message& m) {
+bool add_game_item(director&, s_command& m) {
     const director_args args(m);
     const auto id = args.integer(0);
     const auto count = args.integer(1);
@@ -124,23 +124,23 @@ bool add_game_item(director&, s_message& m) {
     return true;
 }
 
-bool add_super_reward(director&, s_message& m) {
+bool add_super_reward(director&, s_command& m) {
     const auto at = director_args(m).vector(0);
     if (story_room* room = director_neighbours::room.get(); room && at) room->AddSuperReward(*at);
     return true;
 }
 
-bool click_super_reward(director&, s_message&) {
+bool click_super_reward(director&, s_command&) {
     if (story_room* room = director_neighbours::room.get()) room->OnClickSuperGood();
     return true;
 }
 
-bool dance_end(director&, s_message&) {
+bool dance_end(director&, s_command&) {
     if (AppearPage* page = AppearPage::_instance.get()) page->danceEnd();
     return true;
 }
 
-bool add_newbie_guide_gui(director&, s_message&) {
+bool add_newbie_guide_gui(director&, s_command&) {
     auto overlay = game_data::_instance().get_object_res<engine::Prefab>("ui/UIPrefab/NewbieGuide");
     if (!overlay) {
         engine::log_error("director: the tutorial overlay \"ui/UIPrefab/NewbieGuide\" is missing");
@@ -152,7 +152,7 @@ bool add_newbie_guide_gui(director&, s_message&) {
     return true;
 }
 
-bool remove_newbie_guide_gui(director&, s_message&) {
+bool remove_newbie_guide_gui(director&, s_command&) {
     if (engine::SceneObject* overlay = engine::find_object("NewbieGuide(Clone)")) engine::destroy(overlay);
     return true;
 }

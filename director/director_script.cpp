@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
+#include <span>
+#include <string>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -79,76 +80,92 @@ struct command_attributes {
     std::vector<std::pair<int, const char*>> m_found;  // positional ones, in document order
 };
 
-// The commands of one read share one block of memory, made once and let go with the last of them:
-// a story reads hundreds of small commands at a time.
-struct command_block {
-    std::vector<s_message> commands;  // reserved up front, so the addresses handed out hold
-};
-
-// Room for the commands of these scripts: one per element child at most.
-template <class Scripts>
-std::shared_ptr<command_block> block_for(const Scripts& scripts) {
-    std::size_t n = 0;
-    for (const pugi::xml_node script : scripts) {
-        for (pugi::xml_node c = script.first_child(); c; c = c.next_sibling()) ++n;
-    }
-    auto block = std::make_shared<command_block>();
-    block->commands.reserve(n);
-    return block;
-}
-
 bool named(const pugi::xml_node node, const char* name) {
     return std::strcmp(node.name(), name) == 0;
 }
 
-// The commands of one script element into `out`, made in `block`.
-void read_commands(const pugi::xml_node script, s_director& out, director_read& read,
-                   const std::shared_ptr<command_block>& block) {
-    command_attributes attributes;
+std::size_t children_of(const pugi::xml_node node) {
+    std::size_t n = 0;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) ++n;
+    return n;
+}
+
+// Reads scripts of one document into one block: room for a command per element child of them, the
+// texts growing as they are read; each command's arguments are pointed at once the block is whole.
+class block_reader {
+  public:
+    block_reader(std::size_t commands, std::size_t text_bytes, director_read& read)
+        : m_block(std::make_shared<director_block>()), m_read(read) {
+        m_block->commands.reserve(commands);
+        m_block->texts.reserve(text_bytes / 16);  // an argument takes a dozen bytes of the document or more
+        m_ranges.reserve(commands);
+    }
+
+    // The commands of one script element into `out`.
+    void read(const pugi::xml_node script, s_director& out);
+
+    // Points each command at its arguments, now that the texts stay where they are.
+    void finish() {
+        for (std::size_t i = 0; i < m_ranges.size(); ++i)
+            m_block->commands[i].m_string = {m_block->texts.data() + m_ranges[i].first, m_ranges[i].second};
+    }
+
+  private:
+    std::shared_ptr<director_block> m_block;
+    director_read& m_read;
+    command_attributes m_attributes;
+    // Where each command's arguments start among the block's texts, and how many, in command order.
+    std::vector<std::pair<std::size_t, std::size_t>> m_ranges;
+};
+
+void block_reader::read(const pugi::xml_node script, s_director& out) {
+    out.blocks.push_back(m_block);
+    out.lists.reserve(out.lists.size() + children_of(script));
+    director_block& block = *m_block;
     for (pugi::xml_node element = script.first_child(); element; element = element.next_sibling()) {
         if (!named(element, "director")) continue;
-        attributes.read(element);
-        if (!attributes.type) {
-            read.problems.push_back(
+        m_attributes.read(element);
+        if (!m_attributes.type) {
+            m_read.problems.push_back(
                 fmt::format("a command at byte {} has no \"type\"", element.offset_debug()));
             continue;
         }
-        const char* type = attributes.type.value();
-        const pugi::xml_node first_child = element.first_child();
-        std::size_t arguments = attributes.positional.size();
-        for (pugi::xml_node c = first_child; c; c = c.next_sibling()) ++arguments;
-        s_message& made = block->commands.emplace_back(type);
-        std::shared_ptr<s_message> command(block, &made);
-        if (arguments > 0) made.m_string.reserve(arguments);
-        if (attributes.time) {
-            const auto seconds = parse_table_float(attributes.time.value());
-            if (!seconds) {
-                read.problems.push_back(fmt::format("\"{}\" has the time \"{}\", which is not a number", type,
-                                                    attributes.time.value()));
+        const char* type = m_attributes.type.value();
+        float seconds = 0.0f;
+        if (m_attributes.time) {
+            const auto parsed = parse_table_float(m_attributes.time.value());
+            if (!parsed) {
+                m_read.problems.push_back(fmt::format("\"{}\" has the time \"{}\", which is not a number",
+                                                      type, m_attributes.time.value()));
                 continue;
             }
-            command->time = *seconds;
+            seconds = *parsed;
         }
         // Positional arguments up to the first missing index, then the values in document order.
-        for (const char* argument : attributes.positional) command->m_string.emplace_back(argument);
-        for (pugi::xml_node value = first_child; value; value = value.next_sibling()) {
+        const std::size_t first = block.texts.size();
+        for (const char* argument : m_attributes.positional) block.texts.emplace_back(argument);
+        for (pugi::xml_node value = element.first_child(); value; value = value.next_sibling()) {
             if (!named(value, "value")) continue;
             if (const pugi::xml_attribute argument = value.attribute("v"))
-                command->m_string.emplace_back(argument.value());
+                block.texts.emplace_back(argument.value());
             else
-                read.problems.push_back(fmt::format("a value of \"{}\" has no \"v\"; it is left out", type));
+                m_read.problems.push_back(
+                    fmt::format("a value of \"{}\" has no \"v\"; it is left out", type));
         }
-        out.is_time_pos = static_cast<bool>(attributes.time);
-        if (attributes.time) {
-            command->m_guid = static_cast<std::int64_t>(out.time_lists.size());
-            out.time_lists.push_back(std::move(command));
+        s_command& command = block.commands.emplace_back(type);
+        m_ranges.emplace_back(first, block.texts.size() - first);
+        command.time = seconds;
+        out.is_time_pos = static_cast<bool>(m_attributes.time);
+        if (m_attributes.time) {
+            command.m_guid = static_cast<std::int64_t>(out.time_lists.size());
+            out.time_lists.push_back(&command);
         } else {
-            out.lists.push_back(std::move(command));
+            out.lists.push_back(&command);
         }
     }
     if (out.is_time_pos) {
         std::stable_sort(out.time_lists.begin(), out.time_lists.end(),
-                         [](const auto& a, const auto& b) { return MessageCompare(*a, *b) < 0; });
+                         [](const s_command* a, const s_command* b) { return MessageCompare(*a, *b) < 0; });
     }
 }
 
@@ -164,7 +181,9 @@ director_read read_director_script(std::string_view text, const std::string& lab
         read.result = director_read::outcome::no_label;
         return read;
     }
-    read_commands(script, out, read, block_for(std::initializer_list<pugi::xml_node>{script}));
+    block_reader reader(children_of(script), text.size(), read);
+    reader.read(script, out);
+    reader.finish();
     return read;
 }
 
@@ -174,15 +193,19 @@ director_read read_director_scripts(std::string_view text, std::vector<labelled_
     const pugi::xml_node root = parse_root(text, document, read);
     if (!root) return read;
     std::vector<pugi::xml_node> scripts;
+    std::size_t commands = 0;
     for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_element) scripts.push_back(c);
+        if (c.type() != pugi::node_element) continue;
+        scripts.push_back(c);
+        commands += children_of(c);
     }
     out.reserve(out.size() + scripts.size());
-    const auto block = block_for(scripts);
+    block_reader reader(commands, text.size(), read);
     for (const pugi::xml_node script : scripts) {
         labelled_director& labelled = out.emplace_back();
         labelled.label = script.name();
-        read_commands(script, labelled.script, read, block);
+        reader.read(script, labelled.script);
     }
+    reader.finish();
     return read;
 }

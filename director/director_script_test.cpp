@@ -4,13 +4,17 @@
 
 namespace {
 
-std::vector<std::string> keys(const std::vector<std::shared_ptr<s_message>>& list) {
-    std::vector<std::string> out;
-    for (const auto& m : list) out.push_back(m->m_type);
+using Strings = std::vector<std::string>;
+
+Strings keys(const std::vector<s_command*>& list) {
+    Strings out;
+    for (const s_command* m : list) out.push_back(m->m_type);
     return out;
 }
 
-using Strings = std::vector<std::string>;
+Strings arguments(const s_command& command) {
+    return {command.m_string.begin(), command.m_string.end()};
+}
 
 TEST(DirectorScript, StepCommandsInDocumentOrderWithTheirArguments) {
     const char* text = R"(<root>
@@ -29,9 +33,9 @@ TEST(DirectorScript, StepCommandsInDocumentOrderWithTheirArguments) {
     EXPECT_TRUE(read.problems.empty());
     EXPECT_FALSE(script.is_time_pos);
     EXPECT_EQ(keys(script.lists), (Strings{"a", "b", "c"}));
-    EXPECT_EQ(script.lists[0]->m_string, (Strings{"x", "y"}));
-    EXPECT_EQ(script.lists[1]->m_string, (Strings{"1", "first", "second"}));
-    EXPECT_EQ(script.lists[2]->m_string, (Strings{"only from value"}));
+    EXPECT_EQ(arguments(*script.lists[0]), (Strings{"x", "y"}));
+    EXPECT_EQ(arguments(*script.lists[1]), (Strings{"1", "first", "second"}));
+    EXPECT_EQ(arguments(*script.lists[2]), (Strings{"only from value"}));
     EXPECT_TRUE(script.time_lists.empty());
     EXPECT_EQ(script.lists[0]->time, 0.0f);
     EXPECT_FALSE(script.lists[0]->m_remove);
@@ -128,7 +132,7 @@ TEST(DirectorScript, AWholeDocumentReadsEveryLabelInOrderAsEachAloneWould) {
         EXPECT_EQ(keys(whole.time_lists), keys(alone.time_lists)) << label;
         EXPECT_EQ(whole.is_time_pos, alone.is_time_pos) << label;
         for (std::size_t i = 0; i < whole.lists.size(); ++i)
-            EXPECT_EQ(whole.lists[i]->m_string, alone.lists[i]->m_string) << label;
+            EXPECT_EQ(arguments(*whole.lists[i]), arguments(*alone.lists[i])) << label;
     }
     EXPECT_EQ(read.problems.size(), 1u);  // b's command without a type
 
@@ -138,7 +142,7 @@ TEST(DirectorScript, AWholeDocumentReadsEveryLabelInOrderAsEachAloneWould) {
 }
 
 TEST(DirectorScript, MessageCompareOrdersByTimeThenNumber) {
-    s_message a("a"), b("b");
+    s_command a("a"), b("b");
     a.time = 1;
     b.time = 2;
     EXPECT_EQ(MessageCompare(a, b), -1);

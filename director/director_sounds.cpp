@@ -140,7 +140,7 @@ namespace {
 
 // #0 clip, #1 loop, #2 length: the layout of play_sound and play_sound_coexist.
 template <void (director::*Play)(const std::string&, int, float)>
-bool one_shot(director& d, s_message& m) {
+bool one_shot(director& d, s_command& m) {
     const director_args args(m);
     const std::string* clip = args.text(0);
     const auto loop = args.integer(1);
@@ -149,7 +149,7 @@ bool one_shot(director& d, s_message& m) {
     return true;
 }
 
-bool play_static_sound(director& d, s_message& m) {
+bool play_static_sound(director& d, s_command& m) {
     const director_args args(m);
     const std::string* clip = args.text(0);
     const std::string* name = args.text(1);
@@ -158,12 +158,12 @@ bool play_static_sound(director& d, s_message& m) {
     return true;
 }
 
-bool stop_static_sound(director& d, s_message& m) {
+bool stop_static_sound(director& d, s_command& m) {
     if (const std::string* name = director_args(m).text(0)) d.stop_static_sound(*name);
     return true;
 }
 
-bool play_sound_3d(director& d, s_message& m) {
+bool play_sound_3d(director& d, s_command& m) {
     const director_args args(m);
     const std::string* clip = args.text(0);
     const auto at = args.vector(1);
@@ -173,7 +173,7 @@ bool play_sound_3d(director& d, s_message& m) {
 
 // #0 unit or object, #1 clip, #2 loop, #3 length.
 template <void (director::*Add)(const std::string&, const std::string&, int, float)>
-bool attached_sound(director& d, s_message& m) {
+bool attached_sound(director& d, s_command& m) {
     const director_args args(m);
     const std::string* owner = args.text(0);
     const std::string* clip = args.text(1);
@@ -183,7 +183,7 @@ bool attached_sound(director& d, s_message& m) {
     return true;
 }
 
-bool play_music(director&, s_message& m) {
+bool play_music(director&, s_command& m) {
     const std::string* name = director_args(m).text(0);
     if (!name) return true;
     if (sys* hub = sys::_instance.get()) hub->play_mus(*name);
@@ -191,7 +191,7 @@ bool play_music(director&, s_message& m) {
     return true;
 }
 
-bool play_music_volume(director& d, s_message& m) {
+bool play_music_volume(director& d, s_command& m) {
     const director_args args(m);
     const std::string* clip = args.text(0);
     const auto volume = args.number(1);

@@ -283,10 +283,10 @@ TEST_F(Flow, WeightedPicksFollowTheWeightsAndAPoolWithoutWeightPicksNothing) {
     int first = 0;
     for (int i = 0; i < 4000; ++i) first += weighted_pick(three_to_one, random) == 0u ? 1 : 0;
     EXPECT_NEAR(first, 3000, 110);
-    EXPECT_EQ(weighted_pick({"a,b,0", "c,d,-2"}, random), std::nullopt);
+    EXPECT_EQ(weighted_pick(std::vector<std::string>{"a,b,0", "c,d,-2"}, random), std::nullopt);
     EXPECT_EQ(weighted_pick({}, random), std::nullopt);
-    EXPECT_EQ(weighted_pick({"a,b,0", "c,d,1"}, random), 1u);
-    EXPECT_EQ(weighted_pick({"a,b,lots"}, random), 0u);
+    EXPECT_EQ(weighted_pick(std::vector<std::string>{"a,b,0", "c,d,1"}, random), 1u);
+    EXPECT_EQ(weighted_pick(std::vector<std::string>{"a,b,lots"}, random), 0u);
     EXPECT_EQ(log().count(engine::LogKind::Error, "a,b,lots"), 1u);
 
     write_script("pick", R"(

@@ -53,7 +53,7 @@ engine::SceneObject* heroine_model(director& d) {
 }
 
 // #0 model path, #1 name, #2 "x,y,z,yaw", #3 parent object (optional).
-bool add_unit(director& d, s_message& m) {
+bool add_unit(director& d, s_command& m) {
     const director_args args(m);
     const std::string* path = args.text(0);
     const std::string* name = args.text(1);
@@ -84,20 +84,20 @@ unit* unit_arg(const director& d, const director_args& args) {
     return name ? d.get_unit_component(*name) : nullptr;
 }
 
-bool show_unit(director& d, s_message& m) {
+bool show_unit(director& d, s_command& m) {
     const std::string* name = director_args(m).text(0);
     if (engine::SceneObject* model = name ? d.get_unit(*name) : nullptr) model->set_active(true);
     return true;
 }
 
-bool hide_unit(director& d, s_message& m) {
+bool hide_unit(director& d, s_command& m) {
     const std::string* name = director_args(m).text(0);
     if (engine::SceneObject* model = name ? d.get_unit(*name) : nullptr) model->set_active(false);
     return true;
 }
 
 // #1 a part name, or "haircolor" with the hair-colour item in #2.
-bool add_part(director& d, s_message& m) {
+bool add_part(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const std::string* part = args.text(1);
@@ -112,7 +112,7 @@ bool add_part(director& d, s_message& m) {
     return true;
 }
 
-bool remove_part_type(director& d, s_message& m) {
+bool remove_part_type(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const std::string* type = args.text(1);
@@ -120,7 +120,7 @@ bool remove_part_type(director& d, s_message& m) {
     return true;
 }
 
-bool unit_link(director& d, s_message& m) {
+bool unit_link(director& d, s_command& m) {
     const director_args args(m);
     const std::string* name = args.text(0);
     const std::string* parent_name = args.text(1);
@@ -134,7 +134,7 @@ bool unit_link(director& d, s_message& m) {
     return true;
 }
 
-bool unit_action(director& d, s_message& m) {
+bool unit_action(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const std::string* name = args.text(1);
@@ -143,7 +143,7 @@ bool unit_action(director& d, s_message& m) {
 }
 
 // unit_anim and unit_anim_queued: #1 clip, #2 fade seconds, #3 speed.
-bool play_clip(director& d, s_message& m, int mode) {
+bool play_clip(director& d, s_command& m, int mode) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const std::string* clip = args.text(1);
@@ -153,15 +153,15 @@ bool play_clip(director& d, s_message& m, int mode) {
     return true;
 }
 
-bool unit_anim(director& d, s_message& m) {
+bool unit_anim(director& d, s_command& m) {
     return play_clip(d, m, 2);
 }
 
-bool unit_anim_queued(director& d, s_message& m) {
+bool unit_anim_queued(director& d, s_command& m) {
     return play_clip(d, m, 0);
 }
 
-bool unit_random_anim(director& d, s_message& m) {
+bool unit_random_anim(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const std::string* clip = args.text(1);
@@ -169,7 +169,7 @@ bool unit_random_anim(director& d, s_message& m) {
     return true;
 }
 
-bool add_anim_clip(director& d, s_message& m) {
+bool add_anim_clip(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const std::string* path = args.text(1);
@@ -178,7 +178,7 @@ bool add_anim_clip(director& d, s_message& m) {
 }
 
 // A tween of the local position; the walk-up points start from where it ends.
-bool unit_moveto(director& d, s_message& m) {
+bool unit_moveto(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const auto seconds = args.number(1);
@@ -189,7 +189,7 @@ bool unit_moveto(director& d, s_message& m) {
     return true;
 }
 
-bool unit_pos(director& d, s_message& m) {
+bool unit_pos(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const auto to = args.vector(1);
@@ -197,7 +197,7 @@ bool unit_pos(director& d, s_message& m) {
     return true;
 }
 
-bool unit_angle(director& d, s_message& m) {
+bool unit_angle(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const auto yaw = args.number(1);
@@ -205,7 +205,7 @@ bool unit_angle(director& d, s_message& m) {
     return true;
 }
 
-bool unit_angle_v3(director& d, s_message& m) {
+bool unit_angle_v3(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const auto angles = args.vector(1);
@@ -214,7 +214,7 @@ bool unit_angle_v3(director& d, s_message& m) {
 }
 
 // #0 walks up to #1 and keeps it as its one target.
-bool unit_target_ex(director& d, s_message& m) {
+bool unit_target_ex(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const std::string* other_name = args.text(1);
@@ -225,7 +225,7 @@ bool unit_target_ex(director& d, s_message& m) {
     return true;
 }
 
-bool unit_lookat(director& d, s_message& m) {
+bool unit_lookat(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const auto weight = args.number(1);
@@ -238,7 +238,7 @@ bool unit_lookat(director& d, s_message& m) {
     return true;
 }
 
-bool unit_speak(director& d, s_message& m) {
+bool unit_speak(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const std::string* text = args.text(1);
@@ -247,7 +247,7 @@ bool unit_speak(director& d, s_message& m) {
 }
 
 // The face's speaking switch: on below 1.
-bool unit_lock_speak(director& d, s_message& m) {
+bool unit_lock_speak(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
     const auto lock = args.integer(1);
@@ -255,12 +255,12 @@ bool unit_lock_speak(director& d, s_message& m) {
     return true;
 }
 
-bool sample_height(director& d, s_message& m) {
+bool sample_height(director& d, s_command& m) {
     if (unit* model = unit_arg(d, director_args(m))) model->m_sample_height = true;
     return true;
 }
 
-bool girl01PlayStandby(director& d, s_message&) {
+bool girl01PlayStandby(director& d, s_command&) {
     engine::log("out");
     d.girl01PlayStandby();
     return true;

@@ -7,7 +7,7 @@ bool s_director::finished() const {
     return std::all_of(time_lists.begin(), time_lists.end(), [](const auto& m) { return m->m_remove; });
 }
 
-int MessageCompare(const s_message& a, const s_message& b) {
+int MessageCompare(const s_command& a, const s_command& b) {
     if (a.time > b.time) return 1;
     if (a.time < b.time) return -1;
     if (a.m_guid < b.m_guid) return -1;
