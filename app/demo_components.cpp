@@ -1,5 +1,6 @@
 #include "app/demo_components.h"
 
+#include "app/effects_demo.h"
 #include "app/figure_demo.h"
 #include "app/motion_pad_demo.h"
 #include "app/offers_demo.h"
@@ -58,6 +59,7 @@ void register_demo_components() {
     engine::ComponentRegistry::add<MotionPadWatch>();
     register_playground_components();
     register_figure_components();
+    register_effects_demo_components();
 }
 
 }  // namespace demo

@@ -27,6 +27,16 @@ float Material::get_float_or(const std::string& name, float fallback) const {
     return it == m_floats.end() ? fallback : it->second;
 }
 
+Vec2 Material::texture_offset(const std::string& name) const {
+    const auto it = m_placements.find(name);
+    return it == m_placements.end() ? Vec2(0.0f) : it->second.offset;
+}
+
+Vec2 Material::texture_scale(const std::string& name) const {
+    const auto it = m_placements.find(name);
+    return it == m_placements.end() ? Vec2(1.0f) : it->second.scale;
+}
+
 std::shared_ptr<Texture> Material::get_texture(const std::string& name) const {
     const auto it = m_textures.find(name);
     return it == m_textures.end() ? nullptr : it->second;

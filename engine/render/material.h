@@ -16,6 +16,7 @@
 
 #include "engine/files/asset_loader.h"
 #include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace engine {
 
@@ -55,6 +56,12 @@ class Material {
     void set_texture(const std::string& name, std::shared_ptr<Texture> texture) {
         m_textures[name] = std::move(texture);
     }
+    // How a texture property's picture lies on the mesh's uv: uv x scale + offset (scale 1 and offset
+    // 0 unless set). Moved off those, the picture repeats (a scrolling texture never runs out).
+    [[nodiscard]] Vec2 texture_offset(const std::string& name) const;
+    void set_texture_offset(const std::string& name, Vec2 offset) { m_placements[name].offset = offset; }
+    [[nodiscard]] Vec2 texture_scale(const std::string& name) const;
+    void set_texture_scale(const std::string& name, Vec2 scale) { m_placements[name].scale = scale; }
     // Every property name, sorted.
     [[nodiscard]] std::vector<std::string> property_names() const;
 
@@ -66,6 +73,11 @@ class Material {
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
     std::map<std::string, Color> m_colours;
     std::map<std::string, float> m_floats;
+    struct Placement {
+        Vec2 scale{1.0f};
+        Vec2 offset{0.0f};
+    };
+    std::map<std::string, Placement> m_placements;
 };
 
 }  // namespace engine

@@ -15,10 +15,12 @@
 //   "_OutlineWidth", "_OutlineColor"  the toon outline: width in units of the distance to the camera
 //                                 (0 none), its colour
 //   "_Mode"                       3 draws blended whatever the alpha (see-through materials)
+// and the main texture's scale and offset (Material::texture_scale, texture_offset).
 
 #include <memory>
 
 #include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace engine {
 
@@ -39,6 +41,9 @@ struct MaterialDraw {
     float outline_width = 0.0f;
     Color outline_colour = Color::black();
     bool blended = false;  // drawn after opaque meshes, far to near, without writing depth
+    // The main texture's placement: uv x (x, y) + (z, w); anything but (1, 1, 0, 0) repeats it.
+    Vec4 main_uv{1.0f, 1.0f, 0.0f, 0.0f};
+    [[nodiscard]] bool main_uv_moved() const { return main_uv != Vec4{1.0f, 1.0f, 0.0f, 0.0f}; }
 };
 
 // The neutral record for a renderer without a material; `default_rim` is the rim light of a material

@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/reflection_probe.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/component_type.h"
@@ -21,6 +22,7 @@ void register_render_components() {
     ComponentRegistry::add<TrailRenderer>();
     ComponentRegistry::add<LineRenderer>();
     ComponentRegistry::add<SpriteRenderer>();
+    ComponentRegistry::add<ReflectionProbe>();
 }
 
 }  // namespace engine

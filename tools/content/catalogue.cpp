@@ -13,6 +13,7 @@
 #include "tools/content/clips.h"
 #include "tools/content/day_pictures.h"
 #include "tools/content/editor_pictures.h"
+#include "tools/content/effect_pictures.h"
 #include "tools/content/face.h"
 #include "tools/content/face_morph.h"
 #include "tools/content/glb_writer.h"
@@ -86,7 +87,7 @@ std::vector<OutputFile> content_files() {
           std::pair{"atlases/day", day_pictures()}, std::pair{"ui/icon", item_icons()},
           std::pair{"ui/icon", pantry_icons()}, std::pair{"ui/texture", shop_card_pictures()},
           std::pair{"atlases/guide", guide_atlas_pictures()},
-          std::pair{"ui/texture", guide_mascot_pictures()}}) {
+          std::pair{"ui/texture", guide_mascot_pictures()}, std::pair{"textures", effect_pictures()}}) {
         for (const auto& pic : pictures)
             files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});

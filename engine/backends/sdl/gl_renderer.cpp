@@ -93,7 +93,9 @@ bool GlRenderer::build(std::string& error) {
            uniform(p, "u_light_colour_range[0]"),
            uniform(p, "u_shadow"),
            uniform(p, "u_receive_shadows"),
-           uniform(p, "u_shadow_matrix")};
+           uniform(p, "u_shadow_matrix"),
+           uniform(p, "u_main_uv"),
+           uniform(p, "u_main_uv_moved")};
     api().UseProgram(p);
     api().Uniform1i(uniform(p, "u_texture"), gl::unit_main);
     api().Uniform1i(uniform(p, "u_lips"), gl::unit_lips);
@@ -329,6 +331,8 @@ void GlRenderer::draw_mesh(const MeshDraw& d, bool outline) {
         api().ActiveTexture(GL_TEXTURE0 + unsigned(unit));
         api().BindTexture(GL_TEXTURE_2D, m_cache->texture(*texture));
     }
+    api().Uniform4f(m_u.main_uv, m.main_uv.x, m.main_uv.y, m.main_uv.z, m.main_uv.w);
+    api().Uniform1i(m_u.main_uv_moved, m.main_uv_moved() ? 1 : 0);
     api().Uniform1i(m_u.overlays, (m.lips ? 1 : 0) | (m.brows ? 2 : 0) | (m.eye_shadow ? 4 : 0));
     api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
     api().DrawElements(

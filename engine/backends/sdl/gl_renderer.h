@@ -67,6 +67,7 @@ class GlRenderer final : public RenderBackend {
             fog_colour, fog;
         int light_count, light_position, light_direction_cone, light_colour_range;
         int shadow, receive_shadows, shadow_matrix;
+        int main_uv, main_uv_moved;
     };
     // A frame buffer with a colour and a depth buffer of one size.
     struct Target {

@@ -109,6 +109,8 @@ uniform sampler2D u_lips;
 uniform sampler2D u_brows;
 uniform sampler2D u_eye_shadow;
 uniform int u_overlays;          // bits: 1 lips, 2 brows, 4 eye shadow
+uniform vec4 u_main_uv;          // the main texture's scale (xy) and offset (zw) on the mesh's uv
+uniform int u_main_uv_moved;     // 1: placed by u_main_uv and repeated
 uniform vec4 u_colour;
 uniform vec4 u_tint;
 uniform vec4 u_back_colour;
@@ -212,7 +214,13 @@ void main() {
         o_colour = vec4(mix(u_fog_colour, u_outline_colour.rgb, keep), u_outline_colour.a * u_alpha * u_tint.a);
         return;
     }
-    vec4 base = texture(u_texture, v_uv) * u_colour * v_colour;
+    vec2 main_uv = v_uv;
+    if (u_main_uv_moved != 0) {
+        // In the mesh's own uv (from the bottom row), wrapped, then back to the picture's rows.
+        vec2 m = fract(vec2(v_uv.x, 1.0 - v_uv.y) * u_main_uv.xy + u_main_uv.zw);
+        main_uv = vec2(m.x, 1.0 - m.y);
+    }
+    vec4 base = texture(u_texture, main_uv) * u_colour * v_colour;
     if ((u_overlays & 1) != 0) base.rgb = laid_over(base.rgb, u_lips);
     if ((u_overlays & 2) != 0) base.rgb = laid_over(base.rgb, u_brows);
     if ((u_overlays & 4) != 0) base.rgb = laid_over(base.rgb, u_eye_shadow);

@@ -1,0 +1,13 @@
+#pragma once
+// Textures of the scene effects: "flow_stripes" bright bands that a scrolling material runs along a
+// conveyor or a beam (it repeats seamlessly both ways).
+
+#include <vector>
+
+#include "tools/content/paint.h"
+
+namespace content {
+
+[[nodiscard]] std::vector<NamedPicture> effect_pictures();
+
+}  // namespace content
