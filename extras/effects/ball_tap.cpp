@@ -35,9 +35,11 @@ void OnMouseCilick::update() {
     const engine::InputState& in = engine::input();
     if (isClick()) {
         if (const engine::Camera* cam = engine::Camera::main()) {
-            // A lifted finger is still listed in the frame it lifts.
-            const engine::Vec2 pointer =
-                in.touches().empty() ? in.mouse_position() : in.touches().front().position;
+            // A lifted finger is gone by the frame its count drops: it tapped where it was last seen.
+            const bool lifted = int(in.touch_count()) < m_fingerCount;
+            const engine::Vec2 pointer = !in.touches().empty() ? in.touches().front().position
+                                         : lifted              ? m_last_touch
+                                                               : in.mouse_position();
             engine::RaycastHit hit;
             if (engine::physics().raycast(cam->screen_point_to_ray(pointer), hit)) {
                 const std::string& hit_name = hit.object().name();
@@ -50,4 +52,5 @@ void OnMouseCilick::update() {
         }
     }
     m_fingerCount = int(in.touch_count());
+    if (!in.touches().empty()) m_last_touch = in.touches().front().position;
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
@@ -26,4 +27,7 @@ class OnMouseCilick : public engine::Behaviour {
     void start() override;
     void update() override;
     [[nodiscard]] bool isClick() const;
+
+  private:
+    engine::Vec2 m_last_touch{0.0f};  // where the first finger was last seen: a lifted one is gone
 };

@@ -1,0 +1,34 @@
+// Where a material lays its textures: the placement reaches what the window draws, neutral unless set.
+
+#include "engine/render/material.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/material_draw.h"
+
+namespace engine {
+namespace {
+
+TEST(MaterialPlacement, TheMainTexturesScaleAndOffsetReachTheDrawRecord) {
+    Material m;
+    EXPECT_EQ(m.texture_offset("_MainTex"), Vec2(0.0f));
+    EXPECT_EQ(m.texture_scale("_MainTex"), Vec2(1.0f));
+    EXPECT_FALSE(material_draw(&m).main_uv_moved());
+    EXPECT_FALSE(m.has_property("_MainTex"));  // a placement is not a texture
+
+    m.set_texture_offset("_MainTex", {0.25f, 12.5f});  // never wrapped here: the shader repeats it
+    m.set_texture_scale("_MainTex", {2, 3});
+    m.set_texture_offset("_lips", {0.5f, 0.5f});
+    const MaterialDraw d = material_draw(&m);
+    EXPECT_EQ(d.main_uv, (Vec4{2, 3, 0.25f, 12.5f}));
+    EXPECT_TRUE(d.main_uv_moved());
+    EXPECT_EQ(m.texture_offset("_lips"), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(m.texture_scale("_lips"), Vec2(1.0f));
+
+    m.set_texture_offset("_MainTex", {0, 0});
+    m.set_texture_scale("_MainTex", {1, 1});
+    EXPECT_FALSE(material_draw(&m).main_uv_moved());
+}
+
+}  // namespace
+}  // namespace engine
