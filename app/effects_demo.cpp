@@ -119,10 +119,17 @@ void EffectsMirror::late_update() {
 
 void EffectsPanel::describe_methods(engine::Methods& m) {
     m.add("Flash", &EffectsPanel::flash);
+    m.add("StoryFlash", &EffectsPanel::story_flash);
 }
 
 void EffectsPanel::flash() {
     cmessage_center::post(flash::kFlashKey);
+}
+
+void EffectsPanel::story_flash() {
+    auto play = std::make_shared<s_message>("play_director");
+    play->m_string = {"effects", "flash"};
+    cmessage_center::post(std::move(play));
 }
 
 void EffectsHit::awake() {

@@ -2,8 +2,8 @@
 // The effects scene's own pieces around the scene effects it shows: the fog switched on, a launcher
 // that casts sparks at a target now and then, things that circle (a pylon the link follows, a
 // walker over the pond), the ball the player taps, the mirror that shows the probe's view, the
-// flash button, and a mark on each follow-up effect. `dump effects` prints one line of what the
-// effects are doing, for headless runs.
+// flash buttons (one through a story script), and a mark on each follow-up effect. `dump effects` prints one
+// line of what the effects are doing, for headless runs.
 
 #include <string>
 #include <vector>
@@ -93,13 +93,14 @@ class EffectsMirror : public engine::Behaviour {
     void late_update() override;
 };
 
-// The flash button's target.
+// The flash buttons' target: one posts the flash, the other has a story post it.
 class EffectsPanel : public engine::Behaviour {
   public:
     static constexpr const char* component_type_name = "DemoEffectsPanel";
     static void describe_methods(engine::Methods& m);
 
     void flash();
+    void story_flash();
 };
 
 // On a follow-up effect: says where it came.

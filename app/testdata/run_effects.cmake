@@ -1,7 +1,8 @@
 # Runs the effects scene headless and reads its `dump effects` lines: the flash rises and clears,
 # the light drifts within its band, the texture scrolls, the blinker blinks with its halo, the link
 # stretches as its end circles, the tapped ball jumps (a tap beside it does nothing), the probe
-# renders every frame, ripples rise under the walker, and each cast ends within a step of its target
+# renders every frame, ripples rise under the walker, a story's message_out flashes as the button
+# does, and each cast ends within a step of its target
 # and leaves its follow-up there; nothing is faulted.
 # -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch>
 set(SCENE effects)
@@ -20,8 +21,8 @@ endif()
 
 string(REGEX MATCHALL "effects: flash [^\n]*" dumps "${out}")
 list(LENGTH dumps count)
-if(NOT count EQUAL 6)
-  message(FATAL_ERROR "expected six effect dumps, got ${count}\n${out}")
+if(NOT count EQUAL 7)
+  message(FATAL_ERROR "expected seven effect dumps, got ${count}\n${out}")
 endif()
 
 # The value after `key` in dump number `index`.
@@ -98,3 +99,5 @@ foreach(i RANGE 5)
   endif()
 endforeach()
 check("no ripple rose under the walker" rippled)
+value_of(6 flash story)
+check("the story's cam_flash did not flash (${story})" story GREATER 0.9)

@@ -32,7 +32,8 @@ TEST_F(EffectsWindowTest, TheEffectsShowAndTheFlashWhitensTheScreenAndClears) {
     open_scene("effects");
     frames(75);
     const engine::Image shot = engine::capture_screen();
-    for (const char* label : {"UI Root/title", "UI Root/hint", "UI Root/flash/caption"})
+    for (const char* label :
+         {"UI Root/title", "UI Root/hint", "UI Root/flash/caption", "UI Root/story_flash/caption"})
         expect_text(shot, label);
     // The mirror shows what its probe drew, not a blank.
     auto* probe = find("mirror")->get_component<engine::ReflectionProbe>();
