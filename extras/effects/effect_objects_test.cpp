@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/files/folders.h"
 #include "engine/files/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
@@ -161,6 +162,22 @@ TEST_F(EffectObjects, ALinkSpansItsEndsAndKeepsItsPlaceWhenOneGoes) {
     EXPECT_EQ(link.transform().position(), (engine::Vec3{1, 0, 0}));
     EXPECT_EQ(link.transform().rotation(), facing);
     EXPECT_NEAR(link.transform().local_scale().z, 1.5f, 1e-5f);
+}
+
+TEST_F(EffectObjects, ABillboardKeepsFacingTheMainCameraAndWaitsWithoutOne) {
+    auto& card = make_object("card").add_component<effect_billboard>();
+    card.transform().set_position({0, 1, 0});
+    step();
+    EXPECT_EQ(card.transform().rotation(), (engine::Quat{1, 0, 0, 0}));  // no camera yet
+    engine::SceneObject& cam = make_object("camera");
+    cam.set_tag("MainCamera");
+    cam.add_component<engine::Camera>();
+    for (const engine::Vec3 at : {engine::Vec3{0, 1, -5}, engine::Vec3{4, 3, 2}}) {
+        cam.transform().set_position(at);
+        step();
+        EXPECT_NEAR(glm::dot(card.transform().forward(), glm::normalize(at - engine::Vec3{0, 1, 0})), 1.0f,
+                    1e-5f);
+    }
 }
 
 TEST_F(EffectObjects, TheParticleSpeedIsSetWhenItStarts) {
