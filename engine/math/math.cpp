@@ -268,6 +268,20 @@ Mat4 multiply(const Mat4& a, const Mat4& b) {
 #endif
 }
 
+Vec4 multiply_column(const Mat4& a, Vec4 column) {
+#if defined(__SSE__)
+    __m128 r = _mm_mul_ps(_mm_loadu_ps(&a[0][0]), _mm_set1_ps(column[0]));
+    r = _mm_add_ps(r, _mm_mul_ps(_mm_loadu_ps(&a[1][0]), _mm_set1_ps(column[1])));
+    r = _mm_add_ps(r, _mm_mul_ps(_mm_loadu_ps(&a[2][0]), _mm_set1_ps(column[2])));
+    r = _mm_add_ps(r, _mm_mul_ps(_mm_loadu_ps(&a[3][0]), _mm_set1_ps(column[3])));
+    Vec4 out;
+    _mm_storeu_ps(&out[0], r);
+    return out;
+#else
+    return ((a[0] * column[0] + a[1] * column[1]) + a[2] * column[2]) + a[3] * column[3];
+#endif
+}
+
 Mat4 affine_inverse(const Mat4& m) {
     return glm::affineInverse(m);
 }

@@ -189,6 +189,8 @@ inline constexpr float normalize_min_length = 1e-5f;
 // a * b with the same bits as GLM's product (per element ((a0 b0 + a1 b1) + a2 b2) + a3 b3), a
 // column at a time in four-wide operations: world matrices and skins are made of these products.
 [[nodiscard]] Mat4 multiply(const Mat4& a, const Mat4& b);
+// One column of multiply(a, b), bit for bit: a * column.
+[[nodiscard]] Vec4 multiply_column(const Mat4& a, Vec4 column);
 [[nodiscard]] inline Mat4 inverse(const Mat4& m) {
     return glm::inverse(m);
 }

@@ -21,12 +21,12 @@ void Transform::set_local_rotation(Quat rotation) {
         return;
     }
     m_local_rotation = normalize(rotation);
-    invalidate();
+    invalidate(false);
 }
 
 void Transform::set_local_scale(Vec3 scale) {
     m_local_scale = scale;
-    invalidate();
+    invalidate(false);
 }
 
 Transform* Transform::parent() const {
@@ -34,8 +34,9 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::invalidate() {
+void Transform::invalidate(bool moved) {
     ++s_changes;
+    if (moved) m_position_stale = true;
     if (m_stale) return;
     m_stale = true;
     for (const auto& child : object().children()) child->transform().invalidate();
@@ -51,7 +52,13 @@ void Transform::refresh() const {
         m_world_rotation = m_local_rotation;
     }
     m_revision = ++g_revisions;
-    m_stale = false;
+    m_stale = m_position_stale = false;
+}
+
+void Transform::refresh_position() const {
+    const Vec4 local(m_local_position, 1.0f);
+    m_world[3] = parent() ? multiply_column(parent()->local_to_world(), local) : local;
+    m_position_stale = false;
 }
 
 Mat4 Transform::world_to_local() const {

@@ -23,7 +23,12 @@ class Transform final : public Component {
     [[nodiscard]] Vec3 local_euler_angles() const { return euler_from_quat(m_local_rotation); }
     void set_local_euler_angles(Vec3 degrees) { set_local_rotation(quat_from_euler(degrees)); }
 
-    [[nodiscard]] Vec3 position() const { return Vec3(local_to_world()[3]); }
+    // A turn or a scaling leaves the world position as it was: it is brought up to date on its own
+    // (the same sums as the matrix's last column), so reading it after a turn costs no matrix.
+    [[nodiscard]] Vec3 position() const {
+        if (m_position_stale) refresh_position();
+        return Vec3(m_world[3]);
+    }
     [[nodiscard]] Quat rotation() const {
         if (m_stale) refresh();
         return m_world_rotation;
@@ -76,10 +81,12 @@ class Transform final : public Component {
   private:
     friend class SceneObject;
     // Marks this transform and everything below it stale. A stale transform's descendants are all
-    // stale too, so the walk stops at the first one already marked.
-    void invalidate();
+    // stale too, so the walk stops at the first one already marked. A turn or a scaling of this one
+    // alone (moved false) keeps its own world position.
+    void invalidate(bool moved = true);
     // Brings a stale world matrix and rotation up to date.
     void refresh() const;
+    void refresh_position() const;
 
     Vec3 m_local_position{0.0f};
     Quat m_local_rotation = quat_identity;
@@ -88,6 +95,7 @@ class Transform final : public Component {
     mutable Quat m_world_rotation = quat_identity;
     mutable std::uint64_t m_revision = 0;
     mutable bool m_stale = true;
+    mutable bool m_position_stale = true;  // m_world[3]; never fresher than the parent's matrix
     inline static std::uint64_t s_changes = 0;
 };
 

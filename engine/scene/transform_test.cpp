@@ -1,3 +1,6 @@
+#include <cstring>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
@@ -50,6 +53,52 @@ TEST_F(Transforms, WorldFollowsTheParent) {
 
     parent.transform().set_position({0, 5, 0});  // moving the parent moves the child
     expect_near(child.transform().position(), {2, 5, 0});
+}
+
+// A turn or scaling keeps the world position without remaking the matrix; whatever the order of
+// reads, every value is bit for bit the one a full refresh gives, and what hangs below follows.
+TEST_F(Transforms, PositionsReadAfterChangesMatchTheWholeMatrix) {
+    auto chain = [this](const char* name) {
+        std::vector<Transform*> out;
+        SceneObject* up = nullptr;
+        for (int i = 0; i < 4; ++i) {
+            up = &make_object(name, up);
+            up->transform().set_local_position({0.3f * float(i), -0.7f, 0.11f});
+            up->transform().set_local_euler_angles({13.0f * float(i), 7, -21});
+            out.push_back(&up->transform());
+        }
+        return out;
+    };
+    const std::vector<Transform*> by_position = chain("p"), by_matrix = chain("m");
+    auto same_bits = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    using Change = void (*)(Transform&);
+    const Change changes[] = {
+        [](Transform& t) {
+            t.set_local_rotation(angle_axis(33, {0.2f, 1, 0.4f}) * t.local_rotation());
+        },
+        [](Transform& t) {
+            t.set_local_scale({1.5f, 0.75f, 2});
+        },
+        [](Transform& t) { t.set_local_position(t.local_position() + Vec3(0.01f, 0.2f, -0.3f)); },
+        [](Transform& t) {
+            t.set_rotation(angle_axis(-50, {1, 0, 0}));
+        },
+    };
+    for (std::size_t at = 0; at < by_position.size(); ++at) {
+        for (Change change : changes) {
+            change(*by_position[at]);
+            change(*by_matrix[at]);
+            for (std::size_t i = 0; i < by_position.size(); ++i) {
+                const Vec3 read_first = by_position[i]->position();
+                const Vec3 from_matrix = Vec3(by_matrix[i]->local_to_world()[3]);
+                EXPECT_TRUE(same_bits(read_first, from_matrix))
+                    << "joint " << i << " after a change at " << at;
+                EXPECT_TRUE(same_bits(Vec3(by_position[i]->local_to_world()[3]), from_matrix));
+            }
+        }
+    }
+    expect_near(by_position[1]->position(),
+                by_position[0]->transform_point(by_position[1]->local_position()));
 }
 
 TEST_F(Transforms, SetParentKeepsWorldOrLocal) {
