@@ -21,6 +21,7 @@
 // SmoothJoint_step.cpp (the passes and the forces), SmoothJoint_avoid.cpp (collision avoidance and
 // joint rotation), SmoothJoint_scale.cpp (move and scale).
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -145,7 +146,7 @@ class SmoothJointBase : public engine::Behaviour {
     void Init();
     // Root motion and target capture, each frame before animation.
     void frame_pass();
-    // One step of the whole chain of step_time seconds.
+    // One step of the whole chain of step_time seconds, once ready() has looked its joints up.
     void chain_step(float step_time);
     // A step taken `fraction` of the way through the frame: the root stands where it stood then, on
     // the line from where the last frame left it, so the chain sees the frame's move in even shares
@@ -265,8 +266,12 @@ class SmoothJointBase : public engine::Behaviour {
     // reach during the step.
     void gather_spheres();
     // Upper bounds of the chain's length and of its longest segment from the joints' local places
-    // alone, and m_turn_stretch; false when the joints do not each hang from the one before.
+    // alone, m_turn_stretch and m_from_root; false when the joints do not each hang from the one before.
     bool length_bounds(float& length, float& longest);
+    // Orders m_spheres by how near they come to the root, for the first near sphere of a joint.
+    void sort_spheres_by_distance(engine::Vec3 root);
+    // The spheres that come within `reach` of joint i, into m_near in list order.
+    void near_spheres(int i, float reach);
     // Keeps segments i - 1 and i out of the spheres; Ni comes back as joint i displaced by ddv when a
     // sphere came near enough to need it. True when the previous segment was avoided.
     bool collision_pass(int i, engine::Vec3 ddv, engine::Vec3& Ni, engine::Vec3& Nc);
@@ -295,6 +300,17 @@ class SmoothJointBase : public engine::Behaviour {
 
     std::vector<engine::Transform*> m_t;  // the joints' transforms for this pass (null where missing)
     std::vector<Sphere> m_spheres;        // CollList's spheres for this step
+    // Each joint's greatest distance from the root however the step turns the chain (empty: unknown),
+    // and the spheres' indices by their nearest approach to the root (|centre - root| - radius): a
+    // sphere further than a joint can come plus its reach is not near that joint.
+    std::vector<float> m_from_root;
+    struct SphereDistance {
+        float nearest;
+        std::uint32_t index;
+    };
+    std::vector<SphereDistance> m_by_distance;
+    std::vector<std::uint32_t> m_near;  // a joint's near spheres
+    float m_root_size = 0;              // the root's largest coordinate, for the rounding of world places
     // This step's bound on how much longer a turn can make a segment (uneven scales above it):
     // infinite when unknown, which sends every sphere to the full test.
     float m_turn_stretch = std::numeric_limits<float>::infinity();

@@ -16,6 +16,14 @@ using engine::normalize;
 using engine::Quat;
 using engine::Vec3;
 
+namespace {
+// Whether a sphere comes within `reach` of a point (compared squared: most spheres are far).
+bool within(Vec3 centre, float radius, Vec3 here, float reach) {
+    const float limit = reach + radius;
+    return !(limit < 0 || engine::sqr_magnitude(centre - here) > limit * limit);
+}
+}  // namespace
+
 void SmoothJointBase::LineEvasiveAction(int i, Vec3 ddv) {
     const int n = N();
     // The displaced child, pulled back to its segment length. The displaced joint (likewise) is only
@@ -45,15 +53,57 @@ bool SmoothJointBase::length_bounds(float& length, float& longest) {
     for (const engine::Transform* a = T(0).parent(); a; a = a->parent()) take(a->local_scale());
     length = longest = 0;
     m_turn_stretch = std::numeric_limits<float>::infinity();
+    m_from_root.assign(1, 0.0f);
     for (int i = 0; i + 1 < N(); ++i) {
-        if (T(i + 1).parent() != &T(i)) return false;
+        if (T(i + 1).parent() != &T(i)) {
+            m_from_root.clear();
+            return false;
+        }
         take(T(i).local_scale());
         const float l = engine::magnitude(T(i + 1).local_position()) * largest;
         length += l;
         longest = std::max(longest, l);
+        m_from_root.push_back(length);
     }
     if (smallest > 0) m_turn_stretch = largest / smallest;
     return true;
+}
+
+void SmoothJointBase::sort_spheres_by_distance(Vec3 root) {
+    m_by_distance.clear();
+    m_root_size = std::max({std::fabs(root.x), std::fabs(root.y), std::fabs(root.z)});
+    if (m_from_root.size() != std::size_t(N()) || !std::isfinite(m_turn_stretch)) return;
+    for (std::size_t k = 0; k < m_spheres.size(); ++k) {
+        const float nearest = engine::distance(m_spheres[k].centre, root) - m_spheres[k].radius;
+        // A sphere whose distance is not a number passes every nearness test: always a candidate.
+        m_by_distance.push_back(
+            {std::isnan(nearest) ? -std::numeric_limits<float>::infinity() : nearest, std::uint32_t(k)});
+    }
+    std::sort(m_by_distance.begin(), m_by_distance.end(),
+              [](const SphereDistance& a, const SphereDistance& b) { return a.nearest < b.nearest; });
+}
+
+void SmoothJointBase::near_spheres(int i, float reach) {
+    m_near.clear();
+    const Vec3 here = P(i);
+    if (m_by_distance.empty()) {
+        for (std::size_t k = 0; k < m_spheres.size(); ++k) {
+            if (within(m_spheres[k].centre, m_spheres[k].radius, here, reach))
+                m_near.push_back(std::uint32_t(k));
+        }
+        return;
+    }
+    // Joint i is within m_from_root[i] of the root, so a sphere is near it only if its nearest
+    // approach to the root is within that plus the reach (with room for the rounding of world
+    // places); the spheres come by that distance, so the rest are further.
+    const float bound = m_from_root[std::size_t(i)] + reach;
+    const float limit = bound * 1.001f + 1e-4f + 3e-5f * m_root_size;
+    for (const SphereDistance& d : m_by_distance) {
+        if (d.nearest > limit) break;
+        const Sphere& sphere = m_spheres[d.index];
+        if (within(sphere.centre, sphere.radius, here, reach)) m_near.push_back(d.index);
+    }
+    std::sort(m_near.begin(), m_near.end());
 }
 
 void SmoothJointBase::gather_spheres() {
@@ -87,6 +137,10 @@ void SmoothJointBase::gather_spheres() {
         if (cull && engine::sqr_magnitude(*centre - root) > limit * limit) continue;
         m_spheres.push_back({rec, *centre, rec->ThisRadius});
     }
+    if (cull)
+        sort_spheres_by_distance(root);
+    else
+        m_by_distance.clear();
 }
 
 inline float SmoothJointBase::near_reach(int i) const {
@@ -115,16 +169,23 @@ bool SmoothJointBase::collision_pass(int i, Vec3 ddv, Vec3& Ni, Vec3& Nc) {
     // segments: a sphere outside it fails both segments' rough tests, so the segments, the displaced
     // joint and the joint before it need not be worked out at all. Moves change segment lengths
     // during the step: every sphere takes the full test then.
+    // Spheres to test from first_near on: all of them, or only the near ones while every segment
+    // keeps its length when it avoids one (avoidance 0; 1 may lengthen it, reaching further).
     std::size_t first_near = 0;
-    if (!MoveAndScaleOn) {
+    bool only_near = false;
+    if (!MoveAndScaleOn && !PressureOn) {
+        near_spheres(i, near_reach(i));
+        if (m_near.empty()) return false;
+        first_near = m_near.front();
+        only_near = AvoidTypu != 1;
+    } else if (!MoveAndScaleOn) {
+        // Every sphere passed by takes its part in the pressure bookkeeping.
         const Vec3 here = P(i);
         const float reach = near_reach(i);
         for (; first_near < m_spheres.size(); ++first_near) {
             const Sphere& sphere = m_spheres[first_near];
-            const float limit = reach + sphere.radius;
-            if (!(limit < 0 || engine::sqr_magnitude(sphere.centre - here) > limit * limit)) break;
-            if (PressureOn)
-                pressure_bookkeeping(i, *sphere.record, sphere.centre, sphere.radius, Vec3(0.0f), Vec3(0.0f));
+            if (within(sphere.centre, sphere.radius, here, reach)) break;
+            pressure_bookkeeping(i, *sphere.record, sphere.centre, sphere.radius, Vec3(0.0f), Vec3(0.0f));
         }
         if (first_near == m_spheres.size()) return false;
     }
@@ -134,8 +195,9 @@ bool SmoothJointBase::collision_pass(int i, Vec3 ddv, Vec3& Ni, Vec3& Nc) {
     Vec3 copos_prev(0.0f), copos_next(0.0f);
     Segment prev = i >= 1 ? segment(i - 1, P(i - 1), Ni) : Segment();
     Segment next = i + 1 < n ? segment(i, P(i), Nc) : Segment();
-    for (std::size_t k = first_near; k < m_spheres.size(); ++k) {
-        const Sphere& sphere = m_spheres[k];
+    const std::size_t tests = only_near ? m_near.size() : m_spheres.size() - first_near;
+    for (std::size_t t = 0; t < tests; ++t) {
+        const Sphere& sphere = m_spheres[only_near ? m_near[t] : first_near + t];
         SmoothColliderClass& rec = *sphere.record;
         const Vec3 S = sphere.centre;
         const float Rs = sphere.radius;

@@ -199,7 +199,6 @@ void SmoothJointBase::restore_solution() {
 }
 
 void SmoothJointBase::chain_step(float step_time) {
-    if (!ready()) return;
     gather_spheres();
     hold_centroid();
     if (DelayCorrection) fpsTime = step_time == 0 || sysTime == 0 ? 1.0f : step_time / sysTime;
