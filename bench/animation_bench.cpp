@@ -2,8 +2,8 @@
 // - two clips sampled and blended (a cross-fade half way) onto a 60-bone skeleton, against copying
 //   60 precomputed poses into the same Transforms (goal: ratio at most 3);
 // - CPU skinning of a 6,000-vertex mesh with 8 blend shapes active (each moving a face-sized tenth of
-//   the vertices) on up to 4 bones a vertex, against applying one matrix to every vertex and normal
-//   (goal: ratio at most 2).
+//   the vertices) on up to 4 bones a vertex in the mix of her model, against applying one matrix to
+//   every vertex and normal (goal: ratio at most 2).
 
 #include <cmath>
 #include <vector>
@@ -105,18 +105,29 @@ void BM_CpuSkinningWithEightBlendShapes(benchmark::State& state) {
     for (int i = 0; i + 2 < kVertices; i += 3)
         triangles.insert(triangles.end(), {std::uint32_t(i), std::uint32_t(i + 1), std::uint32_t(i + 2)});
     mesh.set(vertices, triangles);
-    std::vector<engine::Mat4> bind(kBones, engine::Mat4(1.0f));
-    mesh.set_bind_poses(bind);
+    if (!mesh.set_bind_poses(std::vector<engine::Mat4>(kBones, engine::Mat4(1.0f)))) {
+        state.SkipWithError("bind poses refused");
+        return;
+    }
     std::vector<engine::BoneWeight> weights(kVertices);
     for (int i = 0; i < kVertices; ++i) {
-        // Most vertices of a character sit on two bones, some on one, joints on three or four.
-        const int n = 1 + i % 4 / 2 + (i % 7 == 0 ? 2 : 0);
+        // Her model's mix: of every 100 vertices 63 on one bone, 22 on two, 5 on three and 10 on four,
+        // in runs of neighbours as a mesh's regions are, the shares strongest first and summing to one.
+        const int slot = i / 20 * 37 % 100;
+        const int n = slot < 63 ? 1 : slot < 85 ? 2 : slot < 90 ? 3 : 4;
+        const float spread = 0.1f + 0.3f * float(i % 11) / 10.0f;  // how much the others take
+        float left = 1;
         for (int k = 0; k < n; ++k) {
+            const float share = k + 1 == n ? left : left * (1 - spread);
             weights[std::size_t(i)].bone[std::size_t(k)] = std::uint16_t((i / 100 + k) % kBones);
-            weights[std::size_t(i)].weight[std::size_t(k)] = 1.0f / float(k + 1);
+            weights[std::size_t(i)].weight[std::size_t(k)] = share;
+            left -= share;
         }
     }
-    mesh.set_bone_weights(weights);
+    if (!mesh.set_bone_weights(weights)) {  // else every vertex would take the fallback
+        state.SkipWithError("bone weights refused");
+        return;
+    }
     std::vector<float> shape_weights;
     for (int s = 0; s < 8; ++s) {
         std::vector<engine::Vec3> deltas(kVertices, engine::Vec3(0));

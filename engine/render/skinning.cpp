@@ -8,39 +8,6 @@
 
 namespace engine {
 
-bool any_blend_shape_active(std::span<const float> weights) {
-    return std::any_of(weights.begin(), weights.end(), [](float w) { return w != 0.0f; });
-}
-
-void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::vector<Vec3>& positions,
-                        std::vector<Vec3>& normals) {
-    positions = mesh.vertices();
-    normals = mesh.normals();
-    const auto& shapes = mesh.blend_shapes();
-    bool normals_moved = false;
-    for (std::size_t s = 0; s < shapes.size() && s < weights.size(); ++s) {
-        const float w = weights[s] / 100.0f;
-        if (w == 0.0f) continue;
-        const BlendShape& shape = shapes[s];
-        for (std::uint32_t i : shape.moved) {
-            positions[i] += shape.position_deltas[i] * w;
-            normals[i] += shape.normal_deltas[i] * w;
-        }
-        normals_moved = true;
-    }
-    if (!normals_moved) return;
-    // Each moved normal once, however many shapes moved it (face shapes overlap a great deal).
-    std::vector<bool> renormalised(normals.size());
-    for (std::size_t s = 0; s < shapes.size() && s < weights.size(); ++s) {
-        if (weights[s] == 0.0f) continue;
-        for (std::uint32_t i : shapes[s].moved) {
-            if (renormalised[i]) continue;
-            renormalised[i] = true;
-            normals[i] = normalize(normals[i]);
-        }
-    }
-}
-
 namespace {
 
 // An affine matrix as its four columns, four wide (the last lane unused): a vertex's matrix is a
@@ -78,7 +45,61 @@ __m128 normalized(__m128 v) {
     return length > normalize_min_length ? _mm_div_ps(v, _mm_set1_ps(length)) : _mm_setzero_ps();
 }
 
+// normalize() of four vectors at once, bit for bit the same as normalized() of each: the four are
+// turned into lanes of x, y and z, so one root and three divisions serve them all, and the vertices
+// do not wait on each other's root.
+void store_normalized(Vec3* out, std::size_t count, __m128 a, __m128 b, __m128 c, __m128 d) {
+    _MM_TRANSPOSE4_PS(a, b, c, d);  // a: the x of each, b: y, c: z
+    const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, a), _mm_mul_ps(b, b)), _mm_mul_ps(c, c));
+    const __m128 length = _mm_sqrt_ps(sum);
+    const __m128 has_direction = _mm_cmpgt_ps(length, _mm_set1_ps(normalize_min_length));
+    a = _mm_and_ps(has_direction, _mm_div_ps(a, length));
+    b = _mm_and_ps(has_direction, _mm_div_ps(b, length));
+    c = _mm_and_ps(has_direction, _mm_div_ps(c, length));
+    d = _mm_setzero_ps();
+    _MM_TRANSPOSE4_PS(a, b, c, d);
+    const __m128 rows[4] = {a, b, c, d};
+    for (std::size_t k = 0; k < count; ++k) store(out[k], rows[k]);
+}
+
+__m128 load(Vec3 v) {
+    return _mm_setr_ps(v.x, v.y, v.z, 0.0f);
+}
+
 }  // namespace
+
+bool any_blend_shape_active(std::span<const float> weights) {
+    return std::any_of(weights.begin(), weights.end(), [](float w) { return w != 0.0f; });
+}
+
+void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::vector<Vec3>& positions,
+                        std::vector<Vec3>& normals) {
+    positions = mesh.vertices();
+    normals = mesh.normals();
+    const auto& shapes = mesh.blend_shapes();
+    bool normals_moved = false;
+    for (std::size_t s = 0; s < shapes.size() && s < weights.size(); ++s) {
+        const float w = weights[s] / 100.0f;
+        if (w == 0.0f) continue;
+        const BlendShape& shape = shapes[s];
+        for (std::uint32_t i : shape.moved) {
+            positions[i] += shape.position_deltas[i] * w;
+            normals[i] += shape.normal_deltas[i] * w;
+        }
+        normals_moved = true;
+    }
+    if (!normals_moved) return;
+    // Each moved normal once, however many shapes moved it (face shapes overlap a great deal).
+    std::vector<bool> renormalised(normals.size());
+    for (std::size_t s = 0; s < shapes.size() && s < weights.size(); ++s) {
+        if (weights[s] == 0.0f) continue;
+        for (std::uint32_t i : shapes[s].moved) {
+            if (renormalised[i]) continue;
+            renormalised[i] = true;
+            store(normals[i], normalized(load(normals[i])));
+        }
+    }
+}
 
 void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const Mat4& fallback, int max_bones,
                    std::span<const Vec3> positions, std::span<const Vec3> normals,
@@ -92,6 +113,8 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
     const Columns rest = columns_of(fallback);
     const int slots = std::clamp(max_bones, 1, BoneWeight::max_bones);
 
+    // Four vertices at a time, so their normals are normalised together.
+    __m128 turned[4];
     for (std::size_t v = 0; v < n; ++v) {
         // The vertex's matrix is the weighted sum of its bones' (linear-blend skinning). Weights come
         // strongest first and sum to 1, so a vertex on one bone takes its matrix as it is, and the sum
@@ -127,7 +150,7 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
         const Columns& m = *chosen;
         const Vec3 p = positions[v], q = normals[v];
         // Summed in the order the rows were: x, then y, then z, then the translation.
-        const __m128 turned =
+        turned[v % 4] =
             _mm_add_ps(_mm_add_ps(_mm_mul_ps(m.c[0], _mm_set1_ps(q.x)), _mm_mul_ps(m.c[1], _mm_set1_ps(q.y))),
                        _mm_mul_ps(m.c[2], _mm_set1_ps(q.z)));
         const __m128 moved = _mm_add_ps(
@@ -135,7 +158,11 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
                        _mm_mul_ps(m.c[2], _mm_set1_ps(p.z))),
             m.c[3]);
         store(out_positions[v], moved);
-        store(out_normals[v], normalized(turned));
+        if (v % 4 == 3 || v + 1 == n) {
+            const std::size_t first = v - v % 4, count = v % 4 + 1;
+            for (std::size_t k = count; k < 4; ++k) turned[k] = _mm_setzero_ps();
+            store_normalized(&out_normals[first], count, turned[0], turned[1], turned[2], turned[3]);
+        }
     }
 }
 

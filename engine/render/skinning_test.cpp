@@ -3,6 +3,8 @@
 
 #include "engine/render/skinning.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
@@ -54,6 +56,40 @@ void expect_near(const std::vector<Vec3>& got, const std::vector<Vec3>& want) {
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_NEAR(glm::distance(got[i], want[i]), 0.0f, 1e-5f)
             << "vertex " << i << " at (" << got[i].x << ", " << got[i].y << ", " << got[i].z << ")";
+    }
+}
+
+// Normals are worked four at a time; whatever the count, each is bit for bit normalize() of its
+// turned normal (a normal with no direction stays zero), and so is a normal a blend shape moved.
+TEST_F(SkinningTest, NormalsAreNormalisedExactlyAsOneAtATime) {
+    auto same_bits = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const Mat4 turn = trs({1, 2, 3}, angle_axis(37, normalize(Vec3(1, 2, 0.5f))), {1.3f, 0.7f, 2.1f});
+    for (std::size_t count = 1; count <= 9; ++count) {
+        std::vector<Vec3> positions, normals;
+        for (std::size_t i = 0; i < count; ++i) {
+            positions.push_back({float(i), 0.5f, -float(i)});
+            normals.push_back(i == 2 ? Vec3(0.0f) : Vec3(0.3f * float(i) - 1, 0.77f, 0.1f * float(i)));
+        }
+        Mesh mesh;
+        ASSERT_TRUE(mesh.set(positions, {}));
+        std::vector<Vec3> out_positions, out_normals;
+        skin_vertices(mesh, {}, turn, 4, positions, normals, out_positions, out_normals);
+        ASSERT_EQ(out_normals.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec3 want = normalize(Vec3(turn * Vec4(normals[i], 0.0f)));
+            EXPECT_TRUE(same_bits(out_normals[i], want)) << count << " vertices, normal " << i;
+        }
+    }
+    Mesh shaped;
+    ASSERT_TRUE(shaped.set({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2}));
+    ASSERT_TRUE(shaped.add_blend_shape("lean", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+                                       {{0.3f, 0.1f, 0}, {0, 0, 0}, {0.2f, -0.4f, 0.7f}}));
+    std::vector<Vec3> positions, normals;
+    const float weights[] = {70};
+    apply_blend_shapes(shaped, weights, positions, normals);
+    for (std::size_t i : {0u, 2u}) {  // the vertices the shape moves
+        const Vec3 moved = shaped.normals()[i] + shaped.blend_shapes()[0].normal_deltas[i] * 0.7f;
+        EXPECT_TRUE(same_bits(normals[i], normalize(moved))) << "normal " << i;
     }
 }
 
