@@ -4,6 +4,7 @@
 #include "extras/SkyboxManager.h"
 #include "extras/TestSoundTouch.h"
 #include "extras/camera_shake.h"
+#include "extras/demos/demo_controllers.h"
 #include "extras/effects/effects_components.h"
 #include "extras/match3/AlertPopup.h"
 #include "extras/match3/BoardView.h"
@@ -44,6 +45,7 @@ void register_extras_components() {
     engine::ComponentRegistry::add<sound_test>();
     engine::ComponentRegistry::add<sound>();
     register_effects_components();
+    register_demo_controllers();
     // The match-3 mini-game: the game's root and progression, and the kit it drives.
     engine::ComponentRegistry::add<GemlaneRoot>();
     engine::ComponentRegistry::add<PuzzleMatchManager>();

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "engine/device/device.h"
+#include "engine/files/texture.h"
 #include "engine/input/input.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/run_local.h"
 #include "engine/text/utf8.h"
 
@@ -21,8 +23,17 @@ Vec2 to_gui(Vec2 screen) {
 
 }  // namespace
 
+void GuiSkin::describe(Fields& f) {
+    f.add("button", &GuiSkin::button);
+    f.add("button_active", &GuiSkin::button_active);
+    f.add("text", &GuiSkin::text);
+    f.add("padding", &GuiSkin::padding);
+}
+
 void Gui::draw(GuiDrawCommand command) {
-    if (m_event == GuiEventType::repaint) m_draw_list.push_back(std::move(command));
+    if (m_event != GuiEventType::repaint) return;
+    command.skin = m_skin;
+    m_draw_list.push_back(std::move(command));
 }
 
 void Gui::box(GuiRect rect, std::string_view text) {
@@ -51,6 +62,21 @@ bool Gui::button(GuiRect rect, std::string_view text) {
     const bool clicked = clickable(id, rect);
     draw({GuiDrawCommand::Kind::button, rect, std::string(text), 0, m_active == id});
     return clicked;
+}
+
+bool Gui::button(GuiRect rect, std::shared_ptr<const Texture> picture) {
+    const int id = next_id();
+    const bool clicked = clickable(id, rect);
+    GuiDrawCommand c{GuiDrawCommand::Kind::button, rect, {}, 0, m_active == id};
+    c.picture = std::move(picture);
+    draw(std::move(c));
+    return clicked;
+}
+
+void Gui::draw_texture(GuiRect rect, std::shared_ptr<const Texture> picture) {
+    GuiDrawCommand c{GuiDrawCommand::Kind::picture, rect};
+    c.picture = std::move(picture);
+    draw(std::move(c));
 }
 
 bool Gui::toggle(GuiRect rect, bool value, std::string_view text) {
@@ -126,7 +152,10 @@ void Gui::run_pass(GuiEventType event) {
     std::erase_if(m_panels, [](const Ref<GuiBehaviour>& p) { return !p; });
     const std::vector<Ref<GuiBehaviour>> panels = m_panels;  // a panel may add or remove panels
     for (const Ref<GuiBehaviour>& p : panels) {
-        if (GuiBehaviour* panel = p.get(); panel && panel->is_active_and_enabled()) panel->on_gui(*this);
+        if (GuiBehaviour* panel = p.get(); panel && panel->is_active_and_enabled()) {
+            m_skin = GuiSkin{};
+            panel->on_gui(*this);
+        }
     }
 }
 

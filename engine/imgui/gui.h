@@ -11,15 +11,20 @@
 // Rectangles are screen pixels from the top-left corner, y downwards, as panels are laid out.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
+
+class Fields;
+class Texture;
 
 struct GuiRect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -28,13 +33,24 @@ struct GuiRect {
     }
 };
 
+// The look of a panel's buttons and labels. Each panel's on_gui starts on the default skin.
+struct GuiSkin {
+    Color button{0.36f, 0.40f, 0.48f, 0.95f};
+    Color button_active{0.22f, 0.25f, 0.32f, 0.95f};
+    Color text = Color::white();
+    float padding = 0;  // pixels between a picture button's edge and its picture
+    static void describe(Fields& f);
+};
+
 struct GuiDrawCommand {
-    enum class Kind : std::uint8_t { box, label, button, toggle, slider, text_field };
+    enum class Kind : std::uint8_t { box, label, button, toggle, slider, text_field, picture };
     Kind kind;
     GuiRect rect;
     std::string text;
-    float value = 0;      // toggles: 0 or 1; sliders: 0..1 along the track
-    bool active = false;  // pressed (buttons, sliders) or focused (text fields)
+    float value = 0;                         // toggles: 0 or 1; sliders: 0..1 along the track
+    bool active = false;                     // pressed (buttons, sliders) or focused (text fields)
+    std::shared_ptr<const Texture> picture;  // picture buttons and pictures
+    GuiSkin skin;
 };
 
 enum class GuiEventType : std::uint8_t { mouse_down, mouse_drag, mouse_up, text, repaint };
@@ -47,6 +63,13 @@ class Gui {
     void box(GuiRect rect, std::string_view text = {});
     void label(GuiRect rect, std::string_view text);
     [[nodiscard]] bool button(GuiRect rect, std::string_view text);
+    // A button showing a picture (none: an empty button).
+    [[nodiscard]] bool button(GuiRect rect, std::shared_ptr<const Texture> picture);
+    // A picture stretched over the rectangle, taking no input.
+    void draw_texture(GuiRect rect, std::shared_ptr<const Texture> picture);
+    // The look of the controls this panel draws after it.
+    void set_skin(const GuiSkin& skin) { m_skin = skin; }
+    [[nodiscard]] const GuiSkin& skin() const { return m_skin; }
     // The new value (flipped when clicked).
     [[nodiscard]] bool toggle(GuiRect rect, bool value, std::string_view text);
     // The new value, in [min, max].
@@ -81,6 +104,7 @@ class Gui {
     int m_active = 0;  // the control being pressed
     int m_focus = 0;   // the text field taking typed text
     std::vector<GuiDrawCommand> m_draw_list;
+    GuiSkin m_skin;
 };
 
 // A component that draws immediate-mode controls.

@@ -32,11 +32,18 @@ class GuiPainter {
                 text(r, c.text, TextAlignment::center, false);
                 break;
             case Kind::label:
-                text(r, c.text, TextAlignment::left, true);
+                text(r, c.text, TextAlignment::left, true, c.skin.text);
                 break;
-            case Kind::button:
-                fill(r, c.active ? Color{0.22f, 0.25f, 0.32f, 0.95f} : Color{0.36f, 0.40f, 0.48f, 0.95f});
-                text(r, c.text, TextAlignment::center, true);
+            case Kind::button: {
+                fill(r, c.active ? c.skin.button_active : c.skin.button);
+                const float pad = std::clamp(c.skin.padding, 0.0f, std::min(r.width, r.height) * 0.5f);
+                if (c.picture)
+                    picture({r.x + pad, r.y + pad, r.width - 2 * pad, r.height - 2 * pad}, c.picture);
+                text(r, c.text, TextAlignment::center, true, c.skin.text);
+                break;
+            }
+            case Kind::picture:
+                if (c.picture) picture(r, c.picture);
                 break;
             case Kind::toggle: {
                 const float side = std::max(4.0f, r.height - 6.0f);
@@ -78,7 +85,17 @@ class GuiPainter {
         m_list.add_quad(corners, uvs, to_rgba8(colour));
     }
 
-    void text(const GuiRect& r, const std::string& text, TextAlignment alignment, bool centre_vertically) {
+    // The interface's textures are sampled with v 0 at the picture's first (top) row.
+    void picture(const GuiRect& r, const std::shared_ptr<const Texture>& picture) {
+        m_list.set_state(picture, std::nullopt);
+        const Vec2 corners[4] = {screen(r.x, r.y + r.height), screen(r.x + r.width, r.y + r.height),
+                                 screen(r.x + r.width, r.y), screen(r.x, r.y)};
+        const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        m_list.add_quad(corners, uvs, to_rgba8(Color::white()));
+    }
+
+    void text(const GuiRect& r, const std::string& text, TextAlignment alignment, bool centre_vertically,
+              Color colour = Color::white()) {
         if (text.empty() || r.width <= 0 || r.height <= 0) return;
         LayoutSettings s;
         s.font_size = gui_font_size;
@@ -95,7 +112,8 @@ class GuiPainter {
         // Rasterised at the drawn size, laid out in screen pixels.
         const int pixel_size = clamp_font_size(int(std::lround(float(gui_font_size) * m_drawn_scale)));
         add_text(m_list, m_atlas, layout, pixel_size, float(gui_font_size) / float(pixel_size),
-                 float(gui_font_size), TextPaint{}, [&](Vec2 p) { return screen(r.x + p.x, top - p.y); });
+                 float(gui_font_size), TextPaint{colour},
+                 [&](Vec2 p) { return screen(r.x + p.x, top - p.y); });
     }
 
     DrawList& m_list;

@@ -17,6 +17,7 @@ MaterialDraw material_draw(const Material* material, float default_rim) {
     d.lips = m.get_texture("_lips");
     d.brows = m.get_texture("_eyeBrow");
     d.eye_shadow = m.get_texture("_eyeShadow");
+    d.body_map = m.get_texture("_BoobMap");
     d.alpha = std::clamp(m.get_float_or("_alpha", 1.0f), 0.0f, 1.0f);
     const float power = m.get_float_or("_Tex_Power", 1.0f);
     d.skin_tone_power = power > 0.0f ? power : 1.0f;  // 0 or less would blacken or invert the skin

@@ -6,6 +6,7 @@
 //   "_MainTex", "_Color"          main texture and colour
 //   "_alpha"                      fade (1 opaque); below 1 the mesh is drawn blended, after opaque ones
 //   "_lips", "_eyeBrow", "_eyeShadow"  makeup overlays laid over the main texture by their alpha
+//   "_BoobMap"                    the body's pattern map, laid over them the same way
 //   "_Tex_Power"                  skin tone: the lit base colour is raised to this power (1 unchanged)
 //   "_while"                      whiten: 0 unchanged, 1 white (a flash)
 //   "_back", "_BackColor"         share of the back colour mixed into the result
@@ -30,7 +31,7 @@ class Texture;
 struct MaterialDraw {
     Color colour;
     std::shared_ptr<const Texture> texture;  // null: untextured
-    std::shared_ptr<const Texture> lips, brows, eye_shadow;
+    std::shared_ptr<const Texture> lips, brows, eye_shadow, body_map;
     float alpha = 1.0f;
     float skin_tone_power = 1.0f;
     float whiten = 0.0f;

@@ -256,6 +256,17 @@ void register_ui_script_commands() {
         input().queue_key_tap(call.words[0]);
         return true;
     });
+    // A key held down over the frames until "let go" (walking with w, turning with q).
+    const auto held_key = [](const ScriptCall& call, bool pressed) {
+        if (call.words.size() != 1 || !is_key_name(call.words[0])) {
+            log_errorf("{}: usage: {} <key name>", call.name, call.name);
+            return false;
+        }
+        input().queue_key(call.words[0], pressed);
+        return true;
+    };
+    ScriptCommands::add("hold", [held_key](const ScriptCall& call) { return held_key(call, true); });
+    ScriptCommands::add("let go", [held_key](const ScriptCall& call) { return held_key(call, false); });
     ScriptCommands::add("dump ui", [](const ScriptCall&) {
         print("== ui ==\n" + describe_ui_tree());
         return true;

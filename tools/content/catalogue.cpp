@@ -12,6 +12,7 @@
 #include "tools/content/chooser_pictures.h"
 #include "tools/content/clips.h"
 #include "tools/content/day_pictures.h"
+#include "tools/content/demo_pictures.h"
 #include "tools/content/editor_pictures.h"
 #include "tools/content/effect_pictures.h"
 #include "tools/content/face.h"
@@ -87,7 +88,8 @@ std::vector<OutputFile> content_files() {
           std::pair{"atlases/day", day_pictures()}, std::pair{"ui/icon", item_icons()},
           std::pair{"ui/icon", pantry_icons()}, std::pair{"ui/texture", shop_card_pictures()},
           std::pair{"atlases/guide", guide_atlas_pictures()},
-          std::pair{"ui/texture", guide_mascot_pictures()}, std::pair{"textures", effect_pictures()}}) {
+          std::pair{"ui/texture", guide_mascot_pictures()}, std::pair{"textures", effect_pictures()},
+          std::pair{"textures/demos", demo_pictures()}}) {
         for (const auto& pic : pictures)
             files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});

@@ -9,6 +9,7 @@
 //   resources/makeup/<role>/*.png  lip gloss, eyebrow and eye-shadow overlays per role head
 //   resources/pupil/*.png          iris pictures of the pupil materials
 //   resources/atlases/match3/*.png the match-3 mini-game's pictures (the atlas "match3")
+//   resources/textures/demos/*.png the body-map demo's patterns and button frame
 
 #include <filesystem>
 #include <functional>

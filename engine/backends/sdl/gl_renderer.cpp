@@ -101,6 +101,7 @@ bool GlRenderer::build(std::string& error) {
     api().Uniform1i(uniform(p, "u_lips"), gl::unit_lips);
     api().Uniform1i(uniform(p, "u_brows"), gl::unit_brows);
     api().Uniform1i(uniform(p, "u_eye_shadow"), gl::unit_eye_shadow);
+    api().Uniform1i(uniform(p, "u_body_map"), gl::unit_body_map);
     api().Uniform1i(uniform(p, "u_bones"), gl::unit_bones);
     api().Uniform1i(uniform(p, "u_shadow_map"), gl::unit_shadow);
     const unsigned d = m_depth_program;
@@ -326,14 +327,16 @@ void GlRenderer::draw_mesh(const MeshDraw& d, bool outline) {
         {gl::unit_main, &m.texture},
         {gl::unit_lips, &m.lips},
         {gl::unit_brows, &m.brows},
-        {gl::unit_eye_shadow, &m.eye_shadow}};
+        {gl::unit_eye_shadow, &m.eye_shadow},
+        {gl::unit_body_map, &m.body_map}};
     for (const auto& [unit, texture] : textures) {
         api().ActiveTexture(GL_TEXTURE0 + unsigned(unit));
         api().BindTexture(GL_TEXTURE_2D, m_cache->texture(*texture));
     }
     api().Uniform4f(m_u.main_uv, m.main_uv.x, m.main_uv.y, m.main_uv.z, m.main_uv.w);
     api().Uniform1i(m_u.main_uv_moved, m.main_uv_moved() ? 1 : 0);
-    api().Uniform1i(m_u.overlays, (m.lips ? 1 : 0) | (m.brows ? 2 : 0) | (m.eye_shadow ? 4 : 0));
+    api().Uniform1i(m_u.overlays,
+                    (m.lips ? 1 : 0) | (m.brows ? 2 : 0) | (m.eye_shadow ? 4 : 0) | (m.body_map ? 8 : 0));
     api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
     api().DrawElements(
         GL_TRIANGLES, GLsizei(d.submesh.index_count), GL_UNSIGNED_INT,

@@ -108,7 +108,8 @@ uniform sampler2D u_texture;
 uniform sampler2D u_lips;
 uniform sampler2D u_brows;
 uniform sampler2D u_eye_shadow;
-uniform int u_overlays;          // bits: 1 lips, 2 brows, 4 eye shadow
+uniform sampler2D u_body_map;
+uniform int u_overlays;          // bits: 1 lips, 2 brows, 4 eye shadow, 8 body map
 uniform vec4 u_main_uv;          // the main texture's scale (xy) and offset (zw) on the mesh's uv
 uniform int u_main_uv_moved;     // 1: placed by u_main_uv and repeated
 uniform vec4 u_colour;
@@ -224,6 +225,7 @@ void main() {
     if ((u_overlays & 1) != 0) base.rgb = laid_over(base.rgb, u_lips);
     if ((u_overlays & 2) != 0) base.rgb = laid_over(base.rgb, u_brows);
     if ((u_overlays & 4) != 0) base.rgb = laid_over(base.rgb, u_eye_shadow);
+    if ((u_overlays & 8) != 0) base.rgb = laid_over(base.rgb, u_body_map);
     base.rgb = pow(max(base.rgb, vec3(0.0)), vec3(u_skin_tone_power));
     vec3 normal = normalize(v_normal);
     vec3 lit = base.rgb * light_at(normal, v_world) + rim_at(normal, v_world, base.rgb);

@@ -26,6 +26,7 @@ enum MeshTextureUnit : int {
     unit_eye_shadow = 3,
     unit_bones = 4,
     unit_shadow = 5,
+    unit_body_map = 6,
 };
 
 extern const char* const ui_vertex_source;
