@@ -5,6 +5,7 @@
 #   demo_maps  the second and fourth buttons give the body map stripes, then hearts
 #   demo_line  a stroke of a second gets its start, a point every 0.2 s and its end
 #   demo_slot  the slot machine stands with its help
+#   mic_loop   the live microphone, which has none to play here, and the music looping a quarter higher
 # and that each scene's texts fit their boxes in English and in Chinese.
 # -DROOMLIFE=<binary> -DTESTDATA=<folder> -DWORK=<scratch>
 function(expect_match scene pattern)
@@ -14,7 +15,7 @@ function(expect_match scene pattern)
   endif()
 endfunction()
 
-foreach(SCENE demo_bear demo_body demo_maps demo_line demo_slot)
+foreach(SCENE demo_bear demo_body demo_maps demo_line demo_slot mic_loop)
   file(REMOVE_RECURSE ${WORK})
   file(MAKE_DIRECTORY ${WORK})
   # The bear's flick is measured per physics step: one step a frame.
@@ -56,10 +57,13 @@ foreach(SCENE demo_bear demo_body demo_maps demo_line demo_slot)
   elseif(SCENE STREQUAL "demo_line")
     expect_match(${SCENE} "tes: a stroke of 7 points")
     expect_match(${SCENE} "line points=7 first=-0\\.4[0-9],0\\.1[0-9],1\\.00 last=0\\.4[0-9],-0\\.1[0-9],1\\.00")
+  elseif(SCENE STREQUAL "mic_loop")
+    expect_match(${SCENE} "SetupMicrophone: no microphone; nothing plays")
+    expect_match(${SCENE} "/tone clip=Normal at 1\\.2[0-9]/")
   endif()
 endforeach()
 
-foreach(SCENE demo_bear demo_body demo_maps demo_line)
+foreach(SCENE demo_bear demo_body demo_maps demo_line mic_loop)
   foreach(language English ChineseSimplified)
     file(REMOVE_RECURSE ${WORK})
     file(MAKE_DIRECTORY ${WORK})

@@ -1,12 +1,13 @@
 // The demo controllers' scenes in the window: the bear held up in the air by the pointer, the
 // mannequin walking with the wind turned, the cushion wearing the checked body map its button chose,
-// a line drawn with the pointer, and the slot machine's help.
+// a line drawn with the pointer, the slot machine's help, and the live microphone's scene.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/window_tests/game_window_test.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/files/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_root.h"
 #include "extras/demos/MapChanger.h"
+#include "extras/toys/microphone_toys.h"
 
 namespace {
 
@@ -93,6 +95,16 @@ TEST_F(DemosWindowTest, TheSlotMachineShowsItsHelp) {
     frames(5);
     const engine::Image shot = engine::capture_screen();
     engine::testing::expect_close_to_reference(shot, "app/window_tests/demo_slot_reference.png");
+}
+
+TEST_F(DemosWindowTest, TheLiveMicrophoneSceneSaysWhatItPlays) {
+    open_scene("mic_loop");
+    frames(10);
+    const engine::Image shot = engine::capture_screen();
+    expect_text(shot, "UI Root/title");
+    expect_text(shot, "UI Root/hint");
+    EXPECT_TRUE(find("tone")->get_component<sound_test>()->tempSource->is_playing());
+    engine::testing::expect_close_to_reference(shot, "app/window_tests/demo_mic_loop_reference.png");
 }
 
 }  // namespace
