@@ -1,6 +1,6 @@
 #pragma once
 // Textures of the scene effects: "flow_stripes" bright bands that a scrolling material runs along a
-// conveyor or a beam (it repeats seamlessly both ways).
+// conveyor or a beam (it repeats seamlessly both ways), "ripple_ring" the ring a water ripple spreads.
 
 #include <vector>
 
