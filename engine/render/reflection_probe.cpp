@@ -27,6 +27,8 @@ constexpr std::array<FaceView, ReflectionProbe::face_count> kFaces{{
     {{0, 0, -1}, {0, 1, 0}},
 }};
 
+constexpr const char* kEyeName = "probe eye";
+
 }  // namespace
 
 void ReflectionProbe::describe(Fields& f) {
@@ -49,7 +51,14 @@ const std::shared_ptr<Texture>& ReflectionProbe::face(int i) {
 
 Camera& ReflectionProbe::eye() {
     if (Camera* cam = m_eye.get()) return *cam;
-    SceneObject& holder = object().create_child("probe eye");
+    // A copy of a probe brings its eye along: use it rather than growing a second one.
+    if (SceneObject* copied = object().find_child(kEyeName)) {
+        if (auto* cam = copied->get_component<Camera>()) {
+            m_eye = Ref<Camera>(cam);
+            return *cam;
+        }
+    }
+    SceneObject& holder = object().create_child(kEyeName);
     Camera& cam = holder.add_component<Camera>();
     cam.set_enabled(false);  // it draws only inside render_probe
     m_eye = Ref<Camera>(&cam);

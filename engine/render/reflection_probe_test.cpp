@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scene_draw.h"
 #include "engine/render/ui_draw.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/testing/engine_test.h"
@@ -61,6 +62,13 @@ TEST_F(ReflectionProbeTest, DrawsItsSixFacesAlongTheWorldAxesWhenAsked) {
     probe.set_enabled(false);
     probe.render_probe();
     EXPECT_EQ(backend->target_draws, 6);
+
+    // A copy draws through the eye it was copied with.
+    probe.set_enabled(true);
+    auto& copy = *instantiate(o).get_component<ReflectionProbe>();
+    copy.render_probe();
+    EXPECT_EQ(backend->target_draws, 12);
+    EXPECT_EQ(copy.object().children().size(), 1u);
 }
 
 TEST_F(ReflectionProbeTest, HeadlessItCountsItsRendersAndSaysOnceThatNothingIsDrawn) {
