@@ -31,7 +31,8 @@ MaterialDraw material_draw(const Material* material, float default_rim) {
     const Vec2 scale = m.texture_scale(Material::main_texture_name);
     const Vec2 offset = m.texture_offset(Material::main_texture_name);
     d.main_uv = Vec4{scale.x, scale.y, offset.x, offset.y};
-    d.blended = m.get_float("_Mode") == 3.0f || d.alpha < 1.0f || d.colour.a * d.tint.a < 1.0f;
+    d.additive = m.shader() == "Particles/Additive";
+    d.blended = d.additive || m.get_float("_Mode") == 3.0f || d.alpha < 1.0f || d.colour.a * d.tint.a < 1.0f;
     return d;
 }
 

@@ -16,6 +16,8 @@
 //   "_OutlineWidth", "_OutlineColor"  the toon outline: width in units of the distance to the camera
 //                                 (0 none), its colour
 //   "_Mode"                       3 draws blended whatever the alpha (see-through materials)
+// The shader "Particles/Additive" adds the result to what lies behind (flashes, glows), after the
+// opaque meshes like blended ones.
 // and the main texture's scale and offset (Material::texture_scale, texture_offset).
 
 #include <memory>
@@ -41,7 +43,8 @@ struct MaterialDraw {
     Color tint;
     float outline_width = 0.0f;
     Color outline_colour = Color::black();
-    bool blended = false;  // drawn after opaque meshes, far to near, without writing depth
+    bool blended = false;   // drawn after opaque meshes, far to near, without writing depth
+    bool additive = false;  // its colour times its alpha is added to what lies behind
     // The main texture's placement: uv x (x, y) + (z, w); anything but (1, 1, 0, 0) repeats it.
     Vec4 main_uv{1.0f, 1.0f, 0.0f, 0.0f};
     [[nodiscard]] bool main_uv_moved() const { return main_uv != Vec4{1.0f, 1.0f, 0.0f, 0.0f}; }

@@ -1,4 +1,5 @@
-// Where a material lays its textures: the placement reaches what the window draws, neutral unless set.
+// What the window reads of a material beyond its properties: where it lays its main texture (neutral
+// unless set) and whether it adds itself to what lies behind.
 
 #include "engine/render/material.h"
 
@@ -28,6 +29,16 @@ TEST(MaterialPlacement, TheMainTexturesScaleAndOffsetReachTheDrawRecord) {
     m.set_texture_offset("_MainTex", {0, 0});
     m.set_texture_scale("_MainTex", {1, 1});
     EXPECT_FALSE(material_draw(&m).main_uv_moved());
+}
+
+TEST(MaterialPlacement, AnAdditiveShaderDrawsAfterTheOpaqueMeshesByAdding) {
+    Material glow("glow", "Particles/Additive");
+    const MaterialDraw d = material_draw(&glow);
+    EXPECT_TRUE(d.additive);
+    EXPECT_TRUE(d.blended);
+    EXPECT_FALSE(material_draw(nullptr).additive);
+    Material plain;
+    EXPECT_FALSE(material_draw(&plain).additive);
 }
 
 }  // namespace

@@ -383,6 +383,11 @@ void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
     api().CullFace(GL_FRONT);
     const auto pass = [&](const std::vector<const MeshDraw*>& draws) {
         for (const MeshDraw* d : draws) {
+            if (d->material.additive) {
+                api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);  // as additive effects blend
+            } else if (d->material.blended) {
+                api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
             draw_mesh(*d, false);
             if (d->material.outline_width <= 0.0f) continue;
             api().Enable(GL_CULL_FACE);
@@ -394,7 +399,6 @@ void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
     pass(opaque);
     if (!blended.empty()) {
         api().Enable(GL_BLEND);
-        api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         api().DepthMask(GL_FALSE);
         pass(blended);
         api().DepthMask(GL_TRUE);
