@@ -4,10 +4,10 @@
 // presenting). The scene is ROOMLIFE_BENCH_SCENE, else the room scene when the build has it, else
 // the desktop tests' form. The goal: at least 60 frames per second for the room scene.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,13 +21,12 @@
 #include "bench/returning_player.h"
 #include "engine/anim/animation.h"
 #include "engine/backends/sdl/desktop_window.h"
+#include "engine/backends/sdl/gl_pass_clock.h"
 #include "engine/backends/sdl/xvfb_test_display.h"
 #include "engine/files/resources.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/run.h"
@@ -38,7 +37,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/ui_root.h"
 
 namespace {
 
@@ -238,11 +236,13 @@ BENCHMARK(BM_TwentySkinnedAnimatedFigures)->Unit(benchmark::kMillisecond)->UseRe
 // window, against an empty scene (one camera clearing the screen) in the same window: `room_ms` and
 // `empty_ms` a frame (made, drawn and presented) and `ratio_to_empty` (goal at most 3); of the room's
 // frame, `room_tick_ms` is the frame loop and `room_render_ms` the part of it that makes the records and
-// hands them to GL (the rest of room_ms waits for the rasteriser and presents). Then what each
-// pass of the frame costs under this machine's renderer, each from frames with it against frames
-// without it, alternating in one run: the sun's shadow map (`shadow_ms`), the toon outlines
-// (`outline_ms`), the skinned meshes (`skinned_ms`), the particles (`particles_ms`) and the interface
-// (`ui_ms`). docs/render_costs.md keeps a table of them.
+// hands them to GL (the rest of room_ms waits for the rasteriser and presents). Then what each pass
+// of the frame costs under this machine's renderer, each timed on its own in frames that wait for
+// the GL at every change of pass (gl_pass_clock.h): the clears and uploads (`setup_ms`), the sun's
+// shadow map (`shadow_ms`), still and skinned meshes (`still_ms`, `skinned_ms`), the toon outlines
+// (`outline_ms`), the particles (`particles_ms`), the interface (`ui_ms`) and presenting
+// (`present_ms`), with the triangles each asks for a frame (`*_triangles`). docs/render_costs.md
+// keeps a table of them.
 void BM_WindowRoomFrame(benchmark::State& state) {
     BenchWindow bench;
     if (!bench.open(state)) return;
@@ -250,63 +250,26 @@ void BM_WindowRoomFrame(benchmark::State& state) {
     if (!player.load_room(state)) return;
     for (int i = 0; i < 180; ++i) bench.frame();  // the day starts, the screen shows, she is dressed
     if (!player.heroine_in_room(state)) return;
-    // Switches for the passes, each putting back what it changed.
-    std::vector<std::pair<engine::Material*, float>> outlines;
-    for (auto* r : engine::find_components<engine::Renderer>()) {
-        for (const auto& m : r->shared_materials()) {
-            if (m && m->get_float("_OutlineWidth") > 0)
-                outlines.emplace_back(m.get(), m->get_float("_OutlineWidth"));
-        }
-    }
-    const auto skinned = engine::find_components<engine::SkinnedMeshRenderer>();
-    const auto particles = engine::find_components<engine::ParticleSystem>();
-    const auto roots = engine::UIRoot::roots();
-    engine::Light* sun = const_cast<engine::Light*>(engine::Light::sun());
-    const int sun_shadows = sun ? sun->shadows : 0;
-    const std::vector<std::pair<const char*, std::function<void(bool)>>> passes = {
-        {"shadow_ms",
-         [&](bool on) {
-             if (sun) sun->shadows = on ? sun_shadows : int(engine::LightShadows::none);
-         }},
-        {"outline_ms",
-         [&](bool on) {
-             for (auto& [m, width] : outlines) m->set_float("_OutlineWidth", on ? width : 0.0f);
-         }},
-        {"skinned_ms",
-         [&](bool on) {
-             for (auto* r : skinned) r->set_enabled(on);
-         }},
-        {"particles_ms",
-         [&](bool on) {
-             for (auto* p : particles) p->set_enabled(on);
-         }},
-        {"ui_ms",
-         [&](bool on) {
-             for (auto* r : roots) r->object().set_active(on);
-         }},
-    };
-    double room = 0;
-    std::vector<double> with(passes.size(), 0), without(passes.size(), 0);
+    double room = 0, room_tick = 0, room_records = 0;
     int frames = 0;
-    double room_tick = 0, room_records = 0;
     for (auto _ : state) {
-        {
-            const auto begun = std::chrono::steady_clock::now();
-            bench.window->poll_events();
-            engine::Engine::current().tick(1.0f / 60.0f);
-            room_tick += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-            room_records += engine::last_render_seconds();
-            bench.window->present();
-            room += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-        }
-        for (std::size_t p = 0; p < passes.size(); ++p) {
-            with[p] += bench.frame();
-            passes[p].second(false);
-            without[p] += bench.frame();
-            passes[p].second(true);
-        }
+        const auto begun = std::chrono::steady_clock::now();
+        bench.window->poll_events();
+        engine::Engine::current().tick(1.0f / 60.0f);
+        room_tick += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        room_records += engine::last_render_seconds();
+        bench.window->present();
+        room += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
         ++frames;
     }
+    // Then as many frames again with each pass timed on its own (slower frames: the renderer waits for
+    // the GL at each change of pass), and what each asks the rasteriser for.
+    engine::PassClock& passes = bench.window->pass_clock();
+    passes.reset();
+    passes.set_running(true);
+    for (int i = 0; i < frames; ++i) bench.frame();
+    passes.set_running(false);
+    const engine::PassTotals totals = passes.totals();
     // The empty scene at the same size, once the room is gone.
     auto empty = std::make_unique<engine::Scene>("empty");
     engine::SceneObject& eye = empty->create_object("eye");
@@ -317,10 +280,24 @@ void BM_WindowRoomFrame(benchmark::State& state) {
     for (int i = 0; i < frames; ++i) nothing += bench.frame();
     const double n = double(frames);
     bench::report_against(state, "room_ms", room / n * 1e3, "empty_ms", nothing / n * 1e3, "ratio_to_empty");
-    for (std::size_t p = 0; p < passes.size(); ++p)
-        state.counters[passes[p].first] = (with[p] - without[p]) / n * 1e3;
     state.counters["room_tick_ms"] = room_tick / n * 1e3;
     state.counters["room_render_ms"] = room_records / n * 1e3;
+    const double timed = double(std::max(1LL, totals.frames));
+    const std::pair<engine::RenderPass, const char*> named[] = {
+        {engine::RenderPass::setup, "setup"},       {engine::RenderPass::shadow, "shadow"},
+        {engine::RenderPass::depth, "depth"},       {engine::RenderPass::still, "still"},
+        {engine::RenderPass::skinned, "skinned"},   {engine::RenderPass::outline, "outline"},
+        {engine::RenderPass::effects, "particles"}, {engine::RenderPass::ui, "ui"},
+        {engine::RenderPass::present, "present"}};
+    double all = 0;
+    for (const auto& [pass, name] : named) {
+        const auto p = std::size_t(pass);
+        all += totals.seconds[p];
+        state.counters[std::string(name) + "_ms"] = totals.seconds[p] / timed * 1e3;
+        if (pass != engine::RenderPass::setup && pass != engine::RenderPass::present)
+            state.counters[std::string(name) + "_triangles"] = double(totals.triangles[p]) / timed;
+    }
+    state.counters["timed_frame_ms"] = all / timed * 1e3;  // the passes' sum: a frame with the waits
 }
 BENCHMARK(BM_WindowRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 

@@ -205,6 +205,11 @@ void DesktopWindow::present() {
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     m_renderer->present(w, h);
     SDL_GL_SwapWindow(m_window);
+    m_renderer->pass_clock().end_frame();
+}
+
+PassClock& DesktopWindow::pass_clock() {
+    return m_renderer->pass_clock();
 }
 
 }  // namespace engine

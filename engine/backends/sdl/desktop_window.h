@@ -24,6 +24,7 @@ struct SDL_Window;
 namespace engine {
 
 class GlRenderer;
+class PassClock;
 class SoundDevice;
 class SoundCapture;
 struct WindowScale;
@@ -56,6 +57,8 @@ class DesktopWindow final : public RunnerWindow {
     // Off, frames skip drawing the screen (render textures and photos still draw) and the window shows
     // the last frame drawn; a minimised window does so by itself.
     void set_screen_drawing(bool on);
+    // What each pass of the frames costs (gl_pass_clock.h; benchmarks).
+    [[nodiscard]] PassClock& pass_clock();
 
   private:
     class DeviceServices;

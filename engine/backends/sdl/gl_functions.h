@@ -20,6 +20,7 @@ namespace engine::gl {
     X(Disable)                    \
     X(DepthFunc)                  \
     X(DepthMask)                  \
+    X(ColorMask)                  \
     X(CullFace)                   \
     X(FrontFace)                  \
     X(ClearColor)                 \
@@ -34,7 +35,8 @@ namespace engine::gl {
     X(TexParameteri)              \
     X(DrawBuffer)                 \
     X(ReadBuffer)                 \
-    X(DrawElements)
+    X(DrawElements)               \
+    X(Finish)
 
 // Later functions, typed by glext.h.
 #define ROOMLIFE_GL_FUNCTIONS(X)                                 \

@@ -41,7 +41,13 @@ ScreenRect to_drawn(const ScreenRect& r, Vec2 scale) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+void finish_gl() {
+    api().Finish();
+}
+
 }  // namespace
+
+GlRenderer::GlRenderer() : m_passes(&finish_gl) {}
 
 std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
     std::unique_ptr<GlRenderer> r(new GlRenderer);
@@ -160,6 +166,8 @@ bool GlRenderer::build(std::string& error) {
     // The shadow map's texture, 1 x 1 until a sun casts shadows: the mesh program always samples one.
     api().GenTextures(1, &m_shadow_map);
     api().GenFramebuffers(1, &m_shadow_fbo);
+    api().GenTextures(1, &m_still_map);
+    api().GenFramebuffers(1, &m_still_fbo);
     ensure_shadow_map(1);
     m_cache = std::make_unique<gl::ResourceCache>();
     return true;
@@ -168,17 +176,26 @@ bool GlRenderer::build(std::string& error) {
 void GlRenderer::ensure_shadow_map(int size) {
     if (size == m_shadow_size) return;
     m_shadow_size = size;
-    api().BindTexture(GL_TEXTURE_2D, m_shadow_map);
+    m_still_casters.clear();
+    m_still_light = Mat4(0.0f);  // no light's: the still casters are drawn again
+    make_depth_target(m_shadow_map, m_shadow_fbo, size, true);
+    make_depth_target(m_still_map, m_still_fbo, size, false);
+}
+
+void GlRenderer::make_depth_target(unsigned texture, unsigned fbo, int size, bool compared) {
+    api().BindTexture(GL_TEXTURE_2D, texture);
     api().TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                      nullptr);
     api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    api().BindFramebuffer(GL_FRAMEBUFFER, m_shadow_fbo);
-    api().FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadow_map, 0);
+    if (compared) {
+        api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        api().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    }
+    api().BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    api().FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     api().DrawBuffer(GL_NONE);
     api().ReadBuffer(GL_NONE);
     if (api().CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -194,6 +211,8 @@ GlRenderer::~GlRenderer() {
     if (m_bone_buffer) api().DeleteBuffers(1, &m_bone_buffer);
     if (m_shadow_map) api().DeleteTextures(1, &m_shadow_map);
     if (m_shadow_fbo) api().DeleteFramebuffers(1, &m_shadow_fbo);
+    if (m_still_map) api().DeleteTextures(1, &m_still_map);
+    if (m_still_fbo) api().DeleteFramebuffers(1, &m_still_fbo);
     release(m_screen);
     release(m_offscreen);
     for (unsigned* vao : {&m_ui_vao, &m_effect_vao}) {
@@ -348,6 +367,7 @@ void GlRenderer::draw_view(const SceneFrame& scene, const CameraView& view) {
     // pixels and drawn at the window's.
     const ScreenRect v = view.target ? view.viewport : to_drawn(view.viewport, m_drawn_scale);
     if (v.width <= 0 || v.height <= 0) return;
+    m_passes.enter(RenderPass::setup);
     api().Viewport(v.x, v.y, v.width, v.height);
     api().Scissor(v.x, v.y, v.width, v.height);
     api().Enable(GL_SCISSOR_TEST);
@@ -373,16 +393,20 @@ void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
     std::stable_sort(blended.begin(), blended.end(),
                      [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
 
-    api().UseProgram(m_mesh_program);
-    set_scene_uniforms(scene, view);
     api().Enable(GL_DEPTH_TEST);
     api().DepthFunc(GL_LEQUAL);
+    draw_depth_first(view, opaque);
+    api().UseProgram(m_mesh_program);
+    set_scene_uniforms(scene, view);
     // Faces are clockwise seen from the front; culling is only for the outline's inverted hull, since
     // two-sided pieces (hair cards, skirts) need their back faces.
     api().FrontFace(GL_CW);
     api().CullFace(GL_FRONT);
     const auto pass = [&](const std::vector<const MeshDraw*>& draws) {
         for (const MeshDraw* d : draws) {
+            const RenderPass kind = d->bones ? RenderPass::skinned : RenderPass::still;
+            m_passes.enter(kind);
+            m_passes.count(kind, d->submesh.index_count);
             if (d->material.additive) {
                 api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);  // as additive effects blend
             } else if (d->material.blended) {
@@ -390,6 +414,8 @@ void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
             }
             draw_mesh(*d, false);
             if (d->material.outline_width <= 0.0f) continue;
+            m_passes.enter(RenderPass::outline);
+            m_passes.count(RenderPass::outline, d->submesh.index_count);
             api().Enable(GL_CULL_FACE);
             draw_mesh(*d, true);
             api().Disable(GL_CULL_FACE);
@@ -407,6 +433,35 @@ void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
     api().BindVertexArray(0);
     api().Disable(GL_DEPTH_TEST);
     api().ActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::draw_depth_first(const CameraView& view, const std::vector<const MeshDraw*>& opaque) {
+    // The room's still meshes lie over one another (walls behind furniture, the floor under the rug),
+    // and the toon shading of each pixel is the frame's largest cost in a software rasteriser: their
+    // depth goes in first, so the colour pass shades only what shows. The same vertex stage makes the
+    // same depths, and the nearest fragment still wins (the last drawn of equals), so the picture
+    // does not change. Skinned meshes stay out: their vertices cost more than the pixels they hide.
+    std::size_t still = 0;
+    for (const MeshDraw* d : opaque) still += d->bones ? 0 : 1;
+    if (still < 2) return;
+    m_passes.enter(RenderPass::depth);
+    api().UseProgram(m_depth_program);
+    api().UniformMatrix4fv(m_depth_view, 1, GL_FALSE, glm::value_ptr(view.view));
+    api().UniformMatrix4fv(m_depth_projection, 1, GL_FALSE, glm::value_ptr(view.projection));
+    api().Uniform1f(m_depth_outline, 0.0f);
+    api().Uniform1i(m_depth_bones_per_vertex, 0);
+    api().ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    api().DepthMask(GL_TRUE);
+    for (const MeshDraw* d : opaque) {
+        if (d->bones) continue;
+        m_passes.count(RenderPass::depth, d->submesh.index_count);
+        api().UniformMatrix4fv(m_depth_model, 1, GL_FALSE, glm::value_ptr(d->model));
+        api().BindVertexArray(m_cache->vertex_array(d->mesh, d->blended));
+        api().DrawElements(
+            GL_TRIANGLES, GLsizei(d->submesh.index_count), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(std::uintptr_t(d->submesh.first_index) * sizeof(std::uint32_t)));
+    }
+    api().ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlRenderer::draw_effects(const SceneFrame& scene, const CameraView& view) {
@@ -429,6 +484,7 @@ void GlRenderer::draw_effects(const SceneFrame& scene, const CameraView& view) {
         vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
         for (std::uint32_t i : b.indices) indices.push_back(base + i);
     }
+    m_passes.enter(RenderPass::effects);
     api().UseProgram(m_effect_program);
     api().UniformMatrix4fv(uniform(m_effect_program, "u_view"), 1, GL_FALSE, glm::value_ptr(view.view));
     api().UniformMatrix4fv(uniform(m_effect_program, "u_projection"), 1, GL_FALSE,
@@ -457,6 +513,7 @@ void GlRenderer::draw_effects(const SceneFrame& scene, const CameraView& view) {
         else
             api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         api().Uniform1i(additive, r.batch->additive ? 1 : 0);
+        m_passes.count(RenderPass::effects, r.count);
         api().BindTexture(GL_TEXTURE_2D, m_cache->texture(r.batch->texture));
         api().DrawElements(GL_TRIANGLES, GLsizei(r.count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(std::uintptr_t(r.first) * sizeof(std::uint32_t)));
@@ -467,14 +524,70 @@ void GlRenderer::draw_effects(const SceneFrame& scene, const CameraView& view) {
     api().BindVertexArray(0);
 }
 
+void GlRenderer::sort_casters(const ShadowDraw& shadow) {
+    // A caster stands still when its vertices move only with its model matrix and that matrix is the
+    // one it had last frame: what is attached to her (her eyes) moves with her and is drawn each frame.
+    m_caster_still.assign(shadow.casters.size(), false);
+    std::unordered_map<const Renderer*, Mat4> models;
+    models.reserve(shadow.casters.size());
+    for (std::size_t i = 0; i < shadow.casters.size(); ++i) {
+        const MeshDraw& d = shadow.casters[i];
+        if (!d.renderer) continue;
+        models.emplace(d.renderer, d.model);
+        if (d.bones || d.blended) continue;
+        const auto last = m_caster_models.find(d.renderer);
+        m_caster_still[i] = last != m_caster_models.end() && last->second == d.model;
+    }
+    m_caster_models = std::move(models);
+}
+
+bool GlRenderer::still_casters_unchanged(const ShadowDraw& shadow) {
+    std::size_t kept = 0;
+    bool same = m_still_light == shadow.light_view_projection;
+    for (std::size_t i = 0; i < shadow.casters.size() && same; ++i) {
+        if (!m_caster_still[i]) continue;
+        const MeshDraw& d = shadow.casters[i];
+        same = kept < m_still_casters.size();
+        if (!same) break;
+        const StillCaster& c = m_still_casters[kept++];
+        same = c.model == d.model && c.submesh == d.submesh && c.revision == d.mesh->revision() &&
+               c.mesh.lock() == d.mesh;
+    }
+    if (same && kept == m_still_casters.size()) return true;
+    m_still_light = shadow.light_view_projection;
+    m_still_casters.clear();
+    for (std::size_t i = 0; i < shadow.casters.size(); ++i) {
+        const MeshDraw& d = shadow.casters[i];
+        if (m_caster_still[i]) m_still_casters.push_back({d.mesh, d.mesh->revision(), d.submesh, d.model});
+    }
+    return false;
+}
+
+void GlRenderer::draw_casters(const ShadowDraw& shadow, bool still) {
+    for (std::size_t i = 0; i < shadow.casters.size(); ++i) {
+        if (m_caster_still[i] != still) continue;
+        const MeshDraw& d = shadow.casters[i];
+        api().UniformMatrix4fv(m_depth_model, 1, GL_FALSE, glm::value_ptr(d.model));
+        const auto offset = d.bones ? m_bone_offsets.find(d.bones.get()) : m_bone_offsets.end();
+        const bool skinned = offset != m_bone_offsets.end();
+        api().Uniform1i(m_depth_bones_per_vertex, skinned ? d.bones_per_vertex : 0);
+        api().Uniform1i(m_depth_bone_offset, skinned ? offset->second : 0);
+        api().Uniform1i(m_depth_bone_count, skinned ? int(d.bones->size()) : 0);
+        m_passes.count(RenderPass::shadow, d.submesh.index_count);
+        api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
+        api().DrawElements(
+            GL_TRIANGLES, GLsizei(d.submesh.index_count), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(std::uintptr_t(d.submesh.first_index) * sizeof(std::uint32_t)));
+    }
+}
+
 void GlRenderer::draw_shadow_map(const SceneFrame& scene) {
     constexpr int kSize = 1024;
+    m_passes.enter(RenderPass::shadow);
     ensure_shadow_map(kSize);
-    api().BindFramebuffer(GL_FRAMEBUFFER, m_shadow_fbo);
     api().Viewport(0, 0, kSize, kSize);
     api().Disable(GL_SCISSOR_TEST);
     api().ClearDepth(1.0);
-    api().Clear(GL_DEPTH_BUFFER_BIT);
     api().Enable(GL_DEPTH_TEST);
     api().DepthFunc(GL_LEQUAL);
     api().DepthMask(GL_TRUE);
@@ -484,18 +597,21 @@ void GlRenderer::draw_shadow_map(const SceneFrame& scene) {
     const Mat4 identity(1.0f);
     api().UniformMatrix4fv(m_depth_projection, 1, GL_FALSE, glm::value_ptr(identity));
     api().Uniform1f(m_depth_outline, 0.0f);
-    for (const MeshDraw& d : scene.shadow.casters) {
-        api().UniformMatrix4fv(m_depth_model, 1, GL_FALSE, glm::value_ptr(d.model));
-        const auto offset = d.bones ? m_bone_offsets.find(d.bones.get()) : m_bone_offsets.end();
-        const bool skinned = offset != m_bone_offsets.end();
-        api().Uniform1i(m_depth_bones_per_vertex, skinned ? d.bones_per_vertex : 0);
-        api().Uniform1i(m_depth_bone_offset, skinned ? offset->second : 0);
-        api().Uniform1i(m_depth_bone_count, skinned ? int(d.bones->size()) : 0);
-        api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
-        api().DrawElements(
-            GL_TRIANGLES, GLsizei(d.submesh.index_count), GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(std::uintptr_t(d.submesh.first_index) * sizeof(std::uint32_t)));
+    // The room stands still while she moves: the depth of its casters is kept in a map of its own,
+    // drawn again only when one of them or the light changed, and copied under the moving ones each
+    // frame. Depth is
+    // the nearest of all casters whatever their order, so the map is the same.
+    sort_casters(scene.shadow);
+    if (!still_casters_unchanged(scene.shadow)) {
+        api().BindFramebuffer(GL_FRAMEBUFFER, m_still_fbo);
+        api().Clear(GL_DEPTH_BUFFER_BIT);
+        draw_casters(scene.shadow, true);
     }
+    api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_still_fbo);
+    api().BindFramebuffer(GL_DRAW_FRAMEBUFFER, m_shadow_fbo);
+    api().BlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    api().BindFramebuffer(GL_FRAMEBUFFER, m_shadow_fbo);
+    draw_casters(scene.shadow, false);
     api().BindVertexArray(0);
     api().Disable(GL_DEPTH_TEST);
 }
@@ -509,6 +625,7 @@ void GlRenderer::draw_into_texture(const SceneFrame& scene, const CameraView& vi
     api().ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     api().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     draw_view(scene, view);
+    m_passes.enter(RenderPass::setup);
     Image image(m_offscreen.width, m_offscreen.height);
     api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_offscreen.fbo);
     api().PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -520,6 +637,7 @@ void GlRenderer::draw_into_texture(const SceneFrame& scene, const CameraView& vi
 void GlRenderer::draw_ui(const UIFrame& ui) {
     const DrawList& list = ui.list;
     if (list.commands().empty()) return;
+    m_passes.enter(RenderPass::ui);
     api().Viewport(0, 0, m_screen.width, m_screen.height);
     api().UseProgram(m_ui_program);
     // The list is in screen pixels; the viewport stretches them over the drawn ones.
@@ -547,6 +665,7 @@ void GlRenderer::draw_ui(const UIFrame& ui) {
             api().Disable(GL_SCISSOR_TEST);
         }
         api().BindTexture(GL_TEXTURE_2D, m_cache->texture(c.texture));
+        m_passes.count(RenderPass::ui, c.index_count);
         api().DrawElements(GL_TRIANGLES, GLsizei(c.index_count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(std::uintptr_t(c.first_index) * sizeof(std::uint32_t)));
     }
@@ -570,6 +689,7 @@ void GlRenderer::draw(const SceneFrame& scene, const UIFrame& ui) {
     ensure(m_screen, std::max(1, d.drawn_width()), std::max(1, d.drawn_height()));
     m_drawn_scale = Vec2(float(m_screen.width) / float(std::max(1, d.screen_width())),
                          float(m_screen.height) / float(std::max(1, d.screen_height())));
+    m_passes.enter(RenderPass::setup);
     api().BindFramebuffer(GL_FRAMEBUFFER, m_screen.fbo);
     api().Viewport(0, 0, m_screen.width, m_screen.height);
     api().Disable(GL_SCISSOR_TEST);
@@ -599,6 +719,7 @@ Image GlRenderer::read_frame() {
 
 void GlRenderer::present(int width, int height) {
     if (!m_screen.fbo) return;
+    m_passes.enter(RenderPass::present);
     api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_screen.fbo);
     api().BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     api().BlitFramebuffer(0, 0, m_screen.width, m_screen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,

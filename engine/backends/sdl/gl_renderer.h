@@ -21,14 +21,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/gl_pass_clock.h"
 #include "engine/backends/sdl/gl_resource_cache.h"
 #include "engine/math/math.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
 struct CameraView;
 struct MeshDraw;
+struct ShadowDraw;
+class Renderer;
 
 class GlRenderer final : public RenderBackend {
   public:
@@ -44,17 +48,26 @@ class GlRenderer final : public RenderBackend {
     // Off, frames draw only the pictures cameras render into; the screen keeps its last frame (a
     // minimised window, a test passing time between the frames it looks at).
     void set_screen_drawing(bool on) { m_draw_screen = on; }
+    // Each pass's own cost (benchmarks): see gl_pass_clock.h.
+    [[nodiscard]] PassClock& pass_clock() { return m_passes; }
 
   private:
-    GlRenderer() = default;
+    GlRenderer();
     bool build(std::string& error);
     void ensure_shadow_map(int size);
     void upload_bones(const SceneFrame& scene);
     void set_scene_uniforms(const SceneFrame& scene, const CameraView& view);
     void draw_shadow_map(const SceneFrame& scene);
+    void make_depth_target(unsigned texture, unsigned fbo, int size, bool compared);
+    // Marks the casters that stand still this frame (m_caster_still).
+    void sort_casters(const ShadowDraw& shadow);
+    // True when the still casters and the light are those the still map holds; else records them.
+    bool still_casters_unchanged(const ShadowDraw& shadow);
+    void draw_casters(const ShadowDraw& shadow, bool still);
     void draw_into_texture(const SceneFrame& scene, const CameraView& view);
     void draw_view(const SceneFrame& scene, const CameraView& view);
     void draw_meshes(const SceneFrame& scene, const CameraView& view);
+    void draw_depth_first(const CameraView& view, const std::vector<const MeshDraw*>& opaque);
     void draw_mesh(const MeshDraw& d, bool outline);
     void draw_effects(const SceneFrame& scene, const CameraView& view);
     void draw_ui(const UIFrame& ui);
@@ -78,6 +91,7 @@ class GlRenderer final : public RenderBackend {
     void release(Target& t);
 
     std::unique_ptr<gl::ResourceCache> m_cache;
+    PassClock m_passes;
     unsigned m_ui_program = 0, m_mesh_program = 0;
     MeshUniforms m_u{};
     unsigned m_ui_vao = 0, m_ui_vbo = 0, m_ui_ibo = 0;
@@ -94,6 +108,18 @@ class GlRenderer final : public RenderBackend {
     int m_depth_bone_offset = -1, m_depth_bone_count = -1, m_depth_outline = -1;
     unsigned m_shadow_fbo = 0, m_shadow_map = 0;
     int m_shadow_size = 0;  // 1 until shadows are first drawn (a placeholder to bind)
+    // The depth of the casters that stand still, as the light saw them when last drawn.
+    struct StillCaster {
+        std::weak_ptr<const Mesh> mesh;
+        std::uint64_t revision = 0;
+        SubMesh submesh;
+        Mat4 model{1.0f};
+    };
+    unsigned m_still_fbo = 0, m_still_map = 0;
+    std::vector<StillCaster> m_still_casters;
+    Mat4 m_still_light{0.0f};
+    std::vector<bool> m_caster_still;                           // this frame's, by caster
+    std::unordered_map<const Renderer*, Mat4> m_caster_models;  // each caster's model last frame
     unsigned m_effect_vao = 0, m_effect_vbo = 0, m_effect_ibo = 0;
 };
 

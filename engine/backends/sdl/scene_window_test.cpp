@@ -66,6 +66,29 @@ class SceneWindowTest : public testing::WindowTest {
         return image.get_pixel(int(s.x), image.height() - 1 - int(s.y));
     }
 
+    // A crate over a white floor under a sun with hard shadows, seen from above.
+    struct ShadowScene {
+        MeshRenderer* floor;
+        SceneObject* crate;
+        Light* light;
+    };
+    ShadowScene shadow_scene() {
+        render_settings().ambient_light = Color{0.2f, 0.2f, 0.2f, 1};
+        MeshRenderer& floor = square("floor", 6.0f, Color::white());
+        floor.transform().set_euler_angles({90, 0, 0});
+        SceneObject& crate = make_object("crate");
+        crate.transform().set_position({0, 1, 0});
+        crate.add_component<MeshFilter>().set_shared_mesh(Resources::load<Mesh>("meshes/cube"));
+        crate.add_component<MeshRenderer>();
+        SceneObject& sun = make_object("sun");
+        sun.transform().set_euler_angles({60, 0, 0});  // down and toward +z
+        auto& light = sun.add_component<Light>();
+        light.shadows = int(LightShadows::hard);
+        camera->transform().set_position({0, 8, 0});
+        camera->transform().set_euler_angles({90, 0, 0});
+        return {&floor, &crate, &light};
+    }
+
     Camera* camera = nullptr;
 };
 
@@ -134,30 +157,32 @@ TEST_F(SceneWindowTest, AmbientAndLightsChangeThePixelsAsTheySay) {
 }
 
 TEST_F(SceneWindowTest, TheSunsShadowDarkensWhatLiesBehindACaster) {
-    render_settings().ambient_light = Color{0.2f, 0.2f, 0.2f, 1};
-    MeshRenderer& floor = square("floor", 6.0f, Color::white());
-    floor.transform().set_euler_angles({90, 0, 0});
-    SceneObject& crate = make_object("crate");
-    crate.transform().set_position({0, 1, 0});
-    crate.add_component<MeshFilter>().set_shared_mesh(Resources::load<Mesh>("meshes/cube"));
-    crate.add_component<MeshRenderer>();
-    SceneObject& sun = make_object("sun");
-    sun.transform().set_euler_angles({60, 0, 0});  // down and toward +z
-    auto& light = sun.add_component<Light>();
-    light.shadows = int(LightShadows::hard);
-    camera->transform().set_position({0, 8, 0});
-    camera->transform().set_euler_angles({90, 0, 0});
-
+    const ShadowScene scene = shadow_scene();
     const Vec3 shaded{0, 0, 1.0f}, open{0, 0, -1.5f};
     Image image = picture();
     const int lit = seen(image, open).g, dark = seen(image, shaded).g;
     EXPECT_GT(lit, 240);
     EXPECT_NEAR(dark, int(0.65f * 255), 8);  // the ambient and the ramp's shade step
-    floor.receive_shadows = false;
+    scene.floor->receive_shadows = false;
     EXPECT_GT(seen(picture(), shaded).g, 240);
-    floor.receive_shadows = true;
-    light.shadows = int(LightShadows::none);
+    scene.floor->receive_shadows = true;
+    scene.light->shadows = int(LightShadows::none);
     EXPECT_GT(seen(picture(), shaded).g, 240);
+}
+
+// Casters that stand still keep their depth between frames: one that moves (inside the same shadow
+// box, so the light's view is the same) casts its shadow where it now stands, and nothing where it was.
+TEST_F(SceneWindowTest, AStillCasterThatMovesTakesItsShadowAlong) {
+    const ShadowScene scene = shadow_scene();
+    const Vec3 behind_first{0, 0, 1.0f}, behind_moved{1.5f, 0, 1.0f};
+    Image first = picture();
+    EXPECT_LT(seen(first, behind_first).g, 200);
+    EXPECT_GT(seen(first, behind_moved).g, 240);
+    EXPECT_LT(seen(picture(), behind_first).g, 200);  // the kept depth, drawn again unchanged
+    scene.crate->transform().set_position({1.5f, 1, 0});
+    Image moved = picture();
+    EXPECT_GT(seen(moved, behind_first).g, 240);
+    EXPECT_LT(seen(moved, behind_moved).g, 200);
 }
 
 TEST_F(SceneWindowTest, ParticlesShowWhereTheyAre) {
