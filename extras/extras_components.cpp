@@ -33,7 +33,18 @@
 #include "extras/match3/match3_commands.h"
 #include "extras/toys/Transition.h"
 #include "extras/toys/TransitionDoor.h"
+#include "extras/toys/avatar/chip_py.h"
+#include "extras/toys/avatar/knockdown.h"
+#include "extras/toys/avatar/shooting_range.h"
+#include "extras/toys/avatar/unit_ex.h"
+#include "extras/toys/avatar/zombie.h"
 #include "extras/toys/microphone_toys.h"
+#include "extras/toys/weapons/MuzzleFlashAnimateEx.h"
+#include "extras/toys/weapons/bullet.h"
+#include "extras/toys/weapons/gun.h"
+#include "extras/toys/weapons/hand_gun.h"
+#include "extras/toys/weapons/mini_gun.h"
+#include "extras/toys/weapons/submachine_gun.h"
 
 void register_extras_components() {
     engine::ComponentRegistry::add<effect_test>();
@@ -46,6 +57,21 @@ void register_extras_components() {
     engine::ComponentRegistry::add<sound>();
     register_effects_components();
     register_demo_controllers();
+    // The shooting range: the toy weapons, the avatar, its targets and the chips.
+    engine::ComponentRegistry::add<gun>();
+    engine::ComponentRegistry::add<hand_gun>();
+    engine::ComponentRegistry::add<mini_gun>();
+    engine::ComponentRegistry::add<submachine_gun>();
+    engine::ComponentRegistry::add<bullet>();
+    engine::ComponentRegistry::add<MuzzleFlashAnimateEx>();
+    engine::ComponentRegistry::add<weapon_kit::switch_off_after>();
+    engine::ComponentRegistry::add<unit_ex>();
+    engine::ComponentRegistry::add<zombie>();
+    engine::ComponentRegistry::add<knockdown>();
+    engine::ComponentRegistry::add<chip_py>();
+    engine::ComponentRegistry::add<chip_py_item>();
+    engine::ComponentRegistry::add<shooting_range>();
+    register_range_script_commands();
     // The match-3 mini-game: the game's root and progression, and the kit it drives.
     engine::ComponentRegistry::add<GemlaneRoot>();
     engine::ComponentRegistry::add<PuzzleMatchManager>();

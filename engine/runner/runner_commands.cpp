@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <variant>
@@ -19,6 +20,7 @@
 #include "engine/runner/script_commands.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object_file.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -97,6 +99,22 @@ bool dump_scene(const ScriptCall&) {
     return true;
 }
 
+// How many objects the loaded scenes hold, switched off ones too: a count that keeps growing over a
+// steady run is a leak.
+bool dump_count(const ScriptCall&) {
+    SceneManager& scenes = Engine::current().scenes();
+    std::size_t count = 0;
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& o) {
+        ++count;
+        for (const auto& c : o.children()) visit(*c);
+    };
+    for (Scene* s : {&scenes.active_scene(), &scenes.persistent_scene()}) {
+        for (const auto& r : s->roots()) visit(*r);
+    }
+    print(fmt::format("== objects: {} ==\n", count));
+    return true;
+}
+
 // What is heard now: each playing source with its clip and how far in it is.
 bool dump_audio(const ScriptCall&) {
     std::string out = "== audio ==\n";
@@ -164,6 +182,7 @@ void register_runner_commands() {
     ScriptCommands::add("dump prefs", dump_prefs);
     ScriptCommands::add("dump log", dump_log);
     ScriptCommands::add("dump scene", dump_scene);
+    ScriptCommands::add("dump count", dump_count);
     ScriptCommands::add("dump audio", dump_audio);
     ScriptCommands::add("set pref", set_pref);
     ScriptCommands::add("dump", [](const ScriptCall& call) {
