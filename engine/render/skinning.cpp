@@ -23,43 +23,24 @@ Columns columns_of(const Mat4& a) {
     return r;
 }
 
-void add_scaled(Columns& out, const Columns& m, float w) {
-    const __m128 s = _mm_set1_ps(w);
-    for (int i = 0; i < 4; ++i) out.c[i] = _mm_add_ps(out.c[i], _mm_mul_ps(m.c[i], s));
-}
-
 // The first three lanes into a Vec3, without a round trip through memory.
 void store(Vec3& out, __m128 v) {
     _mm_storel_pi(reinterpret_cast<__m64*>(&out.x), v);
     _mm_store_ss(&out.z, _mm_movehl_ps(v, v));
 }
 
-// normalize() of the first three lanes, bit for bit: the squares summed x, y, then z, the root, and
-// each lane divided by it (zero when too short to have a direction).
-__m128 normalized(__m128 v) {
-    const __m128 squares = _mm_mul_ps(v, v);
+// normalize() of the first three lanes of four vectors at once, bit for bit (squares summed x, y, then
+// z, the root, each divided by it; zero when too short to have a direction): the four are turned into
+// lanes of x, y and z, so one root and three divisions serve them all and no vertex waits on another's.
+void normalize_four(__m128 (&v)[4]) {
+    _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);  // then: the x of each, y, z
     const __m128 sum =
-        _mm_add_ss(_mm_add_ss(squares, _mm_shuffle_ps(squares, squares, _MM_SHUFFLE(1, 1, 1, 1))),
-                   _mm_shuffle_ps(squares, squares, _MM_SHUFFLE(2, 2, 2, 2)));
-    const float length = _mm_cvtss_f32(_mm_sqrt_ss(sum));
-    return length > normalize_min_length ? _mm_div_ps(v, _mm_set1_ps(length)) : _mm_setzero_ps();
-}
-
-// normalize() of four vectors at once, bit for bit the same as normalized() of each: the four are
-// turned into lanes of x, y and z, so one root and three divisions serve them all, and the vertices
-// do not wait on each other's root.
-void store_normalized(Vec3* out, std::size_t count, __m128 a, __m128 b, __m128 c, __m128 d) {
-    _MM_TRANSPOSE4_PS(a, b, c, d);  // a: the x of each, b: y, c: z
-    const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, a), _mm_mul_ps(b, b)), _mm_mul_ps(c, c));
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(v[0], v[0]), _mm_mul_ps(v[1], v[1])), _mm_mul_ps(v[2], v[2]));
     const __m128 length = _mm_sqrt_ps(sum);
     const __m128 has_direction = _mm_cmpgt_ps(length, _mm_set1_ps(normalize_min_length));
-    a = _mm_and_ps(has_direction, _mm_div_ps(a, length));
-    b = _mm_and_ps(has_direction, _mm_div_ps(b, length));
-    c = _mm_and_ps(has_direction, _mm_div_ps(c, length));
-    d = _mm_setzero_ps();
-    _MM_TRANSPOSE4_PS(a, b, c, d);
-    const __m128 rows[4] = {a, b, c, d};
-    for (std::size_t k = 0; k < count; ++k) store(out[k], rows[k]);
+    for (int axis = 0; axis < 3; ++axis) v[axis] = _mm_and_ps(has_direction, _mm_div_ps(v[axis], length));
+    v[3] = _mm_setzero_ps();
+    _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);
 }
 
 __m128 load(Vec3 v) {
@@ -89,16 +70,29 @@ void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::v
         normals_moved = true;
     }
     if (!normals_moved) return;
-    // Each moved normal once, however many shapes moved it (face shapes overlap a great deal).
-    std::vector<bool> renormalised(normals.size());
+    // Each moved normal once, however many shapes moved it (face shapes overlap a great deal), four
+    // at a time.
+    std::vector<std::uint8_t> renormalised(normals.size());
+    std::uint32_t batch[4];
+    __m128 four[4];
+    std::size_t filled = 0;
+    const auto flush = [&] {
+        for (std::size_t k = filled; k < 4; ++k) four[k] = _mm_setzero_ps();
+        normalize_four(four);
+        for (std::size_t k = 0; k < filled; ++k) store(normals[batch[k]], four[k]);
+        filled = 0;
+    };
     for (std::size_t s = 0; s < shapes.size() && s < weights.size(); ++s) {
         if (weights[s] == 0.0f) continue;
         for (std::uint32_t i : shapes[s].moved) {
             if (renormalised[i]) continue;
-            renormalised[i] = true;
-            store(normals[i], normalized(load(normals[i])));
+            renormalised[i] = 1;
+            batch[filled] = i;
+            four[filled] = load(normals[i]);
+            if (++filled == 4) flush();
         }
     }
+    if (filled > 0) flush();
 }
 
 void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const Mat4& fallback, int max_bones,
@@ -118,15 +112,16 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
     for (std::size_t v = 0; v < n; ++v) {
         // The vertex's matrix is the weighted sum of its bones' (linear-blend skinning). Weights come
         // strongest first and sum to 1, so a vertex on one bone takes its matrix as it is, and the sum
-        // is renormalised only when bones were left out.
+        // is renormalised only when bones were left out. The sum is kept in registers.
         const Columns* chosen = &rest;
-        Columns sum;
+        __m128 c0, c1, c2, c3;
+        bool blended = false;
         if (v < weights.size()) {
             const BoneWeight& w = weights[v];
             if (w.weight[0] >= 1.0f && w.bone[0] < bones.size()) {
                 chosen = &bones[w.bone[0]];
             } else {
-                for (__m128& c : sum.c) c = _mm_setzero_ps();
+                c0 = c1 = c2 = c3 = _mm_setzero_ps();
                 float total = 0;
                 bool left_out = slots < BoneWeight::max_bones;
                 for (int k = 0; k < slots && w.weight[std::size_t(k)] > 0.0f; ++k) {
@@ -135,33 +130,47 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
                         left_out = true;
                         continue;
                     }
-                    add_scaled(sum, bones[b], w.weight[std::size_t(k)]);
+                    const Columns& bone = bones[b];
+                    const __m128 f = _mm_set1_ps(w.weight[std::size_t(k)]);
+                    c0 = _mm_add_ps(c0, _mm_mul_ps(bone.c[0], f));
+                    c1 = _mm_add_ps(c1, _mm_mul_ps(bone.c[1], f));
+                    c2 = _mm_add_ps(c2, _mm_mul_ps(bone.c[2], f));
+                    c3 = _mm_add_ps(c3, _mm_mul_ps(bone.c[3], f));
                     total += w.weight[std::size_t(k)];
                 }
                 if (total > 0.0f) {
                     if (left_out) {
                         const __m128 by = _mm_set1_ps(total);
-                        for (__m128& c : sum.c) c = _mm_div_ps(c, by);
+                        c0 = _mm_div_ps(c0, by);
+                        c1 = _mm_div_ps(c1, by);
+                        c2 = _mm_div_ps(c2, by);
+                        c3 = _mm_div_ps(c3, by);
                     }
-                    chosen = &sum;
+                    blended = true;
                 }
             }
         }
-        const Columns& m = *chosen;
+        if (!blended) {
+            c0 = chosen->c[0];
+            c1 = chosen->c[1];
+            c2 = chosen->c[2];
+            c3 = chosen->c[3];
+        }
         const Vec3 p = positions[v], q = normals[v];
         // Summed in the order the rows were: x, then y, then z, then the translation.
         turned[v % 4] =
-            _mm_add_ps(_mm_add_ps(_mm_mul_ps(m.c[0], _mm_set1_ps(q.x)), _mm_mul_ps(m.c[1], _mm_set1_ps(q.y))),
-                       _mm_mul_ps(m.c[2], _mm_set1_ps(q.z)));
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(q.x)), _mm_mul_ps(c1, _mm_set1_ps(q.y))),
+                       _mm_mul_ps(c2, _mm_set1_ps(q.z)));
         const __m128 moved = _mm_add_ps(
-            _mm_add_ps(_mm_add_ps(_mm_mul_ps(m.c[0], _mm_set1_ps(p.x)), _mm_mul_ps(m.c[1], _mm_set1_ps(p.y))),
-                       _mm_mul_ps(m.c[2], _mm_set1_ps(p.z))),
-            m.c[3]);
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(p.x)), _mm_mul_ps(c1, _mm_set1_ps(p.y))),
+                       _mm_mul_ps(c2, _mm_set1_ps(p.z))),
+            c3);
         store(out_positions[v], moved);
         if (v % 4 == 3 || v + 1 == n) {
             const std::size_t first = v - v % 4, count = v % 4 + 1;
             for (std::size_t k = count; k < 4; ++k) turned[k] = _mm_setzero_ps();
-            store_normalized(&out_normals[first], count, turned[0], turned[1], turned[2], turned[3]);
+            normalize_four(turned);
+            for (std::size_t k = 0; k < count; ++k) store(out_normals[first + k], turned[k]);
         }
     }
 }
