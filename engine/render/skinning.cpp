@@ -43,8 +43,14 @@ void normalize_four(__m128 (&v)[4]) {
     _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);
 }
 
-__m128 load(Vec3 v) {
+__m128 load(const Vec3& v) {
     return _mm_setr_ps(v.x, v.y, v.z, 0.0f);
+}
+
+// Lane k of v in all four lanes.
+template <int k>
+__m128 lane(__m128 v) {
+    return _mm_shuffle_ps(v, v, _MM_SHUFFLE(k, k, k, k));
 }
 
 }  // namespace
@@ -63,9 +69,11 @@ void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::v
         const float w = weights[s] / 100.0f;
         if (w == 0.0f) continue;
         const BlendShape& shape = shapes[s];
-        for (std::uint32_t i : shape.moved) {
-            positions[i] += shape.position_deltas[i] * w;
-            normals[i] += shape.normal_deltas[i] * w;
+        const __m128 by = _mm_set1_ps(w);
+        for (std::uint32_t i : shape.moved) {  // each lane as positions[i] += delta * w
+            store(positions[i],
+                  _mm_add_ps(load(positions[i]), _mm_mul_ps(load(shape.position_deltas[i]), by)));
+            store(normals[i], _mm_add_ps(load(normals[i]), _mm_mul_ps(load(shape.normal_deltas[i]), by)));
         }
         normals_moved = true;
     }
@@ -156,15 +164,14 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
             c2 = chosen->c[2];
             c3 = chosen->c[3];
         }
-        const Vec3 p = positions[v], q = normals[v];
+        const __m128 p = load(positions[v]), q = load(normals[v]);
         // Summed in the order the rows were: x, then y, then z, then the translation.
-        turned[v % 4] =
-            _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(q.x)), _mm_mul_ps(c1, _mm_set1_ps(q.y))),
-                       _mm_mul_ps(c2, _mm_set1_ps(q.z)));
-        const __m128 moved = _mm_add_ps(
-            _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(p.x)), _mm_mul_ps(c1, _mm_set1_ps(p.y))),
-                       _mm_mul_ps(c2, _mm_set1_ps(p.z))),
-            c3);
+        turned[v % 4] = _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, lane<0>(q)), _mm_mul_ps(c1, lane<1>(q))),
+                                   _mm_mul_ps(c2, lane<2>(q)));
+        const __m128 moved =
+            _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, lane<0>(p)), _mm_mul_ps(c1, lane<1>(p))),
+                                  _mm_mul_ps(c2, lane<2>(p))),
+                       c3);
         store(out_positions[v], moved);
         if (v % 4 == 3 || v + 1 == n) {
             const std::size_t first = v - v % 4, count = v % 4 + 1;

@@ -82,7 +82,7 @@ TEST_F(SkinningTest, NormalsAreNormalisedExactlyAsOneAtATime) {
     }
     Mesh shaped;
     ASSERT_TRUE(shaped.set({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2}));
-    ASSERT_TRUE(shaped.add_blend_shape("lean", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    ASSERT_TRUE(shaped.add_blend_shape("lean", {{0.1f, 0, -0.3f}, {0, 0, 0}, {0, 0.25f, 0}},
                                        {{0.3f, 0.1f, 0}, {0, 0, 0}, {0.2f, -0.4f, 0.7f}}));
     std::vector<Vec3> positions, normals;
     const float weights[] = {70};
@@ -90,6 +90,8 @@ TEST_F(SkinningTest, NormalsAreNormalisedExactlyAsOneAtATime) {
     for (std::size_t i : {0u, 2u}) {  // the vertices the shape moves
         const Vec3 moved = shaped.normals()[i] + shaped.blend_shapes()[0].normal_deltas[i] * 0.7f;
         EXPECT_TRUE(same_bits(normals[i], normalize(moved))) << "normal " << i;
+        const Vec3 at = shaped.vertices()[i] + shaped.blend_shapes()[0].position_deltas[i] * 0.7f;
+        EXPECT_TRUE(same_bits(positions[i], at)) << "position " << i;
     }
 }
 
