@@ -65,7 +65,9 @@ std::shared_ptr<Asset> game_data::load_from_bundle(const std::string& asset) {
     const auto [bundle_name, file] = split_asset_path(asset);
     const auto bundle = GetAssetBundle(bundle_name);
     // Callers fall back when an asset is not in its bundle (tables to the built-in ones), so asking is quiet.
-    return bundle && bundle->contains(file) ? bundle->load<Asset>(file) : nullptr;
+    if (!bundle) return nullptr;
+    if (auto kept = bundle->loaded<Asset>(file)) return kept;
+    return bundle->contains(file) ? bundle->load<Asset>(file) : nullptr;
 }
 
 std::shared_ptr<engine::TextAsset> game_data::GetConfigTextAsset(const std::string& asset) {
@@ -86,9 +88,14 @@ std::shared_ptr<Asset> game_data::get_asset_res(const std::string& name, const s
             found = m_assets.emplace(asset, open_read_only_bundle(asset)).first;
         }
         // Not being in the bundle is no fault: templates fall back to the built-in resources.
+        // An asset loaded before is taken as it is (a part is put on again and again), and only a
+        // new one has its folder listed.
         const std::string file = split_asset_path(name).second;
-        if (found->second && found->second->contains(file)) {
-            if (auto loaded = found->second->load<Asset>(file)) return loaded;
+        if (const auto& bundle = found->second) {
+            if (auto kept = bundle->loaded<Asset>(file)) return kept;
+            if (bundle->contains(file)) {
+                if (auto loaded = bundle->load<Asset>(file)) return loaded;
+            }
         }
     }
     if constexpr (std::is_same_v<Asset, engine::Prefab>) {

@@ -27,6 +27,15 @@ class AssetBundle {
         return std::static_pointer_cast<T>(m_shelf.load(m_folder, name, detail::erased_loader<T>(), true));
     }
 
+    // An asset of that type the bundle has already loaded, or null: no look at the folder, so a
+    // caller that asks for the same asset again need not ask contains() first.
+    template <LoadableAsset T>
+    std::shared_ptr<T> loaded(std::string_view name) const {
+        if (m_unloaded) return nullptr;
+        return std::static_pointer_cast<T>(m_shelf.kept(m_folder, name, detail::erased_loader<T>()));
+    }
+
+    // Lists the folder the name points into.
     [[nodiscard]] bool contains(std::string_view name) const;
     // Sorted.
     [[nodiscard]] std::vector<std::string> asset_names() const;

@@ -1,5 +1,7 @@
 #include "engine/files/asset_bundle.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/files/temp_folder.h"
@@ -46,6 +48,22 @@ TEST_F(AssetBundleTest, OpensOnceAndLoadsByNameAndType) {
     EXPECT_FALSE(bundle->contains("leak"));
     EXPECT_FALSE(bundle->contains("../secret"));
     EXPECT_EQ(bundle->asset_names(), (std::vector<std::string>{"story/opening", "t_item", "t_ui"}));
+}
+
+// What the bundle has loaded is handed out again without a look at the folder; what it has not is
+// not there for loaded(), and an unloaded bundle has nothing.
+TEST_F(AssetBundleTest, LoadedGivesOnlyWhatWasLoaded) {
+    auto bundle = AssetBundle::open(temp / "config");
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->loaded<TextAsset>("t_item"));
+    const auto item = bundle->load<TextAsset>("t_item");
+    ASSERT_TRUE(item);
+    std::filesystem::remove(temp / "config" / "t_item.txt");
+    EXPECT_EQ(bundle->loaded<TextAsset>("t_item"), item);
+    EXPECT_FALSE(bundle->loaded<TextAsset>("t_ui"));
+    EXPECT_FALSE(bundle->loaded<TextAsset>("../secret"));
+    bundle->unload();
+    EXPECT_FALSE(bundle->loaded<TextAsset>("t_item"));
 }
 
 TEST_F(AssetBundleTest, MissingFolderIsNullAndLoggedOnce) {

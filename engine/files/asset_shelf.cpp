@@ -18,6 +18,12 @@ std::shared_ptr<void> AssetShelf::load(const std::filesystem::path& folder, std:
     return asset;
 }
 
+std::shared_ptr<void> AssetShelf::kept(const std::filesystem::path& folder, std::string_view name,
+                                       const ErasedLoader& loader) const {
+    const auto found = m_assets.find(Key{loader.type, (folder / std::string(name)).string()});
+    return found == m_assets.end() ? nullptr : found->second;
+}
+
 std::shared_ptr<void> AssetShelf::read(const std::filesystem::path& folder, std::string_view name,
                                        const ErasedLoader& loader, bool bundle, bool report) {
     for (const std::string& ending : loader.endings) {

@@ -27,6 +27,9 @@ class AssetShelf {
     // holds is reported once, as missing from the first.
     std::shared_ptr<void> load_first(const std::vector<std::filesystem::path>& folders, std::string_view name,
                                      const ErasedLoader& loader);
+    // The asset already read for `name`, or null, without touching the folder.
+    [[nodiscard]] std::shared_ptr<void> kept(const std::filesystem::path& folder, std::string_view name,
+                                             const ErasedLoader& loader) const;
     // Puts an asset on the shelf as if `name` had been read into it.
     void add(const std::filesystem::path& folder, std::string_view name, const ErasedLoader& loader,
              std::shared_ptr<void> asset);
