@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/log.h"
 #include "engine/render/camera.h"
@@ -375,8 +376,12 @@ void SwayBone::apply_root_offset() {
     if (!root) return;
     // On this frame's pose: a root nothing reposed since last frame must not take the angle again.
     const engine::Quat base = m_root_pose.frame_pose(root->local_rotation());
-    const engine::Quat turned = engine::quat_from_euler(engine::euler_from_quat(base) + m_add_angle);
-    root->set_local_rotation(turned);
+    RootOffset& offset = m_root_offset;
+    if (!offset.known || std::memcmp(&offset.base, &base, sizeof base) != 0 ||
+        std::memcmp(&offset.angle, &m_add_angle, sizeof m_add_angle) != 0)
+        offset = {base, m_add_angle, engine::quat_from_euler(engine::euler_from_quat(base) + m_add_angle),
+                  true};
+    root->set_local_rotation(offset.turned);
     m_root_pose.wrote(base, root->local_rotation());
     root->set_local_scale(m_add_sacle);
 }

@@ -115,4 +115,13 @@ class SwayBone : public engine::Behaviour, public BoneRig {
     bool m_started = false;
     Settings m_applied;             // what the particles were given, to pass later changes on
     bones::PoseOffset m_root_pose;  // the root's pose before m_add_angle
+    // The last root offset worked out: the same pose and angle turn out the same without the Euler
+    // round trip again (a root put back to its rest pose every frame asks the same every frame).
+    struct RootOffset {
+        engine::Quat base = engine::quat_identity;
+        engine::Vec3 angle{0.0f};
+        engine::Quat turned = engine::quat_identity;
+        bool known = false;
+    };
+    RootOffset m_root_offset;
 };
