@@ -26,7 +26,10 @@ reject() {  # reject <name> <out|err> <text>
   if grep -qF -- "$3" "$work/$1.$2"; then fail "$1: $2 has \"$3\""; fi
 }
 room_with_her() {  # the start-up demo reached the room, with her and everything the game reads
-  [ "$(cat "$work/$1.status")" = 0 ] || fail "$1: exit status $(cat "$work/$1.status")"
+  if [ "$(cat "$work/$1.status")" != 0 ]; then
+    fail "$1: exit status $(cat "$work/$1.status"); the end of its log:"
+    tail -n 25 "$work/$1.err" >&2  # the scratch folder is gone by the time anyone looks
+  fi
   expect "$1" out 'Mirel is in her room'
   expect "$1" err "RoleSelectPage: Mirel is the heroine"
   expect "$1" err "GameLoad: admitted; the room scene may open"

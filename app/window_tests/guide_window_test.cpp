@@ -25,12 +25,6 @@ class GuideWindowTest : public GameWindowTest {
         clock().set_local(engine::DateTime::make(2026, 3, 14, 6, 58, 0));
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
     }
-    // Frames until `done`, at most `limit`.
-    template <class Done>
-    void until(Done done, int limit = 2000) {
-        for (int i = 0; i < limit && !done(); ++i) frames(1);
-        ASSERT_TRUE(done());
-    }
     // She holds her pose, so each run's picture shows her alike.
     static void hold_her_pose() {
         if (unit* girl = unit::heroine()) {
@@ -57,7 +51,7 @@ TEST_F(GuideWindowTest, TheGuideTalksOverTheRoomAndATapAnywhereGoesOn) {
     open_scene("roomyj");
     frames(40);
     play("click \"ui_root/role_select(Clone)/Mirel\"\n", 5);
-    until([&] { return guide("SpeakBox")->active_in_hierarchy() && !typing(); });
+    frames_until([&] { return guide("SpeakBox")->active_in_hierarchy() && !typing(); });
     hold_her_pose();
     frames(30);  // the box has faded in and the mascot popped up
     EXPECT_EQ(line(), "欢迎来到她的小房间！我是你的小助手。");
@@ -67,7 +61,7 @@ TEST_F(GuideWindowTest, TheGuideTalksOverTheRoomAndATapAnywhereGoesOn) {
     engine::testing::expect_close_to_reference(shot, "app/window_tests/guide_speech_reference.png");
 
     click_at_ui({150, 200});
-    until([&] { return line() == "她会按照自己的日程生活：起床、学习、吃饭、休息。"; });
+    frames_until([&] { return line() == "她会按照自己的日程生活：起床、学习、吃饭、休息。"; });
 }
 
 TEST_F(GuideWindowTest, TheLearningPanelShowsHerLineAndStart) {
@@ -77,7 +71,7 @@ TEST_F(GuideWindowTest, TheLearningPanelShowsHerLineAndStart) {
     frames(100);
     hold_her_pose();
     play("post show_learn_text s:0 s:kaichang_06 s: s:0 s:1\n", 2);
-    until([&] { return guide("speakGui/StartGame")->active_in_hierarchy(); }, 200);
+    frames_until([&] { return guide("speakGui/StartGame")->active_in_hierarchy(); }, 200);
     frames(2);
     EXPECT_FALSE(guide("speakGui/StartHelp")->active_self());
     EXPECT_FALSE(find("ui_root/room_screen")->find("gui")->active_self());

@@ -60,7 +60,7 @@ TEST_F(Match3WindowTest, ADraggedSwapClearsItsMatchWithEffectsAndTheBoardSettles
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/match3_clear_reference.png");
 
-    for (int i = 0; i < 400 && !scene->board->idle(); ++i) frames(1);
+    frames_until([&] { return scene->board->idle(); }, 400);
     frames(5);
     EXPECT_GT(scene->score(), 0);
     EXPECT_NE(scene->game()->board().to_text(), before);

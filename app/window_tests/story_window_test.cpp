@@ -44,12 +44,6 @@ class StoryWindowTest : public GameWindowTest {
         return box->m_Speaktext->object().get_component<engine::TypewriterEffect>();
     }
     speak_gui_ex* box = nullptr;
-    // Frames until `done`, at most `limit`.
-    template <class Done>
-    void until(Done done, int limit = 2000) {
-        for (int i = 0; i < limit && !done(); ++i) frames(1);
-        ASSERT_TRUE(done());
-    }
 };
 
 TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
@@ -76,22 +70,22 @@ TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
     }
     play("post play_director s:memory_1 s:start\n", 2);
     // Her first line is heard in her voice.
-    until([&] { return !voice_playing().empty(); });
+    frames_until([&] { return !voice_playing().empty(); });
     EXPECT_EQ(voice_playing(), "memory_1_01");
     // The continue control shows and the line is typed out.
-    until([&] { return shown(box->m_skin.get()) && !typing()->is_active(); });
+    frames_until([&] { return shown(box->m_skin.get()) && !typing()->is_active(); });
     EXPECT_EQ(box->m_SpeakName->text(), "Mirel");
     EXPECT_EQ(box->m_Speaktext->text(), "So this... is going to be my home?");
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/story_line_reference.png");
 
     // Reading on until she asks.
-    until([&] {
+    frames_until([&] {
         if (option_shown(0)) return true;
         if (shown(box->m_skin.get())) click_at_ui({0, -350});
         return false;
     });
-    until([&] { return !typing()->is_active(); });
+    frames_until([&] { return !typing()->is_active(); });
     frames(30);  // the options have slid in
     EXPECT_EQ(option_text(0), "Of course. I'll always be with you.");
     EXPECT_FALSE(option_shown(2));
@@ -103,7 +97,8 @@ TEST_F(StoryWindowTest, SheSpeaksHerLinesAndTheChoiceChangesWhatSheSaysNext) {
     const engine::SceneObject* on_top = engine::ui_events().hit_test(at);
     EXPECT_EQ(on_top, first) << "the first option is covered by " << (on_top ? on_top->path() : "nothing");
     click_at_ui(at);
-    until([&] { return box->m_Speaktext->text() == "Hehe... Hearing you say that puts my mind at ease."; });
+    frames_until(
+        [&] { return box->m_Speaktext->text() == "Hehe... Hearing you say that puts my mind at ease."; });
     EXPECT_FALSE(option_shown(0));
     EXPECT_EQ(engine::prefs().get_int("memory_1,stay", 0), 1);
 }

@@ -21,18 +21,13 @@ namespace {
 class TutorialWindowTest : public GameWindowTest {
   protected:
     static bool shown(const engine::SceneObject* object) { return object && object->active_in_hierarchy(); }
-    template <class Done>
-    void until(Done done, int limit = 2000) {
-        for (int i = 0; i < limit && !done(); ++i) frames(1);
-        ASSERT_TRUE(done());
-    }
     NewbieGuideManager* overlay() {
         engine::SceneObject* made = engine::find_object("NewbieGuide(Clone)");
         return made ? made->get_component<NewbieGuideManager>() : nullptr;
     }
     // Reads the guide's lines on until the overlay waits for a tap.
     void until_the_tap_waits() {
-        until([&] {
+        frames_until([&] {
             director* story = director::_instance.get();
             if (story && story->m_learn_pause) play("post learn_next\n", 1);
             NewbieGuideManager* guide = overlay();

@@ -144,6 +144,15 @@ class WindowTest : public EngineTest {
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame(i + 1 == n);
     }
+    // Frames until `done` holds, at most `limit`: they pass undrawn, then one more is drawn so that a
+    // capture sees what was waited for (`done` must still hold after it).
+    template <class Done>
+    void frames_until(Done done, int limit = 2000) {
+        if (done()) return;
+        for (int i = 0; i < limit && !done(); ++i) frame(false);
+        frames(1);
+        ASSERT_TRUE(done());
+    }
     void frame(bool drawn, float dt = kFrame) {
         m_window->set_screen_drawing(drawn);
         ASSERT_TRUE(m_window->poll_events());
