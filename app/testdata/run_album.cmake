@@ -4,14 +4,10 @@
 # menu opens the album with the two pictures on their two days, and a picture opens in the pop-up.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/day_prepare.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
-execute_process(
-  COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --script ${SRC}/memories_prepare.script
-  RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "preparing the player: exit status ${status}\n${err}")
-endif()
+prepare_returning_player("2026-03-14 06:29:00" SCRIPT memories_prepare)
 
 # Killed by the time-out while it waits with the pop-up up: nothing but the unlock's own save point.
 execute_process(

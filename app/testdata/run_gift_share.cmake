@@ -8,13 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/day_prepare.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 prepare_returning_player("2026-03-14 09:58:00")
 file(WRITE ${WORK}/produce.script "set pref produce i:230001\nquit\n")
-execute_process(
-  COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --clock "2026-03-14 09:59:00"
-          --script ${WORK}/produce.script
-  RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "storing the produced item: exit status ${status}\n${err}")
-endif()
+prepare_returning_player("2026-03-14 09:59:00" SCRIPT ${WORK}/produce.script)
 
 run_room(gift_share 10:00:00 --language ChineseSimplified --step 0.1)
 expect("clock 10:00:03 game_time 36000 " "${out}" "the day held while she hands it over")

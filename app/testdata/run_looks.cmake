@@ -5,6 +5,7 @@
 # -DROOMLIFE=<binary> -DSCRIPT=<the first profile's script> -DWORK=<scratch folder>
 set(SCENE App_Main3)
 include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/design_code.cmake)
 expect_status(0)
 expect_no_faults()
 expect("des [UILabel] text=\"pink exists already. Replace it?\"" "${out}" "the overwrite question")
@@ -23,56 +24,15 @@ expect("des [UILabel] text=\"Load this design?  pink\"" "${out}" "the load quest
 expect("Label [UILabel] text=\"Items you do not own were left out\"" "${out}" "the load prompt")
 expect("Makeup code copied to the clipboard" "${out}" "the share prompt")
 expect("editRoles8 (float) = 0.8" "${out}" "the face shape")
-string(REGEX MATCH "code \\[UISprite UIBoxCollider UIInput\\] sprite=match3/card value=\"([A-Za-z0-9+/=]+)\"" found "${out}")
-set(code "${CMAKE_MATCH_1}")
-if(code STREQUAL "")
-  message(FATAL_ERROR "the share panel shows no code\n${out}")
-endif()
-
-# One letter changed in the middle: the digest no longer matches.
-string(LENGTH "${code}" length)
-math(EXPR middle "${length} / 2")
-string(SUBSTRING "${code}" 0 ${middle} head)
-math(EXPR rest "${middle} + 1")
-string(SUBSTRING "${code}" ${rest} -1 tail)
-string(SUBSTRING "${code}" ${middle} 1 letter)
-if(letter STREQUAL "A")
-  set(damaged "${head}B${tail}")
-else()
-  set(damaged "${head}A${tail}")
-endif()
-
-file(WRITE ${WORK}/import.script "wait 1.5
-click ui_root/makeup/gui/right/bt_folder
-wait 0.3
-click ui_root/makeup/gui/right/bt_folder/import
-wait 0.3
-type ui_root/share/import/code ${damaged}
-click ui_root/share/import/load
-wait 0.3
-dump ui
-click ui_root/share/import/close
-wait 0.3
-click ui_root/makeup/gui/right/bt_folder
-wait 0.3
-click ui_root/makeup/gui/right/bt_folder/import
-wait 0.3
-type ui_root/share/import/code ${code}
-click ui_root/share/import/load
-wait 0.3
-dump ui
-dump prefs
-")
+read_shared_code()
+import_lines(ui_root/makeup/gui/right/bt_folder)
+file(WRITE ${WORK}/import.script "wait 1.5\n${import_lines}dump ui\ndump prefs\n")
 file(REMOVE_RECURSE ${WORK}/fresh)
 execute_process(
   COMMAND ${ROOMLIFE} --headless --scene ${SCENE} --writable ${WORK}/fresh --clock "2026-03-14 07:59:58" --script ${WORK}/import.script
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 expect_status(0)
-string(FIND "${out}" "== ui ==" second_dump REVERSE)
-string(SUBSTRING "${out}" 0 ${second_dump} refused)
-string(SUBSTRING "${out}" ${second_dump} -1 imported)
-expect("This code is damaged and cannot be read" "${refused}" "the damaged code's prompt")
-expect("import [UIPanel]" "${refused}" "the import panel kept open")
+expect_damaged_code_refused()
 expect("Items you do not own were left out" "${imported}" "the import's prompt")
 expect("editRoles8 (float) = 0.8181819" "${imported}" "the imported face shape")
 string(FIND "${imported}" "sz_18 (int) = 180004" worn)

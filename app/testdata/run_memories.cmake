@@ -6,15 +6,10 @@
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/day_prepare.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
-execute_process(
-  COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --clock "2026-03-14 10:00:00"
-          --script ${SRC}/memories_prepare.script
-  RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "preparing the player: exit status ${status}\n${err}")
-endif()
+prepare_returning_player("2026-03-14 10:00:00" SCRIPT memories_prepare)
 
 function(expect_no_faults what)
   foreach(fault "roomyj.json: " "director: " "director script " "speak_gui_ex: " "chapter browser: "

@@ -3,16 +3,9 @@
 # imports the code itself, getting the same bone values and the same smile.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/day_prepare.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
-
-function(prepare profile)
-  execute_process(
-    COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/${profile} --script ${SRC}/memories_prepare.script
-    RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "preparing ${profile}: exit status ${status}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/design_code.cmake)
 
 function(play profile script)
   execute_process(
@@ -34,7 +27,7 @@ function(play profile script)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-prepare(first)
+prepare_returning_player("2026-03-14 09:59:00" SCRIPT memories_prepare WRITABLE ${WORK}/first)
 play(first ${SRC}/pose.script)
 set(arm "name [UILabel] text=\"v2:-73.33\" visible")
 set(smile "slider [UISprite UISlider UIBoxCollider] sprite=common/white value=0.886364 visible")
@@ -47,40 +40,15 @@ expect("wave" "${index}" "the pose folder's index")
 if(NOT EXISTS ${WORK}/first/pose/wave)
   message(FATAL_ERROR "the saved pose has no file")
 endif()
-string(REGEX MATCH "code \\[UISprite UIBoxCollider UIInput\\] sprite=match3/card value=\"([A-Za-z0-9+/=]+)\"" found "${out}")
-set(code "${CMAKE_MATCH_1}")
-if(code STREQUAL "")
-  message(FATAL_ERROR "the share panel shows no code\n${out}")
-endif()
-string(LENGTH "${code}" length)
-math(EXPR cut "${length} - 8")
-string(SUBSTRING "${code}" 0 ${cut} damaged)
-
-set(open_hub "wait 3
+read_shared_code()
+import_lines(ui_root/pose/hub/right/bt_folder)
+file(WRITE ${WORK}/import.script "wait 3
 click ui_root/room_screen/gui/BottomRight/bt_Dress
 wait for ui_root/makeup/gui/right/bt_pose 30
 wait 1
 click ui_root/makeup/gui/right/bt_pose
 wait 0.5
-")
-file(WRITE ${WORK}/import.script "${open_hub}click ui_root/pose/hub/right/bt_folder
-wait 0.3
-click ui_root/pose/hub/right/bt_folder/import
-wait 0.3
-type ui_root/share/import/code ${damaged}
-click ui_root/share/import/load
-wait 0.3
-dump ui
-click ui_root/share/import/close
-wait 0.3
-click ui_root/pose/hub/right/bt_folder
-wait 0.3
-click ui_root/pose/hub/right/bt_folder/import
-wait 0.3
-type ui_root/share/import/code ${code}
-click ui_root/share/import/load
-wait 0.3
-click ui_root/pose/hub/right/bt_begin
+${import_lines}click ui_root/pose/hub/right/bt_begin
 wait 0.3
 click \"ui_root/pose/editor/select_panel/body/Bip01 L UpperArm\"
 wait 0.3
@@ -91,16 +59,8 @@ click ui_root/pose/editor/select_panel/bt_expression
 wait 0.5
 dump ui
 ")
-prepare(fresh)
+prepare_returning_player("2026-03-14 09:59:00" SCRIPT memories_prepare WRITABLE ${WORK}/fresh)
 play(fresh ${WORK}/import.script)
-# The first dump follows the refusal, the others the import.
-string(FIND "${out}" "== ui ==" first_dump)
-math(EXPR first_dump "${first_dump} + 8")
-string(SUBSTRING "${out}" ${first_dump} -1 after_first)
-string(FIND "${after_first}" "== ui ==" second_dump)
-string(SUBSTRING "${after_first}" 0 ${second_dump} refused)
-string(SUBSTRING "${after_first}" ${second_dump} -1 imported)
-expect("This code is damaged and cannot be read" "${refused}" "the damaged code's prompt")
-expect("import [UIPanel]" "${refused}" "the import panel kept open")
+expect_damaged_code_refused()
 expect("${arm}" "${imported}" "the imported arm")
 expect("${smile}" "${imported}" "the imported smile")

@@ -3,15 +3,11 @@
 # button the makeup page again. Any story-script fault fails the run.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/day_prepare.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
 # A returning player, so the room screen's buttons are there from the start.
-execute_process(
-  COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --script ${SRC}/memories_prepare.script
-  RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "preparing the player: exit status ${status}\n${err}")
-endif()
+prepare_returning_player("2026-03-14 09:59:00" SCRIPT memories_prepare)
 run_room(view_mode "10:00:00")
 foreach(fault "导演脚本错误" "director: " "warning: " "error: ")
   string(FIND "${err}" "${fault}" at)
