@@ -21,6 +21,8 @@ class pack_res;
 // Where the grid root of ui/UIPrefab/grid_page stands with its list at the top: a tab click puts it
 // back here (at y 0 its first row would sit in the middle of the page).
 constexpr float k_grid_top = 330;
+// How far below the grid root the frame's cream reaches: the height of the list's clip.
+constexpr float k_grid_window = 730;
 
 // The hub's interface width, or the width of a 16:9 screen without a hub.
 [[nodiscard]] float view_width();

@@ -137,8 +137,8 @@ void shop_gui::make_cards(const std::vector<int>& ids, bool apparel) {
     int index = 0;
     for (int id : ids) {
         const engine::Vec3 place = m_pos[std::size_t(index)];
-        engine::SceneObject* card = take_card(pool, card_template, *m_root, std::to_string(id), place,
-                                              apparel ? itemScale : engine::Vec3(1.0f));
+        engine::SceneObject* card =
+            take_card(pool, card_template, *m_root, std::to_string(id), place, itemScale);
         if (!card) break;
         if (auto* res = card->get_component<pack_res>()) res->init(id, index);
         const bool animated =
@@ -151,7 +151,9 @@ void shop_gui::make_cards(const std::vector<int>& ids, bool apparel) {
 
 void shop_gui::show_type(int type) {
     if (ShopManager* shop = ShopManager::_instance.get()) shop->setStartType(type);
-    relist(plain_layout(view_width(), screen_ratio()), type);
+    const grid_layout layout = plain_layout(view_width(), screen_ratio());
+    itemScale = engine::Vec3(layout.item_scale);
+    relist(layout, type);
     make_cards(plain_items(type), false);
 }
 

@@ -1,8 +1,17 @@
 #include "shop/shop_layout.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "shop/grid_page.h"
 
 namespace {
+
+// The plain listing's small cards (ui/shop_card, 146 units wide) are drawn larger, so that a row of
+// them fills the page as the wardrobe's wide cards do and their names and prices read at a glance.
+constexpr float kPlainCardScale = 1.3f;
+constexpr int kPlainCardWidth = 146;
+constexpr int kPlainCardGap = 40;
 
 bool narrow(int ratio) {
     return ratio == 199 || ratio == 1959;
@@ -14,6 +23,24 @@ void columns_of(grid_layout& g, int r, int card, int gap, int base) {
     g.pitch = (r - gap * g.columns) / g.columns + base;
 }
 
+// The grid page's clip from the grid root (at k_grid_top) down to the frame's cream, so that a long
+// list is cut inside the frame and not over its border.
+void clip_to_frame(grid_layout& g) {
+    g.rect.y = -k_grid_window / 2;
+    g.rect.w = k_grid_window;
+}
+
+// Columns of scaled small cards spread over the room from the grid root to the frame's right edge,
+// at least the gap apart; one when not even two fit.
+void spread_columns(grid_layout& g, float w) {
+    const int card = int(std::ceil(kPlainCardWidth * kPlainCardScale));
+    const int room = int(frame_right(w) - g.root_x);
+    g.columns = std::max((room + kPlainCardGap) / (card + kPlainCardGap), 1);
+    g.pitch = g.columns > 1 ? (room - card) / (g.columns - 1) : card + kPlainCardGap;
+    g.item_scale = kPlainCardScale;
+    g.row_pitch = 214 * kPlainCardScale;
+}
+
 void drag_area(grid_layout& g, float w, int r, int height) {
     g.drag_x = 110 - w / 2;
     g.drag_width = r;
@@ -22,6 +49,12 @@ void drag_area(grid_layout& g, float w, int r, int height) {
 }
 
 }  // namespace
+
+float frame_right(float w) {
+    constexpr float kFrameShare = 1.04f;  // the template frame's share of the interface width
+    constexpr float kFrameBorder = 87;    // its border and shadow
+    return kFrameShare * w / 2 - kFrameBorder;
+}
 
 grid_layout plain_layout(float w, int ratio) {
     grid_layout g;
@@ -38,9 +71,9 @@ grid_layout plain_layout(float w, int ratio) {
         g.clip_x = w / 2;
         g.rect = {-50, -382.12f, w, 804.24f};
     }
-    const int r = int(w - 150);
-    drag_area(g, w, r, 835);
-    columns_of(g, r, 143, 140, 138);
+    drag_area(g, w, int(w - 150), 835);
+    spread_columns(g, w);
+    clip_to_frame(g);
     return g;
 }
 
@@ -106,6 +139,7 @@ grid_layout apparel_layout(float w, int ratio) {
     const int r = int(w - 160);
     drag_area(g, w, r, 765);
     columns_of(g, r, 300, 300, 300);
+    clip_to_frame(g);
     return g;
 }
 
@@ -131,6 +165,7 @@ grid_layout backpack_layout(float w, int ratio) {
     const int r = int(w - 160);
     drag_area(g, w, r, 765);
     columns_of(g, r, 300, 300, 300);
+    clip_to_frame(g);
     return g;
 }
 

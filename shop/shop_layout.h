@@ -24,6 +24,9 @@ struct grid_layout {
     float item_scale = 1;
 };
 
+// Where the grid page's cream ends on the right, from the screen's centre.
+[[nodiscard]] float frame_right(float w);
+
 // The plain listing of one type.
 [[nodiscard]] grid_layout plain_layout(float w, int ratio);
 // The listing of several types (the recharge list).

@@ -92,6 +92,24 @@ TEST_F(ShopWindowTest, TheFoodBoothShowsItsMealsAndTheEmptyBagSaysSo) {
     engine::testing::expect_close_to_reference(bag, "app/window_tests/shop_bag_empty_reference.png");
 }
 
+// A bag with more meals than its frame holds: the column is cut where the frame's cream ends, so the
+// frame's bottom border under it is drawn as it is beside it.
+TEST_F(ShopWindowTest, TheBagsLongListIsCutInsideItsFrame) {
+    returning_player();
+    for (const int meal : {200001, 200002, 200003, 200004, 200005, 200006})
+        game_player::_instance().set_item_num(meal, 2);
+    open_scene("roomyj");
+    frames(60);
+    play("wait 2\nclick ui_root/room_screen/gui/Right/bt_lockers\nwait 2\n", 120);
+    frames(45);                                                     // the last card's entrance is over
+    ASSERT_NE(find("ui_root/backpack/page/grid/200005"), nullptr);  // the fifth card, below the fold
+    const engine::Image bag = engine::capture_screen();
+    constexpr float kBorder = -421;  // the frame's bottom border, below the screen's centre
+    const engine::Rgba8 beside = engine::testing::at_ui(bag, {80, kBorder});
+    EXPECT_TRUE(engine::testing::near(engine::testing::at_ui(bag, {-537, kBorder}), beside, 12));
+    engine::testing::expect_close_to_reference(bag, "app/window_tests/shop_bag_long_reference.png");
+}
+
 TEST_F(ShopWindowTest, TheTopUpSellsABagOfDiamondsAtTheCashier) {
     const auto key = order_signer::generate();
     ASSERT_TRUE(key);
