@@ -48,6 +48,15 @@ void drag_area(grid_layout& g, float w, int r, int height) {
     g.collider_size = {float(r), float(height)};
 }
 
+// The wide cards' grid (the wardrobe's, the bag's): 300-unit columns over a drag area 160 narrower
+// than the screen.
+void wide_card_grid(grid_layout& g, float w) {
+    const int r = int(w - 160);
+    drag_area(g, w, r, 765);
+    columns_of(g, r, 300, 300, 300);
+    clip_to_frame(g);
+}
+
 }  // namespace
 
 float frame_right(float w) {
@@ -136,10 +145,7 @@ grid_layout apparel_layout(float w, int ratio) {
         g.rect = {-50, -382.12f, w + 20, 804.24f};
         g.row_pitch = 180;
     }
-    const int r = int(w - 160);
-    drag_area(g, w, r, 765);
-    columns_of(g, r, 300, 300, 300);
-    clip_to_frame(g);
+    wide_card_grid(g, w);
     return g;
 }
 
@@ -162,10 +168,7 @@ grid_layout backpack_layout(float w, int ratio) {
         g.rect = {-50, -417.12f, w + 20, 834.24f};
         g.row_pitch = 180;
     }
-    const int r = int(w - 160);
-    drag_area(g, w, r, 765);
-    columns_of(g, r, 300, 300, 300);
-    clip_to_frame(g);
+    wide_card_grid(g, w);
     return g;
 }
 

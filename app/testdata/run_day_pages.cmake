@@ -13,13 +13,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 # The returning player of the day's runs, with 500 diamonds and today's wish.
 function(prepare clock)
   prepare_returning_player("2026-03-14 ${clock}")
-  execute_process(
-    COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --clock "2026-03-14 ${clock}"
-            --script ${SRC}/day_pages_prepare.script
-    RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "preparing the player: exit status ${status}\n${err}")
-  endif()
+  prepare_returning_player("2026-03-14 ${clock}" SCRIPT day_pages_prepare)
 endfunction()
 
 function(expect_none text where what)

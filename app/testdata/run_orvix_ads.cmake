@@ -5,14 +5,10 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
+include(${CMAKE_CURRENT_LIST_DIR}/day_prepare.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
-execute_process(
-  COMMAND ${ROOMLIFE} --headless --scene demo --writable ${WORK}/writable --script ${SRC}/orvix_player.script
-  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the returning player could not be made: exit status ${status}")
-endif()
+prepare_returning_player("2026-03-14 09:29:00" SCRIPT orvix_player)
 execute_process(
   COMMAND ${ROOMLIFE} --headless --scene roomyj_orvix --writable ${WORK}/writable --clock "2026-03-14 09:30:00"
           --script ${SRC}/orvix_ads.script
