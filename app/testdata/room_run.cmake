@@ -22,16 +22,22 @@ function(expect text where what)
   endif()
 endfunction()
 
+# None of the texts after `log` is in it (a run's standard error), else the test fails naming the first
+# found: `expect_not_logged("the album's day" "${err}" "warning: " "error: ")`.
+function(expect_not_logged what log)
+  foreach(fault ${ARGN})
+    string(FIND "${log}" "${fault}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${what} logged \"${fault}\"\n--- stderr ---\n${log}")
+    endif()
+  endforeach()
+endfunction()
+
 # What the story director and the dialogue box log when a script fails: a script or label that is not
 # shipped, a command it does not know, a box that cannot show a line.
 set(story_faults "导演脚本错误" "directors错误" "director: " "director script " "speak_gui_ex: ")
 
 # The run's scripts all ran: none of the story faults above was logged.
 function(expect_no_script_faults what)
-  foreach(fault ${story_faults})
-    string(FIND "${err}" "${fault}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${what} logged \"${fault}\"\n--- stderr ---\n${err}")
-    endif()
-  endforeach()
+  expect_not_logged("${what}" "${err}" ${story_faults})
 endfunction()

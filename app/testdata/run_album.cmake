@@ -25,12 +25,7 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "album: exit status ${status}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
 endif()
-foreach(fault "roomyj.json: " "album: " "warning: " "error: ")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the album's day logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_not_logged("the album's day" "${err}" "roomyj.json: " "album: " "warning: " "error: ")
 # 500 of the player, 10 for the first picture once, 20 for the second, 40 for its video.
 expect("days 2 mood 5 diamonds 510 " "${out}" "the start after the kill")
 expect("caption [UILabel] text=\"Breakfast together\" visible" "${out}" "the second picture's pop-up")

@@ -9,6 +9,7 @@ endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 include(${CMAKE_CURRENT_LIST_DIR}/day_prepare.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 prepare_returning_player("2026-03-14 05:59:00")
 execute_process(
   COMMAND ${ROOMLIFE} --headless --scene roomyj --language ChineseSimplified --writable ${WORK}/writable
@@ -62,9 +63,4 @@ expect("clock 00:01:01 game_time 3 day 2 stage 4 mood 5 virtual ")
 expect("] show_nextDay_gui\n")
 expect("DaysOfGameOperation (int) = 2")
 # Nothing of the day was refused or broken on the way.
-foreach(fault "schedule: slot" "没有动画脚本" "roomyj.json: " "error: ")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the day logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_not_logged("the day" "${err}" "schedule: slot" "没有动画脚本" "roomyj.json: " "error: ")

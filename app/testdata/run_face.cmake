@@ -5,12 +5,7 @@ set(SCENE roomyj)
 include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
 
 expect_status(0)
-foreach(fault "口型读取错误" "not speak add:" "face script" "face:")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the face logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_not_logged("the face" "${err}" "口型读取错误" "not speak add:" "face script" "face:")
 
 # The "face" component of the object `name` among the dump's objects, found depth first.
 function(find_face json name result)

@@ -21,12 +21,7 @@ endfunction()
 
 # The run logged nothing wrong: no fault of the scene's file, no warning, no error.
 function(expect_no_faults)
-  foreach(fault "${SCENE}.json: " "warning: " "error: ")
-    string(FIND "${err}" "${fault}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "the ${SCENE} scene logged \"${fault}\"\n--- stderr ---\n${err}")
-    endif()
-  endforeach()
+  expect_not_logged("the ${SCENE} scene" "${err}" "${SCENE}.json: " "warning: " "error: ")
 endfunction()
 
 # A story run logged no fault of its scripts, its dialogue box or the scene's file.

@@ -4,12 +4,7 @@
 set(SCENE match3)
 include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
 expect_status(0)
-foreach(fault "match3.json: " "gemlane.prefab.json: " "Popups/" "asset not found" "match3: ")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the mini-game logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_not_logged("the mini-game" "${err}" "match3.json: " "gemlane.prefab.json: " "Popups/" "asset not found" "match3: ")
 # Before: a new player's 500 diamonds, no game.
 expect("== match3 ==\nlevel: 1 map: 1\nlives: 5\ndiamonds: 500\naffection: 0\ngold: 1500\ngame: none" "${out}" "stdout")
 # Level 1 won in two moves: 1,560 points pay 16 diamonds and 780 affection, the level 10 and 50.

@@ -12,13 +12,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 prepare_returning_player("2026-03-14 10:00:00" SCRIPT memories_prepare)
 
 function(expect_no_faults what)
-  foreach(fault "roomyj.json: " "director: " "director script " "speak_gui_ex: " "chapter browser: "
-                "ChapterPanelManager: " "unknown component type" "error: ")
-    string(FIND "${err}" "${fault}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${what} logged \"${fault}\"\n--- stderr ---\n${err}")
-    endif()
-  endforeach()
+  expect_not_logged("${what}" "${err}" "roomyj.json: " "director: " "director script " "speak_gui_ex: " "chapter browser: " "ChapterPanelManager: " "unknown component type" "error: ")
 endfunction()
 
 # The part of `out` after the first `marker`.

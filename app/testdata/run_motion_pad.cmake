@@ -4,6 +4,7 @@
 set(SCENE motion_pad)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 function(run script)
   execute_process(
     COMMAND ${ROOMLIFE} --headless --scene ${SCENE} --writable ${WORK}/writable --clock "2026-03-14 07:59:58"
@@ -12,12 +13,7 @@ function(run script)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${script}: exit status ${status}\n${err}")
   endif()
-  foreach(fault "${SCENE}.json: " "warning: " "error: ")
-    string(FIND "${err}" "${fault}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${script} logged \"${fault}\"\n${err}")
-    endif()
-  endforeach()
+  expect_not_logged("${script}" "${err}" "${SCENE}.json: " "warning: " "error: ")
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 

@@ -8,12 +8,7 @@ file(MAKE_DIRECTORY ${WORK})
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
 run_room(opening 06:58:00 --language ChineseSimplified --step 0.0333)
-foreach(fault "warning: " "error: " "roomyj.json: " "PromptPage: ")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the opening logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_not_logged("the opening" "${err}" "warning: " "error: " "roomyj.json: " "PromptPage: ")
 expect("RoleSelectPage: Mirel is the heroine" "${err}" "the first start")
 # The guide talks in the speech box, her mascot beside it; the overlay's steps have their own run.
 expect("text [UILabel TypewriterEffect] text=\"欢迎来到她的小房间！我是你的小助手。\" visible" "${out}" "the speech box")

@@ -1,5 +1,6 @@
 # Loads each spring-bone demo scene by name headless and drives its controls, as a player would:
 # each runs its script to the end without a fault. -DROOMLIFE=<binary> -DTESTDATA=<folder> -DWORK=<scratch>
+include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 foreach(SCENE springs_doll springs_pull physical_bones)
   file(REMOVE_RECURSE ${WORK})
   file(MAKE_DIRECTORY ${WORK})
@@ -10,10 +11,5 @@ foreach(SCENE springs_doll springs_pull physical_bones)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${SCENE}: exit status ${status}\n${err}")
   endif()
-  foreach(fault "${SCENE}.json: " "warning: " "error: " "Null!")
-    string(FIND "${err}" "${fault}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${SCENE} logged \"${fault}\"\n${err}")
-    endif()
-  endforeach()
+  expect_not_logged("${SCENE}" "${err}" "${SCENE}.json: " "warning: " "error: " "Null!")
 endforeach()

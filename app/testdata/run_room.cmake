@@ -6,12 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
 
 expect_status(0)
 # Faults of the scene file and of the room widgets' wiring would show as these lines.
-foreach(fault "roomyj.json: " "ui_base: " "预设读取失败" "keyboard: " "select_dialog_box: ")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the room scene logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_not_logged("the room scene" "${err}" "roomyj.json: " "ui_base: " "预设读取失败" "keyboard: " "select_dialog_box: ")
 # The interface shows the notice and the dialog with its one button.
 expect("== ui ==" "${out}" "stdout")
 expect("ui_root [UIRoot ui_base]" "${out}" "stdout")

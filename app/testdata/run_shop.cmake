@@ -9,12 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
 run_room(shop_first 07:59:58)
 run_room(shop 07:59:58)
-foreach(fault "roomyj.json: " "unknown component type" "pack_res: " "asset not found: ui/icon" "asset not found: ui/texture")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the shop logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_not_logged("the shop" "${err}" "roomyj.json: " "unknown component type" "pack_res: " "asset not found: ui/icon" "asset not found: ui/texture")
 # Wearing what was bought plays its script, when it has one, without a fault.
 expect_no_script_faults("the shop")
 # The room screen's shop button opened the select page with its category cards.

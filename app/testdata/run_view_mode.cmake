@@ -9,12 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 # A returning player, so the room screen's buttons are there from the start.
 prepare_returning_player("2026-03-14 09:59:00" SCRIPT memories_prepare)
 run_room(view_mode "10:00:00")
-foreach(fault "导演脚本错误" "director: " "warning: " "error: ")
-  string(FIND "${err}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the view mode logged \"${fault}\"\n--- stderr ---\n${err}")
-  endif()
-endforeach()
+expect_not_logged("the view mode" "${err}" "导演脚本错误" "director: " "warning: " "error: ")
 
 # One dump after each step: the page, the photo bar over it, the page again, the makeup page.
 set(rest "${out}")
