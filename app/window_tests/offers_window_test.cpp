@@ -2,27 +2,20 @@
 // countdown and pays, and a bag of diamonds is bought from the recharge list at the stand-in cashier,
 // with an order the local signing server signs. Each step is compared with its stored picture.
 
-#include <chrono>
-#include <thread>
-
-#include "app/window_tests/game_window_test.h"
-#include "core/game_data.h"
+#include "app/window_tests/cashier_window_test.h"
 #include "core/game_player.h"
-#include "devserver/dev_server.h"
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
-#include "services/order_signature.h"
-#include "services/standins/HostPaymentPanel.h"
 #include "services/standins/host_screen.h"
 #include "services/standins/standin_settings.h"
 
 namespace {
 
-class OffersWindowTest : public GameWindowTest {
+class OffersWindowTest : public CashierWindowTest {
   protected:
     void SetUp() override {
-        GameWindowTest::SetUp();
+        CashierWindowTest::SetUp();
         if (IsSkipped()) return;
         engine::device().set_language(engine::SystemLanguage::ChineseSimplified);
         standins::current_settings() = {standins::ad_outcome::completed, 2.0f, standins::payment_outcome::ask,
@@ -51,44 +44,19 @@ TEST_F(OffersWindowTest, TheDailyVideoPlaysWithItsCountdownAndPaysThenCoolsDown)
 }
 
 TEST_F(OffersWindowTest, ABagOfDiamondsIsBoughtAtTheCashierAndCreditedOnce) {
-    const auto key = order_signer::generate();
-    ASSERT_TRUE(key);
-    devserver::DevServer server;
-    server.set_signing_key(*key);
-    ASSERT_TRUE(server.bind(0));
-    server.start();
-    setenv("no_proxy", "127.0.0.1", 1);
-    game_data& data = game_data::_instance();
-    data.m_sign_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/sign";
-    data.m_pay_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/pay";
-    data.m_sign_public_key = key->public_key();
-
+    ASSERT_TRUE(serve_payments());
     open_scene("offers");
     play("wait 1\nclick ui_root/board/bt_masonry\nwait 0.5\n", 60);
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/offers_recharge_reference.png");
 
-    play("click ui_root/recharge_page/gui/sheet/grid/80003\n", 2);
-    // The signing request runs on the server's thread in real time.
-    for (int i = 0; i < 500 && !engine::find_object("host_screen/payment_panel"); ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_NE(engine::find_object("host_screen/payment_panel"), nullptr);
+    ASSERT_TRUE(reach_cashier("ui_root/recharge_page/gui/sheet/grid/80003"));
     frames(20);
     EXPECT_EQ(label(find("host_screen/payment_panel/sheet/amount")), "¥30");
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/offers_cashier_reference.png");
 
-    play("click host_screen/payment_panel/sheet/pay\n", 2);
-    // The payment service takes the money on the server's thread in real time; then "完成" hands back.
-    auto* cashier = engine::find_object("host_screen/payment_panel")->get_component<HostPaymentPanel>();
-    for (int i = 0; i < 500 && !cashier->is_paid(); ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(cashier->is_paid());
-    play("click host_screen/payment_panel/sheet/done\nwait 1\n", 60);
+    ASSERT_TRUE(pay_at_cashier());
     EXPECT_EQ(game_player::_instance().get_dia(), 800);
     EXPECT_EQ(label(find("ui_root/recharge_page/gui/sheet/balance/value")), "800");
 }

@@ -5,13 +5,9 @@
 // cashier with an order the local signing server signs. Runs on a virtual display of its own and
 // skips where Xvfb cannot start.
 
-#include <chrono>
-#include <thread>
-
-#include "app/window_tests/game_window_test.h"
+#include "app/window_tests/cashier_window_test.h"
 #include "core/game_data.h"
 #include "core/game_player.h"
-#include "devserver/dev_server.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -19,13 +15,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture.h"
 #include "heroine/unit.h"
-#include "services/order_signature.h"
-#include "services/standins/HostPaymentPanel.h"
 #include "services/standins/standin_settings.h"
 
 namespace {
 
-using ShopWindowTest = GameWindowTest;
+using ShopWindowTest = CashierWindowTest;
 
 TEST_F(ShopWindowTest, TheSummerDressIsBoughtAtItsShownPriceAndWorn) {
     returning_player();
@@ -111,20 +105,10 @@ TEST_F(ShopWindowTest, TheBagsLongListIsCutInsideItsFrame) {
 }
 
 TEST_F(ShopWindowTest, TheTopUpSellsABagOfDiamondsAtTheCashier) {
-    const auto key = order_signer::generate();
-    ASSERT_TRUE(key);
-    devserver::DevServer server;
-    server.set_signing_key(*key);
-    ASSERT_TRUE(server.bind(0));
-    server.start();
-    setenv("no_proxy", "127.0.0.1", 1);
     standins::current_settings().payment = standins::payment_outcome::ask;
     returning_player();
-    game_data& data = game_data::_instance();
-    data.m_sign_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/sign";
-    data.m_pay_url = "http://127.0.0.1:" + std::to_string(server.port()) + "/pay";
-    data.m_sign_public_key = key->public_key();
-    data.m_androidZhifu = 1;  // the manifest's Alipay switch, on
+    ASSERT_TRUE(serve_payments());
+    game_data::_instance().m_androidZhifu = 1;  // the manifest's Alipay switch, on
     open_scene("roomyj");
     frames(60);
     play(
@@ -136,23 +120,9 @@ TEST_F(ShopWindowTest, TheTopUpSellsABagOfDiamondsAtTheCashier) {
                                                "app/window_tests/shop_recharge_reference.png");
 
     const int diamonds = game_player::_instance().get_dia();
-    play("click ui_root/recharge_page/gui/sheet/grid/80003\n", 2);
-    // The signing request runs on the server's thread in real time.
-    for (int i = 0; i < 500 && !engine::find_object("host_screen/payment_panel"); ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_NE(engine::find_object("host_screen/payment_panel"), nullptr);
+    ASSERT_TRUE(reach_cashier("ui_root/recharge_page/gui/sheet/grid/80003"));
     play("wait 0.5\n", 30);
-    play("click host_screen/payment_panel/sheet/pay\n", 2);
-    // The payment service takes the money on the server's thread in real time; then "完成" hands back.
-    auto* cashier = engine::find_object("host_screen/payment_panel")->get_component<HostPaymentPanel>();
-    for (int i = 0; i < 500 && !cashier->is_paid(); ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(cashier->is_paid());
-    play("click host_screen/payment_panel/sheet/done\nwait 1\n", 60);
+    ASSERT_TRUE(pay_at_cashier());
     EXPECT_EQ(game_player::_instance().get_dia(), diamonds + 300);
     EXPECT_EQ(find("ui_root/recharge_page/gui/sheet/balance/value")->get_component<engine::UILabel>()->text(),
               std::to_string(diamonds + 300));
