@@ -25,16 +25,8 @@ run() {  # run <name> <script>: the room on the real clock, so the server's repl
   [ "$status" = 0 ] || fail "$1: exit status $status (see $work/$1.err)"
 }
 
-"$devserver" --port 0 > "$work/devserver.out" 2> "$work/devserver.err" &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null' EXIT
-port=
-for _ in $(seq 100); do
-  port=$(sed -n 's/^roomlife-devserver: listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "FAIL: the dev server did not start" >&2; cat "$work/devserver.err" >&2; exit 1; }
+. "$src/app/testdata/devserver.sh"
+start_devserver
 echo "{\"gift_code_host\": \"127.0.0.1\", \"gift_code_port\": $port}" > "$work/game/settings.json"
 
 run first "$src/app/testdata/shop_first.script"

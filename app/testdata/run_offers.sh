@@ -17,18 +17,10 @@ reject() {  # reject <file> <text>
   if grep -qF -- "$2" "$work/$1"; then fail "$1 has \"$2\""; fi
 }
 
-# The signing server with a key of its own, on a free port; killed by its process id at the end.
+# The signing server with a key of its own, on a free port.
 key=$("$devserver" --sign-key "$work/sign.pem" --print-public-key) || { echo "FAIL: no signing key" >&2; exit 1; }
-"$devserver" --port 0 --sign-key "$work/sign.pem" > "$work/devserver.out" 2> "$work/devserver.err" &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null' EXIT
-port=
-for _ in $(seq 100); do
-  port=$(sed -n 's/^roomlife-devserver: listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "FAIL: the dev server did not start" >&2; cat "$work/devserver.err" >&2; exit 1; }
+. "$src/app/testdata/devserver.sh"
+start_devserver --sign-key "$work/sign.pem"
 
 cat > "$work/game/settings.json" <<JSON
 {"account_server_port": $port, "order_signing_public_key": "$key"}

@@ -39,12 +39,7 @@ function(expect_paid from to paid what)
 endfunction()
 
 function(no_faults what)
-  foreach(fault "warning" "error: " "asset not found")
-    string(FIND "${err}" "${fault}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${what} logged \"${fault}\"\n--- stderr ---\n${err}")
-    endif()
-  endforeach()
+  expect_not_logged("${what}" "${err}" "warning" "error: " "asset not found")
 endfunction()
 
 run_room(shop_first 07:59:58)

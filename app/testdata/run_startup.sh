@@ -33,17 +33,9 @@ status_is() {
   [ "$(cat "$work/$1.status")" = "$2" ] || fail "$1: exit status $(cat "$work/$1.status"), expected $2"
 }
 
-# The servers, on a free port; killed by their process id at the end.
-"$devserver" --port 0 > "$work/devserver.out" 2> "$work/devserver.err" &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null' EXIT
-port=
-for _ in $(seq 100); do
-  port=$(sed -n 's/^roomlife-devserver: listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "FAIL: the dev server did not start" >&2; cat "$work/devserver.err" >&2; exit 1; }
+# The servers, on a free port.
+. "$src/app/testdata/devserver.sh"
+start_devserver
 
 # With the servers: manifest, advert picture, form, room. Real clock, so the replies come in time.
 run with_server "{\"version_folder_url\": \"http://127.0.0.1:$port/oss/\"}" --script "$src/app/testdata/startup_with_server.script"
