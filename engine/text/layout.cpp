@@ -142,10 +142,11 @@ class Layouter {
                 ? out.printed_height
                 : m_settings.height;
 
+        const float top = single_line_inset(out.height, metrics.line_height);
         for (std::size_t l = 0; l < kept; ++l) {
             const auto [begin, end] = m_lines[l];
-            LayoutLine line{static_cast<float>(l) * pitch, static_cast<float>(l) * pitch + metrics.ascender,
-                            widths[l], out.glyphs.size(), end - begin};
+            const float line_top = top + static_cast<float>(l) * pitch;
+            LayoutLine line{line_top, line_top + metrics.ascender, widths[l], out.glyphs.size(), end - begin};
             float x = m_settings.alignment == TextAlignment::left     ? 0.0f
                       : m_settings.alignment == TextAlignment::center ? (out.width - line.width) / 2
                                                                       : out.width - line.width;
@@ -159,6 +160,15 @@ class Layouter {
             out.lines.push_back(line);
         }
         return out;
+    }
+
+    // A box that holds one line, as a button's caption has, shows it in its middle, not at its top
+    // with the spare room below; a taller box (a paragraph's) starts at its top.
+    float single_line_inset(float box_height, float line_height) const {
+        const bool box_kept =
+            m_settings.overflow == Overflow::overflow || m_settings.overflow == Overflow::clamp_content;
+        if (m_lines.size() != 1 || !box_kept || box_height >= 2 * line_height) return 0;
+        return std::max(0.0f, (box_height - line_height) / 2);
     }
 
     const Font& m_font;

@@ -1,7 +1,8 @@
 #pragma once
 // Text layout with a font's real metrics: markup is read (colours and styles reach the glyphs but
 // never change a width), lines break at spaces, between CJK characters and at "\n", and the printed
-// size says how much room the text takes.
+// size says how much room the text takes. Text starts at the top of its box, but a single line in a
+// box less than two lines high (a caption) is centred in it.
 //
 // Coordinates are in pixels from the top-left corner of the text box, x to the right, y downwards.
 

@@ -78,6 +78,36 @@ TEST_F(LayoutTest, OverflowModesDecideWrappingAndTheBox) {
     EXPECT_FLOAT_EQ(clamped.printed_height, 48);
 }
 
+// A caption's box is one line high with room to spare: its line sits in the middle. Paragraph boxes,
+// boxes the text sizes and boxes too small for the line keep the text at the top.
+TEST_F(LayoutTest, ASingleLineIsCentredInABoxLessThanTwoLinesHigh) {
+    struct Case {
+        const char* text;
+        Overflow overflow;
+        float height;
+        float top;
+    };
+    const Case cases[] = {
+        {"OK", Overflow::overflow, 34, 5},
+        {"OK", Overflow::clamp_content, 34, 5},
+        {"OK", Overflow::overflow, 47, 11.5f},
+        {"OK", Overflow::overflow, 48, 0},
+        {"OK", Overflow::overflow, 20, 0},
+        {"OK", Overflow::resize_height, 34, 0},
+        {"OK", Overflow::resize_freely, 34, 0},
+        {"O\nK", Overflow::overflow, 40, 0},
+        {"a long line", Overflow::clamp_content, 34, 0},  // wraps to two lines, the first one kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.height);
+        const TextLayout t = lay(c.text, 60, c.overflow, c.height);
+        ASSERT_FALSE(t.lines.empty());
+        EXPECT_FLOAT_EQ(t.lines[0].top, c.top);
+        EXPECT_FLOAT_EQ(t.lines[0].baseline, c.top + 16);
+        EXPECT_FLOAT_EQ(t.glyphs[0].baseline, c.top + 16);
+    }
+}
+
 TEST_F(LayoutTest, PlacesGlyphsWithSpacingAlignmentAndMarkupColours) {
     LayoutSettings s;
     s.width = 100;
