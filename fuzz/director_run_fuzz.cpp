@@ -28,6 +28,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scene_queries.h"
 #include "engine/ui/label.h"
+#include "fuzz/labelled_input.h"
 
 namespace {
 
@@ -74,14 +75,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const engine::TempFolder writable;
-    std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string label = "start";
-    if (text.starts_with("label:")) {
-        const auto end = text.find('\n');
-        if (end == std::string_view::npos) return 0;
-        label = std::string(text.substr(6, end - 6));
-        text.remove_prefix(end + 1);
-    }
+    const auto input = read_labelled_input({reinterpret_cast<const char*>(data), size});
+    if (!input) return 0;
+    const std::string& label = input->label;
+    const std::string_view text = input->script;
     std::filesystem::create_directories(writable.path() / "config");
     std::ofstream(writable.path() / "config" / "fuzz.xml", std::ios::binary | std::ios::trunc) << text;
 

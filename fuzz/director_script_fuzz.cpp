@@ -16,6 +16,7 @@
 #include "director/director_script.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
+#include "fuzz/labelled_input.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::set_log_to_stderr(false);
@@ -23,14 +24,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string label = "start";
-    if (text.starts_with("label:")) {
-        const auto end = text.find('\n');
-        if (end == std::string_view::npos) return 0;
-        label = std::string(text.substr(6, end - 6));
-        text.remove_prefix(end + 1);
-    }
+    const auto input = read_labelled_input({reinterpret_cast<const char*>(data), size});
+    if (!input) return 0;
+    const std::string& label = input->label;
+    const std::string_view text = input->script;
     // The whole document at once: nothing of a bad one.
     std::vector<labelled_director> whole;
     if (read_director_scripts(text, whole).result == director_read::outcome::bad_document && !whole.empty())
