@@ -64,9 +64,9 @@ void plug_modules_into_core() {
         []() -> core_login_screen* { return Login_Validate::_instance.get(); });
 }
 
-// Units reach the story director, which sits above them.
+// Units reach the story director, which sits above them (or her saved look where none is there).
 void plug_director_into_the_heroine() {
-    heroine_neighbours::director.plug([]() -> unit_director* { return director::_instance.get(); });
+    heroine_neighbours::director.plug(&app::adapters::director_of_the_heroine);
 }
 
 // The mini-game refreshes the room screen's counters when it closes.

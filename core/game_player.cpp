@@ -90,7 +90,9 @@ void game_player::create_new_game() {
     set_value_int("sz_3", kStarterHair, true);
     set_value_int("sz_1", kStarterOutfit, true);
     set_value_int("sz_6", kStarterShoes, true);
-    set_item_v0(kStarterHair, "0,107,255");
+    // The starter hairstyle has no colour of its own: she keeps the one her card shows until the
+    // player gives her another (a blue once stored here dyed her hair the moment colours showed).
+    set_item_v0(kStarterHair, "");
     set_value_string(kSkinColourKey, "1", true);
     set_value_int("lens", 1, true);
     set_value_int("breast_level", 3, true);

@@ -53,7 +53,8 @@ TEST_F(PlayerTest, FirstLaunchSetsUpANewGame) {
     EXPECT_EQ(store().get_int("sz_3"), 30013);
     EXPECT_EQ(store().get_int("sz_1"), 1000009);
     EXPECT_EQ(store().get_int("sz_6"), 600006);
-    EXPECT_EQ(store().get_string("item_30013_v0"), "0,107,255");
+    EXPECT_TRUE(store().has_key("item_30013_v0"));
+    EXPECT_EQ(store().get_string("item_30013_v0"), "");
     EXPECT_EQ(store().get_string("skin_color"), "1");
     EXPECT_EQ(store().get_int("lens"), 1);
     EXPECT_EQ(store().get_int("breast_level"), 3);

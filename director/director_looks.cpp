@@ -75,7 +75,10 @@ void director::dress_new_heroine(unit& model) {
 }
 
 void director::dressOnAllCloth(unit& model) {
-    auto& preview = m_dic_DressPreview;
+    put_on_saved_look(model, m_dic_DressPreview);
+}
+
+void director::put_on_saved_look(unit& model, std::map<std::string, std::string>& preview) {
     game_player& player = game_player::_instance();
     if (player.has_value("sz_18")) {
         if (const auto row = item(player.get_value_int("sz_18"))) model.set_mei_tong(row->value_1);

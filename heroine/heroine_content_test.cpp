@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/game_player.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/look_at_ik.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab.h"
 #include "heroine/expression.h"
@@ -63,6 +65,31 @@ TEST_F(HeroineContent, HerTemplateGivesTheUnitEverythingItLooksFor) {
     girl.setLipGloss("lip02");
     girl.set_mei_tong("pupil03");
     for (const auto& line : log().lines()) EXPECT_FALSE(line.text.starts_with("No F")) << line.text;
+}
+
+TEST_F(HeroineContent, EachRoleWearsHerOwnHairThroughEveryHairstyle) {
+    struct Case {
+        const char* role;
+        const char* hairstyle;
+        const char* shown;
+    };
+    for (const Case c : {Case{"Mirel", "hair13", "hair13"}, Case{"Mirel", "hair21", "hair21"},
+                         Case{"Varra", "hair13", "varra_hair"}, Case{"Varra", "hair21", "varra_hair"}}) {
+        SCOPED_TRACE(std::string(c.role) + " " + c.hairstyle);
+        game_player::_instance().role_name = c.role;
+        unit& girl = spawn();
+        girl.InitUnit();
+        girl.change_part(c.hairstyle, 0);
+        std::set<std::string> shown;
+        for (const char* hair : {"hair13", "hair21", "varra_hair"}) {
+            const engine::SceneObject* o = girl.object().find(hair);
+            ASSERT_NE(o, nullptr);
+            if (o->active_self()) shown.insert(hair);
+        }
+        EXPECT_EQ(shown, std::set<std::string>{c.shown});
+        engine::destroy(&girl.object());
+        step(1);
+    }
 }
 
 TEST_F(HeroineContent, SheWearsHerDefaultOutfitFromHerOwnScript) {

@@ -3,9 +3,56 @@
 #include <fmt/format.h>
 
 #include "engine/anim/animation.h"
+#include "engine/math/color.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "heroine/unit.h"
+
+namespace {
+
+std::string hex(engine::Color c) {
+    const engine::Rgba8 b = engine::to_rgba8(c);
+    return fmt::format("{:02x}{:02x}{:02x}", b.r, b.g, b.b);
+}
+
+// What she wears and how she looks: her worn pieces by slot, the hair shown with its colour and the
+// head her role shows.
+std::string describe_look(const unit& girl) {
+    std::string out = "worn";
+    for (const s_part& part : girl.m_parts)
+        out += fmt::format(" {}:{}", part.type, part.obj ? part.obj->name() : std::string("-"));
+    out += "\nhair";
+    for (const auto& hair : girl.m_hairs) {
+        const engine::SceneObject* h = hair.get();
+        if (!h || !h->active_in_hierarchy()) continue;
+        out += " " + h->name();
+        for (const auto* r : h->get_components_in_children<engine::Renderer>(false))
+            for (const auto& m : r->shared_materials())
+                if (m) out += " colour " + hex(m->color());
+    }
+    const engine::SceneObject* head = girl.m_girl01head.get();
+    out += fmt::format("\nhead {}\n", head && head->active_in_hierarchy() ? head->name() : std::string("-"));
+    return out;
+}
+
+// Whether the main camera shows her: her crown and her feet inside its picture ("whole"), one of them
+// ("cut off") or neither ("out of view").
+std::string describe_view(const unit& girl) {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::SceneObject* crown = girl.get_bone("Bip01 HeadNub");
+    if (!camera || !crown) return "in view: no camera\n";
+    const auto seen = [&](engine::Vec3 world) {
+        const engine::Vec3 v = camera->world_to_viewport_point(world);
+        return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+    };
+    const int shown = int(seen(crown->transform().position())) + int(seen(girl.transform().position()));
+    return fmt::format("in view: {}\n", shown == 2 ? "whole" : shown == 1 ? "cut off" : "out of view");
+}
+
+}  // namespace
 
 std::string describe_heroine() {
     const unit* girl = unit::heroine();
@@ -41,5 +88,7 @@ std::string describe_heroine() {
             out += fmt::format("{} at {:.2f},{:.2f},{:.2f}\n", bone, p.x, p.y, p.z);
         }
     }
+    out += describe_look(*girl);
+    out += describe_view(*girl);
     return out;
 }

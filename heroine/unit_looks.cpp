@@ -61,6 +61,10 @@ void unit::choose_role() {
     if (auto* face = m_mirel_face.get()) face->set_active(mirel);
     if (auto* face = m_varra_face.get()) face->set_active(!mirel);
     m_hairs = mirel ? m_mirel_hairs : m_varra_hairs;
+    // The other role's own hair goes with her face: hairstyles show only the hairs of the role.
+    for (const auto& hair : mirel ? m_varra_hairs : m_mirel_hairs) {
+        if (hair && std::find(m_hairs.begin(), m_hairs.end(), hair) == m_hairs.end()) hair->set_active(false);
+    }
     m_eyebrowMaterials =
         load_all<engine::Texture>(mirel ? m_mirel_eyebrowMaterials : m_varra_eyebrowMaterials);
     m_eyeShadow = load_all<engine::Texture>(mirel ? m_mirel_eyeShadow : m_varra_eyeShadow);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_data.h"
 #include "core/game_player.h"
 #include "engine/prefs/pref_store.h"
 #include "room_ui/RoleSelectPage.h"
@@ -43,7 +44,13 @@ TEST_F(HeroineChoice, EachChoiceSeedsItsNameLookAndOnlyTheAbsentFaceSliders) {
         page.click(&button);
         step();
         EXPECT_EQ(player.role_name, c.name);
-        for (const auto& [key, item] : c.slots) EXPECT_EQ(store.get_int(key, -1), item) << key;
+        for (const auto& [key, item] : c.slots) {
+            EXPECT_EQ(store.get_int(key, -1), item) << key;
+            // She wears what her card shows: a row of the item table of the slot's kind.
+            const auto row = game_data::_instance().get_t_item(item);
+            ASSERT_NE(row, nullptr) << item;
+            EXPECT_EQ("sz_" + std::to_string(row->type), key) << item;
+        }
         if (c.slots.empty()) EXPECT_FALSE(store.has_key("sz_15"));
         EXPECT_FLOAT_EQ(store.get_float("editRoles5"), 0.9f) << "a slider the player set is kept";
         EXPECT_EQ(store.has_key("editRoles3"), c.face);

@@ -59,8 +59,9 @@ TEST_F(MakeupStrip, ItListsEveryItemOfATypeAndReopensOnTheTypeShownLast) {
     EXPECT_EQ(tab_sprite("18"), "qmv_ui_0011");
     for (const auto& tab : strip->m_boothRoot->children())
         EXPECT_FALSE(tab->find("Label")->get_component<engine::UILabel>()->text().empty()) << tab->name();
-    // The player owns none of them; each still has its card, named for its item.
-    EXPECT_EQ(names(strip->m_root), (std::vector<std::string>{"160001", "160002", "160003"}));
+    // The player owns none of them; each still has its card, named for its item (8000002 is the brows
+    // the second heroine starts with).
+    EXPECT_EQ(names(strip->m_root), (std::vector<std::string>{"160001", "160002", "160003", "8000002"}));
     for (const auto& card : strip->m_root->children())
         EXPECT_EQ(card->get_component<pack_res>()->m_item->type, 16);
 

@@ -11,6 +11,8 @@
 // - editors_adapters.cpp: the shop as the look editors reach it.
 // - day_adapters.cpp: the itinerary as the day and the room screen reach it, the doors of the day's
 //   pages, and the backpack and her behaviour as her needs reach them.
+// - heroine_adapters.cpp: the story director as her model reaches it, and her saved look where the
+//   scene has no director.
 //
 // Main thread only.
 
@@ -34,6 +36,7 @@ class shop_item_user;
 class strokePage;
 class MoodPage;
 class ErrandSystemPage;
+class unit_director;
 
 namespace app::adapters {
 
@@ -49,6 +52,10 @@ room_designs* designs_of_the_room();
 room_face_editor* face_editor_of_the_room();
 
 editors_shop* shop_for_the_editors();
+
+// The story director while it is in the scene; elsewhere (the dress-up scene plays no stories) a
+// stand-in that dresses her in her saved look, so she looks there as she does in the room. Never null.
+unit_director* director_of_the_heroine();
 
 // A room page's door: it opens the page through its owner (a scene singleton) while the owner is in
 // the room; until then the room screen's button says the page is not open yet.

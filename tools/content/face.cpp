@@ -203,9 +203,23 @@ std::vector<MeshData> mouth_morph_meshes() {
     return out;
 }
 
+// The face is lit as one smooth egg: toon light falls in steps, and the true surface (cheeks meeting
+// the cranium, the nose) would cut a step's edge diagonally across the cheek and the nose. Its sides,
+// the back of the head and the neck keep their own normals, so they meet the body's shading.
+vec3 face_shading_normal(vec3 p, vec3 surface_normal) {
+    // Tall, so the chin does not tilt down out of the light either.
+    const vec3 centre{0.0f, 1.46f, -0.01f}, radii{0.1f, 0.22f, 0.112f};
+    const vec3 egg = glm::normalize((p - centre) / (radii * radii));
+    const float face = smooth_window(p.y, 1.37f, 1.59f, 0.03f) * glm::smoothstep(-0.03f, 0.03f, p.z);
+    return glm::normalize(glm::mix(surface_normal, egg, face));
+}
+
 MeshData head_mesh(const FaceStyle& style) {
     MeshData m = polygonise(head_field, {{-0.13f, 1.295f, -0.14f}, {0.13f, 1.64f, 0.16f}}, 0.004f, 4200);
-    for (std::size_t v = 0; v < m.positions.size(); ++v) m.uvs[v] = head_uv(m.positions[v]);
+    for (std::size_t v = 0; v < m.positions.size(); ++v) {
+        m.uvs[v] = head_uv(m.positions[v]);
+        m.normals[v] = face_shading_normal(m.positions[v], m.normals[v]);
+    }
     const std::size_t surface_vertices = m.positions.size();
     for (const auto& name : face_shape_names())
         m.morphs.push_back({name, std::vector<vec3>(surface_vertices, vec3(0))});

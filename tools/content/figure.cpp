@@ -120,23 +120,43 @@ float head_field(vec3 p) {
     return std::max(d, 1.31f - p.y);
 }
 
-std::vector<std::string> body_bones_at(vec3 p) {
-    const float torso = torso_field(p);
+namespace {
+
+// Every bone of an arm: "UpperArm", "Forearm" (no capital "Arm" in it), "Hand" and the fingers.
+bool is_arm_bone(const std::string& name) {
+    return name.find("UpperArm") != std::string::npos || name.find("Forearm") != std::string::npos ||
+           name.find("Hand") != std::string::npos || name.find("Finger") != std::string::npos;
+}
+
+float bone_side(const std::string& name) {
+    return name.rfind("Bip01 L ", 0) == 0 ? 1.0f : -1.0f;
+}
+
+// Every bone but the arm bones of the sides `keep_arm` turns down.
+template <typename KeepArm>
+std::vector<std::string> bones_but_arms(KeepArm keep_arm) {
     std::vector<std::string> out;
-    bool limited = false;
-    for (float s : {1.0f, -1.0f}) {
-        if (torso < arm_field(p, s, 0, 2) - 0.015f) limited = true;
-    }
-    if (!limited) return out;
     for (const Bone& bone : heroine_bones()) {
-        const bool arm = bone.name.find("Arm") != std::string::npos ||
-                         bone.name.find("Hand") != std::string::npos ||
-                         bone.name.find("Finger") != std::string::npos;
-        const float side = bone.name.rfind("Bip01 L ", 0) == 0 ? 1.0f : -1.0f;
-        if (arm && torso < arm_field(p, side, 0, 2) - 0.015f) continue;
+        if (is_arm_bone(bone.name) && !keep_arm(bone_side(bone.name))) continue;
         out.push_back(bone.name);
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<std::string> body_bones_at(vec3 p) {
+    // The body without its arms: the torso and the legs, beside which the hands hang.
+    const float torso = std::min({torso_field(p), leg_field(p, 1.0f, 0, 2), leg_field(p, -1.0f, 0, 2)});
+    const auto follows_arm = [&](float side) {
+        // Below the shoulder a point follows the arm only when clearly nearer it: where the hanging arm
+        // nearly meets the hip, the surface between is the flank's. Round the shoulder the arm's root
+        // blends in.
+        const bool flank = p.y < side_bone("UpperArm", side).y - 0.02f && (p.x >= 0) == (side > 0);
+        return torso >= arm_field(p, side, 0, 2) + (flank ? 0.01f : -0.015f);
+    };
+    if (follows_arm(1.0f) && follows_arm(-1.0f)) return {};
+    return bones_but_arms(follows_arm);
 }
 
 vec2 band_uv(vec3 p, Band band) {

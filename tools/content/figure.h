@@ -19,7 +19,9 @@ namespace content {
 [[nodiscard]] float foot_field(vec3 p, float side);
 
 // The bones a point of the body (or of clothes over it) may be weighted to: an arm's bones only for points
-// nearer that arm than the torso, so raising an arm does not pull the flank along. Empty: any bone.
+// nearer that arm than the torso and legs (below the shoulder clearly nearer, so a raised arm never pulls
+// the flank, a bodice's side or the hip the hand hung by up into a sheet; round the shoulder with a
+// little give). Empty: any bone.
 [[nodiscard]] std::vector<std::string> body_bones_at(vec3 p);
 
 // Cylindrical picture coordinates of a point for a band of heights (top at v = 0).

@@ -117,7 +117,7 @@ Hair long_straight_hair() {
                 "hair13_B_2", "hair13_B_3",  "hair13_BR_1", "hair13_BR_2", "hair13_BR_3"};
     });
     hair.picture = hair_picture();
-    hair.colour = hex("221f2b");
+    hair.colour = hex(k_long_hair_colour);
     return hair;
 }
 
@@ -136,6 +136,13 @@ Hair short_bob_hair() {
     finish(hair, [](vec3) -> std::vector<std::string> { return {"Bip01 Head"}; });
     hair.picture = hair_picture();
     hair.colour = hex("8f573b");
+    return hair;
+}
+
+Hair role_two_hair() {
+    Hair hair = short_bob_hair();
+    hair.name = "varra_hair";
+    hair.colour = hex(k_role_two_hair_colour);
     return hair;
 }
 

@@ -17,12 +17,18 @@ struct Hair {
     vec4 colour{1};
 };
 
+// The colours of each role's own hair, which her card on the heroine choice shows too.
+inline constexpr const char* k_long_hair_colour = "221f2b";
+inline constexpr const char* k_role_two_hair_colour = "a8603c";
+
 // The long hair's chain bones under "Bip01 Head" ("hair13_B_1" .. "hair13_R_4").
 [[nodiscard]] std::vector<Bone> long_hair_chains();
 // 黑长直: long, straight, black.
 [[nodiscard]] Hair long_straight_hair();
-// A short chestnut bob, the second role's.
+// A short chestnut bob, the hairstyle 栗色短发.
 [[nodiscard]] Hair short_bob_hair();
+// The second role's own hair ("varra_hair"): her chestnut bob, which every hairstyle shows on her.
+[[nodiscard]] Hair role_two_hair();
 // The player's small figure's short dark-brown cut.
 [[nodiscard]] Hair short_boy_hair();
 

@@ -61,6 +61,7 @@ Model heroine_model() {
     const int root = -1;  // her objects are the file's top nodes
     const Hair long_hair = long_straight_hair();
     const Hair bob = short_bob_hair();
+    const Hair role_two = role_two_hair();
     std::vector<Bone> bones = heroine_bones();
     bones.insert(bones.end(), long_hair.chains.begin(), long_hair.chains.end());
     const SkeletonNodes skeleton = add_skeleton(model, bones, root);
@@ -80,8 +81,8 @@ Model heroine_model() {
                          "Bip01 Head");
     }
 
-    // Both built-in hairs are bound to the one skeleton (the bob uses only the head bone).
-    for (const Hair* hair : {&long_hair, &bob}) {
+    // The built-in hairs are bound to the one skeleton (the bobs use only the head bone).
+    for (const Hair* hair : {&long_hair, &bob, &role_two}) {
         Material m{hair->name, hair->colour};
         m.picture = model.add_picture(hair->name, hair->picture);
         add_skinned_mesh(model, hair->name, root, hair->mesh, model.add_material(m), skeleton, "Bip01 Head");

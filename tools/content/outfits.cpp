@@ -415,6 +415,33 @@ StaticPart hair_bow() {
     return part;
 }
 
+StaticPart flower_clip() {
+    StaticPart part;
+    // Above her right ear: five pale blue petals round a yellow heart, flat against the side of her head.
+    const vec3 c(-0.086f, 1.553f, 0.036f), out = glm::normalize(vec3(-1.0f, 0.1f, 0.35f));
+    const vec3 up = glm::normalize(glm::cross(out, vec3(0, 0, 1))), across = glm::cross(up, out);
+    part.field = [=](vec3 p) {
+        float d = sd_sphere(p, c + out * 0.002f, 0.0048f);
+        for (int i = 0; i < 5; ++i) {
+            const float a = float(i) * 2.0f * glm::pi<float>() / 5.0f;
+            const vec3 petal = c + (up * std::cos(a) + across * std::sin(a)) * 0.0085f;
+            d = smooth_union(d,
+                             sd_ellipsoid(p, petal, vec3(0.0062f)) +
+                                 0.0035f * std::abs(glm::dot(p - petal, out)) / 0.0062f,
+                             0.002f);
+        }
+        return d;
+    };
+    part.box = {c - vec3(0.022f), c + vec3(0.022f)};
+    part.cell = 0.0009f;
+    part.triangles = 1200;
+    const float heart = std::atan2(c.x, c.z);
+    part.pattern = [=](float a, float y) {
+        return std::abs(a - heart) < 0.05f && std::abs(y - c.y) < 0.0045f ? hex("ffd75e") : hex("8fc4ee");
+    };
+    return part;
+}
+
 StaticPart witch_hat() {
     StaticPart part;
     part.field = [](vec3 p) {
@@ -488,6 +515,7 @@ const std::vector<PartDef>& defs() {
             skinned("shoes27", "xz", canvas_shoes, false),
             skinned("shoes28", "xz", leather_shoes, false),
             rigid("ACC00", "acc", "Bip01 Head", hair_bow),
+            rigid("ACC01", "acc", "Bip01 Head", flower_clip),
             rigid("ACC12", "acc", "Bip01 Head", witch_hat),
             rigid("glass00", "glass", "Bip01 Head", round_glasses),
         };

@@ -25,7 +25,7 @@ TEST(ContentPreview, DressedHeroineReadsFromHairToShoes) {
     camera.target = {0, 0.84f, 0};
     camera.width = 160;
     camera.height = 240;
-    const std::set<std::string> role_two = {"girl04_head", "hair21", "xuankuang"};
+    const std::set<std::string> role_two = {"girl04_head", "hair21", "varra_hair", "xuankuang"};
     const auto image = render_preview({{&girl, "Take 001", 0.0f, role_two, {}, {}},
                                        {&dress, "Take 001", 0.0f, {}, {}, {}},
                                        {&shoes, "Take 001", 0.0f, {}, {}, {}}},

@@ -18,7 +18,7 @@
 namespace content {
 namespace {
 
-const std::set<std::string> k_role_two = {"girl04_head", "hair21", "xuankuang"};
+const std::set<std::string> k_role_two = {"girl04_head", "hair21", "varra_hair", "xuankuang"};
 
 std::vector<PreviewItem> dressed(const Model& girl, const std::vector<Model>& parts, const std::string& clip,
                                  float time, std::map<std::string, float> shapes = {},
@@ -74,7 +74,8 @@ bool write_previews(const std::filesystem::path& folder) {
             dressed(girl, {}, "", 0, {{"mouth_smile", 1.0f}, {"cheek_up", 1.0f}, {"brow_sad", 0.5f}}), face));
 
     {
-        std::vector<PreviewItem> two{{&girl, "", 0, {"girl01_head", "hair13", "xuankuang"}, {}, vec3(0)}};
+        std::vector<PreviewItem> two{
+            {&girl, "", 0, {"girl01_head", "hair13", "hair21", "xuankuang"}, {}, vec3(0)}};
         save("face_role_two", render_preview(two, face));
     }
     for (const char* clip :

@@ -174,9 +174,13 @@ Model room_model() {
                  },
                  {2.0f, 0.96f, -2.42f}, {2.25f, 1.2f, -2.18f}, 0.01f, 500),
              lamp_shade, "desk");
-    const vec3 seat(1.75f, 0.45f, -1.5f);
+    // Her place at the desk is (1.75, -1.5); the seat stands a little behind it and its back is open
+    // below, so her hair and skirt hang in front of the back and through the gap, never through it.
+    const vec3 seat(1.75f, 0.45f, -1.44f);
     room.add("chair", box(seat + vec3(-0.22f, 0, -0.22f), seat + vec3(0.22f, 0.04f, 0.22f)), dark_wood);
-    room.add("chair", box(seat + vec3(-0.22f, 0.04f, 0.18f), seat + vec3(0.22f, 0.48f, 0.22f)), dark_wood);
+    room.add("chair", box(seat + vec3(-0.22f, 0.22f, 0.18f), seat + vec3(0.22f, 0.48f, 0.22f)), dark_wood);
+    for (float x : {-0.22f, 0.18f})
+        room.add("chair", box(seat + vec3(x, 0.04f, 0.18f), seat + vec3(x + 0.04f, 0.22f, 0.22f)), dark_wood);
     for (float x : {-0.2f, 0.16f})
         for (float z : {-0.2f, 0.16f})
             room.add("chair", box(seat + vec3(x, -0.45f, z), seat + vec3(x + 0.04f, 0, z + 0.04f)),

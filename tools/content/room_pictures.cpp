@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/content/hair.h"
 #include "tools/content/shapes.h"
 
 namespace content {
@@ -247,13 +248,23 @@ vec4 bar_face(vec2 uv, vec2 size, const char* top, const char* bottom) {
     return c;
 }
 
-// A heroine's portrait for the first start: head and shoulders in her hair colour over a soft ground.
-vec4 portrait(vec2 uv, const char* hair, const char* ground, bool bob) {
-    vec4 c = mix_colour(hex(ground), hex("ffffff"), 0.4f + 0.4f * uv.y);
+// What a heroine's card shows of her, as she comes to the room: her hair, eyes and lips (the starting
+// look the heroine choice gives her, from the item table).
+struct CardLook {
+    const char* hair;
+    const char* ground;
+    bool bob;
+    const char* iris;
+    const char* lips;
+};
+
+// A heroine's portrait for the first start: head and shoulders over a soft ground.
+vec4 portrait(vec2 uv, const CardLook& look) {
+    vec4 c = mix_colour(hex(look.ground), hex("ffffff"), 0.4f + 0.4f * uv.y);
     const vec2 p(uv.x, uv.y * 1.4f);
-    const float back_hair = bob ? rounded_box(p, {0.5f, 0.5f}, {0.26f, 0.22f}, 0.2f)
-                                : rounded_box(p, {0.5f, 0.72f}, {0.27f, 0.42f}, 0.22f);
-    c = over(vec4(vec3(hex(hair)), coverage(back_hair, 0.01f)), c);
+    const float back_hair = look.bob ? rounded_box(p, {0.5f, 0.5f}, {0.26f, 0.22f}, 0.2f)
+                                     : rounded_box(p, {0.5f, 0.72f}, {0.27f, 0.42f}, 0.22f);
+    c = over(vec4(vec3(hex(look.hair)), coverage(back_hair, 0.01f)), c);
     const float shoulders = ellipse_distance(p, {0.5f, 1.4f}, {0.36f, 0.3f});
     c = over(vec4(vec3(hex("fbe3ec")), coverage(shoulders, 0.01f)), c);
     c = over(vec4(vec3(hex("f6d4c0")), coverage(rounded_box(p, {0.5f, 1.02f}, {0.06f, 0.1f}, 0.03f), 0.01f)),
@@ -262,10 +273,12 @@ vec4 portrait(vec2 uv, const char* hair, const char* ground, bool bob) {
     c = over(vec4(vec3(hex("fde7da")), coverage(face, 0.01f)), c);
     const float fringe = std::max(ellipse_distance(p, {0.5f, 0.44f}, {0.23f, 0.17f}),
                                   p.y - (0.52f + 0.03f * std::sin(uv.x * 40)));
-    c = over(vec4(vec3(hex(hair)), coverage(fringe, 0.01f)), c);
+    c = over(vec4(vec3(hex(look.hair)), coverage(fringe, 0.01f)), c);
     for (float x : {0.42f, 0.58f}) {
         c = over(
-            vec4(vec3(hex("3a2a4a")), coverage(ellipse_distance(p, {x, 0.66f}, {0.035f, 0.05f}), 0.008f)), c);
+            vec4(vec3(hex(look.iris)), coverage(ellipse_distance(p, {x, 0.66f}, {0.035f, 0.05f}), 0.008f)),
+            c);
+        c = over(vec4(vec3(hex("2a1e2e")), coverage(circle(p, {x, 0.67f}, 0.016f), 0.006f)), c);
         c = over(vec4(1, 1, 1, coverage(circle(p, {x - 0.01f, 0.645f}, 0.012f), 0.006f)), c);
         c = over(vec4(1, 0.5f, 0.6f,
                       0.35f * coverage(ellipse_distance(p, {x + (x < 0.5f ? -0.04f : 0.04f), 0.74f},
@@ -273,8 +286,8 @@ vec4 portrait(vec2 uv, const char* hair, const char* ground, bool bob) {
                                        0.02f)),
                  c);
     }
-    const float smile = ring(p, {0.5f, 0.72f}, 0.05f, 0.008f) + (p.y < 0.75f ? 1.0f : 0.0f);
-    c = over(vec4(vec3(hex("c0506a")), coverage(smile, 0.006f)), c);
+    const float smile = ring(p, {0.5f, 0.72f}, 0.05f, 0.01f) + (p.y < 0.75f ? 1.0f : 0.0f);
+    c = over(vec4(vec3(hex(look.lips)), coverage(smile, 0.006f)), c);
     c.a = coverage(rounded_box(uv, vec2(0.5f), vec2(0.48f), 0.06f), 0.01f);
     return c;
 }
@@ -308,8 +321,14 @@ std::vector<NamedPicture> room_pictures() {
     // The collection box's frame behind an item: rose when it is collected, grey while locked.
     add(out, "qmv_ui_001", 96, 96, [](vec2 uv) { return panel(uv, {96, 96}, "fde8ef", "f28fb1"); });
     add(out, "qmv_ui_047", 96, 96, [](vec2 uv) { return panel(uv, {96, 96}, "d9d6e4", "8c8a9e"); });
-    add(out, "role_Mirel", 256, 320, [](vec2 uv) { return portrait(uv, "2a2430", "ffd1df", false); });
-    add(out, "role_Varra", 256, 320, [](vec2 uv) { return portrait(uv, "b5643a", "d6e4ff", true); });
+    // Mirel: her long black hair, amber eyes and cherry lips; Varra: her chestnut
+    // bob, sky-blue eyes and coral lips.
+    add(out, "role_Mirel", 256, 320, [](vec2 uv) {
+        return portrait(uv, {k_long_hair_colour, "ffd1df", false, "6b3f2a", "d8283c"});
+    });
+    add(out, "role_Varra", 256, 320, [](vec2 uv) {
+        return portrait(uv, {k_role_two_hair_colour, "d6e4ff", true, "2f6fb5", "ff6f61"});
+    });
     return out;
 }
 

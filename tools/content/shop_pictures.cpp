@@ -43,8 +43,9 @@ engine::Image swatch(vec4 colour) {
 // The heroine in a part, framed on it, at icon size.
 engine::Image worn(const Model& girl, const std::string& part, bool shoes) {
     const Model piece = part_model(part);
-    std::vector<PreviewItem> items{{&girl, "", 0, {"girl04_head", "hair21", "xuankuang"}, {}, vec3(0)},
-                                   {&piece, "", 0, {}, {}, vec3(0)}};
+    std::vector<PreviewItem> items{
+        {&girl, "", 0, {"girl04_head", "hair21", "varra_hair", "xuankuang"}, {}, vec3(0)},
+        {&piece, "", 0, {}, {}, vec3(0)}};
     PreviewCamera cam;
     cam.width = cam.height = kIconSize;
     cam.background = hex("fde9ef");
@@ -78,6 +79,18 @@ std::vector<NamedPicture> item_icons() {
     icons.push_back({"ACC00", tile(hex("fff0f4"), {oval({0.34f, 0.5f}, {0.16f, 0.12f}, hex("e8507a")),
                                                    oval({0.66f, 0.5f}, {0.16f, 0.12f}, hex("e8507a")),
                                                    disc({0.5f, 0.5f}, 0.07f, hex("c03060"))})});
+    icons.push_back(
+        {"ACC01", tile(hex("eef6fc"), {[](vec2 uv) {
+                                           float d = circle(uv, {0.5f, 0.5f}, 0.1f);
+                                           for (int i = 0; i < 5; ++i) {
+                                               const float a = float(i) * 2.0f * 3.14159265f / 5.0f;
+                                               const vec2 at =
+                                                   vec2(0.5f) + 0.17f * vec2(std::sin(a), -std::cos(a));
+                                               d = std::min(d, circle(uv, at, 0.13f));
+                                           }
+                                           return std::pair{d, hex("8fc4ee")};
+                                       },
+                                       disc({0.5f, 0.5f}, 0.08f, hex("ffd75e"))})});
     icons.push_back({"ACC12", tile(hex("f0ecfa"), {rect({0.5f, 0.62f}, {0.36f, 0.05f}, 0.03f, hex("4a3a6a")),
                                                    rect({0.5f, 0.45f}, {0.18f, 0.17f}, 0.05f, hex("5a4a7a")),
                                                    disc({0.5f, 0.4f}, 0.05f, hex("f2c14e"))})});

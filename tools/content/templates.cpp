@@ -224,7 +224,9 @@ std::vector<std::uint8_t> heroine_template() {
     json joint_colliders = json::array();
     for (const auto& g : groups) joint_colliders.push_back(t.ref(collider_path(g)));
     const json shoes = shoe_bones(t);
+    // Her hairs: the first role's long hair and bob; the second role's own bob.
     const json hairs = {t.ref("hair13"), t.ref("hair21")};
+    const json role_two_hairs = {t.ref("varra_hair")};
     const json eyes = {t.ref(bone_path("Bip01 L Eye") + "/eye_L"),
                        t.ref(bone_path("Bip01 R Eye") + "/eye_R")};
     json pupils = json::array();
@@ -245,7 +247,7 @@ std::vector<std::uint8_t> heroine_template() {
                {"m_mirel_face_editor_obj", t.ref("girl01_head")},
                {"m_varra_face_editor_obj", t.ref("girl04_head")},
                {"m_mirel_hairs", hairs},
-               {"m_varra_hairs", hairs},
+               {"m_varra_hairs", role_two_hairs},
                {"m_mirel_eyes", eyes},
                {"m_varra_eyes", eyes},
                {"m_mirel_eyebrowMaterials", textures("makeup/girl01", "eyebrow")},

@@ -37,7 +37,7 @@ class UnitScriptFile : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(UnitScriptFile, MeshEntriesMatchTheirFiles) {
-    const std::set<std::string> built_in_hair = {"hair13", "hair21"};
+    const std::set<std::string> built_in_hair = {"hair13", "hair21", "varra_hair"};
     std::set<std::string> parts;
     for (auto part : m_root.children("part")) {
         parts.insert(part.attribute("name").value());
@@ -46,7 +46,11 @@ TEST_P(UnitScriptFile, MeshEntriesMatchTheirFiles) {
             const std::string type = mesh.attribute("type").value(), pack = mesh.attribute("pack").value();
             ASSERT_TRUE(mesh.attribute("bone")) << "every entry names its bone, empty or not";
             if (type == "hair") {
-                EXPECT_TRUE(built_in_hair.count(pack)) << pack;
+                // The hair objects it names, split at the commas.
+                std::size_t from = 0;
+                for (std::size_t comma; (comma = pack.find(',', from)) != std::string::npos; from = comma + 1)
+                    EXPECT_TRUE(built_in_hair.count(pack.substr(from, comma - from))) << pack;
+                EXPECT_TRUE(built_in_hair.count(pack.substr(from))) << pack;
                 continue;
             }
             const auto info = std::find_if(part_list().begin(), part_list().end(),
