@@ -150,7 +150,7 @@ class director : public engine::Behaviour,
     // The saved look on a unit, for the slots that hold a value; the unit asks for it at its set-up.
     void dressOnAllCloth(unit& model) override;
     // The player's saved look on a model (the preview gives only the hair colour, "fs", and is emptied);
-    // also where no director is in the scene, as in the dress-up scene.
+    // the stand-in uses it too where a scene has no director.
     static void put_on_saved_look(unit& model, std::map<std::string, std::string>& preview);
     // The look of a heroine add_unit made: the preview's slots, else the saved ones, else the
     // everyday outfit; the preview is used up.

@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -22,8 +23,14 @@ std::string hex(engine::Color c) {
 // head her role shows.
 std::string describe_look(const unit& girl) {
     std::string out = "worn";
-    for (const s_part& part : girl.m_parts)
-        out += fmt::format(" {}:{}", part.type, part.obj ? part.obj->name() : std::string("-"));
+    for (const s_part& part : girl.m_parts) {
+        // A worn piece's object is named for its slot; its mesh says which piece it is.
+        std::string piece = part.obj ? part.obj->name() : std::string("-");
+        if (const auto* skin = part.obj ? part.obj->get_component<engine::SkinnedMeshRenderer>() : nullptr)
+            if (skin->shared_mesh() && !skin->shared_mesh()->name().empty())
+                piece = skin->shared_mesh()->name();
+        out += fmt::format(" {}:{}", part.type, piece);
+    }
     out += "\nhair";
     for (const auto& hair : girl.m_hairs) {
         const engine::SceneObject* h = hair.get();

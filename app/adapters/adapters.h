@@ -53,8 +53,8 @@ room_face_editor* face_editor_of_the_room();
 
 editors_shop* shop_for_the_editors();
 
-// The story director while it is in the scene; elsewhere (the dress-up scene plays no stories) a
-// stand-in that dresses her in her saved look, so she looks there as she does in the room. Never null.
+// The story director while it is in the scene; in a scene without one a stand-in that dresses her in
+// her saved look, so she looks there as she does in the room. Never null.
 unit_director* director_of_the_heroine();
 
 // A room page's door: it opens the page through its owner (a scene singleton) while the owner is in
