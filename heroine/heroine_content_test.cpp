@@ -90,6 +90,7 @@ TEST_F(HeroineContent, EachRoleWearsHerOwnHairThroughEveryHairstyle) {
         engine::destroy(&girl.object());
         step(1);
     }
+    game_player::_instance().role_name = "Mirel";
 }
 
 TEST_F(HeroineContent, SheWearsHerDefaultOutfitFromHerOwnScript) {
