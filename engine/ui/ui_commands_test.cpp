@@ -24,8 +24,8 @@ class UIScript : public testing::UITest {
   protected:
     UIScript() { register_ui_script_commands(); }
     ~UIScript() override {
-        for (const char* name : {"click", "click if", "tap", "point", "type", "key", "key down", "key up",
-                                 "dump ui", "dump overflow"})
+        for (const char* name :
+             {"click", "click if", "tap", "point", "type", "key", "dump ui", "dump overflow"})
             ScriptCommands::remove(name);
     }
 };
