@@ -1,6 +1,7 @@
 #include "engine/image/picture_cache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 
+#include "engine/files/file_io.h"
 #include "engine/files/folders.h"
 #include "engine/log.h"
 
@@ -59,19 +64,38 @@ std::filesystem::path cache_folder() {
     return writable.empty() ? std::filesystem::path() : writable / "cache" / "pictures";
 }
 
+// Reads exactly `size` bytes, or says it could not.
+bool read_exactly(int fd, void* into, std::size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, at, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
 std::optional<Image> read_cached(const std::filesystem::path& file, std::span<const std::uint8_t> png,
                                  std::uint64_t png_hash) {
-    std::ifstream in(file, std::ios::binary);
+    // Through the regular-file open: a FIFO left at the name must not block the start.
+    const int fd = open_regular_file(file, O_RDONLY);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     Header h;
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
+    if (!read_exactly(fd, &h, sizeof h)) return std::nullopt;
     if (h.magic != kMagic || h.version != kVersion || h.png_size != png.size() || h.png_hash != png_hash ||
         h.width == 0 || h.height == 0 || h.width > std::uint32_t(max_png_side) ||
         h.height > std::uint32_t(max_png_side) || std::int64_t(h.width) * h.height > max_png_pixels)
         return std::nullopt;
     Image image(int(h.width), int(h.height));
     const std::span<std::uint8_t> pixels = image.pixels();
-    if (!in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size())) || in.peek() != EOF)
-        return std::nullopt;
+    char past_end = 0;
+    if (!read_exactly(fd, pixels.data(), pixels.size()) || ::read(fd, &past_end, 1) != 0) return std::nullopt;
     if (hash_words(pixels) != h.pixels_hash) return std::nullopt;
     return image;
 }

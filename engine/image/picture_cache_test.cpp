@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/files/folders.h"
@@ -65,6 +67,19 @@ TEST_F(PictureCache, APictureDecodedOnceIsReadBackTheSameAndADamagedCopyIsMadeAg
 
     EXPECT_FALSE(decode_png_cached(std::vector<std::uint8_t>{1, 2, 3}));  // not a PNG: nothing, nothing kept
     EXPECT_EQ(cached().size(), 1u);
+}
+
+TEST_F(PictureCache, AFifoAtTheCachedNameDoesNotBlockAndIsReplacedByTheDecodedPicture) {
+    const auto png = some_png();
+    ASSERT_TRUE(decode_png_cached(png));
+    const auto files = cached();
+    ASSERT_EQ(files.size(), 1u);
+    std::filesystem::remove(files[0]);
+    ASSERT_EQ(::mkfifo(files[0].c_str(), 0600), 0);
+    const auto decoded = decode_png_cached(png);  // would wait for a writer for ever if it opened the FIFO
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(std::filesystem::is_regular_file(files[0]));
+    EXPECT_TRUE(decode_png_cached(png));
 }
 
 TEST_F(PictureCache, WithoutAWritableFolderPicturesAreJustDecoded) {
