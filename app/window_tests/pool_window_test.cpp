@@ -54,7 +54,8 @@ TEST_F(PoolWindowTest, IconsTakenIntoAGridShowThereAndLeaveWhenHandedBack) {
 
     for (engine::SceneObject* icon : icons) {
         SCOPED_TRACE(icon->name());
-        engine::testing::expect_solid_face(shot, icon->get_component<engine::UISprite>()->ui_bounds(), 8);
+        // Far enough in that the corners sampled miss the count in the lower right.
+        engine::testing::expect_solid_face(shot, icon->get_component<engine::UISprite>()->ui_bounds(), 30);
         engine::testing::expect_text_pixels(shot, *icon->find("num")->get_component<engine::UILabel>());
     }
     EXPECT_EQ(engine::ui_events().hovered(), icons[3]);
