@@ -69,6 +69,25 @@ TEST_F(ShopPagesWindowTest, TheMysteryShopTheGiftCollectionAndAGiftCode) {
                                                "app/window_tests/gift_collection_reference.png");
 }
 
+TEST_F(ShopPagesWindowTest, TheShowroomListsTheCompositionsSheHasMade) {
+    returning_player();
+    game_player& player = game_player::_instance();
+    for (int id : {1, 2, 3}) player.add_Behavior_num(id, 1);
+    open_scene("roomyj");
+    frames(60);
+    play(
+        "wait 2\nclick if ui_root/room_screen/album_popup/gui/close\nwait 1\n"
+        "click ui_root/room_screen/gui/BottomRight/bt_ment\nwait 1\n"
+        "click ui_root/room_screen/gui/menu/showroom_gui\nwait 1.5\n",
+        400);
+    engine::SceneObject* page = find("ui_root/room_screen/holdings/showroom_gui");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->active_in_hierarchy());
+    const engine::Image shot = engine::capture_screen();
+    expect_text(shot, "ui_root/room_screen/holdings/showroom_gui/progress/Label");
+    engine::testing::expect_close_to_reference(shot, "app/window_tests/showroom_reference.png");
+}
+
 TEST_F(ShopPagesWindowTest, TheGiftRoomOffersItsGiftsOverTheRoom) {
     clock().set_local(engine::DateTime::make(2026, 3, 14, 13, 0, 0));  // her free time after lunch
     returning_player();
