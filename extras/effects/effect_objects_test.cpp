@@ -164,6 +164,18 @@ TEST_F(EffectObjects, ALinkSpansItsEndsAndKeepsItsPlaceWhenOneGoes) {
     EXPECT_NEAR(link.transform().local_scale().z, 1.5f, 1e-5f);
 }
 
+TEST_F(EffectObjects, ALinkOfNoLengthHasNoDepthRatherThanAnEndlessOne) {
+    engine::SceneObject& src = make_object("src");
+    engine::SceneObject& end = make_object("end");
+    end.transform().set_position({0, 0, 4});
+    auto& link = make_object("link").add_component<effect_link>();
+    link.m_src = src.ref();
+    link.m_target = end.ref();
+    link.m_length = 0;
+    step();
+    EXPECT_EQ(link.transform().local_scale().z, 0.0f);
+}
+
 TEST_F(EffectObjects, ABillboardKeepsFacingTheMainCameraAndWaitsWithoutOne) {
     auto& card = make_object("card").add_component<effect_billboard>();
     card.transform().set_position({0, 1, 0});

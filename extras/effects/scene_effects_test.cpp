@@ -371,6 +371,16 @@ TEST_F(Ripples, WalkingMakesThemFiveTimesAsOftenAndACrawlCountsAsStanding) {
     }
 }
 
+TEST_F(Ripples, AWalkWithNoWalkingPaceRipplesAtTheStandingPace) {
+    waves->fMovingWavingTime = 0;
+    for (int i = 0; i < 50; ++i) {  // 1 s of walking
+        walker->transform().set_position(walker->transform().position() + engine::Vec3{0.05f, 0, 0});
+        step();
+    }
+    EXPECT_TRUE(waves->m_bMoving);
+    EXPECT_EQ(move->particle_count(), 1u);  // the first at once, the next only after 1.5 s
+}
+
 TEST_F(Ripples, NoStandingSprayStopsTheRipplesForGood) {
     engine::destroy_now(&stand->object());
     step();

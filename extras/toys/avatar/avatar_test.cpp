@@ -125,6 +125,15 @@ TEST_F(Avatar, AZombieTurnsSlowlyAndOvershootsItsTarget) {
     EXPECT_NEAR(z.transform().position().y, 0.0f, 1e-5f);
 }
 
+TEST_F(Avatar, AZombieWithoutATargetStandsAndSaysSoOnce) {
+    SceneObject& z = make_object("zombie");
+    z.transform().set_position(Vec3(1, 0, 2));
+    z.add_component<zombie>();
+    step(20);
+    EXPECT_EQ(z.transform().position(), Vec3(1, 0, 2));
+    EXPECT_EQ(log().count("no target to walk to"), 1u);
+}
+
 TEST_F(Avatar, AHitTargetFallsLiesAndWalksOnAsATargetAgain) {
     SceneObject& target = make_object("target");
     SceneObject& z = make_object("zombie");
