@@ -121,8 +121,10 @@ void SmoothJointCatchBase::confirmation() {
             const int j = chain->FixedJointNo[a];
             const bool inRange = a < in_range.size() && in_range[a];
             if (!inRange && RangeOutOn && a < Catch[c].size()) Catch[c][a] = false;
-            if (a >= chain->FixedTarget.size() || j < 0 || std::size_t(j) >= hits.size() ||
-                c >= basePos.size() || a >= Catch[c].size() || a >= basePos[c].size())
+            // A target the scene left empty, or one since destroyed, has nothing to move.
+            if (a >= chain->FixedTarget.size() || !chain->FixedTarget[a] || j < 0 ||
+                std::size_t(j) >= hits.size() || c >= basePos.size() || a >= Catch[c].size() ||
+                a >= basePos[c].size())
                 continue;
             const Vec3 H = hits[std::size_t(j)];
             if (!bones::is_zero(H) && (RangeOutOn || !Catch[c][a])) catch_target(*chain, c, a, H);
