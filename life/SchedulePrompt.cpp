@@ -46,8 +46,7 @@ void SchedulePrompt::describe_methods(engine::Methods& m) {
 void SchedulePrompt::UpdatePage(const s_t_schedule& row) {
     game_data& data = game_data::_instance();
     if (m_prompt) {
-        m_prompt->set_text(fill_places(data.get_t_language("data_tip08").value_or("data_tip08"),
-                                       {game_player::_instance().role_name}));
+        m_prompt->set_text(fill_places(language_text("data_tip08"), {game_player::_instance().role_name}));
     }
     clear();
     if (!m_item || !m_item_Root) return;

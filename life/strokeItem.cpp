@@ -38,7 +38,7 @@ void strokeItem::init(const s_t_schedule& row, bool available) {
     if (m_select) m_select->set_active(false);
     if (m_locking) m_locking->set_active(!available);
     game_data& data = game_data::_instance();
-    if (m_showname) m_showname->set_text(data.get_t_language(row.m_showname).value_or(row.m_showname));
+    if (m_showname) m_showname->set_text(language_text(row.m_showname));
     const std::array values{m_value1, m_value2, m_value3};
     for (const auto& label : values) {
         if (label) label->object().set_active(false);

@@ -70,9 +70,8 @@ void main_gui::minors_notice() {
     if (!code.empty() && timer::CheckAge(game_player::GetIDCard(code))) return;
     isShow = false;
     const int left = std::max(0, game_player::TimeLeft() - player.GetLogineTime());
-    game_data& data = game_data::_instance();
     const std::string key = game_player::IsHoliday() ? "fcm_notice04" : "fcm_notice03";
-    const std::string text = fill_places(data.get_t_language(key).value_or("{0}:{1}"),
-                                         {std::to_string(left / 3600), std::to_string((left % 3600) / 60)});
+    const std::string text =
+        fill_places(language_text(key), {std::to_string(left / 3600), std::to_string((left % 3600) / 60)});
     sys::Select_dialog_box("提示", text, "确定", nullptr, 3);
 }
