@@ -1,5 +1,6 @@
 #include "app/demo_components.h"
 
+#include "app/double_demo.h"
 #include "app/effects_demo.h"
 #include "app/figure_demo.h"
 #include "app/motion_pad_demo.h"
@@ -60,6 +61,7 @@ void register_demo_components() {
     register_playground_components();
     register_figure_components();
     register_effects_demo_components();
+    register_double_demo_components();
 }
 
 }  // namespace demo

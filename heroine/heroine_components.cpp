@@ -38,8 +38,8 @@ void register_heroine_components() {
     engine::ComponentRegistry::add<hair>();
     engine::ComponentRegistry::add<hair_ex>();
     engine::ComponentRegistry::add<part>();
-    engine::ScriptCommands::add("dump heroine", [](const engine::ScriptCall&) {
-        const std::string text = describe_heroine();
+    engine::ScriptCommands::add("dump heroine", [](const engine::ScriptCall& call) {
+        const std::string text = call.words.empty() ? describe_heroine() : describe_heroine(call.words[0]);
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
         return true;

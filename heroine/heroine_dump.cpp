@@ -1,8 +1,11 @@
 #include "heroine/heroine_dump.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
 #include "engine/math/color.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -10,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "heroine/expression.h"
 #include "heroine/unit.h"
 
 namespace {
@@ -45,6 +49,27 @@ std::string describe_look(const unit& girl) {
     return out;
 }
 
+// Each mesh-morph face under her: its Animator's state, the morph it applies, and the farthest any vertex
+// of the shown mesh stands from the rest shape (mesh 0), which is 0 until a morph was written.
+std::string describe_morphs(const unit& girl) {
+    std::string out;
+    for (const expression* face : girl.object().get_components_in_children<expression>()) {
+        const engine::Animator* animator = face->object().get_component<engine::Animator>();
+        const engine::Mesh* shown = face->working_mesh();
+        float moved = 0;
+        if (shown && !face->m_Meshes.empty()) {
+            const auto& rest = face->m_Meshes[0]->vertices();
+            const auto& now = shown->vertices();
+            for (std::size_t i = 0; i < now.size() && i < rest.size(); ++i)
+                moved = std::max(moved, engine::distance(rest[i], now[i]));
+        }
+        out += fmt::format("morph {} state {} mesh {}>{} at {:.2f} moved {:.4f}\n", face->object().name(),
+                           animator ? animator->current_state().name : std::string("-"), face->m_src_id,
+                           face->m_dst_id, face->m_lerp, moved);
+    }
+    return out;
+}
+
 // Whether the main camera shows her: her crown and her feet inside its picture ("whole"), one of them
 // ("cut off") or neither ("out of view").
 std::string describe_view(const unit& girl) {
@@ -61,10 +86,11 @@ std::string describe_view(const unit& girl) {
 
 }  // namespace
 
-std::string describe_heroine() {
-    const unit* girl = unit::heroine();
-    if (!girl) return "== heroine ==\nno heroine in the scene\n";
-    std::string out = fmt::format("== heroine ==\naction {}", girl->m_action_name);
+std::string describe_heroine(const std::string& name) {
+    const std::string title = name == "girl01" ? "== heroine ==\n" : "== heroine " + name + " ==\n";
+    const unit* girl = unit::named(name);
+    if (!girl) return title + "no heroine in the scene\n";
+    std::string out = fmt::format("{}action {}", title, girl->m_action_name);
     if (const s_action_set* set = girl->running_set())
         out += fmt::format(" running step {}/{} clock {:.2f}", girl->m_action_pos, set->m_actions.size(),
                            girl->m_action_time);
@@ -96,6 +122,7 @@ std::string describe_heroine() {
         }
     }
     out += describe_look(*girl);
+    out += describe_morphs(*girl);
     out += describe_view(*girl);
     return out;
 }

@@ -241,9 +241,9 @@ void unit::message(const std::shared_ptr<s_message>& m) {
 
 // ---- the heroine ----
 
-unit* unit::heroine() {
+unit* unit::named(const std::string& name) {
     for (unit* u : g_units.members())
-        if (u->object().active_in_hierarchy() && u->object().name() == "girl01") return u;
+        if (u->object().active_in_hierarchy() && u->object().name() == name) return u;
     return nullptr;
 }
 

@@ -251,8 +251,9 @@ class unit : public engine::Behaviour, public IMessage, public core_heroine_look
     void on_destroy() override;
     void message(const std::shared_ptr<s_message>& message) override;
 
-    // The live heroine ("girl01"), or null.
-    [[nodiscard]] static unit* heroine();
+    // The live model whose object has that name, or null; the heroine is "girl01".
+    [[nodiscard]] static unit* named(const std::string& name);
+    [[nodiscard]] static unit* heroine() { return named("girl01"); }
     // What the hub puts on her (core/core_neighbours.h): the hair colour of an item's colour text, and a
     // makeup texture or pupil material.
     void set_hair_colour(const std::string& colour) override { set_hair_color(colour, 1); }

@@ -6,6 +6,8 @@
 #   demo_line  a stroke of a second gets its start, a point every 0.2 s and its end
 #   demo_slot  the slot machine stands with its help
 #   mic_loop   the live microphone, which has none to play here, and the music looping a quarter higher
+#   little_double  her little double waves and talks, then smiles, and again from each button: her
+#              mouth's mesh morph plays the state and the shown mesh moves off its rest shape
 # and that each scene's texts fit their boxes in English and in Chinese.
 # -DROOMLIFE=<binary> -DTESTDATA=<folder> -DWORK=<scratch>
 function(expect_match scene pattern)
@@ -15,7 +17,7 @@ function(expect_match scene pattern)
   endif()
 endfunction()
 
-foreach(SCENE demo_bear demo_body demo_maps demo_line demo_slot mic_loop)
+foreach(SCENE demo_bear demo_body demo_maps demo_line demo_slot mic_loop little_double)
   file(REMOVE_RECURSE ${WORK})
   file(MAKE_DIRECTORY ${WORK})
   # The bear's flick is measured per physics step: one step a frame.
@@ -60,10 +62,15 @@ foreach(SCENE demo_bear demo_body demo_maps demo_line demo_slot mic_loop)
   elseif(SCENE STREQUAL "mic_loop")
     expect_match(${SCENE} "SetupMicrophone: no microphone; nothing plays")
     expect_match(${SCENE} "/tone clip=Normal at 1\\.2[0-9]/")
+  elseif(SCENE STREQUAL "little_double")
+    # Talking, smiling, talking and smiling again, in that order, each with the mesh moved.
+    set(talk "action wave running[^=]*morph mm_mouth state talk mesh 0>2 at [0-9.]+ moved 0\\.0*[1-9]")
+    set(smile "action happy running[^=]*morph mm_mouth state smile mesh 0>1 at 1\\.00 moved 0\\.0*[1-9]")
+    expect_match(${SCENE} "${talk}[^$]*${smile}[^$]*${talk}[^$]*${smile}")
   endif()
 endforeach()
 
-foreach(SCENE demo_bear demo_body demo_maps demo_line mic_loop)
+foreach(SCENE demo_bear demo_body demo_maps demo_line mic_loop little_double)
   foreach(language English ChineseSimplified)
     file(REMOVE_RECURSE ${WORK})
     file(MAKE_DIRECTORY ${WORK})

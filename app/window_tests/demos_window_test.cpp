@@ -1,6 +1,7 @@
 // The demo controllers' scenes in the window: the bear held up in the air by the pointer, the
 // mannequin walking with the wind turned, the cushion wearing the checked body map its button chose,
-// a line drawn with the pointer, the slot machine's help, and the live microphone's scene.
+// a line drawn with the pointer, the slot machine's help, the live microphone's scene, and the little
+// double talking, then smiling.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include "engine/ui/ui_root.h"
 #include "extras/demos/MapChanger.h"
 #include "extras/toys/microphone_toys.h"
+#include "heroine/expression.h"
+#include "heroine/unit.h"
 
 namespace {
 
@@ -105,6 +108,22 @@ TEST_F(DemosWindowTest, TheLiveMicrophoneSceneSaysWhatItPlays) {
     expect_text(shot, "UI Root/hint");
     EXPECT_TRUE(find("tone")->get_component<sound_test>()->tempSource->is_playing());
     engine::testing::expect_close_to_reference(shot, "app/window_tests/demo_mic_loop_reference.png");
+}
+
+TEST_F(DemosWindowTest, TheLittleDoubleTalksThenSmiles) {
+    open_scene("little_double");
+    frames(2);  // her story brings her on
+    const unit* double_ = unit::named("mm");
+    ASSERT_NE(double_, nullptr);
+    const auto mouths = double_->object().get_components_in_children<expression>();
+    ASSERT_EQ(mouths.size(), 1u);
+    const expression& mouth = *mouths[0];
+    frames_until([&] { return mouth.m_dst_id == 2 && mouth.m_lerp > 0.5f; });  // she talks, mouth open
+    frames_until([&] { return mouth.m_dst_id == 1 && mouth.m_lerp == 1; });    // then smiles
+    const engine::Image shot = engine::capture_screen();
+    expect_text(shot, "UI Root/title");
+    expect_text(shot, "UI Root/hello/Label");
+    engine::testing::expect_close_to_reference(shot, "app/window_tests/demo_double_reference.png");
 }
 
 }  // namespace

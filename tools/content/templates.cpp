@@ -304,6 +304,8 @@ std::vector<std::uint8_t> mm_template() {
                {"m_mirel_hairs", hairs},
                {"m_varra_hairs", hairs}});
     t.at("xuankuang")["active"] = false;
+    // The bob is what she shows before a role's set-up hides the other hair (a demo stage has none).
+    t.at("hair13")["active"] = false;
     // Its mouth is a mesh-morph face: the unit's "mm_face" steps name the state it plays.
     const std::string mouth = bone_path("Bip01 Head") + "/mm_mouth";
     json meshes = json::array();
