@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -17,10 +18,12 @@
 #include "engine/device/device.h"
 #include "engine/log.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/camera.h"
 #include "engine/runner/script_commands.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object_file.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -128,6 +131,27 @@ bool dump_audio(const ScriptCall&) {
     return true;
 }
 
+// Where the main camera looks from: it and each object it hangs from, outermost first, with the local
+// place and turn (degrees, -180 to 180), so a rig's turn and a camera's own tilt read apart.
+bool dump_camera(const ScriptCall&) {
+    std::string out = "== camera ==\n";
+    const Camera* camera = Camera::main();
+    if (!camera) {
+        print(out + "no main camera\n");
+        return true;
+    }
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = &camera->object(); o; o = o->parent()) chain.insert(chain.begin(), o);
+    for (const SceneObject* o : chain) {
+        const Vec3 p = o->transform().local_position();
+        const Vec3 e = o->transform().local_euler_angles();
+        out += fmt::format("{} at {:.3f},{:.3f},{:.3f} turned {:.2f},{:.2f},{:.2f}\n", o->path(), p.x, p.y,
+                           p.z, delta_angle(0, e.x), delta_angle(0, e.y), delta_angle(0, e.z));
+    }
+    print(out);
+    return true;
+}
+
 // "set pref <key> i:<int> | f:<number> | s:<text>": a scripted run starts from a player's state, as a
 // returning player's store holds it.
 bool set_pref(const ScriptCall& call) {
@@ -184,6 +208,7 @@ void register_runner_commands() {
     ScriptCommands::add("dump scene", dump_scene);
     ScriptCommands::add("dump count", dump_count);
     ScriptCommands::add("dump audio", dump_audio);
+    ScriptCommands::add("dump camera", dump_camera);
     ScriptCommands::add("set pref", set_pref);
     ScriptCommands::add("dump", [](const ScriptCall& call) {
         std::string known;
