@@ -80,6 +80,16 @@ void settings::apply_json(std::string_view text, const std::string& origin) {
         read_outcome(*part, payment, origin, &payment_outcome_named);
         read_seconds(*part, payment_seconds, origin);
     }
+    if (const auto part = doc.find("ar"); part != doc.end() && part->is_object()) {
+        if (const auto found = part->find("supported"); found != part->end()) {
+            if (found->is_boolean()) {
+                ar_supported = found->get<bool>();
+            } else {
+                engine::log_warningf("host stand-ins {}: \"ar\" \"supported\" must be true or false; kept",
+                                     origin);
+            }
+        }
+    }
 }
 
 settings& current_settings() {
@@ -118,6 +128,9 @@ void register_standin_command() {
                     if (n == 3) s.ad_seconds = seconds;
                     return true;
                 }
+            } else if (call.words[0] == "ar" && n == 2 && (call.words[1] == "yes" || call.words[1] == "no")) {
+                s.ar_supported = call.words[1] == "yes";
+                return true;
             } else if (call.words[0] == "payment") {
                 if (const auto o = payment_outcome_named(call.words[1])) {
                     s.payment = *o;
@@ -128,7 +141,7 @@ void register_standin_command() {
         }
         engine::log_error(
             "standin: usage: standin ads completed|skipped|failed|not_ready [seconds] | "
-            "standin payment ask|complete|cancel|fail [seconds]");
+            "standin payment ask|complete|cancel|fail [seconds] | standin ar yes|no");
         return false;
     });
 }

@@ -5,6 +5,7 @@
 #include "services/standins/ads_standin.h"
 #include "services/standins/analytics_standin.h"
 #include "services/standins/payment_standin.h"
+#include "services/standins/standin_settings.h"
 
 namespace standins {
 
@@ -12,9 +13,10 @@ void register_host_standins() {
     register_analytics_standins();
     register_ads_standins();
     register_payment_standins();
-    // This machine has no camera to place her in: the AR session says so, and the mode tells the player.
+    // This machine has no camera to place her in: the AR session says so, and the mode tells the player,
+    // unless the stand-in settings say yes.
     engine::host().register_class(kArSessionClass).on_static("isSupported", [](const engine::HostArgs&) {
-        return engine::HostValue(false);
+        return engine::HostValue(current_settings().ar_supported);
     });
 }
 
