@@ -39,8 +39,12 @@
 #include "room_ui/scene_motion.h"
 #include "room_ui/scroll_reset.h"
 #include "room_ui/select_dialog_box.h"
+#include "room_ui/select_light_directon.h"
+#include "room_ui/select_line.h"
+#include "room_ui/set_ar_light.h"
 #include "room_ui/show_mode.h"
 #include "room_ui/tag.h"
+#include "room_ui/texture_anim.h"
 #include "room_ui/ui_angle_select.h"
 #include "room_ui/ui_bar_anim.h"
 #include "room_ui/ui_base.h"
@@ -49,6 +53,7 @@
 #include "room_ui/ui_select.h"
 #include "room_ui/ui_show_hide.h"
 #include "room_ui/ui_show_hide_effect.h"
+#include "room_ui/vr_view.h"
 #include "room_ui/waitting_gui.h"
 
 namespace room_ui {
@@ -96,12 +101,17 @@ void register_room_ui_components() {
     ComponentRegistry::add<Attach>();
     ComponentRegistry::add<AuraRotate>();
     ComponentRegistry::add<light_flicker>();
+    ComponentRegistry::add<texture_anim>();
     ComponentRegistry::add<SetEnvironmentLighting>();
     ComponentRegistry::add<play_sound>();
     ComponentRegistry::add<trigger_collide>();
     ComponentRegistry::add<show_mode>();
     ComponentRegistry::add<ArManager>();
     ComponentRegistry::add<ArSettingControler>();
+    ComponentRegistry::add<set_ar_light>();
+    ComponentRegistry::add<select_light_directon>();
+    ComponentRegistry::add<select_line>();
+    ComponentRegistry::add<vr_view>();
     ComponentRegistry::add<AttributeItem>();
     ComponentRegistry::add<AttributePage>();
     ComponentRegistry::add<CalendarManager>();

@@ -1,7 +1,8 @@
 // The scenes' small components: the shake and its end, the self-hiding countdown that runs once, the
 // flickering light's cycle, the ambient light, the ground shadow and the hanging follower, the
 // collision reporter's keys, the delayed sounds reading the sound switch when enabled, and the
-// background music playing each type's own music without touching the player's music switch.
+// background music playing each type's own music without touching the player's music switch; the
+// frame animator's sheet cells and its last frame kept or looped.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,18 @@
 #include "core/test_hub.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/files/texture.h"
 #include "engine/render/lighting.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "room_ui/BGMManager.h"
 #include "room_ui/room_ui_components.h"
 #include "room_ui/scene_effects.h"
 #include "room_ui/scene_motion.h"
+#include "room_ui/texture_anim.h"
 
 namespace {
 
@@ -139,6 +145,53 @@ TEST_F(SceneComponents, TheBackgroundMusicPlaysEachTypesOwnMusicAndLeavesTheSwit
     EXPECT_NE(playing().find("Night"), std::string::npos) << playing();
     EXPECT_EQ(bgm.NowState, BGMType::Night);
     EXPECT_EQ(game_player::_instance().get_music(), 1) << "the player's switch stays as they set it";
+}
+
+TEST_F(SceneComponents, TheFrameAnimatorCutsASheetIntoItsCellsOnly) {
+    struct sheet {
+        float columns, rows;
+        int max_index;
+        std::vector<engine::Vec2> cells;
+    };
+    // Cells start at the sheet's near edges; its far edges (offset 1.0) would show the first cell again.
+    for (const sheet& c : {sheet{4, 1, 7, {{0, 0}, {0.25f, 0}, {0.5f, 0}, {0.75f, 0}}},
+                           sheet{2, 2, 7, {{0, 0}, {0, 0.5f}, {0.5f, 0}, {0.5f, 0.5f}}},
+                           sheet{4, 4, 2, {{0, 0}, {0, 0.25f}, {0, 0.5f}}}}) {
+        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows << " up to frame " << c.max_index);
+        EXPECT_EQ(texture_anim::sheet_cells(256, 64, 256 / c.columns, 64 / c.rows, c.max_index), c.cells);
+    }
+}
+
+TEST_F(SceneComponents, TheFrameAnimatorStepsOnItsMaterialAndStopsOnItsLastFrameUnlessItLoops) {
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        engine::SceneObject& o = make_object("spot");
+        auto& renderer = o.add_component<engine::MeshRenderer>();
+        renderer.material().set_main_texture(
+            std::make_shared<engine::Texture>("sheet", engine::Image(256, 64)));
+        auto& anim = o.add_component<texture_anim>();
+        anim.m_cut_width = 4;
+        anim.m_cut_height = 1;
+        anim.m_anim_num = 3;
+        anim.m_dur = 0.25f;
+        anim.m_loop = loop;
+        step();
+        const auto offset = [&] {
+            return renderer.material().texture_offset(engine::Material::main_texture_name);
+        };
+        EXPECT_EQ(renderer.material().texture_scale(engine::Material::main_texture_name),
+                  engine::Vec2(0.25f, 1));
+        EXPECT_EQ(offset(), engine::Vec2(0)) << "frame 0 is how the material starts";
+        step(1, 0.25f);
+        EXPECT_EQ(offset(), engine::Vec2(0.25f, 0)) << "the first call shows frame 1";
+        step(3, 0.25f);
+        EXPECT_EQ(offset(), loop ? engine::Vec2(0) : engine::Vec2(0.75f, 0));
+        o.set_active(false);
+        step(4, 0.25f);
+        EXPECT_EQ(anim.m_anim_cur, loop ? 0 : 3) << "switched off, it stops";
+        engine::destroy(&o);
+        step();
+    }
 }
 
 }  // namespace

@@ -41,11 +41,12 @@ void show_mode::describe_methods(engine::Methods& m) {
     m.add("closeDefMode", &show_mode::closeDefMode);
 }
 
-void show_mode::start() {
-    // A device without an AR session of its host cannot place her.
+bool show_mode::device_places_her() const {
+    // A device without an AR session of its host cannot place her. Asked at each press: the answer
+    // may come later than the scene's start (a host that finds its camera late, the runner's stand-in).
     engine::Host& host = engine::host();
-    m_bIsDeviceSupport = m_bIsDeviceSupport && host.has_class(kArSessionClass) &&
-                         host.call_static(kArSessionClass, "isSupported").as_bool(false);
+    return m_bIsDeviceSupport && host.has_class(kArSessionClass) &&
+           host.call_static(kArSessionClass, "isSupported").as_bool(false);
 }
 
 void show_mode::click(engine::SceneObject* button) {
@@ -73,7 +74,7 @@ void show_mode::click(engine::SceneObject* button) {
         mark(button);
         if (engine::device().platform() == engine::Platform::Android) {
             sys::prompt_dialog_box(kAndroidNotice);
-        } else if (m_bIsDeviceSupport) {
+        } else if (device_places_her()) {
             ar();
             return;
         } else {
@@ -203,7 +204,8 @@ void ArManager::showArSetting() {
 
 void ArManager::hideArSetting() {
     --m_arSettingIsShow;
-    (void)start_task(settle_at_frame_end());
+    // A room going away (the game quitting with the settings open) settles nothing.
+    if (is_active_and_enabled()) (void)start_task(settle_at_frame_end());
 }
 
 engine::Task ArManager::settle_at_frame_end() {

@@ -2,9 +2,9 @@
 // Display modes of the room, picked on the mode panel of the settings: the normal room view ("DEF"),
 // the augmented-reality view ("AR", the heroine placed on a surface the device camera sees) and the
 // head-mounted view ("VR", only marked as chosen). AR is refused on Android with a fixed notice; on
-// other platforms it runs when the device supports it, which the host's AR session answers (on this
-// machine its stand-in says no, and the mode says so). Leaving AR for DEF shows again everything AR
-// hid, also when the heroine was never placed.
+// other platforms it runs when the device supports it, which the host's AR session answers at each
+// press (on this machine its stand-in says no unless told yes, and the mode says so). Leaving AR for
+// DEF shows again everything AR hid, also when the heroine was never placed.
 //
 //   show_mode           the mode panel and the two views (scene singleton)
 //   ArManager           how many settings panels want the mode panel; shown while exactly one does
@@ -58,19 +58,20 @@ class show_mode : public engine::Behaviour,
     // The AR platform failed: logged, the player told; the mode stays.
     void ARSessionFailed(const std::string& error);
     void closeDefMode();
+    // Marks the mode button of that name ("DEF", "AR", "VR") alone.
+    void mark_by_name(const char* name);
 
     void awake() override { (void)claim_instance(); }
-    void start() override;
     void update() override;
     void on_destroy() override { (void)release_instance(); }
 
   private:
+    [[nodiscard]] bool device_places_her() const;
     void ar();
     void def();
     void init_pos();
     // Unmarks the three mode buttons and marks the pressed one.
     void mark(const engine::SceneObject* button);
-    void mark_by_name(const char* name);
     bool m_ar_mode = false;
 };
 
