@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/core_neighbours.h"
 #include "engine/device/device.h"
 #include "room_ui/Settings_Manager.h"
 #include "room_ui/TrainMainPage.h"
@@ -26,7 +27,11 @@ class DisplayModes : public RoomSceneTest {
         RoomSceneTest::TearDown();
     }
     static constexpr const char* kMode = "ui_root/settings/display/mode/";
-    static bool marked(const char* button) { return shown(std::string(kMode) + button + "/select"); }
+    // The button's own mark, whether the panel shows now or not (VR closes the settings to the room).
+    static bool marked(const char* button) {
+        const engine::SceneObject* select = find_any(std::string(kMode) + button + "/select");
+        return select && select->active_self();
+    }
     void press_mode(const char* button) { press(std::string(kMode) + button); }
     std::string prompt() { return text("ui_root/prompt/speak_text/Label"); }
 };
@@ -97,6 +102,36 @@ TEST_F(DisplayModes, TheSettingsCloseBackToTheRoomScreenAndTheLoginSaysItIsNotOp
     press("ui_root/settings/panel/close_seting");
     EXPECT_FALSE(shown("ui_root/settings/panel"));
     EXPECT_TRUE(TrainMainPage::_instance->m_gui->active_self());
+}
+
+// The loader's login screen as the room reaches it: opened with what to do once the player goes on.
+struct LoginScreenStandIn : core_login_screen {
+    int opened = 0;
+    std::function<void()> then;
+    void open_login(std::function<void()> next) override {
+        ++opened;
+        then = std::move(next);
+    }
+};
+
+TEST_F(DisplayModes, TheAccountButtonOpensTheLoginScreenAndLeavingItBringsTheSettingsBack) {
+    static LoginScreenStandIn login;
+    login = {};
+    const neighbour_link<core_login_screen>::test_plug plugged(core_neighbours::login_screen,
+                                                               []() -> core_login_screen* { return &login; });
+    press("ui_root/settings/panel/load_data");
+    EXPECT_EQ(login.opened, 1);
+    EXPECT_FALSE(shown("ui_root/settings/panel")) << "the login screen shows alone";
+    EXPECT_FALSE(TrainMainPage::_instance->m_gui->active_self());
+    step();
+    ASSERT_TRUE(login.then);
+    login.then();  // played on as a guest, or signed in
+    step();
+    EXPECT_TRUE(shown("ui_root/settings/panel"));
+    EXPECT_TRUE(shown("ui_root/settings/display/mode")) << "the display modes come back with it";
+    EXPECT_EQ(ArManager::_instance->m_arSettingIsShow, 1);
+    press("ui_root/settings/panel/close_seting");
+    EXPECT_TRUE(TrainMainPage::_instance->m_gui->active_self()) << "and close back to the room screen";
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 # Shared by the headless player runs: start roomlife in the room scene on a script from this folder,
 # and look for texts in what it printed.
 
-# Runs <name>.script headless in the room at the clock given, in ${WORK}/writable; any further
-# arguments go to the runner. Leaves the run's stdout and stderr in `out` and `err`.
-function(run_room name clock)
+# Runs <name>.script headless in ${WORK}/writable with the runner arguments given; leaves the run's
+# stdout and stderr in `out` and `err`.
+function(run_script name)
   execute_process(
-    COMMAND ${ROOMLIFE} --headless --scene roomyj --writable ${WORK}/writable --clock "2026-03-14 ${clock}"
-            ${ARGN} --script ${SRC}/${name}.script
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+    COMMAND ${ROOMLIFE} --headless --writable ${WORK}/writable ${ARGN} --script ${SRC}/${name}.script
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${name}: exit status ${status}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
   endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# The same in the room at the clock given; any further arguments go to the runner.
+function(run_room name clock)
+  run_script(${name} --scene roomyj --clock "2026-03-14 ${clock}" ${ARGN})
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
 endfunction()

@@ -2,7 +2,9 @@
 # furniture bought in the shop that stands in the room and is still there at the next start, and the
 # room screen's own pages opened from their buttons and closed back: the calendar, her status and the
 # settings with the display mode (AR refused on Android with its notice, elsewhere by the device) and
-# the way to the face-shape editor.
+# the way to the face-shape editor; the AR view where the device can place her (placed on the floor,
+# her light edited), the head-mounted view from the VR button, and the account button reaching the
+# loader's login screen in a game started through the loader.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -31,3 +33,32 @@ expect("Label [UILabel other_language] text=\"调整脸型\" visible" "${out}" "
 
 run_room(room_display 11:30:00 --language ChineseSimplified --platform IPhonePlayer)
 expect("Label [UILabel] text=\"这台设备不支持AR模式\" visible" "${out}" "the device's answer")
+
+# Where the host's AR session says yes: the floor found, she is placed, the light editor shows the
+# light's values, the right side lit, and the normal view back.
+run_room(room_ar 11:40:00 --language ChineseSimplified --platform IPhonePlayer)
+expect("caption [UILabel other_language] text=\"找到地面了\" visible" "${out}" "the found floor")
+expect("init_pos [UISprite UIBoxCollider UIButton] sprite=match3/button_pink visible" "${out}" "the placing button")
+string(FIND "${out}" "light_editor [UIPanel set_ar_light]" editor_at)
+if(editor_at EQUAL -1)
+  message(FATAL_ERROR "no light editor in the dump\n${out}")
+endif()
+string(SUBSTRING "${out}" ${editor_at} 6000 editor)
+expect("name [UILabel] text=\"R:255\" visible" "${editor}" "the light's red")
+expect("name [UILabel] text=\"X:45.0\" visible" "${editor}" "the light's pitch")
+expect("name [UILabel] text=\"Y:30.0\" visible" "${editor}" "the light's yaw")
+expect_not_logged("the AR view" "${err}" "error: " "click: ")
+
+# The head-mounted view opens from VR with its hint, and its leave button marks the normal view.
+run_room(room_vr 11:50:00 --language ChineseSimplified)
+expect("hint [UILabel other_language hide_time] text=\"注视按钮两秒即可按下\" visible" "${out}" "the gaze hint")
+expect_not_logged("the head-mounted view" "${err}" "error: " "click: ")
+
+# A start through the loader: the account button shows the loader's login screen over the room, and
+# playing on as a guest brings the settings back. No account server answers here.
+file(WRITE ${WORK}/writable/settings.json "{\"version_folder_url\": \"\", \"account_server_port\": 9}\n")
+# Started as a player starts: the boot scene, the loader and its login screen, then the room.
+run_script(room_account --language ChineseSimplified)
+expect("title [UILabel other_language] text=\"账号登录\" visible" "${out}" "the login screen from the settings")
+expect("load_data [UISprite UIBoxCollider UIButton] sprite=match3/button_blue visible" "${out}" "the settings back")
+expect_not_logged("the account button" "${err}" "label_not_open" "click: ")

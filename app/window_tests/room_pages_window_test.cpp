@@ -1,12 +1,17 @@
 // The room screen's own pages in the window, opened from their buttons as a player opens them: the
-// calendar of the game's month, her status, the settings with the display mode, and the room with the
-// furniture she was given. Runs on a virtual display of its own and skips where Xvfb cannot start.
+// calendar of the game's month, her status, the settings with the display mode, the AR view's light
+// editor where the device can place her, the head-mounted view's gaze filling on its button, the
+// login screen from the settings' account button in a game started through the loader, and the room
+// with the furniture she was given. Runs on a virtual display of its own and skips where Xvfb cannot
+// start.
 
 #include "app/window_tests/game_window_test.h"
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "services/standins/standin_settings.h"
 
 namespace {
 
@@ -27,6 +32,11 @@ class RoomPagesWindowTest : public GameWindowTest {
         ASSERT_NE(button, nullptr) << path;
         click_at_ui(engine::to_ui_space(*button, engine::Vec3(0.0f)));
         frames(10);
+    }
+    void click(const char* path) {
+        engine::SceneObject* button = find(path);
+        ASSERT_NE(button, nullptr) << path;
+        click_at_ui(engine::to_ui_space(*button, engine::Vec3(0.0f)));
     }
     // The object under ui_root at `path` is there and shown (find() sees shown objects only).
     static bool shown(const char* path) {
@@ -110,6 +120,75 @@ TEST_F(RoomPagesWindowTest, TheFurnitureSheWasGivenStandsInTheRoom) {
     EXPECT_TRUE(find("room_objects/300001"));
     engine::testing::expect_close_to_reference(engine::capture_screen(),
                                                "app/window_tests/room_furniture_reference.png");
+}
+
+// Where the device can place her: the floor found, she is placed, and the light editor shows the
+// light's values over the AR view, the back light lit.
+TEST_F(RoomPagesWindowTest, TheARViewsLightEditorShowsTheLightsValues) {
+    standins::current_settings().ar_supported = true;
+    engine::device().set_platform(engine::Platform::IPhonePlayer);
+    open_from_room("ui_root/room_screen/gui/Left/bt_setting");
+    click("ui_root/settings/display/mode/AR");
+    frames(20);
+    ASSERT_TRUE(shown("settings/display/ar_restart/found/init_pos"));
+    click("ui_root/settings/display/ar_restart/found/init_pos");
+    frames(10);
+    click("ui_root/settings/display/ar_set/open_ar_light");
+    frames(30);
+    ASSERT_TRUE(shown("settings/display/light_editor"));
+    const engine::Image shot = engine::capture_screen();
+    for (const char* path :
+         {"ui_root/settings/display/light_editor/title", "ui_root/settings/display/light_editor/edit/r/name",
+          "ui_root/settings/display/light_editor/edit/y/name",
+          "ui_root/settings/display/light_editor/side/back/Label"}) {
+        expect_text(shot, path);
+    }
+    engine::testing::expect_close_to_reference(shot, "app/window_tests/room_ar_light_reference.png");
+    engine::device().set_platform(engine::Platform::Android);
+    standins::current_settings().ar_supported = false;
+}
+
+// The head-mounted view: the room turned until the gaze rests on the leave button, its ring filling.
+TEST_F(RoomPagesWindowTest, TheHeadMountedViewsGazeFillsItsRingOnTheLeaveButton) {
+    open_from_room("ui_root/room_screen/gui/Left/bt_setting");
+    click("ui_root/settings/display/mode/VR");
+    frames(10);
+    ASSERT_TRUE(shown("vr_screen/hint"));
+    // Dragged 400 units to the left, the room turns until the button is in the middle of the view.
+    play(
+        "press 360 -150\npoint 280 -150\npoint 200 -150\npoint 120 -150\npoint 40 -150\npoint -40 -150\n"
+        "release\nwait 1\n",
+        60);
+    engine::SceneObject* ring = find("ui_root/vr_screen/ring");
+    ASSERT_NE(ring, nullptr) << "the gaze rests on the button";
+    EXPECT_GT(ring->get_component<engine::UISprite>()->fill_amount(), 0.2f);
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/room_vr_reference.png");
+}
+
+// A game started through the loader: the settings' account button shows the loader's login screen
+// over the room, and playing on as a guest brings the settings back.
+TEST_F(RoomPagesWindowTest, TheAccountButtonShowsTheLoginScreenOverTheRoom) {
+    engine::prefs().set_string("user_account", "tester01");
+    open_scene("AndroidStart");
+    play(
+        "wait 1\nclick if GameLoad/advert_panel/close_advert\nwait for GameLoad/login/screen/login_gui 30\n"
+        "wait 0.3\n"
+        "click GameLoad/login/screen/login_gui/guest\nwait for ui_root/room_screen/gui/Left/bt_setting 60\n"
+        "wait 8\nclick if \"ui_root/gift_share(Clone)/ok\"\nwait 6\n"
+        "click if \"ui_root/room_screen/OfflineReward(Clone)/no\"\nwait 1\n"
+        "click ui_root/room_screen/gui/Left/bt_setting\nwait 0.5\nclick ui_root/settings/panel/load_data\n"
+        "wait for GameLoad/login/screen/login_gui 2\nwait 0.3\n",
+        1500);
+    ASSERT_NE(find("GameLoad/login/screen/login_gui"), nullptr);
+    EXPECT_FALSE(shown("settings/panel"));
+    const engine::Image shot = engine::capture_screen();
+    for (const char* part : {"title", "account", "guest/Label"})
+        expect_text(shot, (std::string("GameLoad/login/screen/login_gui/") + part).c_str());
+    engine::testing::expect_close_to_reference(shot, "app/window_tests/room_login_reference.png");
+    click("GameLoad/login/screen/login_gui/guest");
+    frames(5);
+    EXPECT_TRUE(shown("settings/panel"));
 }
 
 }  // namespace

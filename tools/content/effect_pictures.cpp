@@ -17,11 +17,22 @@ std::vector<NamedPicture> effect_pictures() {
                                                          glow * (0.75f + 0.25f * sparkle));
                                    })},
             // A ripple: a thin white ring with a fainter one inside, clear elsewhere.
-            {"ripple_ring", paint(64, 64, [](vec2 uv) {
-                 const float r = std::hypot(uv.x - 0.5f, uv.y - 0.5f) * 2.0f;
-                 const float outer = coverage(std::abs(r - 0.86f) - 0.05f, 0.04f);
-                 const float inner = 0.45f * coverage(std::abs(r - 0.6f) - 0.03f, 0.04f);
-                 return hex("ffffff", std::max(outer, inner));
+            {"ripple_ring", paint(64, 64,
+                                  [](vec2 uv) {
+                                      const float r = std::hypot(uv.x - 0.5f, uv.y - 0.5f) * 2.0f;
+                                      const float outer = coverage(std::abs(r - 0.86f) - 0.05f, 0.04f);
+                                      const float inner = 0.45f * coverage(std::abs(r - 0.6f) - 0.03f, 0.04f);
+                                      return hex("ffffff", std::max(outer, inner));
+                                  })},
+            // The AR view's placing spot: four cells side by side, a ring that widens and fades, for
+            // a frame animator that cuts the sheet into 4 columns and 1 row.
+            {"spot_pulse", paint(256, 64, [](vec2 uv) {
+                 const float cell = std::min(std::floor(uv.x * 4.0f), 3.0f);
+                 const float r = std::hypot(uv.x * 4.0f - cell - 0.5f, uv.y - 0.5f) * 2.0f;
+                 const float radius = 0.45f + 0.15f * cell;
+                 const float ring = coverage(std::abs(r - radius) - 0.06f, 0.04f) * (1.0f - 0.2f * cell);
+                 const float dot = coverage(r - 0.12f, 0.04f);
+                 return hex("ffffff", std::max(ring, dot));
              })}};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Textures of the scene effects: "flow_stripes" bright bands that a scrolling material runs along a
-// conveyor or a beam (it repeats seamlessly both ways), "ripple_ring" the ring a water ripple spreads.
+// conveyor or a beam (it repeats seamlessly both ways), "ripple_ring" the ring a water ripple spreads,
+// "spot_pulse" the AR view's placing spot as a sheet of four frames of a widening ring.
 
 #include <vector>
 

@@ -50,6 +50,24 @@ vec4 aura(vec2 uv) {
     return c;
 }
 
+// The award page's spinning aura, one of six frames: soft rays from the middle whose sparkles at the
+// tips grow and shrink in turn as the frames go by.
+vec4 award_aura(vec2 uv, int frame) {
+    const vec2 p = uv - vec2(0.5f);
+    const float r = glm::length(p);
+    const float a = std::atan2(p.y, p.x);
+    const float rays = std::pow(0.5f + 0.5f * std::cos(a * 12), 6.0f);
+    const float fade = std::clamp(1 - r / 0.5f, 0.0f, 1.0f);
+    vec4 c = hex("fff0a8", 0.55f * rays * fade * fade + 0.35f * std::exp(-std::pow(r / 0.18f, 2.0f)));
+    for (int i = 0; i < 12; ++i) {
+        const float at = float(i) * kPi / 6;
+        const float size = 0.02f + 0.014f * (0.5f + 0.5f * std::cos(float(i + frame) * kPi / 3));
+        const vec2 tip = vec2(0.5f) + 0.4f * vec2(std::cos(at), std::sin(at));
+        c = over(hex("ffffff", 0.85f * coverage(star_shape(uv, tip, size, size * 0.35f, 4), 0.006f)), c);
+    }
+    return c;
+}
+
 }  // namespace
 
 std::vector<NamedPicture> reward_pictures() {
@@ -63,6 +81,9 @@ std::vector<NamedPicture> reward_pictures() {
         out.push_back({"ty_blueyt" + std::to_string(frame),
                        paint(128, 128, [frame](vec2 uv) { return ripple(uv, frame, "a9e1ff", "2f8fe0"); })});
     }
+    for (int frame = 1; frame <= 6; ++frame)
+        out.push_back({"qmv_uigq_00" + std::to_string(frame),
+                       paint(192, 192, [frame](vec2 uv) { return award_aura(uv, frame); })});
     return out;
 }
 
