@@ -3,7 +3,8 @@
 # fire from all four guns leaves the scene's object count where it was after the first ten seconds.
 # The count may differ by the hit marks alive at either moment: a mark lasts 2 s and a target lies
 # 3 s after a hit, so each of the four targets has at most one, hence the bound of 4. Nothing is
-# faulted, and the interface's words fit their boxes. Played in both languages.
+# faulted, and the interface's words fit their boxes. Played in both languages. Then a second run
+# walks up to an ammunition crate, whose zone reloads the gun in hand.
 # -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch> -DLANGUAGE=<language>
 set(SCENE shooting_range)
 file(REMOVE_RECURSE ${WORK})
@@ -85,4 +86,16 @@ if(grown GREATER 4 OR grown LESS -4)
 endif()
 if(NOT err MATCHES "shooting_range: weapon 0")
   fail("the guns were not all taken up")
+endif()
+
+get_filename_component(scripts ${SCRIPT} DIRECTORY)
+execute_process(
+  COMMAND ${ROOMLIFE} --headless --scene ${SCENE} --writable ${WORK}/writable --language ${LANGUAGE}
+          --step 0.0333 --script ${scripts}/shooting_range_reload.script
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 0)
+  fail("the walk to a crate: exit status ${status}")
+endif()
+if(NOT err MATCHES "weapon: reload")
+  fail("walking into a crate's zone did not reload the gun")
 endif()
