@@ -149,6 +149,10 @@ void BM_ChainStep(benchmark::State& state) {
         const Vec3 swing(0.02f * std::sin(phase), 0, 0);
         ours.transform().set_position(swing);
         plain.transform().set_position(swing);
+        // The frame's own pass (untimed: the loop has none) is where a chain learns where the frame
+        // left its root; a step without it replays the root at the last frame's place and never sees
+        // the holder move.
+        for (SmoothJoint* c : chains) c->update();
         ours_s += bench::seconds_of([&] {
             for (SmoothJoint* c : chains) c->fixed_update();
         });
