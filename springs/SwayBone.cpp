@@ -328,9 +328,10 @@ void SwayBone::ApplyParticlesToTransforms() {
         // A node with two or more children keeps its rotation; only the children follow.
         if (t0.object().child_count() <= 1) {
             const Vec3 local = p.m_Transform ? p.m_Transform->local_position() : p.m_EndOffset;
-            const Vec3 v0 = t0.transform_direction(local);
+            const engine::Quat world = t0.rotation_alone();
+            const Vec3 v0 = engine::rotate(world, local);
             const Vec3 v1 = p.m_Position - p0.m_Position;
-            t0.set_rotation(engine::from_to_rotation(v0, v1) * t0.rotation());
+            t0.set_rotation(engine::from_to_rotation(v0, v1) * world);
         }
         if (p.m_Transform) p.m_Transform->set_position(p.m_Position);
     }

@@ -153,15 +153,22 @@ float signed_angle(Vec3 from, Vec3 to, Vec3 axis) {
 
 // ---- Rotations ----
 
+namespace {
+// About an axis of unit length, which normalising would leave as it is.
+Quat about_unit_axis(float degrees, Vec3 axis) {
+    return glm::angleAxis(degrees * deg2rad, axis);
+}
+}  // namespace
+
 Quat angle_axis(float degrees, Vec3 axis) {
     const Vec3 n = normalize(axis);
     if (n == vec3_zero) return quat_identity;
-    return glm::angleAxis(degrees * deg2rad, n);
+    return about_unit_axis(degrees, n);
 }
 
 Quat quat_from_euler(Vec3 degrees) {
-    return angle_axis(degrees.y, vec3_up) * angle_axis(degrees.x, vec3_right) *
-           angle_axis(degrees.z, vec3_forward);
+    return about_unit_axis(degrees.y, vec3_up) * about_unit_axis(degrees.x, vec3_right) *
+           about_unit_axis(degrees.z, vec3_forward);
 }
 
 Vec3 euler_from_quat(Quat q) {

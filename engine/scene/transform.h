@@ -33,6 +33,11 @@ class Transform final : public Component {
         if (m_stale) refresh();
         return m_world_rotation;
     }
+    // The same rotation without bringing a stale matrix up to date, for a caller about to turn this
+    // transform: the matrix would be stale again before anyone read it.
+    [[nodiscard]] Quat rotation_alone() const {
+        return m_stale ? rotation_under(parent()) : m_world_rotation;
+    }
     // World scale as the product of the scales down the chain (exact without rotated, uneven scales).
     [[nodiscard]] Vec3 lossy_scale() const;
     void set_position(Vec3 position);
@@ -87,6 +92,7 @@ class Transform final : public Component {
     // Brings a stale world matrix and rotation up to date.
     void refresh() const;
     void refresh_position() const;
+    [[nodiscard]] Quat rotation_under(const Transform* parent) const;
 
     Vec3 m_local_position{0.0f};
     Quat m_local_rotation = quat_identity;

@@ -57,7 +57,7 @@ TEST_F(Transforms, WorldFollowsTheParent) {
 
 // A turn or scaling keeps the world position without remaking the matrix; whatever the order of
 // reads, every value is bit for bit the one a full refresh gives, and what hangs below follows.
-TEST_F(Transforms, PositionsReadAfterChangesMatchTheWholeMatrix) {
+TEST_F(Transforms, PositionsAndRotationsReadAloneMatchTheWholeMatrix) {
     auto chain = [this](const char* name) {
         std::vector<Transform*> out;
         SceneObject* up = nullptr;
@@ -70,7 +70,7 @@ TEST_F(Transforms, PositionsReadAfterChangesMatchTheWholeMatrix) {
         return out;
     };
     const std::vector<Transform*> by_position = chain("p"), by_matrix = chain("m");
-    auto same_bits = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto same_bits = [](auto a, auto b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     using Change = void (*)(Transform&);
     const Change changes[] = {
         [](Transform& t) {
@@ -89,8 +89,10 @@ TEST_F(Transforms, PositionsReadAfterChangesMatchTheWholeMatrix) {
             change(*by_position[at]);
             change(*by_matrix[at]);
             for (std::size_t i = 0; i < by_position.size(); ++i) {
+                const Quat rotation_first = by_position[i]->rotation_alone();
                 const Vec3 read_first = by_position[i]->position();
                 const Vec3 from_matrix = Vec3(by_matrix[i]->local_to_world()[3]);
+                EXPECT_TRUE(same_bits(rotation_first, by_matrix[i]->rotation())) << "joint " << i;
                 EXPECT_TRUE(same_bits(read_first, from_matrix))
                     << "joint " << i << " after a change at " << at;
                 EXPECT_TRUE(same_bits(Vec3(by_position[i]->local_to_world()[3]), from_matrix));
