@@ -32,7 +32,7 @@ void store(Vec3& out, __m128 v) {
 // normalize() of the first three lanes of four vectors at once, bit for bit (squares summed x, y, then
 // z, the root, each divided by it; zero when too short to have a direction): the four are turned into
 // lanes of x, y and z, so one root and three divisions serve them all and no vertex waits on another's.
-void normalize_four(__m128 (&v)[4]) {
+[[gnu::always_inline]] inline void normalize_four(__m128 (&v)[4]) {
     _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);  // then: the x of each, y, z
     const __m128 sum =
         _mm_add_ps(_mm_add_ps(_mm_mul_ps(v[0], v[0]), _mm_mul_ps(v[1], v[1])), _mm_mul_ps(v[2], v[2]));
@@ -45,6 +45,12 @@ void normalize_four(__m128 (&v)[4]) {
 
 __m128 load(const Vec3& v) {
     return _mm_setr_ps(v.x, v.y, v.z, 0.0f);
+}
+
+// Element i in one load, its last lane the next element's x (the last element, which has no next, is
+// read lane by lane): for sums that use only the first three lanes.
+__m128 load_with_next(std::span<const Vec3> list, std::size_t i) {
+    return i + 1 < list.size() ? _mm_loadu_ps(&list[i].x) : load(list[i]);
 }
 
 // Lane k of v in all four lanes.
@@ -64,16 +70,22 @@ void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::v
     positions = mesh.vertices();
     normals = mesh.normals();
     const auto& shapes = mesh.blend_shapes();
+    // Lists held in locals (see skin_vertices).
+    const std::span<Vec3> moved_positions(positions), moved_normals(normals);
     bool normals_moved = false;
     for (std::size_t s = 0; s < shapes.size() && s < weights.size(); ++s) {
         const float w = weights[s] / 100.0f;
         if (w == 0.0f) continue;
         const BlendShape& shape = shapes[s];
+        const std::span<const Vec3> position_deltas(shape.position_deltas),
+            normal_deltas(shape.normal_deltas);
+        const std::span<const std::uint32_t> moved(shape.moved);
         const __m128 by = _mm_set1_ps(w);
-        for (std::uint32_t i : shape.moved) {  // each lane as positions[i] += delta * w
-            store(positions[i],
-                  _mm_add_ps(load(positions[i]), _mm_mul_ps(load(shape.position_deltas[i]), by)));
-            store(normals[i], _mm_add_ps(load(normals[i]), _mm_mul_ps(load(shape.normal_deltas[i]), by)));
+        for (std::uint32_t i : moved) {  // each lane as positions[i] += delta * w
+            store(moved_positions[i], _mm_add_ps(load_with_next(moved_positions, i),
+                                                 _mm_mul_ps(load_with_next(position_deltas, i), by)));
+            store(moved_normals[i], _mm_add_ps(load_with_next(moved_normals, i),
+                                               _mm_mul_ps(load_with_next(normal_deltas, i), by)));
         }
         normals_moved = true;
     }
@@ -87,7 +99,7 @@ void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::v
     const auto flush = [&] {
         for (std::size_t k = filled; k < 4; ++k) four[k] = _mm_setzero_ps();
         normalize_four(four);
-        for (std::size_t k = 0; k < filled; ++k) store(normals[batch[k]], four[k]);
+        for (std::size_t k = 0; k < filled; ++k) store(moved_normals[batch[k]], four[k]);
         filled = 0;
     };
     for (std::size_t s = 0; s < shapes.size() && s < weights.size(); ++s) {
@@ -96,7 +108,7 @@ void apply_blend_shapes(const Mesh& mesh, std::span<const float> weights, std::v
             if (renormalised[i]) continue;
             renormalised[i] = 1;
             batch[filled] = i;
-            four[filled] = load(normals[i]);
+            four[filled] = load_with_next(moved_normals, i);
             if (++filled == 4) flush();
         }
     }
@@ -109,9 +121,13 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
     const std::size_t n = positions.size();
     out_positions.resize(n);
     out_normals.resize(n);
-    const auto& weights = mesh.bone_weights();
-    std::vector<Columns> bones(skin_matrices.size());
-    for (std::size_t b = 0; b < bones.size(); ++b) bones[b] = columns_of(skin_matrices[b]);
+    std::vector<Columns> bone_columns(skin_matrices.size());
+    for (std::size_t b = 0; b < bone_columns.size(); ++b) bone_columns[b] = columns_of(skin_matrices[b]);
+    // Held in locals: the stores below go through a type that may alias anything, and would make the
+    // lists' own bounds be read again for every vertex.
+    const std::span<const BoneWeight> weights(mesh.bone_weights());
+    const std::span<const Columns> bones(bone_columns);
+    const std::span<Vec3> moved_out(out_positions), turned_out(out_normals);
     const Columns rest = columns_of(fallback);
     const int slots = std::clamp(max_bones, 1, BoneWeight::max_bones);
 
@@ -164,7 +180,7 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
             c2 = chosen->c[2];
             c3 = chosen->c[3];
         }
-        const __m128 p = load(positions[v]), q = load(normals[v]);
+        const __m128 p = load_with_next(positions, v), q = load_with_next(normals, v);
         // Summed in the order the rows were: x, then y, then z, then the translation.
         turned[v % 4] = _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, lane<0>(q)), _mm_mul_ps(c1, lane<1>(q))),
                                    _mm_mul_ps(c2, lane<2>(q)));
@@ -172,12 +188,12 @@ void skin_vertices(const Mesh& mesh, std::span<const Mat4> skin_matrices, const 
             _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, lane<0>(p)), _mm_mul_ps(c1, lane<1>(p))),
                                   _mm_mul_ps(c2, lane<2>(p))),
                        c3);
-        store(out_positions[v], moved);
+        store(moved_out[v], moved);
         if (v % 4 == 3 || v + 1 == n) {
             const std::size_t first = v - v % 4, count = v % 4 + 1;
             for (std::size_t k = count; k < 4; ++k) turned[k] = _mm_setzero_ps();
             normalize_four(turned);
-            for (std::size_t k = 0; k < count; ++k) store(out_normals[first + k], turned[k]);
+            for (std::size_t k = 0; k < count; ++k) store(turned_out[first + k], turned[k]);
         }
     }
 }
