@@ -182,6 +182,7 @@ void SwayBone::apply_settings() {
 
 void SwayBone::UpdateSwayBones(float t) {
     if (!m_Root) return;
+    resolve_nodes();
     m_ObjectScale = std::fabs(transform().lossy_scale().x);
     m_ObjectMove = transform().position() - m_ObjectPrevPosition;
     m_ObjectPrevPosition = transform().position();
@@ -246,24 +247,32 @@ void SwayBone::UpdateParticles1(float at) {
         } else {
             // The root as it stood at this step, on its way from where the last frame left it.
             p.m_PrevPosition = p.m_Position;
-            p.m_Position = at < 1 ? engine::lerp(m_RootPrevPosition, p.m_Transform->position(), at)
-                                  : p.m_Transform->position();
+            const Vec3 now = node(0)->position();
+            p.m_Position = at < 1 ? engine::lerp(m_RootPrevPosition, now, at) : now;
         }
     }
 }
 
-float SwayBone::rest_length(const Particle& p, const Particle& p0) const {
-    if (p.m_Transform) return engine::distance(p0.m_Transform->position(), p.m_Transform->position());
-    return engine::magnitude(p0.m_Transform->transform_vector(p.m_EndOffset));
+void SwayBone::resolve_nodes() {
+    m_nodes.resize(m_Particles.size());
+    for (std::size_t i = 0; i < m_Particles.size(); ++i) m_nodes[i] = m_Particles[i].m_Transform.get();
+}
+
+float SwayBone::rest_length(std::size_t i) const {
+    const engine::Transform& t0 = *node(std::size_t(m_Particles[i].m_ParentIndex));
+    if (const engine::Transform* t = node(i)) return engine::distance(t0.position(), t->position());
+    return engine::magnitude(t0.transform_vector(m_Particles[i].m_EndOffset));
+}
+
+Vec3 SwayBone::rest_place(std::size_t i, const Particle& p0) const {
+    // Its local place under the parent node, moved to the parent particle.
+    engine::Mat4 m0 = node(std::size_t(m_Particles[i].m_ParentIndex))->local_to_world();
+    m0[3] = engine::Vec4(p0.m_Position, 1.0f);
+    const engine::Transform* t = node(i);
+    return engine::transform_point(m0, t ? t->local_position() : m_Particles[i].m_EndOffset);
 }
 
 namespace {
-// The particle's rest place: its local place under the parent node, moved to the parent particle.
-Vec3 rest_place(const SwayBone::Particle& p, const SwayBone::Particle& p0) {
-    engine::Mat4 m0 = p0.m_Transform->local_to_world();
-    m0[3] = engine::Vec4(p0.m_Position, 1.0f);
-    return engine::transform_point(m0, p.m_Transform ? p.m_Transform->local_position() : p.m_EndOffset);
-}
 
 void keep_within(SwayBone::Particle& p, Vec3 rest, float rest_len, float stiffness) {
     const Vec3 d = rest - p.m_Position;
@@ -283,18 +292,18 @@ void SwayBone::UpdateParticles2() {
     for (std::size_t i = 1; i < m_Particles.size(); ++i) {
         Particle& p = m_Particles[i];
         const Particle& p0 = m_Particles[std::size_t(p.m_ParentIndex)];
-        const float rest_len = rest_length(p, p0);
+        const float rest_len = rest_length(i);
         // A weight below 1 stiffens the chain toward its animated pose.
         const float stiffness = engine::lerp(1.0f, p.m_Stiffness, m_Weight);
         if (stiffness > 0 || p.m_Elasticity > 0) {
-            const Vec3 rest = rest_place(p, p0);
+            const Vec3 rest = rest_place(i, p0);
             p.m_Position += (rest - p.m_Position) * p.m_Elasticity;
             if (stiffness > 0) keep_within(p, rest, rest_len, stiffness);
         }
         const float r = p.m_Radius * m_ObjectScale;
         for (const SwayBoneCollider::Placed& c : m_placed) SwayBoneCollider::collide(c, p.m_Position, r);
         if (m_FreezeAxis != None) {
-            const engine::Transform& t0 = *p0.m_Transform;
+            const engine::Transform& t0 = *node(std::size_t(p.m_ParentIndex));
             const Vec3 normal = m_FreezeAxis == X ? t0.right() : m_FreezeAxis == Y ? t0.up() : t0.forward();
             p.m_Position -= normal * engine::dot(normal, p.m_Position - p0.m_Position);
         }
@@ -303,19 +312,20 @@ void SwayBone::UpdateParticles2() {
 }
 
 void SwayBone::SkipUpdateParticles() {
-    for (Particle& p : m_Particles) {
+    for (std::size_t i = 0; i < m_Particles.size(); ++i) {
+        Particle& p = m_Particles[i];
         if (p.m_ParentIndex < 0) {
             p.m_PrevPosition = p.m_Position;
-            p.m_Position = p.m_Transform->position();
+            p.m_Position = node(i)->position();
             continue;
         }
         const Vec3 rmove = m_ObjectMove * p.m_Inert;
         p.m_PrevPosition += rmove;
         p.m_Position += rmove;
         const Particle& p0 = m_Particles[std::size_t(p.m_ParentIndex)];
-        const float rest_len = rest_length(p, p0);
+        const float rest_len = rest_length(i);
         const float stiffness = engine::lerp(1.0f, p.m_Stiffness, m_Weight);
-        if (stiffness > 0) keep_within(p, rest_place(p, p0), rest_len, stiffness);
+        if (stiffness > 0) keep_within(p, rest_place(i, p0), rest_len, stiffness);
         keep_length(p, p0, rest_len);
     }
 }
@@ -324,16 +334,17 @@ void SwayBone::ApplyParticlesToTransforms() {
     for (std::size_t i = 1; i < m_Particles.size(); ++i) {
         const Particle& p = m_Particles[i];
         const Particle& p0 = m_Particles[std::size_t(p.m_ParentIndex)];
-        engine::Transform& t0 = *p0.m_Transform;
+        engine::Transform& t0 = *node(std::size_t(p.m_ParentIndex));
+        engine::Transform* t = node(i);
         // A node with two or more children keeps its rotation; only the children follow.
         if (t0.object().child_count() <= 1) {
-            const Vec3 local = p.m_Transform ? p.m_Transform->local_position() : p.m_EndOffset;
+            const Vec3 local = t ? t->local_position() : p.m_EndOffset;
             const engine::Quat world = t0.rotation_alone();
             const Vec3 v0 = engine::rotate(world, local);
             const Vec3 v1 = p.m_Position - p0.m_Position;
             t0.set_rotation(engine::from_to_rotation(v0, v1) * world);
         }
-        if (p.m_Transform) p.m_Transform->set_position(p.m_Position);
+        if (t) t->set_position(p.m_Position);
     }
 }
 

@@ -99,7 +99,11 @@ class SwayBone : public engine::Behaviour, public BoneRig {
     void ResetParticlesPosition();
     void CheckDistance();
     void apply_root_offset();
-    [[nodiscard]] float rest_length(const Particle& p, const Particle& p0) const;
+    // Each particle's node for this frame's passes, looked up once (null: an end particle).
+    void resolve_nodes();
+    [[nodiscard]] engine::Transform* node(std::size_t i) const { return m_nodes[i]; }
+    [[nodiscard]] float rest_length(std::size_t i) const;
+    [[nodiscard]] engine::Vec3 rest_place(std::size_t i, const Particle& p0) const;
     [[nodiscard]] Settings settings() const;
 
     engine::Vec3 m_LocalGravity{0.0f};
@@ -111,6 +115,7 @@ class SwayBone : public engine::Behaviour, public BoneRig {
     float m_Time = 0;
     bool m_DistantDisabled = false;
     std::vector<Particle> m_Particles;
+    std::vector<engine::Transform*> m_nodes;         // see resolve_nodes
     std::vector<SwayBoneCollider::Placed> m_placed;  // this frame's enabled colliders, in order
     bool m_started = false;
     Settings m_applied;             // what the particles were given, to pass later changes on
