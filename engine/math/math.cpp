@@ -290,7 +290,45 @@ Vec4 multiply_column(const Mat4& a, Vec4 column) {
 }
 
 Mat4 affine_inverse(const Mat4& m) {
+#if defined(__SSE__)
+    // A column of the inverse at a time, each lane doing what GLM does for its element, in GLM's order
+    // and with its signs (a minus before a difference, not the difference turned round): every bit is
+    // GLM's. Lanes are rows; the last one is not kept.
+    const float m00 = m[0][0], m01 = m[0][1], m02 = m[0][2], m10 = m[1][0], m11 = m[1][1], m12 = m[1][2],
+                m20 = m[2][0], m21 = m[2][1], m22 = m[2][2];
+    const auto difference = [](__m128 a, __m128 b, __m128 c, __m128 d) {
+        return _mm_sub_ps(_mm_mul_ps(a, b), _mm_mul_ps(c, d));
+    };
+    const __m128 d0 = difference(_mm_setr_ps(m11, m01, m01, 0), _mm_setr_ps(m22, m22, m12, 0),
+                                 _mm_setr_ps(m21, m21, m11, 0), _mm_setr_ps(m12, m02, m02, 0));
+    const __m128 d1 = difference(_mm_setr_ps(m10, m00, m00, 0), _mm_setr_ps(m22, m22, m12, 0),
+                                 _mm_setr_ps(m20, m20, m10, 0), _mm_setr_ps(m12, m02, m02, 0));
+    const __m128 d2 = difference(_mm_setr_ps(m10, m00, m00, 0), _mm_setr_ps(m21, m21, m11, 0),
+                                 _mm_setr_ps(m20, m20, m10, 0), _mm_setr_ps(m11, m01, m01, 0));
+    alignas(16) float first[4];
+    _mm_store_ps(first, d0);
+    const __m128 by = _mm_set1_ps(1.0f / (+m00 * first[0] - m10 * first[1] + m20 * first[2]));
+    const __m128 minus_middle = _mm_setr_ps(0.0f, -0.0f, 0.0f, 0.0f);
+    const __m128 minus_ends = _mm_setr_ps(-0.0f, 0.0f, -0.0f, 0.0f);
+    const __m128 minus = _mm_set1_ps(-0.0f);
+    const __m128 i0 = _mm_mul_ps(_mm_xor_ps(d0, minus_middle), by);
+    const __m128 i1 = _mm_mul_ps(_mm_xor_ps(d1, minus_ends), by);
+    const __m128 i2 = _mm_mul_ps(_mm_xor_ps(d2, minus_middle), by);
+    // The translation: the negated inverse times the old one, x, then y, then z.
+    const __m128 t = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_xor_ps(i0, minus), _mm_set1_ps(m[3][0])),
+                                           _mm_mul_ps(_mm_xor_ps(i1, minus), _mm_set1_ps(m[3][1]))),
+                                _mm_mul_ps(_mm_xor_ps(i2, minus), _mm_set1_ps(m[3][2])));
+    Mat4 out;
+    _mm_storeu_ps(&out[0][0], i0);
+    _mm_storeu_ps(&out[1][0], i1);
+    _mm_storeu_ps(&out[2][0], i2);
+    _mm_storeu_ps(&out[3][0], t);
+    out[0][3] = out[1][3] = out[2][3] = 0.0f;
+    out[3][3] = 1.0f;
+    return out;
+#else
     return glm::affineInverse(m);
+#endif
 }
 
 Mat4 inverse_trs(Vec3 position, Quat rotation, Vec3 scale) {

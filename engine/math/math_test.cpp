@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
+
+#include <glm/gtc/matrix_inverse.hpp>
 
 namespace engine {
 namespace {
@@ -263,6 +266,25 @@ TEST(Math, TrsTransformsPointsAndVectors) {
     const Mat4 flat = inverse_trs(pos, rot, Vec3(1, 0, 1));
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r) EXPECT_TRUE(std::isfinite(flat[c][r]));
+}
+
+TEST(Math, AffineInverseHasGlmsBits) {
+    // World matrices as the transforms make them: products of placements, with the exact zeros of
+    // unturned axes (where a sign of zero could differ), mirrored and uneven scales.
+    const Mat4 cases[] = {
+        Mat4(1.0f),
+        trs({0, 0, 0}, quat_identity, {1, 1, 1}),
+        trs({1, -2, 3}, quat_from_euler({0, 90, 0}), {1, 1, 1}),
+        trs({0.3f, 0, -0.1f}, quat_from_euler({0, 0, 30}), {-1, 1, 1}),
+        trs({5, 6, 7}, quat_from_euler({12, 250, 71}), {2, 0.5f, 3}),
+        multiply(trs({0, 1.58f, -0.1f}, quat_from_euler({3, 4, 5}), {1.2f, 1.2f, 1.2f}),
+                 trs({0, -0.02f, -0.002f}, angle_axis(17, {0.2f, 1, 0.4f}), {1, 0.9f, 1.1f})),
+        trs({1e4f, -3e3f, 0.5f}, quat_from_euler({89.9f, 0, 0}), {1e-3f, 1, 1e3f}),
+    };
+    for (const Mat4& m : cases) {
+        const Mat4 ours = affine_inverse(m), glms = glm::affineInverse(m);
+        EXPECT_EQ(std::memcmp(&ours, &glms, sizeof ours), 0) << m[3][0] << ", " << m[3][1] << ", " << m[3][2];
+    }
 }
 
 TEST(Math, SmoothDampArrivesWithoutOvershootAndHonoursTheSpeedLimit) {
