@@ -395,5 +395,7 @@ void SwayBone::apply_root_offset() {
                   true};
     root->set_local_rotation(offset.turned);
     m_root_pose.wrote(base, root->local_rotation());
-    root->set_local_scale(m_add_sacle);
+    // Written again only when it changed: writing the same scale would mark the whole chain stale.
+    const Vec3 scale = root->local_scale();
+    if (std::memcmp(&scale, &m_add_sacle, sizeof scale) != 0) root->set_local_scale(m_add_sacle);
 }

@@ -44,15 +44,15 @@ void Transform::invalidate(bool moved) {
 
 void Transform::refresh() const {
     const Mat4 local = trs(m_local_position, m_local_rotation, m_local_scale);
-    const Transform* p = parent();
-    m_world = p ? multiply(p->local_to_world(), local) : local;
-    m_world_rotation = rotation_under(p);
+    if (const Transform* p = parent()) {
+        m_world = multiply(p->local_to_world(), local);
+        m_world_rotation = rotation_under(*p);
+    } else {
+        m_world = local;
+        m_world_rotation = m_local_rotation;
+    }
     m_revision = ++g_revisions;
     m_stale = m_position_stale = false;
-}
-
-Quat Transform::rotation_under(const Transform* p) const {
-    return p ? normalize(p->rotation() * m_local_rotation) : m_local_rotation;
 }
 
 void Transform::refresh_position() const {

@@ -36,7 +36,9 @@ class Transform final : public Component {
     // The same rotation without bringing a stale matrix up to date, for a caller about to turn this
     // transform: the matrix would be stale again before anyone read it.
     [[nodiscard]] Quat rotation_alone() const {
-        return m_stale ? rotation_under(parent()) : m_world_rotation;
+        if (!m_stale) return m_world_rotation;
+        const Transform* p = parent();
+        return p ? rotation_under(*p) : m_local_rotation;
     }
     // World scale as the product of the scales down the chain (exact without rotated, uneven scales).
     [[nodiscard]] Vec3 lossy_scale() const;
@@ -92,7 +94,9 @@ class Transform final : public Component {
     // Brings a stale world matrix and rotation up to date.
     void refresh() const;
     void refresh_position() const;
-    [[nodiscard]] Quat rotation_under(const Transform* parent) const;
+    [[nodiscard]] Quat rotation_under(const Transform& parent) const {
+        return normalize(parent.rotation() * m_local_rotation);
+    }
 
     Vec3 m_local_position{0.0f};
     Quat m_local_rotation = quat_identity;
