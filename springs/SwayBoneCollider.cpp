@@ -1,6 +1,7 @@
 #include "springs/SwayBoneCollider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/transform.h"
 
@@ -59,6 +60,17 @@ void SwayBoneCollider::describe(engine::Fields& f) {
 }
 
 SwayBoneCollider::Placed SwayBoneCollider::placed() const {
+    const std::uint64_t revision = transform().world_revision();
+    const Shape now = shape();
+    if (revision != m_placed_revision || std::memcmp(&now, &m_placed_shape, sizeof now) != 0) {
+        m_placed = place();
+        m_placed_shape = now;
+        m_placed_revision = revision;
+    }
+    return m_placed;
+}
+
+SwayBoneCollider::Placed SwayBoneCollider::place() const {
     const engine::Transform& t = transform();
     Placed out;
     // The inside bound uses the same sum, so a particle may reach past the surface by its own radius.

@@ -2,6 +2,8 @@
 // SwayBoneCollider: a sphere or capsule that sway-bone particles stay out of (or inside of). The
 // character model gives every SwayBone of a worn part the colliders found under the character.
 
+#include <cstdint>
+
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -28,8 +30,24 @@ class SwayBoneCollider : public engine::Behaviour {
         bool capsule = false;
         bool inside = false;
     };
+    // Worked out again only when the collider moved or its settings changed: every chain it serves
+    // asks for it each frame.
     [[nodiscard]] Placed placed() const;
     // Moves a particle centre of the given radius out of (or into) the placed collider.
     static void collide(const Placed& collider, engine::Vec3& position, float radius);
     void Collide(engine::Vec3& position, float radius) const { collide(placed(), position, radius); }
+
+  private:
+    // The settings a placement was worked out with, compared bit for bit.
+    struct Shape {
+        engine::Vec3 center{0.0f};
+        float radius = 0, height = 0;
+        int direction = 0, bound = 0;
+    };
+    [[nodiscard]] Shape shape() const { return {m_Center, m_Radius, m_Height, m_Direction, m_Bound}; }
+    [[nodiscard]] Placed place() const;
+
+    mutable Placed m_placed;
+    mutable Shape m_placed_shape;
+    mutable std::uint64_t m_placed_revision = 0;  // 0: not worked out yet
 };

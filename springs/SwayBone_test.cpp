@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,58 @@ TEST_F(SwayBoneTest, ACapsuleAheadPushesTheParticlesOut) {
     });
     EXPECT_GE(nearest, 0.045f);   // the bone length kept after the push costs a little depth
     EXPECT_LT(furthest_x, 0.3f);  // the swing forward stops at the bar
+}
+
+TEST_F(SwayBoneTest, AColliderIsPlacedAnewWhenItMovesOrItsSettingsChange) {
+    engine::SceneObject& holder = make_object("holder");
+    engine::SceneObject& ball = make_object("ball", &holder);
+    auto& collider = ball.add_component<SwayBoneCollider>();
+    collider.m_Radius = 0.1f;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Vec3 end0;
+        float radius;
+    };
+    const Case cases[] = {
+        {"as set up", [] {}, {0, 0, 0}, 0.1f},
+        {"its node moved",
+         [&] {
+             ball.transform().set_local_position({0.2f, 0, 0});
+         },
+         {0.2f, 0, 0},
+         0.1f},
+        {"its holder moved",
+         [&] {
+             holder.transform().set_position({0, 1, 0});
+         },
+         {0.2f, 1, 0},
+         0.1f},
+        {"its holder scaled", [&] { holder.transform().set_local_scale(Vec3(2)); }, {0.4f, 1, 0}, 0.2f},
+        {"its centre moved",
+         [&] {
+             collider.m_Center = {0, 0.05f, 0};
+         },
+         {0.4f, 1.1f, 0},
+         0.2f},
+        {"its radius changed", [&] { collider.m_Radius = 0.05f; }, {0.4f, 1.1f, 0}, 0.1f},
+        {"it became a capsule along y",
+         [&] {
+             collider.m_Height = 0.4f;
+             collider.m_Direction = SwayBoneCollider::Y;
+         },
+         {0.4f, 0.8f, 0},
+         0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        for (int read = 0; read < 2; ++read) {  // worked out, then kept
+            const SwayBoneCollider::Placed placed = collider.placed();
+            EXPECT_LT(engine::distance(placed.end0, c.end0), 1e-5f);
+            EXPECT_NEAR(placed.radius, c.radius, 1e-6f);
+        }
+    }
 }
 
 TEST_F(SwayBoneTest, AFarChainFreezesAndPicksUpWhereItIsWhenNearAgain) {
