@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
-#include "engine/ui/ui_root.h"
+#include "engine/ui/shown_text.h"
 
 namespace engine {
 
@@ -15,7 +14,6 @@ namespace {
 constexpr float kSlack = 0.5f;
 
 void check_label(const SceneObject& o, const UILabel& label, std::vector<TextOverflow>& found) {
-    if (label.text().empty() || !label.is_visible()) return;
     const TextLayout& layout = label.layout();
     const Overflow mode = label.overflow();
     if (mode == Overflow::resize_freely) return;
@@ -27,22 +25,11 @@ void check_label(const SceneObject& o, const UILabel& label, std::vector<TextOve
                      layout.clamped});
 }
 
-void walk(const SceneObject& o, bool under_root, std::vector<TextOverflow>& found) {
-    if (!o.active_in_hierarchy()) return;
-    under_root = under_root || o.get_component<UIRoot>() != nullptr;
-    if (under_root) {
-        for (const auto& c : o.components())
-            if (const auto* label = dynamic_cast<const UILabel*>(c.get())) check_label(o, *label, found);
-    }
-    for (const auto& c : o.children()) walk(*c, under_root, found);
-}
-
 }  // namespace
 
 std::vector<TextOverflow> find_text_overflows() {
     std::vector<TextOverflow> found;
-    for (Scene* s : Engine::current().scenes().loaded_scenes())
-        for (const auto& r : s->roots()) walk(*r, false, found);
+    for_each_shown_label([&](const SceneObject& o, const UILabel& label) { check_label(o, label, found); });
     return found;
 }
 

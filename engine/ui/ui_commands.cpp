@@ -24,6 +24,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/shown_text.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/text_overflow.h"
@@ -273,6 +274,10 @@ void register_ui_script_commands() {
     });
     ScriptCommands::add("dump overflow", [](const ScriptCall&) {
         print(describe_text_overflows(find_text_overflows()));
+        return true;
+    });
+    ScriptCommands::add("dump chinese", [](const ScriptCall&) {
+        print(describe_chinese_texts(find_chinese_texts()));
         return true;
     });
 }

@@ -4,7 +4,8 @@
 // hit area (so whatever lies on top there gets the click), "tap <x> <y>" does the same at a point of
 // the interface (units from the screen's centre, y up), "type <object path> <text>" clicks the field
 // to focus it and types the text, "key <name>" taps a key, "dump ui" prints the active widget tree and
-// "dump overflow" every shown label whose text runs out of its box (engine/ui/text_overflow.h).
+// "dump overflow" every shown label whose text runs out of its box (engine/ui/text_overflow.h), and
+// "dump chinese" every shown text in Chinese script (engine/ui/shown_text.h).
 // The input arrives in the next frame. A line that cannot act as a player could fails: an object that
 // is not there, hidden or faded out, a field that is not a text input, a key that does not exist.
 
@@ -24,7 +25,7 @@ bool ui_type(SceneObject& object, std::string_view text);
 // and whether its widgets can be seen.
 [[nodiscard]] std::string describe_ui_tree();
 
-// Adds click, tap, point, type, key, dump ui and dump overflow to the script commands.
+// Adds click, tap, point, type, key, dump ui, dump overflow and dump chinese to the script commands.
 void register_ui_script_commands();
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/runner/script_commands.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/shown_text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/text_overflow.h"
 #include "engine/ui/ui_commands.h"
@@ -25,7 +26,7 @@ class UIScript : public testing::UITest {
     UIScript() { register_ui_script_commands(); }
     ~UIScript() override {
         for (const char* name :
-             {"click", "click if", "tap", "point", "type", "key", "dump ui", "dump overflow"})
+             {"click", "click if", "tap", "point", "type", "key", "dump ui", "dump overflow", "dump chinese"})
             ScriptCommands::remove(name);
     }
 };
@@ -198,6 +199,33 @@ TEST_F(UIScript, OverflowListsShownTextThatRunsOutOfItsBox) {
     EXPECT_TRUE(found[1].cut);
     EXPECT_NE(describe_text_overflows(found).find("== overflow: 2 ==\n"), std::string::npos);
     EXPECT_TRUE(ScriptCommands::run("dump overflow"));
+}
+
+TEST_F(UIScript, ChineseListsTheShownTextsWrittenInChineseScript) {
+    SceneObject& page = panel("page", 2);
+    const auto label = [&](const char* name, const char* text) -> UILabel& {
+        UILabel& l = make_object(name, &page).add_component<UILabel>();
+        l.set_size(300, 30);
+        l.set_text(text);
+        return l;
+    };
+    label("english", "Order no. …1234 · ¥6");
+    label("chinese", "[ff0000]支付成功[-]");
+    label("mixed", "Level 3 等级");
+    label("punctuation", "Balance（simulated）");
+    label("hidden", "奖励已获得").set_alpha(0);
+    SceneObject& off = make_object("off", &page);
+    off.add_component<UILabel>().set_text("完成");
+    off.set_active(false);
+
+    const std::vector<ShownText> found = find_chinese_texts();
+    std::vector<std::string> texts;
+    for (const ShownText& f : found) texts.push_back(f.path + " " + f.text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"/ui_root/page/chinese 支付成功", "/ui_root/page/mixed Level 3 等级",
+                                        "/ui_root/page/punctuation Balance（simulated）"}));
+    EXPECT_NE(describe_chinese_texts(found).find("== chinese: 3 ==\n"), std::string::npos);
+    EXPECT_TRUE(ScriptCommands::run("dump chinese"));
 }
 
 }  // namespace
