@@ -57,7 +57,7 @@ class PaymentTest : public ads_test::AdsTest {
         for (const auto& c : engine::host().calls()) n += c.method == method;
         return n;
     }
-    // The player pays at the cashier that shows and, once it says paid, taps "完成".
+    // The player pays at the cashier that shows and, once it says paid, taps "done".
     bool pay_at_cashier() {
         auto* cashier = engine::find_object("host_screen/payment_panel");
         if (!cashier) return false;

@@ -21,6 +21,20 @@ function(run_room name clock)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
+# Runs the tour <name>.script from <scene> in <language> and checks it printed as many <dump> blocks
+# (`dump overflow`, `dump chinese`, ...) as it asks for. Leaves its stdout in `out`.
+function(run_tour name scene language dump)
+  file(STRINGS ${SRC}/${name}.script asked REGEX "^dump ${dump}$")
+  list(LENGTH asked asked)
+  run_script(${name} --scene ${scene} --clock "2026-03-14 09:30:00" --language ${language} --step 0.0333)
+  string(REGEX MATCHALL "== ${dump}: [0-9]+ ==" counts "${out}")
+  list(LENGTH counts dumps)
+  if(NOT dumps EQUAL asked)
+    message(FATAL_ERROR "${name} (${language}): ${dumps} of ${asked} dumps\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
 function(expect text where what)
   string(FIND "${where}" "${text}" at)
   if(at EQUAL -1)

@@ -44,4 +44,19 @@ expect out '\"m_dia\":896'
 reject err "&sign="          # the signed order is never logged
 reject err "is refused"      # no credit without its order
 [ "$(grep -c 'value \[UILabel\] text="7200"' "$work/out")" -ge 1 ] || fail "the super reward's affection is not on the board"
+# The same in English: the board, the video and the cashier show no Chinese but the order's subject,
+# which the payment is made out with.
+mkdir -p "$work/english"
+cp "$work/game/settings.json" "$work/game/host_standins.json" "$work/english/"
+NO_PROXY=127.0.0.1 no_proxy=127.0.0.1 timeout 120 "$roomlife" --headless --writable "$work/english" --scene offers \
+  --language English --script "$src/app/testdata/offers.script" > "$work/english_out" 2> "$work/english_err"
+status=$?
+[ "$status" = 0 ] || fail "exit status $status in English (see $work/english_err)"
+[ "$(grep -c '^== chinese: ' "$work/english_out")" = 4 ] || fail "english_out lacks its four Chinese dumps"
+expect english_out 'Reward earned'
+expect english_out 'Paid'
+expect english_out '\"m_dia\":896'
+while IFS= read -r line; do
+  fail "Chinese on the English screen: $line"
+done < <(grep '^/' "$work/english_out" | grep -v ' "Dovreth[0-9]*元钻石充值"$')
 exit $((failures > 0))

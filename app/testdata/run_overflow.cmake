@@ -6,20 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
 
 # Runs the tour <name>.script from <scene> and checks each of its dumps found nothing.
 function(tour name scene language)
-  file(STRINGS ${SRC}/${name}.script asked REGEX "^dump overflow")
-  list(LENGTH asked asked)
-  execute_process(
-    COMMAND ${ROOMLIFE} --headless --scene ${scene} --writable ${WORK}/writable --clock "2026-03-14 09:30:00"
-            --language ${language} --step 0.0333 --script ${SRC}/${name}.script
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${name} (${language}): exit status ${status}\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-  endif()
-  string(REGEX MATCHALL "== overflow: [0-9]+ ==" counts "${out}")
-  list(LENGTH counts dumps)
-  if(NOT dumps EQUAL asked)
-    message(FATAL_ERROR "${name} (${language}): ${dumps} of ${asked} dumps\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
-  endif()
+  run_tour(${name} ${scene} ${language} overflow)
   string(REGEX MATCH "== overflow: [1-9][0-9]* ==" found "${out}")
   if(found)
     message(FATAL_ERROR "${name} (${language}): text runs out of its box\n--- stdout ---\n${out}")

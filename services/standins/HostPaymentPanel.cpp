@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/game_data.h"
+#include "core/text_format.h"
 #include "engine/net/http.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -46,9 +48,10 @@ HostPaymentPanel* HostPaymentPanel::charge(const bill& what, std::function<void(
     show(panel->m_amount, "¥" + what.amount);
     // The number's tail is what a person compares; the whole of it would not fit.
     show(panel->m_order,
-         "订单号 …" + (what.order.size() > 12 ? what.order.substr(what.order.size() - 12) : what.order));
+         fill_places(language_text("pay_order_number"),
+                     {what.order.size() > 12 ? what.order.substr(what.order.size() - 12) : what.order}));
     show(panel->m_payee, what.payee);
-    show(panel->m_status, s.payment == standins::payment_outcome::ask ? "" : "正在付款…");
+    show(panel->m_status, s.payment == standins::payment_outcome::ask ? "" : language_text("pay_paying"));
     return panel;
 }
 
@@ -79,7 +82,7 @@ void HostPaymentPanel::pay() {
         end(answer::paid);
     } else if (m_step == step::asking) {
         m_step = step::collecting;
-        show(m_status, "正在付款…");
+        show(m_status, language_text("pay_paying"));
         (void)start_task(collecting(m_collect()));
     }
 }
@@ -94,7 +97,7 @@ engine::Task HostPaymentPanel::collecting(std::shared_ptr<engine::HttpRequest> r
     }
     m_step = step::paid;
     m_elapsed = 0;
-    show(m_status, "支付成功");
+    show(m_status, language_text("pay_paid"));
     if (m_pay_button) m_pay_button->set_active(false);
     if (m_done_button) m_done_button->set_active(true);
 }

@@ -6,7 +6,7 @@
 //
 // A bill that is collected at a payment service (`collect`) is paid in two steps, as a real cashier
 // does it: "pay" takes the money there, then the cashier shows that it is paid and hands back to the
-// game only when the player taps "完成" (or, answering by itself, after its seconds again). Money taken
+// game only when the player taps "done" (or, answering by itself, after its seconds again). Money taken
 // there stays taken whatever the game does meanwhile; if the service refuses, the bill fails.
 
 #include <functional>
@@ -51,7 +51,7 @@ class HostPaymentPanel : public engine::Behaviour {
     engine::Ref<engine::UILabel> m_status;
 
     engine::Ref<engine::SceneObject> m_pay_button;
-    engine::Ref<engine::SceneObject> m_done_button;  // "完成", shown in the pay button's place once paid
+    engine::Ref<engine::SceneObject> m_done_button;  // "done", shown in the pay button's place once paid
 
     // The buttons: "pay" pays; "done" hands a payment taken at the service back to the game; "cancel"
     // gives up before paying (and, once paid, hands back like "done").

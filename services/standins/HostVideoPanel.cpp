@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/game_data.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -49,7 +50,7 @@ void HostVideoPanel::update() {
     if (m_viewer_skips && m_elapsed >= m_seconds / 2) {
         end(ending::skipped);
     } else if (m_elapsed >= m_seconds) {
-        if (m_notice) m_notice->set_text("奖励已获得");
+        if (m_notice) m_notice->set_text(language_text("ad_rewarded"));
         if (m_elapsed >= m_seconds + kLinger) end(ending::finished);
     }
 }

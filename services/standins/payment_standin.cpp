@@ -81,7 +81,8 @@ void register_payment_standins() {
                 return account_post(game_data::_instance().m_pay_url, signed_order,
                                     "text/plain; charset=utf-8");
             };
-            charge({order->subject, order->total_amount, order->out_trade_no, "RoomLife · 支付宝", collect},
+            charge({order->subject, order->total_amount, order->out_trade_no,
+                    language_text("pay_payee_alipay"), collect},
                    reply);
             return HostValue();
         });
