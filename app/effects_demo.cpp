@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -167,6 +168,13 @@ std::string describe_effects() {
         line += fmt::format(" breathe {:.4f}", breather->transform().euler_angles().x);
     if (engine::SceneObject* link = at("link"))
         line += fmt::format(" link {:.3f}", link->transform().local_scale().z);
+    // The star card turns its face to the camera wherever its orbit takes it: 1 when it faces it.
+    if (engine::SceneObject* card = at("star_card"); card && engine::Camera::main()) {
+        const engine::Vec3 to =
+            glm::normalize(engine::Camera::main()->transform().position() - card->transform().position());
+        line += fmt::format(" billboard {:.4f} yaw {:.1f}", glm::dot(card->transform().forward(), to),
+                            card->transform().euler_angles().y);
+    }
     if (engine::SceneObject* ball = at("ball")) {
         line += fmt::format(" ball_y {:.2f}", ball->transform().position().y);
         if (const auto* b = ball->get_component<EffectsBall>()) line += fmt::format(" kicks {}", b->kicks());

@@ -1,9 +1,9 @@
-# Runs the effects scene headless and reads its `dump effects` lines: the flash rises and clears,
-# the light drifts within its band, the texture scrolls, the blinker blinks with its halo, the link
-# stretches as its end circles, the tapped ball jumps (a tap beside it does nothing), the probe
-# renders every frame, ripples rise under the walker, a story's message_out flashes as the button
-# does, and each cast ends within a step of its target
-# and leaves its follow-up there; nothing is faulted.
+# Runs the effects scene headless and reads its `dump effects` lines: the flash rises and clears, the
+# light drifts within its band, the star card faces the camera as it circles, the texture scrolls, the
+# blinker blinks with its halo, the link stretches as its end circles, the tapped ball jumps (a tap
+# beside it does nothing), the probe renders every frame, ripples rise under the walker, a story's
+# message_out flashes as the button does, and each cast ends within a step of its target and leaves
+# its follow-up there; nothing is faulted.
 # -DROOMLIFE=<binary> -DSCRIPT=<script> -DWORK=<scratch>
 set(SCENE effects)
 include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
@@ -52,6 +52,7 @@ list(GET dumps 3 cleared)
 check("the flash has not cleared after four seconds" cleared MATCHES " off ")
 
 set(lights "")
+set(yaws "")
 set(flows "")
 set(blinks "")
 set(links "")
@@ -65,7 +66,15 @@ foreach(i RANGE 6)
   list(APPEND blinks ${b})
   value_of(${i} link l)
   list(APPEND links ${l})
+  value_of(${i} billboard facing)
+  check("the star card does not face the camera (${facing})" facing GREATER 0.999)
+  value_of(${i} yaw yaw)
+  list(APPEND yaws ${yaw})
 endforeach()
+# Its orbit carries it round, so facing the camera it turns.
+list(REMOVE_DUPLICATES yaws)
+list(LENGTH yaws turns)
+check("the star card did not turn as it went round: ${yaws}" turns GREATER 3)
 # It drifts across its band and back: readings low and high in it, a rise and a fall between them.
 set(low FALSE)
 set(high FALSE)

@@ -1,6 +1,6 @@
 // The effects scene in the window: fog over the floor, the scrolling conveyor, the mirror showing
-// its probe's view, sparks on their way and the link's beam; then the Flash button whitens the
-// screen and it clears again.
+// its probe's view, sparks on their way, the link's beam and the star card turned to the camera; then
+// the Flash button whitens the screen and it clears again.
 
 #include <gtest/gtest.h>
 

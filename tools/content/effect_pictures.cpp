@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/content/shapes.h"
+
 namespace content {
 
 std::vector<NamedPicture> effect_pictures() {
@@ -26,13 +28,24 @@ std::vector<NamedPicture> effect_pictures() {
                                   })},
             // The AR view's placing spot: four cells side by side, a ring that widens and fades, for
             // a frame animator that cuts the sheet into 4 columns and 1 row.
-            {"spot_pulse", paint(256, 64, [](vec2 uv) {
-                 const float cell = std::min(std::floor(uv.x * 4.0f), 3.0f);
-                 const float r = std::hypot(uv.x * 4.0f - cell - 0.5f, uv.y - 0.5f) * 2.0f;
-                 const float radius = 0.45f + 0.15f * cell;
-                 const float ring = coverage(std::abs(r - radius) - 0.06f, 0.04f) * (1.0f - 0.2f * cell);
-                 const float dot = coverage(r - 0.12f, 0.04f);
-                 return hex("ffffff", std::max(ring, dot));
+            {"spot_pulse", paint(256, 64,
+                                 [](vec2 uv) {
+                                     const float cell = std::min(std::floor(uv.x * 4.0f), 3.0f);
+                                     const float r =
+                                         std::hypot(uv.x * 4.0f - cell - 0.5f, uv.y - 0.5f) * 2.0f;
+                                     const float radius = 0.45f + 0.15f * cell;
+                                     const float ring =
+                                         coverage(std::abs(r - radius) - 0.06f, 0.04f) * (1.0f - 0.2f * cell);
+                                     const float dot = coverage(r - 0.12f, 0.04f);
+                                     return hex("ffffff", std::max(ring, dot));
+                                 })},
+            // A five-pointed golden star in a soft glow, clear elsewhere: the card that always turns
+            // its face to the camera.
+            {"billboard_star", paint(128, 128, [](vec2 uv) {
+                 const float star = star_shape(uv, {0.5f, 0.52f}, 0.42f, 0.18f, 5);
+                 const float glow = std::max(0.0f, 1.0f - std::hypot(uv.x - 0.5f, uv.y - 0.52f) / 0.5f);
+                 const vec4 halo = hex("fff3b0", 0.6f * glow * glow);
+                 return over(hex("f6c94e", coverage(star, 0.012f)), halo);
              })}};
 }
 
