@@ -14,6 +14,8 @@
 
 #include "core/game_player.h"
 #include "director/director_ref.h"
+#include "director/s_command.h"
+#include "director/s_director.h"
 #include "director/test_director.h"
 #include "engine/files/resources.h"
 #include "engine/scene/prefab.h"
@@ -128,18 +130,23 @@ TEST_F(StoryScripts, EveryLabelPlaysToItsEndAsThePlayerReadsEachLine) {
         named.insert(named.end(), refs.begin(), refs.end());
     }
     named.insert(named.end(), {"NewBieGuide,New_BieGuide", "game,kaichang", "game,kaichang2"});
-    // A dance item's value names its dance.
+    // A dance item's value names its dance, which ends giving the room back; the shop offers a choice.
     std::ifstream items(kSource / "data" / "resources" / "config" / "t_item.txt");
-    std::size_t dances = 0;
+    std::set<std::string> dances;
     for (std::string line; std::getline(items, line);) {
         const auto cells = split(line, '\t');
         if (cells.size() <= 12 || cells[3] != "7") continue;
         std::string ref = cells[12];
         if (ref.size() > 2 && ref.front() == '"') ref = ref.substr(1, ref.size() - 2);
         named.push_back(ref);
-        ++dances;
+        dances.insert(ref);
+        const director_ref split = split_director_ref(ref);
+        const auto dance = d->read_script(split.file, split.label);
+        ASSERT_NE(dance, nullptr) << ref;
+        ASSERT_FALSE(dance->lists.empty()) << ref;
+        EXPECT_EQ(dance->lists.back()->m_type, "dance_end") << ref;
     }
-    EXPECT_GE(dances, 1u);
+    EXPECT_GE(dances.size(), 6u);
     for (const std::string& ref : named) {
         const director_ref split = split_director_ref(ref);
         EXPECT_NE(d->read_script(split.file, split.label), nullptr) << ref;

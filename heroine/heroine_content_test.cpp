@@ -1,6 +1,7 @@
 // The heroine the build makes: her template loads whole through the store's bundle lookup, her unit
 // finds everything it is given, and every part of her catalogue goes on bound to her skeleton.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,9 +12,12 @@
 
 #include "core/game_data.h"
 #include "core/game_player.h"
+#include "core/table_rows.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/look_at_ik.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/prefab.h"
@@ -127,6 +131,33 @@ TEST_F(HeroineContent, EveryPartOfHerCatalogueGoesOn) {
     std::vector<std::string> slots;
     for (const auto& p : girl.m_parts) slots.push_back(p.type);
     EXPECT_EQ(slots, (std::vector<std::string>{"body", "xz", "acc", "glass"}));
+}
+
+// What the shop sells her to wear, outfits of each slot and shoes, puts on its part.
+TEST_F(HeroineContent, EveryOutfitAndShoeTheShopSellsGoesOn) {
+    unit& girl = spawn();
+    girl.InitUnit();
+    step();
+    for (const int type : {1, 40, 50, 6}) {
+        const std::vector<int>* ids = game_data::_instance().get_itemList(type);
+        ASSERT_NE(ids, nullptr) << type;
+        for (const int id : *ids) {
+            const auto row = game_data::_instance().get_t_item(id);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(row->res);
+            log().clear();
+            girl.change_part(row->res);
+            step();
+            for (const auto& line : log().lines()) EXPECT_EQ(line.kind, engine::LogKind::Info) << line.text;
+            // The piece worn is drawn in the part's own material.
+            const bool worn = std::any_of(girl.m_parts.begin(), girl.m_parts.end(), [&](const s_part& p) {
+                const auto* skin = p.obj ? p.obj->get_component<engine::SkinnedMeshRenderer>() : nullptr;
+                return skin && !skin->shared_materials().empty() && skin->shared_materials()[0] &&
+                       skin->shared_materials()[0]->name() == row->res;
+            });
+            EXPECT_TRUE(worn);
+        }
+    }
 }
 
 TEST_F(HeroineContent, TheSmallFiguresWearWhatTheirScriptsSay) {

@@ -1,17 +1,25 @@
 // The shop page's cards come from the room's object pool and go back to it when the page re-lists or
-// closes, so a booth opened again reuses the cards instead of making new ones.
+// closes, so a booth opened again reuses the cards instead of making new ones; and every booth of the
+// shop offers a choice.
 
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/dbc.h"
 #include "core/game_player.h"
+#include "core/item_icon.h"
+#include "core/table_rows.h"
 #include "core/test_hub.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_components.h"
 #include "room_ui/object_pool.h"
 #include "room_ui/room_ui_components.h"
 #include "room_ui/tag.h"
+#include "shop/ShopManager.h"
 #include "shop/pack_res.h"
 #include "shop/shop_components.h"
 #include "shop/shop_gui.h"
@@ -103,6 +111,51 @@ TEST_F(ShopPage, AnEmptyPoolGrowsByTheCardsItMakes) {
     page->open_shopApparel({sBoothTypes{.sName = "Dresses", .iType = 1}}, 1);
     step();
     EXPECT_EQ(cards(), dresses);
+}
+
+// The texts of each key of a language table, in its three languages.
+std::map<std::string, std::vector<std::string>> texts_of(const std::string& table) {
+    dbc rows;
+    rows.load_txt(table, -1);
+    std::map<std::string, std::vector<std::string>> out;
+    for (int y = 0; y < rows.get_y(); ++y)
+        out[rows.get(1, y)] = {rows.get(2, y), rows.get(3, y), rows.get(4, y)};
+    return out;
+}
+
+// Every tab of the shop's booths gives a choice: at least six cards, each with its picture, its name
+// and its explanation in every language.
+TEST_F(ShopPage, EveryBoothTabOffersAChoiceOfSixWithPicturesAndTexts) {
+    ShopManager& shop = make_object("shop").add_component<ShopManager>();
+    step();
+    for (const char* number : {"0", "1", "2"}) shop.select(&make_object(number));
+    const auto names = texts_of("t_language_item"), explanations = texts_of("t_colldec");
+    for (const booth_list* booths : {&shop.m_ApparelTypes, &shop.m_FoodTypes, &shop.m_SundriesTypes}) {
+        ASSERT_FALSE(booths->empty());
+        const bool apparel = booths == &shop.m_ApparelTypes;
+        for (const sBoothTypes& booth : *booths) {
+            SCOPED_TRACE(booth.iType);
+            if (apparel) {
+                page->open_shopApparel(*booths, booth.iType);
+            } else {
+                page->open_shop(*booths, booth.iType);
+            }
+            step();
+            EXPECT_GE(cards().size(), 6u);
+            for (engine::SceneObject* card : cards()) {
+                const auto& row = card->get_component<pack_res>()->m_item;
+                ASSERT_NE(row, nullptr);
+                SCOPED_TRACE(row->id);
+                EXPECT_NE(item_icon(*row), nullptr);
+                for (const auto* table : {&names, &explanations}) {
+                    const auto found = table->find(row->text);
+                    ASSERT_NE(found, table->end());
+                    for (const std::string& text : found->second) EXPECT_FALSE(text.empty() || text == "0");
+                }
+            }
+            page->close_shop();
+        }
+    }
 }
 
 }  // namespace

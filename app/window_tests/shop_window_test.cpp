@@ -1,9 +1,9 @@
 // The shop in the window, as a player goes through it: the room screen's shop button opens the
 // select page, a script opens the apparel booth with its cards and icons, the dialog asking for the
-// summer dress at the card's price, and the heroine dressed in it once it is worn from its card. And
-// the shop's top-up: the list of diamond packs over the select page, a bag bought at the stand-in
-// cashier with an order the local signing server signs. Runs on a virtual display of its own and
-// skips where Xvfb cannot start.
+// summer dress at the card's price, and the heroine dressed in it once it is worn from its card. The
+// booths' choice: six pyjamas on the nightwear tab, six dances. And the shop's top-up: the list of
+// diamond packs over the select page, a bag bought at the stand-in cashier with an order the local
+// signing server signs. Runs on a virtual display of its own and skips where Xvfb cannot start.
 
 #include "app/window_tests/cashier_window_test.h"
 #include "core/game_data.h"
@@ -102,6 +102,37 @@ TEST_F(ShopWindowTest, TheBagsLongListIsCutInsideItsFrame) {
     const engine::Rgba8 beside = engine::testing::at_ui(bag, {80, kBorder});
     EXPECT_TRUE(engine::testing::near(engine::testing::at_ui(bag, {-537, kBorder}), beside, 12));
     engine::testing::expect_close_to_reference(bag, "app/window_tests/shop_bag_long_reference.png");
+}
+
+// Booths that give a choice: the nightwear tab's six pyjamas, each on her in its picture, and the
+// dances' six cards.
+TEST_F(ShopWindowTest, TheNightwearAndTheDancesOfferSixEach) {
+    returning_player();
+    open_scene("roomyj");
+    frames(60);
+    const auto cards = [this] {
+        int shown = 0;
+        for (const auto& card : find("ui_root/shop/shop_page/grid")->children()) shown += card->active_self();
+        return shown;
+    };
+    play(
+        "wait 2\nclick ui_root/room_screen/gui/Right/bt_shop\nwait 1\npost Open_Shop_type s:0\nwait 1.5\n"
+        "click ui_root/shop/shop_page/booths/40\nwait 2\n",
+        240);
+    frames(45);  // the last card's entrance is over
+    EXPECT_EQ(cards(), 6);
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/shop_nightwear_reference.png");
+
+    play(
+        "click ui_root/shop/shop_page/top/close\nwait 1\nclick ui_root/shop/select_page/select/2\nwait 1.5\n"
+        "click ui_root/shop/shop_page/booths/7\nwait 2\n",
+        200);
+    frames(45);
+    EXPECT_EQ(cards(), 6);
+    const engine::Image dances = engine::capture_screen();
+    expect_text(dances, "ui_root/shop/shop_page/grid/700006/name");
+    engine::testing::expect_close_to_reference(dances, "app/window_tests/shop_dances_reference.png");
 }
 
 TEST_F(ShopWindowTest, TheTopUpSellsABagOfDiamondsAtTheCashier) {

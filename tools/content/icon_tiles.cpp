@@ -24,6 +24,11 @@ engine::Image tile(vec4 ground, std::vector<Shape> shapes) {
     });
 }
 
+engine::Image upright_tile(vec4 ground, std::vector<Shape> shapes) {
+    for (Shape& s : shapes) s = [s = std::move(s)](vec2 uv) { return s({uv.x, 1.0f - uv.y}); };
+    return tile(ground, std::move(shapes));
+}
+
 Shape disc(vec2 c, float r, vec4 colour) {
     return [=](vec2 uv) { return std::pair{circle(uv, c, r), colour}; };
 }

@@ -17,6 +17,8 @@ using Shape = std::function<std::pair<float, vec4>(vec2)>;
 
 [[nodiscard]] float box(vec2 uv, vec2 c, vec2 half, float round);
 [[nodiscard]] engine::Image tile(vec4 ground, std::vector<Shape> shapes);
+// The same with the shapes drawn with y up (the paint's y runs down), so a figure stands upright.
+[[nodiscard]] engine::Image upright_tile(vec4 ground, std::vector<Shape> shapes);
 [[nodiscard]] Shape disc(vec2 c, float r, vec4 colour);
 [[nodiscard]] Shape rect(vec2 c, vec2 half, float round, vec4 colour);
 [[nodiscard]] Shape oval(vec2 c, vec2 radii, vec4 colour);

@@ -26,7 +26,8 @@ struct SkinnedPart {
     std::size_t triangles;
     Pattern pattern;
     std::vector<Bone> chains;
-    Allowed allowed;  // empty: every bone
+    Allowed allowed;         // empty: every bone
+    int picture_size = 256;  // fine prints need more texels
 };
 
 struct StaticPart {
@@ -142,6 +143,7 @@ SkinnedPart dress_summer() {
     part.box = {{-0.36f, hem - 0.03f, -0.34f}, {0.36f, 1.36f, 0.34f}};
     part.cell = 0.008f;
     part.triangles = 6500;
+    part.picture_size = 512;
     const vec4 cream = hex("fff8e8"), flower = hex("f6c35a"), leaf = hex("9cc98a");
     part.pattern = [=](float a, float y) {
         vec4 c = cream;
@@ -265,7 +267,15 @@ SkinnedPart swimsuit() {
     return part;
 }
 
-SkinnedPart pajamas() {
+// The pyjamas' print: plaid (two crossing sets of bands and a fine line), stripes down the body, or
+// dots; each in its own colours, with a white button strip down the front.
+enum class PyjamaPrint { plaid, stripes, dots };
+struct PyjamaLook {
+    PyjamaPrint print;
+    vec4 ground, band, line;
+};
+
+SkinnedPart pyjamas(PyjamaLook look) {
     SkinnedPart part;
     part.field = [](vec3 p) {
         const float shirt = top_field(p, 0.012f, 0.8f, 1.92f, 0.005f);
@@ -274,23 +284,38 @@ SkinnedPart pajamas() {
     part.box = {{-0.4f, 0.04f, -0.2f}, {0.4f, 1.36f, 0.2f}};
     part.cell = 0.0075f;
     part.triangles = 7500;
-    const vec4 pink = hex("f7b9c8"), white = hex("fff6f8"), line = hex("d9607e");
+    part.picture_size = 512;
     part.pattern = [=](float a, float y) {
-        // Plaid: two crossing sets of bands and a fine line.
         const float u = a * 8.0f / k_pi, v = y * 20.0f;
-        const float band_u = coverage(std::abs(glm::fract(u) - 0.5f) - 0.18f, 0.05f);
-        const float band_v = coverage(std::abs(glm::fract(v) - 0.5f) - 0.18f, 0.05f);
-        vec4 c = mix_colour(white, pink, 0.55f * band_u + 0.55f * band_v);
-        const float fine = coverage(std::abs(glm::fract(u + 0.5f) - 0.5f) - 0.02f, 0.02f) +
-                           coverage(std::abs(glm::fract(v + 0.5f) - 0.5f) - 0.02f, 0.02f);
-        c = mix_colour(c, line, 0.7f * std::min(fine, 1.0f));
-        if (std::abs(a) < 0.05f && y > 0.85f && y < 1.25f) c = white;  // button strip
+        vec4 c = look.ground;
+        if (look.print == PyjamaPrint::plaid) {
+            const float band_u = coverage(std::abs(glm::fract(u) - 0.5f) - 0.18f, 0.05f);
+            const float band_v = coverage(std::abs(glm::fract(v) - 0.5f) - 0.18f, 0.05f);
+            c = mix_colour(look.ground, look.band, 0.55f * band_u + 0.55f * band_v);
+            const float fine = coverage(std::abs(glm::fract(u + 0.5f) - 0.5f) - 0.02f, 0.02f) +
+                               coverage(std::abs(glm::fract(v + 0.5f) - 0.5f) - 0.02f, 0.02f);
+            c = mix_colour(c, look.line, 0.7f * std::min(fine, 1.0f));
+        } else if (look.print == PyjamaPrint::stripes) {
+            const float w = glm::fract(u * 1.5f);
+            c = mix_colour(look.ground, look.band, coverage(std::abs(w - 0.5f) - 0.16f, 0.04f));
+            c = mix_colour(c, look.line, coverage(std::min(w, 1.0f - w) - 0.02f, 0.02f));
+        } else {
+            const vec2 f = glm::fract(vec2(u * 1.5f, v * 0.8f + 0.5f * std::floor(u * 1.5f))) - vec2(0.5f);
+            c = mix_colour(look.ground, look.band, coverage(glm::length(f) - 0.2f, 0.06f));
+        }
+        if (std::abs(a) < 0.05f && y > 0.85f && y < 1.25f) c = hex("fff6f8");  // button strip
         return c;
     };
     return part;
 }
 
-SkinnedPart sports_set() {
+// The sports set: a T-shirt with a band and a fine line across the chest and a rib at the collar (of
+// the line's colour), shorts with a stripe down each side.
+struct SportsLook {
+    vec4 shirt, band, trim, shorts, side;
+};
+
+SkinnedPart sports_set(SportsLook look) {
     SkinnedPart part;
     part.field = [](vec3 p) {
         const float shirt = top_field(p, 0.009f, 0.9f, 0.42f, 0.0f);
@@ -299,17 +324,16 @@ SkinnedPart sports_set() {
     part.box = {{-0.32f, 0.6f, -0.2f}, {0.32f, 1.36f, 0.2f}};
     part.cell = 0.0075f;
     part.triangles = 6000;
-    const vec4 white = hex("f7f9ff"), navy = hex("2f3f74"), mint = hex("6fd1c0");
     part.pattern = [=](float a, float y) {
         if (y < 0.97f) {
-            vec4 c = navy;
-            if (std::abs(std::abs(a) - k_pi / 2) < 0.06f) c = white;  // side stripes of the shorts
+            vec4 c = look.shorts;
+            if (std::abs(std::abs(a) - k_pi / 2) < 0.06f) c = look.side;  // side stripes of the shorts
             return c;
         }
-        vec4 c = white;
-        c = stripes(y, 1.16f, 0.012f, mint, c);
-        c = stripes(y, 1.135f, 0.005f, navy, c);
-        if (y > 1.255f) c = navy;  // collar rib
+        vec4 c = look.shirt;
+        c = stripes(y, 1.16f, 0.012f, look.band, c);
+        c = stripes(y, 1.135f, 0.005f, look.trim, c);
+        if (y > 1.255f) c = look.trim;  // collar rib
         return c;
     };
     return part;
@@ -334,13 +358,13 @@ float shoe_field(vec3 p, float thickness, float top) {
     return std::max(d, -(p.y + 0.004f));
 }
 
-SkinnedPart canvas_shoes() {
+SkinnedPart canvas_shoes(vec4 canvas) {
     SkinnedPart part;
     part.field = [](vec3 p) { return shoe_field(p, 0.009f, 0.075f); };
     part.box = {{-0.16f, -0.02f, -0.1f}, {0.16f, 0.1f, 0.22f}};
     part.cell = 0.004f;
     part.triangles = 2500;
-    part.pattern = [](float, float y) { return y < 0.018f ? hex("fbfbf6") : hex("e2484f"); };
+    part.pattern = [=](float, float y) { return y < 0.018f ? hex("fbfbf6") : canvas; };
     part.allowed = [](vec3 p) -> std::vector<std::string> {
         const std::string side = p.x > 0 ? "Bip01 L " : "Bip01 R ";
         return {side + "Foot", side + "Toe0"};
@@ -348,8 +372,8 @@ SkinnedPart canvas_shoes() {
     return part;
 }
 
-SkinnedPart leather_shoes() {
-    SkinnedPart part = canvas_shoes();
+SkinnedPart strap_shoes(vec4 sole, vec4 leather) {
+    SkinnedPart part = canvas_shoes(leather);
     part.field = [](vec3 p) {
         float d = shoe_field(p, 0.006f, 0.05f);
         // The strap over the instep.
@@ -358,12 +382,12 @@ SkinnedPart leather_shoes() {
                 d, std::max(std::abs(foot_field(p, s) - 0.007f) - 0.003f, std::abs(p.z - 0.03f) - 0.008f));
         return d;
     };
-    part.pattern = [](float, float y) { return y < 0.012f ? hex("2a1c18") : hex("5a2e24"); };
+    part.pattern = [=](float, float y) { return y < 0.012f ? sole : leather; };
     return part;
 }
 
 SkinnedPart bunny_slippers() {
-    SkinnedPart part = canvas_shoes();
+    SkinnedPart part = canvas_shoes(hex("fffafc"));
     part.field = [](vec3 p) {
         float d = shoe_field(p, 0.02f, 0.07f);
         for (float s : {1.0f, -1.0f}) {
@@ -381,7 +405,7 @@ SkinnedPart bunny_slippers() {
 }
 
 SkinnedPart socks() {
-    SkinnedPart part = canvas_shoes();
+    SkinnedPart part = canvas_shoes(hex("fffefe"));
     part.field = [](vec3 p) {
         float d = std::max(shoe_field(p, 0.003f, 0.12f), -p.y);
         for (float s : {1.0f, -1.0f})
@@ -497,13 +521,31 @@ const std::vector<PartDef>& defs() {
             return PartDef{
                 {name, type, "", name + "_mesh", chains ? "Bip01/Bip01 Pelvis" : ""}, std::move(f), nullptr};
         };
+        const auto pyjamas_in = [](PyjamaPrint print, const char* ground, const char* band,
+                                   const char* line) {
+            return [=] { return pyjamas({print, hex(ground), hex(band), hex(line)}); };
+        };
+        const auto sports_in = [](const char* shirt, const char* band, const char* trim, const char* shorts,
+                                  const char* side) {
+            return [=] { return sports_set({hex(shirt), hex(band), hex(trim), hex(shorts), hex(side)}); };
+        };
         auto rigid = [](std::string name, std::string type, std::string bone, std::function<StaticPart()> f) {
             return PartDef{{name, type, bone, "", ""}, nullptr, std::move(f)};
         };
         return std::vector<PartDef>{
             skinned("body00", "body", underwear, false),
-            skinned("body13", "body", pajamas, false),
-            skinned("body32", "body", sports_set, false),
+            skinned("body13", "body", pyjamas_in(PyjamaPrint::plaid, "fff6f8", "f7b9c8", "d9607e"), false),
+            skinned("body14", "body", pyjamas_in(PyjamaPrint::plaid, "f2f7ff", "9cc0ec", "4f78b8"), false),
+            skinned("body15", "body", pyjamas_in(PyjamaPrint::plaid, "f2fbf6", "a6dcc4", "4e9c7e"), false),
+            skinned("body16", "body", pyjamas_in(PyjamaPrint::stripes, "f6f0ff", "c9b4ec", "8a6cc0"), false),
+            skinned("body17", "body", pyjamas_in(PyjamaPrint::dots, "2c3566", "f4d46a", "f4d46a"), false),
+            skinned("body18", "body", pyjamas_in(PyjamaPrint::dots, "fff4c2", "fffdf4", "e8b640"), false),
+            skinned("body32", "body", sports_in("f7f9ff", "6fd1c0", "2f3f74", "2f3f74", "f7f9ff"), false),
+            skinned("body51", "body", sports_in("ff8a7a", "fff1ec", "c8463c", "f7f4f2", "ff8a7a"), false),
+            skinned("body52", "body", sports_in("2a2a32", "f2709d", "f7c6d6", "2a2a32", "f2709d"), false),
+            skinned("body53", "body", sports_in("8fd0f4", "ffe066", "2f6fa8", "f4f8fc", "2f6fa8"), false),
+            skinned("body54", "body", sports_in("d8c8f0", "fffaff", "6a5a9a", "6a5a9a", "fffaff"), false),
+            skinned("body55", "body", sports_in("3e7a5a", "e8f4ea", "2c4a3a", "2c4a3a", "e8f4ea"), false),
             skinned("body33", "body", dress_everyday, true),
             skinned("body34", "body", dress_summer, true),
             skinned("body35", "body", swimsuit, false),
@@ -512,8 +554,14 @@ const std::vector<PartDef>& defs() {
             skinned("body38", "body", party_dress, true),
             skinned("shoes00", "xz", socks, false),
             skinned("shoes10", "xz", bunny_slippers, false),
-            skinned("shoes27", "xz", canvas_shoes, false),
-            skinned("shoes28", "xz", leather_shoes, false),
+            skinned(
+                "shoes27", "xz", [] { return canvas_shoes(hex("e2484f")); }, false),
+            skinned(
+                "shoes28", "xz", [] { return strap_shoes(hex("2a1c18"), hex("5a2e24")); }, false),
+            skinned(
+                "shoes29", "xz", [] { return canvas_shoes(hex("4f86d8")); }, false),
+            skinned(
+                "shoes30", "xz", [] { return strap_shoes(hex("f6eef0"), hex("f29ab4")); }, false),
             rigid("ACC00", "acc", "Bip01 Head", hair_bow),
             rigid("ACC01", "acc", "Bip01 Head", flower_clip),
             rigid("ACC12", "acc", "Bip01 Head", witch_hat),
@@ -556,8 +604,7 @@ Model part_model(const std::string& name) {
         for (std::size_t v = 0; v < mesh.positions.size(); ++v)
             mesh.uvs[v] = band_uv(mesh.positions[v], k_body_band);
         skin_mesh(mesh, bones, part.allowed ? part.allowed : body_bones_at);
-        const int material = model.add_material(
-            part_material(model, name, part.pattern, name == "body13" || name == "body34" ? 512 : 256));
+        const int material = model.add_material(part_material(model, name, part.pattern, part.picture_size));
         add_skinned_mesh(model, found->info.mesh, root, std::move(mesh), material, skeleton);
     } else {
         StaticPart part = found->rigid();

@@ -40,6 +40,29 @@ engine::Image swatch(vec4 colour) {
                 {disc({0.5f, 0.5f}, 0.3f, colour), oval({0.42f, 0.6f}, {0.1f, 0.05f}, vec4(1, 1, 1, 0.5f))});
 }
 
+// The heroine dancing: her skirt flaring out as she turns and her arms as the dance holds them, in a
+// pool of light with a note beside her.
+struct Arm {
+    vec2 shoulder, hand;
+};
+engine::Image dancer(vec4 ground, vec4 light, vec4 dress, Arm left, Arm right) {
+    const vec4 skin = hex("f6d6c2"), note = hex("8a70c0");
+    const auto arm = [=](Arm a) {
+        return [=](vec2 uv) { return std::pair{stroke(uv, a.shoulder, a.hand, 0.02f), skin}; };
+    };
+    return upright_tile(
+        ground, {oval({0.5f, 0.18f}, {0.3f, 0.07f}, light),
+                 [=](vec2 uv) {
+                     const float half = 0.06f + (0.6f - uv.y) * 0.55f;
+                     const float d = std::max(std::abs(uv.x - 0.5f) - half, std::abs(uv.y - 0.45f) - 0.15f);
+                     return std::pair{d, dress};
+                 },
+                 rect({0.46f, 0.24f}, {0.018f, 0.06f}, 0.01f, skin),
+                 rect({0.54f, 0.24f}, {0.018f, 0.06f}, 0.01f, skin), arm(left), arm(right),
+                 disc({0.5f, 0.7f}, 0.075f, skin), oval({0.5f, 0.75f}, {0.09f, 0.06f}, hex("2a2226")),
+                 disc({0.8f, 0.55f}, 0.045f, note), rect({0.84f, 0.65f}, {0.01f, 0.1f}, 0.0f, note)});
+}
+
 // The heroine in a part, framed on it, at icon size.
 engine::Image worn(const Model& girl, const std::string& part, bool shoes) {
     const Model piece = part_model(part);
@@ -65,9 +88,10 @@ std::vector<NamedPicture> item_icons() {
     std::vector<NamedPicture> icons;
     const Model girl = heroine_model();
     for (const char* part :
-         {"body33", "body34", "body35", "body36", "body37", "body38", "body00", "body13", "body32"})
+         {"body33", "body34", "body35", "body36", "body37", "body38", "body00", "body13", "body14", "body15",
+          "body16", "body17", "body18", "body32", "body51", "body52", "body53", "body54", "body55"})
         icons.push_back({part, worn(girl, part, false)});
-    for (const char* part : {"shoes27", "shoes28", "shoes10", "shoes00"})
+    for (const char* part : {"shoes27", "shoes28", "shoes29", "shoes30", "shoes10", "shoes00"})
         icons.push_back({part, worn(girl, part, true)});
 
     const vec4 black = hex("2a2226"), chestnut = hex("8a5a3c");
@@ -170,25 +194,51 @@ std::vector<NamedPicture> item_icons() {
     icons.push_back(
         {"yogamat01", tile(hex("f4fff0"), {rect({0.5f, 0.4f}, {0.32f, 0.08f}, 0.04f, hex("8ac060")),
                                            disc({0.78f, 0.52f}, 0.12f, hex("6aa040"))})});
-    // Her dance: she spins with her arms up in a pool of light, a note beside her.
-    const vec4 dress = hex("f07f9c");
-    icons.push_back(
-        {"dance01", tile(hex("f6f0fc"), {oval({0.5f, 0.18f}, {0.3f, 0.07f}, hex("f6e6a8")),
-                                         [=](vec2 uv) {
-                                             // the skirt, flaring out as she turns
-                                             const float half = 0.06f + (0.6f - uv.y) * 0.55f;
-                                             const float d = std::max(std::abs(uv.x - 0.5f) - half,
-                                                                      std::abs(uv.y - 0.45f) - 0.15f);
-                                             return std::pair{d, dress};
-                                         },
-                                         rect({0.46f, 0.24f}, {0.018f, 0.06f}, 0.01f, hex("f6d6c2")),
-                                         rect({0.54f, 0.24f}, {0.018f, 0.06f}, 0.01f, hex("f6d6c2")),
-                                         rect({0.38f, 0.7f}, {0.02f, 0.1f}, 0.02f, hex("f6d6c2")),
-                                         rect({0.62f, 0.7f}, {0.02f, 0.1f}, 0.02f, hex("f6d6c2")),
-                                         disc({0.5f, 0.7f}, 0.075f, hex("f6d6c2")),
-                                         oval({0.5f, 0.75f}, {0.09f, 0.06f}, hex("2a2226")),
-                                         disc({0.8f, 0.55f}, 0.045f, hex("8a70c0")),
-                                         rect({0.84f, 0.65f}, {0.01f, 0.1f}, 0.0f, hex("8a70c0"))})});
+    // Her dances, each in its own dress and light, her arms as the dance holds them.
+    struct Dance {
+        const char* icon;
+        const char *ground, *light, *dress;
+        Arm left, right;
+    };
+    for (const Dance& d : {
+             Dance{"dance01",
+                   "f6f0fc",
+                   "f6e6a8",
+                   "f07f9c",
+                   {{0.38f, 0.62f}, {0.38f, 0.78f}},
+                   {{0.62f, 0.62f}, {0.62f, 0.78f}}},  // arms up as she spins
+             Dance{"dance02",
+                   "eef6ff",
+                   "d6ecff",
+                   "6fa8e8",
+                   {{0.45f, 0.62f}, {0.3f, 0.66f}},
+                   {{0.55f, 0.62f}, {0.7f, 0.66f}}},  // arms out in a twirl
+             Dance{"dance03",
+                   "fff6e8",
+                   "ffe2a8",
+                   "f2a040",
+                   {{0.45f, 0.63f}, {0.36f, 0.8f}},
+                   {{0.55f, 0.62f}, {0.7f, 0.58f}}},  // a hop, one arm thrown up
+             Dance{"dance04",
+                   "fff0f6",
+                   "fcd2e2",
+                   "c070c0",
+                   {{0.45f, 0.63f}, {0.36f, 0.84f}},
+                   {{0.55f, 0.6f}, {0.62f, 0.5f}}},  // waving high
+             Dance{"dance05",
+                   "f0fbf4",
+                   "d2f2de",
+                   "5ab88a",
+                   {{0.45f, 0.62f}, {0.38f, 0.52f}},
+                   {{0.55f, 0.62f}, {0.62f, 0.52f}}},  // a shy sway, hands at her waist
+             Dance{"dance06",
+                   "f4f0ff",
+                   "fff3b0",
+                   "e0314b",
+                   {{0.45f, 0.63f}, {0.3f, 0.82f}},
+                   {{0.55f, 0.63f}, {0.7f, 0.82f}}},  // the finale, arms wide
+         })
+        icons.push_back({d.icon, dancer(hex(d.ground), hex(d.light), hex(d.dress), d.left, d.right)});
     // More gifts, poses and the compositions' pictures ("ui/icon/<composition id>").
     const vec4 fur = hex("c08a5a"), pose = hex("c070c0"), skin = hex("f6d6c2");
     icons.push_back(
