@@ -47,32 +47,37 @@ int positional_index(const char* name) {
 
 // A command element's attributes, read in one pass over them.
 struct command_attributes {
-    pugi::xml_attribute type, time;
-    std::vector<const char*> positional;  // v0, v1, ... up to the first missing one
+    const char* type = nullptr;  // the first "type", if any
+    const char* time = nullptr;  // the first "time_position", if any
+
     void read(const pugi::xml_node element) {
-        type = time = pugi::xml_attribute();
+        type = time = nullptr;
         m_found.clear();
-        positional.clear();
-        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        // Every attribute has a name, so the null attribute's empty one ends the list: no call to test it.
+        for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
             const char* name = a.name();
+            if (name[0] == '\0') break;
             if (name[0] == 'v') {  // most attributes are arguments: no need to compare them with the others
-                if (const int i = positional_index(name); i >= 0) m_found.push_back({i, a.value()});
+                if (const int i = positional_index(name); i >= 0) m_found.emplace_back(i, a.value());
             } else if (!type && std::strcmp(name, "type") == 0) {
-                type = a;
+                type = a.value();
             } else if (!time && std::strcmp(name, "time_position") == 0) {
-                time = a;
+                time = a.value();
             }
         }
-        // Written in order, v0, v1, ... are taken as they stand; otherwise each index is looked for, the
-        // first attribute of a name being the one that counts.
+    }
+
+    // Appends v0, v1, ... up to the first missing one. Written in order, they are taken as they stand;
+    // otherwise each index is looked for, the first attribute of a name being the one that counts.
+    void append_positional(std::vector<std::string>& texts) const {
         std::size_t in_order = 0;
-        while (in_order < m_found.size() && m_found[in_order].first == int(in_order)) ++in_order;
-        for (std::size_t k = 0; k < in_order; ++k) positional.push_back(m_found[k].second);
+        for (; in_order < m_found.size() && m_found[in_order].first == int(in_order); ++in_order)
+            texts.emplace_back(m_found[in_order].second);
         for (int k = int(in_order);; ++k) {
             const auto it =
                 std::find_if(m_found.begin(), m_found.end(), [k](const auto& f) { return f.first == k; });
             if (it == m_found.end()) break;
-            positional.push_back(it->second);
+            texts.emplace_back(it->second);
         }
     }
 
@@ -80,92 +85,114 @@ struct command_attributes {
     std::vector<std::pair<int, const char*>> m_found;  // positional ones, in document order
 };
 
-bool named(const pugi::xml_node node, const char* name) {
-    return std::strcmp(node.name(), name) == 0;
-}
-
 std::size_t children_of(const pugi::xml_node node) {
     std::size_t n = 0;
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) ++n;
     return n;
 }
 
-// Reads scripts of one document into one block: room for a command per element child of them, the
-// texts growing as they are read; each command's arguments are pointed at once the block is whole.
+// Reads scripts of one document into one block. Commands and texts are appended as they are read, so
+// the block may grow meanwhile; the scripts' lists and each command's arguments are pointed at once
+// it is whole. The sizes given are guesses to reserve, not limits.
 class block_reader {
   public:
-    block_reader(std::size_t commands, std::size_t text_bytes, director_read& read)
+    block_reader(std::size_t commands, std::size_t texts, director_read& read)
         : m_block(std::make_shared<director_block>()), m_read(read) {
         m_block->commands.reserve(commands);
-        m_block->texts.reserve(text_bytes / 16);  // an argument takes a dozen bytes of the document or more
-        m_ranges.reserve(commands);
+        m_block->texts.reserve(texts);
+        m_commands.reserve(commands);
     }
 
-    // The commands of one script element into `out`.
-    void read(const pugi::xml_node script, s_director& out);
+    // The commands of one script element, for `out`, which must stay where it is until finish.
+    void read(pugi::xml_node script, s_director& out);
 
-    // Points each command at its arguments, now that the texts stay where they are.
-    void finish() {
-        for (std::size_t i = 0; i < m_ranges.size(); ++i)
-            m_block->commands[i].m_string = {m_block->texts.data() + m_ranges[i].first, m_ranges[i].second};
-    }
+    // Fills each script's lists, in document order, and points each command at its arguments.
+    void finish();
 
   private:
+    // What finish needs of each command read, by its place in the block.
+    struct read_command {
+        std::size_t first_text, texts;  // its arguments among the block's texts
+        bool timed;
+    };
+    // The commands of one script: a run of the block's.
+    struct read_script {
+        s_director* out;
+        std::size_t first, count, timed;
+    };
+
     std::shared_ptr<director_block> m_block;
     director_read& m_read;
     command_attributes m_attributes;
-    // Where each command's arguments start among the block's texts, and how many, in command order.
-    std::vector<std::pair<std::size_t, std::size_t>> m_ranges;
+    std::vector<read_command> m_commands;
+    std::vector<read_script> m_scripts;
 };
 
 void block_reader::read(const pugi::xml_node script, s_director& out) {
     out.blocks.push_back(m_block);
-    out.lists.reserve(out.lists.size() + children_of(script));
     director_block& block = *m_block;
-    for (pugi::xml_node element = script.first_child(); element; element = element.next_sibling()) {
-        if (!named(element, "director")) continue;
+    read_script& read = m_scripts.emplace_back(read_script{&out, block.commands.size(), 0, 0});
+    // pugixml compares the names in its own loop, one library call per element.
+    for (pugi::xml_node element = script.child("director"); element;
+         element = element.next_sibling("director")) {
         m_attributes.read(element);
-        if (!m_attributes.type) {
+        const char* type = m_attributes.type;
+        if (!type) {
             m_read.problems.push_back(
                 fmt::format("a command at byte {} has no \"type\"", element.offset_debug()));
             continue;
         }
-        const char* type = m_attributes.type.value();
+        const bool timed = m_attributes.time != nullptr;
         float seconds = 0.0f;
-        if (m_attributes.time) {
-            const auto parsed = parse_table_float(m_attributes.time.value());
+        if (timed) {
+            const auto parsed = parse_table_float(m_attributes.time);
             if (!parsed) {
                 m_read.problems.push_back(fmt::format("\"{}\" has the time \"{}\", which is not a number",
-                                                      type, m_attributes.time.value()));
+                                                      type, m_attributes.time));
                 continue;
             }
             seconds = *parsed;
         }
         // Positional arguments up to the first missing index, then the values in document order.
         const std::size_t first = block.texts.size();
-        for (const char* argument : m_attributes.positional) block.texts.emplace_back(argument);
-        for (pugi::xml_node value = element.first_child(); value; value = value.next_sibling()) {
-            if (!named(value, "value")) continue;
-            if (const pugi::xml_attribute argument = value.attribute("v"))
-                block.texts.emplace_back(argument.value());
+        m_attributes.append_positional(block.texts);
+        for (pugi::xml_node value = element.child("value"); value; value = value.next_sibling("value")) {
+            if (const char* argument = value.attribute("v").as_string(nullptr))
+                block.texts.emplace_back(argument);
             else
                 m_read.problems.push_back(
                     fmt::format("a value of \"{}\" has no \"v\"; it is left out", type));
         }
-        s_command& command = block.commands.emplace_back(type);
-        m_ranges.emplace_back(first, block.texts.size() - first);
-        command.time = seconds;
-        out.is_time_pos = static_cast<bool>(m_attributes.time);
-        if (m_attributes.time) {
-            command.m_guid = static_cast<std::int64_t>(out.time_lists.size());
-            out.time_lists.push_back(&command);
-        } else {
-            out.lists.push_back(&command);
-        }
+        block.commands.emplace_back(type).time = seconds;
+        m_commands.push_back({first, block.texts.size() - first, timed});
+        ++read.count;
+        read.timed += timed;
+        out.is_time_pos = timed;
     }
-    if (out.is_time_pos) {
-        std::stable_sort(out.time_lists.begin(), out.time_lists.end(),
-                         [](const s_command* a, const s_command* b) { return MessageCompare(*a, *b) < 0; });
+}
+
+void block_reader::finish() {
+    director_block& block = *m_block;
+    for (const read_script& read : m_scripts) {
+        s_director& out = *read.out;
+        out.lists.reserve(out.lists.size() + read.count - read.timed);
+        out.time_lists.reserve(out.time_lists.size() + read.timed);
+        for (std::size_t i = read.first; i < read.first + read.count; ++i) {
+            s_command& command = block.commands[i];
+            const read_command& r = m_commands[i];
+            command.m_string = {block.texts.data() + r.first_text, r.texts};
+            if (r.timed) {
+                command.m_guid = static_cast<std::int64_t>(out.time_lists.size());
+                out.time_lists.push_back(&command);
+            } else {
+                out.lists.push_back(&command);
+            }
+        }
+        if (out.is_time_pos) {
+            std::stable_sort(
+                out.time_lists.begin(), out.time_lists.end(),
+                [](const s_command* a, const s_command* b) { return MessageCompare(*a, *b) < 0; });
+        }
     }
 }
 
@@ -181,7 +208,8 @@ director_read read_director_script(std::string_view text, const std::string& lab
         read.result = director_read::outcome::no_label;
         return read;
     }
-    block_reader reader(children_of(script), text.size(), read);
+    const std::size_t commands = children_of(script);
+    block_reader reader(commands, 2 * commands, read);
     reader.read(script, out);
     reader.finish();
     return read;
@@ -192,19 +220,17 @@ director_read read_director_scripts(std::string_view text, std::vector<labelled_
     pugi::xml_document document;
     const pugi::xml_node root = parse_root(text, document, read);
     if (!root) return read;
-    std::vector<pugi::xml_node> scripts;
-    std::size_t commands = 0;
+    std::size_t scripts = 0;
+    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
+        scripts += c.type() == pugi::node_element;
+    out.reserve(out.size() + scripts);  // the reader keeps pointers to them
+    // A shipped script spends some 60 bytes on a command and 35 on an argument.
+    block_reader reader(text.size() / 48, text.size() / 32, read);
     for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
-        scripts.push_back(c);
-        commands += children_of(c);
-    }
-    out.reserve(out.size() + scripts.size());
-    block_reader reader(commands, text.size(), read);
-    for (const pugi::xml_node script : scripts) {
         labelled_director& labelled = out.emplace_back();
-        labelled.label = script.name();
-        reader.read(script, labelled.script);
+        labelled.label = c.name();
+        reader.read(c, labelled.script);
     }
     reader.finish();
     return read;
