@@ -1,10 +1,10 @@
 #include "director/director_script.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -45,6 +45,28 @@ int positional_index(const char* name) {
     return index;
 }
 
+// Whether `name` is `wanted`, compared here rather than in a library call: every name is asked.
+bool is_name(const char* name, std::string_view wanted) {
+    for (const char c : wanted)
+        if (*name++ != c) return false;
+    return *name == '\0';
+}
+
+// Calls `each` with every child element of `node` (named `name` unless that is empty) and its name, in
+// document order. Text and the null node past the last child both have the empty name, so only they
+// need the library call that tells them apart.
+template <class Each>
+void for_each_element(const pugi::xml_node node, std::string_view name, Each each) {
+    for (pugi::xml_node child = node.first_child();; child = child.next_sibling()) {
+        const char* child_name = child.name();
+        if (child_name[0] == '\0') {
+            if (!child) return;
+        } else if (name.empty() || is_name(child_name, name)) {
+            each(child, child_name);
+        }
+    }
+}
+
 // A command element's attributes, read in one pass over them.
 struct command_attributes {
     const char* type = nullptr;  // the first "type", if any
@@ -53,15 +75,15 @@ struct command_attributes {
     void read(const pugi::xml_node element) {
         type = time = nullptr;
         m_found.clear();
-        // Every attribute has a name, so the null attribute's empty one ends the list: no call to test it.
+        // Every attribute has a name, so the null attribute's empty one ends the list.
         for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
             const char* name = a.name();
             if (name[0] == '\0') break;
             if (name[0] == 'v') {  // most attributes are arguments: no need to compare them with the others
                 if (const int i = positional_index(name); i >= 0) m_found.emplace_back(i, a.value());
-            } else if (!type && std::strcmp(name, "type") == 0) {
+            } else if (!type && is_name(name, "type")) {
                 type = a.value();
-            } else if (!time && std::strcmp(name, "time_position") == 0) {
+            } else if (!time && is_name(name, "time_position")) {
                 time = a.value();
             }
         }
@@ -121,6 +143,9 @@ class block_reader {
         std::size_t first, count, timed;
     };
 
+    // One command element into the block, or a problem; whether it was read.
+    bool read_element(pugi::xml_node element, s_director& out);
+
     std::shared_ptr<director_block> m_block;
     director_read& m_read;
     command_attributes m_attributes;
@@ -130,45 +155,47 @@ class block_reader {
 
 void block_reader::read(const pugi::xml_node script, s_director& out) {
     out.blocks.push_back(m_block);
-    director_block& block = *m_block;
-    read_script& read = m_scripts.emplace_back(read_script{&out, block.commands.size(), 0, 0});
-    // pugixml compares the names in its own loop, one library call per element.
-    for (pugi::xml_node element = script.child("director"); element;
-         element = element.next_sibling("director")) {
-        m_attributes.read(element);
-        const char* type = m_attributes.type;
-        if (!type) {
-            m_read.problems.push_back(
-                fmt::format("a command at byte {} has no \"type\"", element.offset_debug()));
-            continue;
-        }
-        const bool timed = m_attributes.time != nullptr;
-        float seconds = 0.0f;
-        if (timed) {
-            const auto parsed = parse_table_float(m_attributes.time);
-            if (!parsed) {
-                m_read.problems.push_back(fmt::format("\"{}\" has the time \"{}\", which is not a number",
-                                                      type, m_attributes.time));
-                continue;
-            }
-            seconds = *parsed;
-        }
-        // Positional arguments up to the first missing index, then the values in document order.
-        const std::size_t first = block.texts.size();
-        m_attributes.append_positional(block.texts);
-        for (pugi::xml_node value = element.child("value"); value; value = value.next_sibling("value")) {
-            if (const char* argument = value.attribute("v").as_string(nullptr))
-                block.texts.emplace_back(argument);
-            else
-                m_read.problems.push_back(
-                    fmt::format("a value of \"{}\" has no \"v\"; it is left out", type));
-        }
-        block.commands.emplace_back(type).time = seconds;
-        m_commands.push_back({first, block.texts.size() - first, timed});
+    read_script& read = m_scripts.emplace_back(read_script{&out, m_block->commands.size(), 0, 0});
+    for_each_element(script, "director", [&](const pugi::xml_node element, const char*) {
+        if (!read_element(element, out)) return;
         ++read.count;
-        read.timed += timed;
-        out.is_time_pos = timed;
+        read.timed += m_commands.back().timed;
+    });
+}
+
+bool block_reader::read_element(const pugi::xml_node element, s_director& out) {
+    m_attributes.read(element);
+    const char* type = m_attributes.type;
+    if (!type) {
+        m_read.problems.push_back(
+            fmt::format("a command at byte {} has no \"type\"", element.offset_debug()));
+        return false;
     }
+    const bool timed = m_attributes.time != nullptr;
+    float seconds = 0.0f;
+    if (timed) {
+        const auto parsed = parse_table_float(m_attributes.time);
+        if (!parsed) {
+            m_read.problems.push_back(
+                fmt::format("\"{}\" has the time \"{}\", which is not a number", type, m_attributes.time));
+            return false;
+        }
+        seconds = *parsed;
+    }
+    // Positional arguments up to the first missing index, then the values in document order.
+    director_block& block = *m_block;
+    const std::size_t first = block.texts.size();
+    m_attributes.append_positional(block.texts);
+    for (pugi::xml_node value = element.child("value"); value; value = value.next_sibling("value")) {
+        if (const char* argument = value.attribute("v").as_string(nullptr))
+            block.texts.emplace_back(argument);
+        else
+            m_read.problems.push_back(fmt::format("a value of \"{}\" has no \"v\"; it is left out", type));
+    }
+    block.commands.emplace_back(type).time = seconds;
+    m_commands.push_back({first, block.texts.size() - first, timed});
+    out.is_time_pos = timed;
+    return true;
 }
 
 void block_reader::finish() {
@@ -221,17 +248,15 @@ director_read read_director_scripts(std::string_view text, std::vector<labelled_
     const pugi::xml_node root = parse_root(text, document, read);
     if (!root) return read;
     std::size_t scripts = 0;
-    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
-        scripts += c.type() == pugi::node_element;
+    for_each_element(root, {}, [&](pugi::xml_node, const char*) { ++scripts; });
     out.reserve(out.size() + scripts);  // the reader keeps pointers to them
     // A shipped script spends some 60 bytes on a command and 35 on an argument.
     block_reader reader(text.size() / 48, text.size() / 32, read);
-    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
+    for_each_element(root, {}, [&](const pugi::xml_node script, const char* label) {
         labelled_director& labelled = out.emplace_back();
-        labelled.label = c.name();
-        reader.read(c, labelled.script);
-    }
+        labelled.label = label;
+        reader.read(script, labelled.script);
+    });
     reader.finish();
     return read;
 }
