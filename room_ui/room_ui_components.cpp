@@ -18,6 +18,7 @@
 #include "room_ui/PlayEffect_onCamera.h"
 #include "room_ui/ReceiveAwardPage.h"
 #include "room_ui/RoleSelectPage.h"
+#include "room_ui/ScaleTexcoord.h"
 #include "room_ui/SceneObjectManager.h"
 #include "room_ui/Settings_Manager.h"
 #include "room_ui/SwitchOpenSceneCamera.h"
@@ -102,6 +103,7 @@ void register_room_ui_components() {
     ComponentRegistry::add<AuraRotate>();
     ComponentRegistry::add<light_flicker>();
     ComponentRegistry::add<texture_anim>();
+    ComponentRegistry::add<ScaleTexcoord>();
     ComponentRegistry::add<SetEnvironmentLighting>();
     ComponentRegistry::add<play_sound>();
     ComponentRegistry::add<trigger_collide>();

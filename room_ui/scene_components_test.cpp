@@ -1,23 +1,30 @@
 // The scenes' small components: the shake and its end, the self-hiding countdown that runs once, the
-// flickering light's cycle, the ambient light, the ground shadow and the hanging follower, the
+// flickering light's cycle, the ambient light, the ground shadow (under a linked object, or under her
+// model wherever the director lists it) and the hanging follower, the
 // collision reporter's keys, the delayed sounds reading the sound switch when enabled, and the
 // background music playing each type's own music without touching the player's music switch; the
-// frame animator's sheet cells and its last frame kept or looped.
+// frame animator's sheet cells and its last frame kept or looped; the atlas rectangle's four shares on
+// the sheet's shared material.
 
 #include <gtest/gtest.h>
 
 #include "core/game_player.h"
 #include "core/test_hub.h"
+#include "director/director.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/files/texture.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
+#include "engine/render/material_draw.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/test_atlas.h"
 #include "room_ui/BGMManager.h"
+#include "room_ui/ScaleTexcoord.h"
 #include "room_ui/room_ui_components.h"
 #include "room_ui/scene_effects.h"
 #include "room_ui/scene_motion.h"
@@ -94,6 +101,37 @@ TEST_F(SceneComponents, TheShadowStaysOnTheGroundUnderItsRootAndTheFollowerHangs
     step();
     EXPECT_EQ(ground.transform().position(), engine::Vec3(1, 0.01f, -2));
     EXPECT_EQ(lamp.transform().position(), engine::Vec3(0.5f, 1.5f, 0));
+}
+
+TEST_F(SceneComponents, TheShadowFindsHerModelInTheDirectorsListAndHerNextOneWhenItIsGone) {
+    make_hub();
+    director& story = make_object("director").add_component<director>();
+    engine::SceneObject& ground = make_object("ground_shadow");
+    ground.transform().set_position({0, 0.01f, 0});
+    auto& blob = ground.add_component<engine::MeshRenderer>();
+    ground.add_component<shadow>().m_unit = "girl01";
+    step();
+    EXPECT_EQ(ground.transform().position(), engine::Vec3(0, 0.01f, 0)) << "before she comes it waits";
+    EXPECT_FALSE(blob.enabled()) << "no shadow without her";
+
+    for (const engine::Vec3 at : {engine::Vec3(1, 0.4f, -2), engine::Vec3(-0.5f, 0, 3)}) {
+        SCOPED_TRACE(testing::Message() << "her model at " << at.x << ", " << at.z);
+        engine::SceneObject& her = make_object("girl01");
+        story.add_unit(her);
+        her.transform().set_position(at);
+        step();
+        EXPECT_EQ(ground.transform().position(), engine::Vec3(at.x, 0.01f, at.z));
+        her.transform().set_position(at + engine::Vec3(0.5f, 0, 0));  // walking to her activity
+        step();
+        EXPECT_EQ(ground.transform().position(), engine::Vec3(at.x + 0.5f, 0.01f, at.z));
+        EXPECT_TRUE(blob.enabled());
+        her.set_active(false);  // out on an errand, or waiting to be placed
+        step();
+        EXPECT_FALSE(blob.enabled());
+        engine::destroy(&her);
+        step();
+        EXPECT_FALSE(blob.enabled()) << "her model gone";
+    }
 }
 
 TEST_F(SceneComponents, TheCollisionReporterPostsTheObjectsNameAndExitWithTheLeaver) {
@@ -192,6 +230,42 @@ TEST_F(SceneComponents, TheFrameAnimatorStepsOnItsMaterialAndStopsOnItsLastFrame
         engine::destroy(&o);
         step();
     }
+}
+
+TEST_F(SceneComponents, TheAtlasRectangleShowsItsSpriteOnTheSheetsMaterialAndTheLastWriterWins) {
+    // A 64 x 32 sheet: "left" its left half, "corner" the 16 x 8 pixels at its top right.
+    engine::testing::install_test_atlas(writable() / "res", "icons", engine::Image(64, 32),
+                                        R"({"sprites": [{"name": "left", "rect": [0, 0, 32, 32]},
+                                                        {"name": "corner", "rect": [48, 0, 16, 8]}]})");
+    auto sheet = std::make_shared<engine::Material>("icons", engine::atlas_rect_shader);
+    const auto show = [&](const std::string& name, const std::string& sprite) -> ScaleTexcoord& {
+        engine::SceneObject& o = make_object(name);
+        auto& s = o.add_component<engine::UISprite>();
+        s.set_atlas("icons");
+        s.set_sprite_name(sprite);
+        o.add_component<engine::MeshRenderer>().set_shared_material(sheet);
+        return o.add_component<ScaleTexcoord>();
+    };
+    const ScaleTexcoord& corner = show("corner_icon", "corner");
+    EXPECT_EQ(corner.wr, 0.25f);
+    EXPECT_EQ(corner.hr, 0.25f);
+    EXPECT_EQ(corner.offX, 0.75f);
+    EXPECT_EQ(corner.offY, 1.0f) << "its top edge, from the bottom";
+    step();
+    EXPECT_EQ(engine::material_draw(sheet.get()).main_uv, (engine::Vec4{0.25f, 0.25f, 0.75f, 0.75f}));
+
+    show("left_icon", "left");
+    step();
+    EXPECT_EQ(engine::material_draw(sheet.get()).main_uv, (engine::Vec4{0.5f, 1, 0, 0}))
+        << "one material for the sheet: the later sprite holds it";
+
+    engine::SceneObject& lost = make_object("lost_icon");
+    lost.add_component<engine::UISprite>().set_atlas("icons");
+    lost.add_component<engine::MeshRenderer>().set_shared_material(sheet);
+    lost.add_component<ScaleTexcoord>();
+    step();
+    EXPECT_EQ(log().count(engine::LogKind::Error, "ScaleTexcoord: \"lost_icon\""), 1u);
+    EXPECT_EQ(engine::material_draw(sheet.get()).main_uv, (engine::Vec4{0.5f, 1, 0, 0})) << "left alone";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "room_ui/scene_motion.h"
 
 #include "core/cmessage_center.h"
+#include "director/director.h"
 #include "engine/math/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -45,9 +47,18 @@ void hide_time::update() {
 
 void shadow::describe(engine::Fields& f) {
     f.add("m_root", &shadow::m_root);
+    f.add("m_unit", &shadow::m_unit);
 }
 
 void shadow::update() {
+    // Her model is made after the room starts and is built anew on a scene load; the director lists it.
+    if (!m_root && !m_unit.empty())
+        if (director* story = director::_instance.get())
+            m_root = engine::Ref<engine::SceneObject>(story->get_unit(m_unit));
+    // A shadow left on the floor without what casts it would be plainly wrong.
+    const bool shown = m_root && m_root->active_in_hierarchy();
+    if (auto* blob = object().get_component<engine::Renderer>(); blob && blob->enabled() != shown)
+        blob->set_enabled(shown);
     if (!m_root) return;
     const engine::Vec3 root = m_root->transform().position();
     transform().set_position({root.x, transform().position().y, root.z});

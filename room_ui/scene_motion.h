@@ -2,7 +2,9 @@
 // Small components that move or hide objects of the room and its screens over time:
 //   shake      shakes its object when the heroine's action step posts "shake_ui" [amplitude]
 //   hide_time  hides its object once, m_time seconds after it starts counting
-//   shadow     keeps its object under m_root on the ground (its own height)
+//   shadow     keeps its object under m_root on the ground (its own height); with m_unit it follows
+//              that character's model, which the story director lists, so nothing searches the scene;
+//              its renderer shows only while what it follows is shown
 //   Attach     hangs `bear` at `ropeEnd` + offset, after every other frame's work
 //   AuraRotate spins its sprite about its backward axis, and steps through six aura pictures
 // Main thread only.
@@ -46,6 +48,8 @@ class shadow : public engine::Behaviour {
     static void describe(engine::Fields& f);
 
     engine::Ref<engine::SceneObject> m_root;
+    // A character's name ("girl01"): her model becomes m_root, and her next one when that is gone.
+    std::string m_unit;
 
     void update() override;
 };

@@ -28,9 +28,15 @@ MaterialDraw material_draw(const Material* material, float default_rim) {
     d.tint = m.get_color("_TintColor");
     d.outline_width = std::max(0.0f, m.get_float("_OutlineWidth"));
     if (m.has_property("_OutlineColor")) d.outline_colour = m.get_color("_OutlineColor");
-    const Vec2 scale = m.texture_scale(Material::main_texture_name);
-    const Vec2 offset = m.texture_offset(Material::main_texture_name);
-    d.main_uv = Vec4{scale.x, scale.y, offset.x, offset.y};
+    if (m.shader() == atlas_rect_shader) {
+        const float height = m.get_float_or("_HeightRate", 1.0f);
+        d.main_uv = Vec4{m.get_float_or("_WidthRate", 1.0f), height, m.get_float("_XOffset"),
+                         m.get_float_or("_YOffset", 1.0f) - height};
+    } else {
+        const Vec2 scale = m.texture_scale(Material::main_texture_name);
+        const Vec2 offset = m.texture_offset(Material::main_texture_name);
+        d.main_uv = Vec4{scale.x, scale.y, offset.x, offset.y};
+    }
     d.additive = m.shader() == "Particles/Additive";
     d.blended = d.additive || m.get_float("_Mode") == 3.0f || d.alpha < 1.0f || d.colour.a * d.tint.a < 1.0f;
     return d;

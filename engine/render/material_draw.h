@@ -19,6 +19,10 @@
 // The shader "Particles/Additive" adds the result to what lies behind (flashes, glows), after the
 // opaque meshes like blended ones.
 // and the main texture's scale and offset (Material::texture_scale, texture_offset).
+// The shader "Sprites/AtlasRect" shows one sprite of a packed atlas on the whole mesh instead: the main
+// texture's placement comes from the shares "_WidthRate" and "_HeightRate" of the sheet and the
+// sprite's left edge "_XOffset" and top edge "_YOffset" (from the bottom), so one material serves any
+// sprite of its sheet (unset: the whole sheet).
 
 #include <memory>
 
@@ -29,6 +33,8 @@ namespace engine {
 
 class Material;
 class Texture;
+
+inline constexpr const char* atlas_rect_shader = "Sprites/AtlasRect";
 
 struct MaterialDraw {
     Color colour;

@@ -41,5 +41,21 @@ TEST(MaterialPlacement, AnAdditiveShaderDrawsAfterTheOpaqueMeshesByAdding) {
     EXPECT_FALSE(material_draw(&plain).additive);
 }
 
+TEST(MaterialPlacement, TheAtlasShaderPlacesTheSheetByItsFourRates) {
+    Material atlas("icons", atlas_rect_shader);
+    EXPECT_FALSE(material_draw(&atlas).main_uv_moved()) << "unset rates show the whole sheet";
+
+    atlas.set_float("_WidthRate", 0.25f);
+    atlas.set_float("_HeightRate", 0.5f);
+    atlas.set_float("_XOffset", 0.75f);
+    atlas.set_float("_YOffset", 1.0f);
+    atlas.set_texture_offset("_MainTex", {0.5f, 0.5f});  // the rates hold, not the placement
+    EXPECT_EQ(material_draw(&atlas).main_uv, (Vec4{0.25f, 0.5f, 0.75f, 0.5f})) << "the top right quarter";
+
+    Material other("icons", "Standard");
+    other.set_float("_WidthRate", 0.25f);
+    EXPECT_FALSE(material_draw(&other).main_uv_moved()) << "other shaders do not read the rates";
+}
+
 }  // namespace
 }  // namespace engine
