@@ -3,13 +3,15 @@
 # room screen's own pages opened from their buttons and closed back: the calendar, her status and the
 # settings with the display mode (AR refused on Android with its notice, elsewhere by the device) and
 # the way to the face-shape editor; the AR view where the device can place her (placed on the floor,
-# her light edited), the head-mounted view from the VR button, and the account button reaching the
-# loader's login screen in a game started through the loader.
+# her light edited), the head-mounted view from the VR button (its leave button drawn from a packed
+# sheet, and her ground shadow under her), and the account button reaching the loader's login screen
+# in a game started through the loader.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 include(${CMAKE_CURRENT_LIST_DIR}/room_run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/scene_dump.cmake)
 
 run_room(shop_first 09:59:58)
 run_room(room_decor 09:59:58)
@@ -52,6 +54,41 @@ expect_not_logged("the AR view" "${err}" "error: " "click: ")
 # The head-mounted view opens from VR with its hint, and its leave button marks the normal view.
 run_room(room_vr 11:50:00 --language ChineseSimplified)
 expect("hint [UILabel other_language hide_time] text=\"注视按钮两秒即可按下\" visible" "${out}" "the gaze hint")
+# Its leave button shows the plate and the arrow of the sheet "vr" (256 x 64: the plate 144 wide at its
+# left, the arrow 64 wide at its right), each through its own material.
+scene_dump_objects(0 objects)
+find_dumped_object("${objects}" leave leave)
+string(JSON leave_parts GET "${leave}" children)
+foreach(part "face;0.5625;0" "arrow;0.25;0.75")
+  list(GET part 0 name)
+  list(GET part 1 width)
+  list(GET part 2 left)
+  find_dumped_object("${leave_parts}" ${name} shown)
+  dumped_component("${shown}" ScaleTexcoord rates)
+  if(NOT rates)
+    message(FATAL_ERROR "the leave button's ${name} shows no sprite\n${leave}")
+  endif()
+  string(JSON wr GET "${rates}" wr)
+  string(JSON off_x GET "${rates}" offX)
+  string(JSON off_y GET "${rates}" offY)
+  string(JSON hr GET "${rates}" hr)
+  if(NOT wr EQUAL width OR NOT off_x EQUAL left OR NOT hr EQUAL 1 OR NOT off_y EQUAL 1)
+    message(FATAL_ERROR "the leave button's ${name} shows the wrong part of its sheet\n${rates}")
+  endif()
+endforeach()
+# Her ground shadow lies on the floor right under her.
+find_dumped_object("${objects}" girl01 her)
+find_dumped_object("${objects}" heroine_shadow blob)
+if(NOT her OR NOT blob)
+  message(FATAL_ERROR "no heroine or no shadow in the scene\n${out}")
+endif()
+foreach(axis 0 2)
+  string(JSON her_at GET "${her}" position ${axis})
+  string(JSON blob_at GET "${blob}" position ${axis})
+  if(NOT her_at STREQUAL blob_at)
+    message(FATAL_ERROR "her shadow is not under her\n${her}\n${blob}")
+  endif()
+endforeach()
 expect_not_logged("the head-mounted view" "${err}" "error: " "click: ")
 
 # A start through the loader: the account button shows the loader's login screen over the room, and

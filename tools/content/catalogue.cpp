@@ -32,6 +32,7 @@
 #include "tools/content/small_figures.h"
 #include "tools/content/super_reward_pictures.h"
 #include "tools/content/templates.h"
+#include "tools/content/vr_atlas.h"
 
 namespace content {
 
@@ -94,6 +95,8 @@ std::vector<OutputFile> content_files() {
             files.push_back({std::string("resources/") + folder + "/" + pic.name + ".png",
                              [image = pic.image] { return engine::encode_png(image); }});
     }
+    files.push_back({"resources/atlases/vr.png", [] { return engine::encode_png(vr_sheet()); }});
+    files.push_back({"resources/atlases/vr.atlas.json", vr_sheet_rectangles});
     files.push_back({"resources/ui/anim/speak_box_show.anim.json", speak_box_show_clip});
     files.push_back({"resources/ui/anim/speak_box.controller.json", speak_box_controller});
     for (const auto& [folder, pictures] :

@@ -7,6 +7,17 @@
 
 namespace content {
 
+namespace {
+
+// The heroine's ground shadow: a dark blob, densest under her feet, fading to nothing at its rim so
+// it lies softly on any floor.
+vec4 ground_shadow(vec2 uv) {
+    const float fade = std::clamp(1.0f - std::hypot(uv.x - 0.5f, uv.y - 0.5f) * 2.0f, 0.0f, 1.0f);
+    return hex("1a1014", 0.55f * fade * fade);
+}
+
+}  // namespace
+
 std::vector<NamedPicture> effect_pictures() {
     // Four bands down the picture, soft at their edges, over a deep teal; whole periods only, so
     // the texture wraps without a seam.
@@ -26,6 +37,7 @@ std::vector<NamedPicture> effect_pictures() {
                                       const float inner = 0.45f * coverage(std::abs(r - 0.6f) - 0.03f, 0.04f);
                                       return hex("ffffff", std::max(outer, inner));
                                   })},
+            {"ground_shadow", paint(64, 64, ground_shadow)},
             // The AR view's placing spot: four cells side by side, a ring that widens and fades, for
             // a frame animator that cuts the sheet into 4 columns and 1 row.
             {"spot_pulse", paint(256, 64,
