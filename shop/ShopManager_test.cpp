@@ -92,6 +92,7 @@ TEST_F(Shop, ThePurchaseDialogsAnswersPayTheShownPriceOnceOrNothing) {
         {"coins, one short", 1000013, &ok, 5000, 299, 5000, 299, -1},
         {"coins, cancelled", 1000013, &no, 0, 1000, 0, 1000, -1},
         {"diamonds, cancelled", 1000011, &no, 500, 0, 500, 0, -1},
+        {"diamonds, enough: its diamond price once", 1000011, &ok, 500, 0, 380, 0, 1},
         {"diamonds priced 300 with no diamond price of its own", 170003, &ok, 500, 0, 200, 0, 1},
         {"diamonds, short", 1000012, &ok, 199, 5000, 199, 5000, -1},
     };
