@@ -7,17 +7,7 @@
 set -uo pipefail
 roomlife=$1 devserver=$2 src=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/game"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-expect() {  # expect <file> <text>
-  grep -qF -- "$2" "$work/$1" || fail "$1 lacks \"$2\""
-}
-reject() {  # reject <file> <text>
-  if grep -qF -- "$2" "$work/$1"; then fail "$1 has \"$2\""; fi
-}
+. "$src/app/testdata/shell_checks.sh"
 run() {  # run <name> <script>: the room on the real clock, so the server's reply comes in
   NO_PROXY=127.0.0.1 no_proxy=127.0.0.1 timeout 120 "$roomlife" --headless --writable "$work/game" --scene roomyj \
     --language English --script "$2" > "$work/$1.out" 2> "$work/$1.err"

@@ -5,17 +5,7 @@
 set -uo pipefail
 roomlife=$1 devserver=$2 src=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/game"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-expect() {  # expect <file> <text>
-  grep -qF -- "$2" "$work/$1" || fail "$1 lacks \"$2\""
-}
-reject() {  # reject <file> <text>
-  if grep -qF -- "$2" "$work/$1"; then fail "$1 has \"$2\""; fi
-}
+. "$src/app/testdata/shell_checks.sh"
 
 # The signing server with a key of its own, on a free port.
 key=$("$devserver" --sign-key "$work/sign.pem" --print-public-key) || { echo "FAIL: no signing key" >&2; exit 1; }
