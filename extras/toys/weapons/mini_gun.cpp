@@ -39,9 +39,5 @@ void mini_gun::add_bullet() {
         end_fire();
         return;
     }
-    widen_spread(engine::time().delta());
-    add_effect();
-    --m_bullet_num;
-    if (m_bullet && m_gun_fire_effect)
-        weapon_kit::fire_shot(m_shots, *m_bullet, *m_gun_fire_effect, m_rand.x);
+    fire_round(k_shells_per_second, k_shells_at_most);
 }

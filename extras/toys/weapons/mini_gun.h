@@ -22,7 +22,6 @@ class mini_gun : public paced_weapon {
     void update() override;
     void add_bullet();
     void end_fire() { stop_fire(); }
-    void add_effect() { open_fire(k_shells_per_second, k_shells_at_most); }
 
   private:
     void heard(std::string_view key) override;

@@ -55,6 +55,14 @@ void paced_weapon::widen_spread(float dt) {
     if (m_rand.x < m_rand.y) m_rand.x += dt * m_rand.y;
 }
 
+void paced_weapon::fire_round(float shells_per_second, int shells_at_most) {
+    widen_spread(engine::time().delta());
+    open_fire(shells_per_second, shells_at_most);
+    --m_bullet_num;
+    if (m_bullet && m_gun_fire_effect)
+        weapon_kit::fire_shot(m_shots, *m_bullet, *m_gun_fire_effect, m_rand.x);
+}
+
 void magazine_weapon::describe_magazine(engine::Fields& f) {
     describe_shared(f);
     f.add("m_reload_time", &magazine_weapon::m_reload_time);

@@ -40,6 +40,8 @@ class paced_weapon : public weapon_kit::weapon {
     void stop_fire();
     // Spread grows by the frame time x its limit, up to the limit.
     void widen_spread(float dt);
+    // One round of a magazine: the spread widens, the muzzle and shells run, and a shot flies.
+    void fire_round(float shells_per_second, int shells_at_most);
 };
 
 class magazine_weapon : public paced_weapon {

@@ -15,10 +15,6 @@ void submachine_gun::add_bullet() {
         reload();
         return;
     }
-    widen_spread(engine::time().delta());
-    add_effect();
-    --m_bullet_num;
-    if (m_bullet && m_gun_fire_effect)
-        weapon_kit::fire_shot(m_shots, *m_bullet, *m_gun_fire_effect, m_rand.x);
+    fire_round(k_shells_per_second, k_shells_at_most);
     weapon_kit::play_audio(m_shoot_audio);
 }

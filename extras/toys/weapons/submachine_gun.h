@@ -15,5 +15,4 @@ class submachine_gun : public magazine_weapon {
     void start() override;
     void add_bullet() override;
     void end_fire() override { stop_fire(); }
-    void add_effect() { open_fire(k_shells_per_second, k_shells_at_most); }
 };
