@@ -1,6 +1,6 @@
 // The shipped data set: it loads without a complaint, every id one table names exists in the table it
 // refers to, every chapter has its picture, and every text the core looks up exists in all three
-// languages.
+// languages, each text with an id and a key of its own.
 
 #include <map>
 #include <set>
@@ -192,8 +192,11 @@ TEST_F(SampleDataTest, EveryTextExistsInAllThreeLanguages) {
                              &store.m_dbc_language_memory, &store.m_dbc_language_explain}) {
         ASSERT_GT(table->get_y(), 0) << table->name();
         EXPECT_EQ(table->get_x(), 5) << table->name();
+        std::set<std::string> ids;
         for (int row = 0; row < table->get_y(); ++row) {
             const std::string key = table->get(1, row);
+            EXPECT_TRUE(ids.insert(table->get(0, row)).second)
+                << table->name() << " id " << table->get(0, row) << " is written more than once";
             if (table != &store.m_dbc_language_explain) ++rows_per_key[key];
             for (int column = 2; column <= 4; ++column) {
                 const std::string text = table->get(column, row);
