@@ -69,7 +69,8 @@ TEST_F(Script, WordsQuotesTwoWordNamesAndFailures) {
         "click\n"
         "wait soon\n"
         "jump high\n"
-        "click \"open\n");
+        "click \"open\n"
+        "  # a comment's \"quote need not close\n");
     play(script, 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"type [/ui/name input] [小明 and \"friends\"]", "dump ui 1",
                                               "click  at 0.100000"}));

@@ -43,6 +43,10 @@ bool split_script_words(std::string_view line, std::vector<std::string>& words,
             continue;
         }
         starts.push_back(i);
+        if (words.empty() && line[i] == '#') {  // a comment is one word, whatever quotes it holds
+            words.emplace_back(line.substr(i));
+            return true;
+        }
         std::string word;
         if (line[i] == '"') {
             ++i;
