@@ -161,13 +161,14 @@ std::vector<NamedPicture> item_icons() {
     icons.push_back(
         {"drink00", tile(hex("eaf6ff"), {rect({0.5f, 0.45f}, {0.16f, 0.24f}, 0.04f, hex("9ad0f0")),
                                          rect({0.5f, 0.72f}, {0.17f, 0.03f}, 0.01f, hex("ffffff"))})});
-    icons.push_back({"gift01", upright_tile(hex("fff0f4"), {rect({0.5f, 0.42f}, {0.26f, 0.2f}, 0.03f, hex("e8507a")),
-                                                    rect({0.5f, 0.42f}, {0.04f, 0.2f}, 0.0f, hex("f2c14e")),
-                                                    oval({0.42f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e")),
-                                                    oval({0.58f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e"))})});
     icons.push_back(
-        {"clean01", upright_tile(hex("eef8f4"), {rect({0.5f, 0.42f}, {0.14f, 0.24f}, 0.06f, hex("6ac0a0")),
-                                         rect({0.5f, 0.72f}, {0.05f, 0.06f}, 0.01f, hex("3a8a70"))})});
+        {"gift01", upright_tile(hex("fff0f4"), {rect({0.5f, 0.42f}, {0.26f, 0.2f}, 0.03f, hex("e8507a")),
+                                                rect({0.5f, 0.42f}, {0.04f, 0.2f}, 0.0f, hex("f2c14e")),
+                                                oval({0.42f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e")),
+                                                oval({0.58f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e"))})});
+    icons.push_back({"clean01", upright_tile(hex("eef8f4"),
+                                             {rect({0.5f, 0.42f}, {0.14f, 0.24f}, 0.06f, hex("6ac0a0")),
+                                              rect({0.5f, 0.72f}, {0.05f, 0.06f}, 0.01f, hex("3a8a70"))})});
     icons.push_back({"dia01", tile(hex("eef8ff"), {[](vec2 uv) {
                                        const vec2 p = glm::abs(uv - vec2(0.5f, 0.5f));
                                        return std::pair{p.x / 0.3f + p.y / 0.3f - 1.0f, hex("6fd3ea")};
@@ -182,11 +183,11 @@ std::vector<NamedPicture> item_icons() {
                                   const vec2 p = uv - vec2(0.5f, 0.5f);
                                   return std::pair{std::abs(p.x) + (0.1f - p.y) * 0.9f - 0.2f, hex("e8507a")};
                               }})});
-    icons.push_back(
-        {"pose01", upright_tile(hex("fdf4ff"), {disc({0.5f, 0.7f}, 0.09f, hex("f6d6c2")),
-                                        rect({0.5f, 0.45f}, {0.07f, 0.16f}, 0.05f, hex("c070c0")),
-                                        rect({0.36f, 0.55f}, {0.14f, 0.03f}, 0.02f, hex("c070c0")),
-                                        rect({0.64f, 0.62f}, {0.14f, 0.03f}, 0.02f, hex("c070c0"))})});
+    icons.push_back({"pose01", upright_tile(hex("fdf4ff"),
+                                            {disc({0.5f, 0.7f}, 0.09f, hex("f6d6c2")),
+                                             rect({0.5f, 0.45f}, {0.07f, 0.16f}, 0.05f, hex("c070c0")),
+                                             rect({0.36f, 0.55f}, {0.14f, 0.03f}, 0.02f, hex("c070c0")),
+                                             rect({0.64f, 0.62f}, {0.14f, 0.03f}, 0.02f, hex("c070c0"))})});
     icons.push_back(
         {"film01", tile(hex("f0f0f4"), {rect({0.5f, 0.5f}, {0.32f, 0.22f}, 0.02f, hex("3a3a44")),
                                         rect({0.5f, 0.5f}, {0.2f, 0.14f}, 0.01f, hex("9ad0f0"))})});
@@ -242,21 +243,25 @@ std::vector<NamedPicture> item_icons() {
     // More gifts, poses and the compositions' pictures ("ui/icon/<composition id>").
     const vec4 fur = hex("c08a5a"), pose = hex("c070c0"), skin = hex("f6d6c2");
     icons.push_back(
-        {"gift02", upright_tile(hex("fff4ea"), {disc({0.5f, 0.42f}, 0.2f, fur), disc({0.5f, 0.7f}, 0.14f, fur),
-                                        disc({0.38f, 0.82f}, 0.06f, fur), disc({0.62f, 0.82f}, 0.06f, fur),
-                                        oval({0.5f, 0.66f}, {0.05f, 0.035f}, hex("6a4028"))})});
+        {"gift02",
+         upright_tile(hex("fff4ea"), {disc({0.5f, 0.42f}, 0.2f, fur), disc({0.5f, 0.7f}, 0.14f, fur),
+                                      disc({0.38f, 0.82f}, 0.06f, fur), disc({0.62f, 0.82f}, 0.06f, fur),
+                                      oval({0.5f, 0.66f}, {0.05f, 0.035f}, hex("6a4028"))})});
     icons.push_back({"gift03", tile(hex("f6f0fc"), {rect({0.5f, 0.4f}, {0.28f, 0.16f}, 0.03f, hex("8a5ab0")),
                                                     rect({0.5f, 0.6f}, {0.3f, 0.05f}, 0.02f, hex("b08ad0")),
                                                     disc({0.5f, 0.4f}, 0.06f, hex("f2c14e"))})});
-    icons.push_back({"pose02", upright_tile(hex("fdf4ff"), {disc({0.5f, 0.7f}, 0.09f, skin),
-                                                    rect({0.5f, 0.45f}, {0.07f, 0.16f}, 0.05f, pose),
-                                                    rect({0.66f, 0.7f}, {0.03f, 0.14f}, 0.02f, pose)})});
-    icons.push_back({"pose03", upright_tile(hex("fdf4ff"), {disc({0.48f, 0.68f}, 0.09f, skin),
-                                                    rect({0.5f, 0.42f}, {0.08f, 0.16f}, 0.05f, pose),
-                                                    rect({0.56f, 0.58f}, {0.03f, 0.09f}, 0.02f, pose)})});
-    icons.push_back({"pose04", upright_tile(hex("fdf4ff"), {disc({0.42f, 0.62f}, 0.09f, skin),
-                                                    rect({0.5f, 0.36f}, {0.18f, 0.08f}, 0.05f, pose),
-                                                    rect({0.42f, 0.46f}, {0.06f, 0.1f}, 0.04f, pose)})});
+    icons.push_back(
+        {"pose02", upright_tile(hex("fdf4ff"), {disc({0.5f, 0.7f}, 0.09f, skin),
+                                                rect({0.5f, 0.45f}, {0.07f, 0.16f}, 0.05f, pose),
+                                                rect({0.66f, 0.7f}, {0.03f, 0.14f}, 0.02f, pose)})});
+    icons.push_back(
+        {"pose03", upright_tile(hex("fdf4ff"), {disc({0.48f, 0.68f}, 0.09f, skin),
+                                                rect({0.5f, 0.42f}, {0.08f, 0.16f}, 0.05f, pose),
+                                                rect({0.56f, 0.58f}, {0.03f, 0.09f}, 0.02f, pose)})});
+    icons.push_back(
+        {"pose04", upright_tile(hex("fdf4ff"), {disc({0.42f, 0.62f}, 0.09f, skin),
+                                                rect({0.5f, 0.36f}, {0.18f, 0.08f}, 0.05f, pose),
+                                                rect({0.42f, 0.46f}, {0.06f, 0.1f}, 0.04f, pose)})});
     icons.push_back({"1", tile(hex("fff4e4"), {oval({0.5f, 0.5f}, {0.28f, 0.12f}, hex("fffdf6")),
                                                disc({0.42f, 0.52f}, 0.07f, hex("f2c14e")),
                                                rect({0.64f, 0.5f}, {0.06f, 0.1f}, 0.02f, hex("f0f0f0"))})});
@@ -264,30 +269,32 @@ std::vector<NamedPicture> item_icons() {
                                                disc({0.6f, 0.62f}, 0.1f, hex("f07f9c")),
                                                disc({0.5f, 0.72f}, 0.1f, hex("d04060")),
                                                rect({0.5f, 0.36f}, {0.04f, 0.16f}, 0.02f, hex("6ac060"))})});
-    icons.push_back({"3", upright_tile(hex("fff4f6"), {rect({0.5f, 0.4f}, {0.26f, 0.14f}, 0.04f, hex("fff0e0")),
-                                               rect({0.5f, 0.52f}, {0.26f, 0.04f}, 0.02f, hex("f07f9c")),
-                                               disc({0.5f, 0.64f}, 0.06f, hex("e0304a"))})});
-    icons.push_back({"4", upright_tile(hex("fff0f4"), {[](vec2 uv) {
-                                                   const float d =
-                                                       std::abs(glm::length(uv - vec2(0.5f)) - 0.24f);
-                                                   return std::pair{d - 0.035f, hex("e8507a")};
-                                               },
-                                               disc({0.5f, 0.74f}, 0.07f, hex("d04060"))})});
     icons.push_back(
-        {"5", upright_tile(hex("fff4ea"),
-                   {disc({0.5f, 0.46f}, 0.17f, fur), disc({0.5f, 0.7f}, 0.12f, fur),
-                    disc({0.34f, 0.4f}, 0.07f, hex("e8507a")), disc({0.66f, 0.4f}, 0.07f, hex("f07f9c"))})});
+        {"3", upright_tile(hex("fff4f6"), {rect({0.5f, 0.4f}, {0.26f, 0.14f}, 0.04f, hex("fff0e0")),
+                                           rect({0.5f, 0.52f}, {0.26f, 0.04f}, 0.02f, hex("f07f9c")),
+                                           disc({0.5f, 0.64f}, 0.06f, hex("e0304a"))})});
+    icons.push_back({"4", upright_tile(hex("fff0f4"), {[](vec2 uv) {
+                                                           const float d =
+                                                               std::abs(glm::length(uv - vec2(0.5f)) - 0.24f);
+                                                           return std::pair{d - 0.035f, hex("e8507a")};
+                                                       },
+                                                       disc({0.5f, 0.74f}, 0.07f, hex("d04060"))})});
+    icons.push_back(
+        {"5", upright_tile(hex("fff4ea"), {disc({0.5f, 0.46f}, 0.17f, fur), disc({0.5f, 0.7f}, 0.12f, fur),
+                                           disc({0.34f, 0.4f}, 0.07f, hex("e8507a")),
+                                           disc({0.66f, 0.4f}, 0.07f, hex("f07f9c"))})});
     // The picture of something not collected yet: a padlock.
-    icons.push_back({"Lock", upright_tile(hex("eeeaf2"),
-                                  {[](vec2 uv) {
-                                       const float ring =
-                                           std::abs(glm::length((uv - vec2(0.5f, 0.6f)) * vec2(1.0f, 0.9f)) -
-                                                    0.13f) -
-                                           0.035f;
-                                       return std::pair{std::max(ring, 0.6f - uv.y), hex("9a98ad")};
-                                   },
-                                   rect({0.5f, 0.42f}, {0.2f, 0.15f}, 0.04f, hex("b0aec2")),
-                                   disc({0.5f, 0.44f}, 0.04f, hex("6a687d"))})});
+    icons.push_back(
+        {"Lock", upright_tile(hex("eeeaf2"),
+                              {[](vec2 uv) {
+                                   const float ring =
+                                       std::abs(glm::length((uv - vec2(0.5f, 0.6f)) * vec2(1.0f, 0.9f)) -
+                                                0.13f) -
+                                       0.035f;
+                                   return std::pair{std::max(ring, 0.6f - uv.y), hex("9a98ad")};
+                               },
+                               rect({0.5f, 0.42f}, {0.2f, 0.15f}, 0.04f, hex("b0aec2")),
+                               disc({0.5f, 0.44f}, 0.04f, hex("6a687d"))})});
     return icons;
 }
 
