@@ -37,6 +37,15 @@ ScreenRect Camera::pixel_rect() const {
             int(std::lround((y1 - y0) * h))};
 }
 
+void Camera::add_after_render(CameraAfterRender& hook) {
+    if (std::find(m_after_render.begin(), m_after_render.end(), &hook) == m_after_render.end())
+        m_after_render.push_back(&hook);
+}
+
+void Camera::remove_after_render(CameraAfterRender& hook) {
+    std::erase(m_after_render, &hook);
+}
+
 float Camera::aspect() const {
     const ScreenRect r = pixel_rect();
     return r.height > 0 ? float(r.width) / float(r.height) : 1.0f;

@@ -17,6 +17,8 @@
 namespace engine {
 
 class RenderTexture;
+struct TextureBlit;
+class Camera;
 
 enum class CameraClear : int { skybox = 1, solid_color = 2, depth = 3, nothing = 4 };
 
@@ -24,6 +26,17 @@ struct Ray {
     Vec3 origin{0.0f};
     Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
     [[nodiscard]] Vec3 point(float distance) const { return origin + direction * distance; }
+};
+
+// A component on a camera's object that copies pictures into the camera's target texture once the
+// camera has drawn (TextureBlit, scene_draw.h). It lists itself on the camera while enabled; the
+// camera asks it each frame it is drawn, so nothing searches for it.
+class CameraAfterRender {
+  public:
+    virtual void after_render(const Camera& camera, std::vector<TextureBlit>& blits) = 0;
+
+  protected:
+    ~CameraAfterRender() = default;
 };
 
 class Camera final : public Behaviour {
@@ -62,9 +75,17 @@ class Camera final : public Behaviour {
     // The first of them tagged "MainCamera", or null.
     [[nodiscard]] static Camera* main();
 
+    // Hooks asked after it has drawn, in the order they were listed; listing one twice lists it once.
+    void add_after_render(CameraAfterRender& hook);
+    void remove_after_render(CameraAfterRender& hook);
+    [[nodiscard]] const std::vector<CameraAfterRender*>& after_render_hooks() const { return m_after_render; }
+
     // The cameras list themselves while active and enabled.
     void on_enable() override;
     void on_disable() override;
+
+  private:
+    std::vector<CameraAfterRender*> m_after_render;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/device/device.h"
 #include "engine/files/resources.h"
+#include "engine/files/texture.h"
 #include "engine/imgui/gui.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -70,6 +71,33 @@ TEST_F(RendererTest, ACameraDrawsIntoItsTargetAndRenderCameraTakesOnePictureNow)
     EXPECT_EQ(camera.target_texture, kept);
     photo.set_active(false);
     EXPECT_FALSE(render_camera(camera, 64, 32));
+}
+
+TEST_F(RendererTest, ACamerasAfterRenderHooksAddTheirBlitsToItsViewOfTheFrame) {
+    struct Frame final : CameraAfterRender {
+        std::shared_ptr<const Texture> picture = std::make_shared<Texture>("frame", Image(2, 2));
+        int asked = 0;
+        void after_render(const Camera& camera, std::vector<TextureBlit>& blits) override {
+            ++asked;
+            if (camera.target_texture) blits.push_back({picture, {}});
+        }
+    } hook;
+    auto backend = std::make_shared<RecordingBackend>();
+    install_render_backend(backend);
+    auto& camera = make_object("photo").add_component<Camera>();
+    camera.add_after_render(hook);
+    camera.add_after_render(hook);
+    step();
+    EXPECT_EQ(hook.asked, 1) << "listed once, asked once a frame, target or not";
+    EXPECT_TRUE(backend->scene.views.at(0).blits.empty());
+    camera.target_texture = std::make_shared<RenderTexture>(8, 8);
+    step();
+    ASSERT_EQ(backend->scene.views.at(0).blits.size(), 1u);
+    EXPECT_EQ(backend->scene.views[0].blits[0].source, hook.picture);
+    camera.remove_after_render(hook);
+    step();
+    EXPECT_EQ(hook.asked, 2);
+    EXPECT_TRUE(backend->scene.views.at(0).blits.empty());
 }
 
 TEST_F(RendererTest, LightsAndAmbientReachTheFrameRecord) {

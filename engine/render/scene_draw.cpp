@@ -196,6 +196,7 @@ void build_scene_frame(SceneFrame& out) {
             view.meshes.insert(view.meshes.end(), r.draws.begin(), r.draws.end());
         }
         add_effects(*camera, effects, view.effects);
+        for (CameraAfterRender* hook : camera->after_render_hooks()) hook->after_render(*camera, view.blits);
     }
 }
 

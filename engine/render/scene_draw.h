@@ -3,8 +3,8 @@
 // matrices, the meshes it draws (renderers on layers in its culling mask, one draw per sub-mesh with
 // what the shader reads of its material) and effects (effect_draw.h), plus the light, ambient and fog
 // settings of the frame (the sun and its shadow map, other lights, ambient, fog). Cameras with a
-// target texture draw into it instead of the screen. Skinned meshes carry their blend-shaped vertices and
-// bone matrices; the shader skins them.
+// target texture draw into it instead of the screen, and then their hooks' blits over it. Skinned
+// meshes carry their blend-shaped vertices and bone matrices; the shader skins them.
 
 #include <memory>
 #include <vector>
@@ -22,6 +22,7 @@ namespace engine {
 
 class Renderer;
 class RenderTexture;
+class Texture;
 
 struct MeshDraw {
     std::shared_ptr<const Mesh> mesh;
@@ -55,6 +56,14 @@ struct ShadowDraw {
     std::vector<MeshDraw> casters;
 };
 
+// A picture copied over the whole of a camera's target texture after the camera's own draws, through
+// a material: the picture takes the place of its main texture, its colour tints it, and a see-through
+// or additive material lays it over what the camera drew (any other replaces it).
+struct TextureBlit {
+    std::shared_ptr<const Texture> source;
+    MaterialDraw material;
+};
+
 struct CameraView {
     ScreenRect viewport;
     CameraClear clear = CameraClear::skybox;
@@ -65,6 +74,8 @@ struct CameraView {
     std::vector<MeshDraw> meshes;
     std::vector<EffectBatch> effects;       // particles, trails and lines, after the meshes
     std::shared_ptr<RenderTexture> target;  // null: the screen
+    // From the camera's after-render hooks, asked for every view; only a target texture takes them.
+    std::vector<TextureBlit> blits;
 };
 
 struct SceneFrame {

@@ -524,6 +524,50 @@ void GlRenderer::draw_effects(const SceneFrame& scene, const CameraView& view) {
     api().BindVertexArray(0);
 }
 
+void GlRenderer::draw_blits(const CameraView& view) {
+    // One quad over the whole target in clip space; pictures are stored top row first.
+    const auto& target = *view.target;
+    m_passes.enter(RenderPass::effects);
+    api().Viewport(0, 0, target.width(), target.height());
+    api().UseProgram(m_effect_program);
+    const Mat4 identity(1.0f);
+    api().UniformMatrix4fv(uniform(m_effect_program, "u_view"), 1, GL_FALSE, glm::value_ptr(identity));
+    api().UniformMatrix4fv(uniform(m_effect_program, "u_projection"), 1, GL_FALSE, glm::value_ptr(identity));
+    api().Uniform1i(uniform(m_effect_program, "u_fog_mode"), 0);
+    const int additive = uniform(m_effect_program, "u_additive");
+    const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    api().BindVertexArray(m_effect_vao);
+    api().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_effect_ibo);
+    api().BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sizeof indices), indices, GL_STREAM_DRAW);
+    api().ActiveTexture(GL_TEXTURE0);
+    for (const TextureBlit& b : view.blits) {
+        const MaterialDraw& m = b.material;
+        Color c = m.colour * m.tint;
+        c.a *= m.alpha;
+        const EffectVertex quad[] = {{{-1, -1, 0}, {0, 1}, c},
+                                     {{1, -1, 0}, {1, 1}, c},
+                                     {{1, 1, 0}, {1, 0}, c},
+                                     {{-1, 1, 0}, {0, 0}, c}};
+        api().BindBuffer(GL_ARRAY_BUFFER, m_effect_vbo);
+        api().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof quad), quad, GL_STREAM_DRAW);
+        if (m.additive) {
+            api().Enable(GL_BLEND);
+            api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else if (m.blended) {
+            api().Enable(GL_BLEND);
+            api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            api().Disable(GL_BLEND);
+        }
+        api().Uniform1i(additive, m.additive ? 1 : 0);
+        api().BindTexture(GL_TEXTURE_2D, m_cache->texture(b.source));
+        m_passes.count(RenderPass::effects, 6);
+        api().DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    }
+    api().Disable(GL_BLEND);
+    api().BindVertexArray(0);
+}
+
 void GlRenderer::sort_casters(const ShadowDraw& shadow) {
     // A caster stands still when its vertices move only with its model matrix and that matrix is the
     // one it had last frame: what is attached to her (her eyes) moves with her and is drawn each frame.
@@ -625,6 +669,7 @@ void GlRenderer::draw_into_texture(const SceneFrame& scene, const CameraView& vi
     api().ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     api().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     draw_view(scene, view);
+    if (!view.blits.empty()) draw_blits(view);
     m_passes.enter(RenderPass::setup);
     Image image(m_offscreen.width, m_offscreen.height);
     api().BindFramebuffer(GL_READ_FRAMEBUFFER, m_offscreen.fbo);

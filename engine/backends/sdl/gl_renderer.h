@@ -14,7 +14,8 @@
 //
 // The sun's shadow map (1024 square, depth only) is drawn once a frame before the cameras when the
 // sun has shadows on. Cameras with a target texture draw into a frame buffer of its size and read
-// the picture back into it; the others draw into the screen's.
+// the picture back into it, after the blits of their hooks (a full-screen textured quad each, through
+// the effect program); the others draw into the screen's.
 
 #include <memory>
 #include <string>
@@ -70,6 +71,8 @@ class GlRenderer final : public RenderBackend {
     void draw_depth_first(const CameraView& view, const std::vector<const MeshDraw*>& opaque);
     void draw_mesh(const MeshDraw& d, bool outline);
     void draw_effects(const SceneFrame& scene, const CameraView& view);
+    // The view's blits over its whole target, after its draws.
+    void draw_blits(const CameraView& view);
     void draw_ui(const UIFrame& ui);
 
     // Uniform locations of the mesh program, looked up once.

@@ -1,5 +1,6 @@
 // The 3D scene in the window: a camera drawn into a picture (and that picture as a PNG), lights and
-// ambient colours changing the pixels they should, the sun's shadow, and particles on screen.
+// ambient colours changing the pixels they should, the sun's shadow, particles on screen, and a
+// camera's after-render blit over its picture.
 
 #include <algorithm>
 
@@ -7,12 +8,14 @@
 
 #include "engine/backends/sdl/window_test_fixture.h"
 #include "engine/files/resources.h"
+#include "engine/files/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_draw.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -199,6 +202,42 @@ TEST_F(SceneWindowTest, ParticlesShowWhereTheyAre) {
     const Image image = picture();
     EXPECT_GT(image.get_pixel(kWidth / 2, kHeight / 2).r, 150);
     EXPECT_TRUE(near(image.get_pixel(2, 2), Rgba8{0, 0, 0, 255}, 2));
+}
+
+// Copies one picture through one material after the camera draws.
+struct BlitHook final : CameraAfterRender {
+    TextureBlit blit;
+    void after_render(const Camera& /*camera*/, std::vector<TextureBlit>& blits) override {
+        blits.push_back(blit);
+    }
+};
+
+TEST_F(SceneWindowTest, ABlitLaysItsPictureOverTheCamerasPictureAsItsMaterialSays) {
+    // Its top half white, its bottom half clear.
+    Image half(8, 8, Rgba8{255, 255, 255, 255});
+    for (int y = 4; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) half.set_pixel(x, y, Rgba8{0, 0, 0, 0});
+    const auto picture_of = std::make_shared<const Texture>("half", std::move(half));
+    struct Case {
+        const char* name;
+        float mode;  // "_Mode" 3 is see-through
+        Rgba8 top, bottom;
+    };
+    for (const Case& c : {Case{"see-through", 3, {0, 255, 0, 255}, {0, 0, 255, 255}},
+                          Case{"opaque", 0, {0, 255, 0, 255}, {0, 0, 0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        Material green("green");
+        green.set_color(Color::green());
+        green.set_float("_Mode", c.mode);
+        BlitHook hook;
+        hook.blit = {picture_of, material_draw(&green)};
+        camera->add_after_render(hook);
+        const Image image = picture();
+        camera->remove_after_render(hook);
+        EXPECT_TRUE(near(image.get_pixel(kWidth / 2, 4), c.top, 3)) << "the picture's top on the top, tinted";
+        EXPECT_TRUE(near(image.get_pixel(kWidth / 2, kHeight - 5), c.bottom, 3));
+    }
+    EXPECT_TRUE(near(picture().get_pixel(kWidth / 2, 4), Rgba8{0, 0, 255, 255}, 3)) << "off the list, none";
 }
 
 }  // namespace
