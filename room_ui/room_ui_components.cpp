@@ -50,6 +50,7 @@
 #include "room_ui/ui_bar_anim.h"
 #include "room_ui/ui_base.h"
 #include "room_ui/ui_num_anim.h"
+#include "room_ui/ui_post_render.h"
 #include "room_ui/ui_radar_button.h"
 #include "room_ui/ui_select.h"
 #include "room_ui/ui_show_hide.h"
@@ -104,6 +105,7 @@ void register_room_ui_components() {
     ComponentRegistry::add<light_flicker>();
     ComponentRegistry::add<texture_anim>();
     ComponentRegistry::add<ScaleTexcoord>();
+    ComponentRegistry::add<ui_post_render>();
     ComponentRegistry::add<SetEnvironmentLighting>();
     ComponentRegistry::add<play_sound>();
     ComponentRegistry::add<trigger_collide>();

@@ -4,7 +4,8 @@
 // collision reporter's keys, the delayed sounds reading the sound switch when enabled, and the
 // background music playing each type's own music without touching the player's music switch; the
 // frame animator's sheet cells and its last frame kept or looped; the atlas rectangle's four shares on
-// the sheet's shared material.
+// the sheet's shared material; the render-texture blit copying its picture through its material into
+// its camera's target only.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,14 @@
 #include "director/director.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/files/resources.h"
 #include "engine/files/texture.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/material_draw.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/scene_draw.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -29,6 +33,7 @@
 #include "room_ui/scene_effects.h"
 #include "room_ui/scene_motion.h"
 #include "room_ui/texture_anim.h"
+#include "room_ui/ui_post_render.h"
 
 namespace {
 
@@ -266,6 +271,66 @@ TEST_F(SceneComponents, TheAtlasRectangleShowsItsSpriteOnTheSheetsMaterialAndThe
     step();
     EXPECT_EQ(log().count(engine::LogKind::Error, "ScaleTexcoord: \"lost_icon\""), 1u);
     EXPECT_EQ(engine::material_draw(sheet.get()).main_uv, (engine::Vec4{0.5f, 1, 0, 0})) << "left alone";
+}
+
+TEST_F(SceneComponents, TheBlitCopiesItsPictureThroughItsMaterialOnlyIntoItsCamerasTarget) {
+    const auto frame_picture = std::make_shared<engine::Texture>("frame", engine::Image(4, 4));
+    engine::Resources::add<engine::Texture>("textures/frame", frame_picture);
+    const auto see_through = std::make_shared<engine::Material>("frame");
+    see_through->set_color(engine::Color{1, 0.5f, 0.5f, 1});
+    see_through->set_float("_Mode", 3);
+    engine::Resources::add<engine::Material>("materials/frame", see_through);
+    engine::SceneObject& second = make_object("ui_camera");
+    auto& ui_cam = second.add_component<engine::Camera>();
+    ui_cam.field_of_view = 30;
+    ui_cam.set_enabled(false);  // linked, not drawn: the frame's one view is the blit's camera's
+    engine::SceneObject& o = make_object("photo_camera");
+    auto& camera = o.add_component<engine::Camera>();
+    camera.field_of_view = 45;
+    auto& blit = o.add_component<ui_post_render>();
+    blit.m_textrue = "textures/frame";
+    blit.m_mat = "materials/frame";
+    blit.m_ui_cam = engine::Ref<engine::Camera>(&ui_cam);
+    step();
+    EXPECT_EQ(blit.m_rect, (engine::Vec4{0, 0, 1024, 1024}));
+    EXPECT_EQ(ui_cam.field_of_view, 45.0f);
+
+    const auto blits = [] {
+        engine::SceneFrame frame;
+        engine::build_scene_frame(frame);
+        EXPECT_EQ(frame.views.size(), 1u);
+        return frame.views.empty() ? std::vector<engine::TextureBlit>{} : frame.views[0].blits;
+    };
+    EXPECT_TRUE(blits().empty()) << "drawing to the screen, it copies nothing";
+    camera.target_texture = std::make_shared<engine::RenderTexture>(64, 64);
+    const auto copied = blits();
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0].source, frame_picture);
+    EXPECT_EQ(copied[0].material.colour, see_through->color());
+    EXPECT_TRUE(copied[0].material.blended) << "laid over the camera's picture";
+    blit.set_enabled(false);
+    EXPECT_TRUE(blits().empty()) << "switched off, it is off its camera's list";
+    o.set_active(false);
+
+    struct Case {
+        const char* texture;
+        const char* material;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"textures/none", "materials/frame", "no texture \"textures/none\""},
+                          Case{"textures/frame", "materials/none", "no material \"materials/none\""}}) {
+        SCOPED_TRACE(c.logged);
+        engine::SceneObject& lost = make_object("lost_camera");
+        lost.add_component<engine::Camera>().target_texture = camera.target_texture;
+        auto& missing = lost.add_component<ui_post_render>();
+        missing.m_textrue = c.texture;
+        missing.m_mat = c.material;
+        step(3);
+        EXPECT_EQ(log().count(engine::LogKind::Error, c.logged), 1u) << "said once";
+        EXPECT_TRUE(blits().empty());
+        engine::destroy(&lost);
+        step();
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 # settings with the display mode (AR refused on Android with its notice, elsewhere by the device) and
 # the way to the face-shape editor; the AR view where the device can place her (placed on the floor,
 # her light edited), the head-mounted view from the VR button (its leave button drawn from a packed
-# sheet, and her ground shadow under her), and the account button reaching the loader's login screen
+# sheet, her ground shadow under her, and the room camera's photo frame), and the account button reaching the loader's login screen
 # in a game started through the loader.
 # -DROOMLIFE=<binary> -DSRC=<testdata folder> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
@@ -89,6 +89,38 @@ foreach(axis 0 2)
     message(FATAL_ERROR "her shadow is not under her\n${her}\n${blob}")
   endif()
 endforeach()
+# The room camera lays the photo frame over what it draws into a picture (a photo), not over the
+# screen: started, its blit holds the rectangle (0, 0, 1024, 1024) and gave the AR view's camera its
+# field of view.
+find_dumped_object("${objects}" camera_root rig)
+string(JSON rig_parts GET "${rig}" children)
+find_dumped_object("${rig_parts}" Camera room_camera)
+dumped_component("${room_camera}" ui_post_render blit)
+if(NOT blit)
+  message(FATAL_ERROR "the room camera has no photo frame blit\n${room_camera}")
+endif()
+string(JSON frame GET "${blit}" m_textrue)
+if(NOT frame STREQUAL "textures/photo_frame")
+  message(FATAL_ERROR "the room camera lays another picture\n${blit}")
+endif()
+foreach(corner "0;0" "1;0" "2;1024" "3;1024")
+  list(GET corner 0 i)
+  list(GET corner 1 want)
+  string(JSON got GET "${blit}" m_rect ${i})
+  if(NOT got EQUAL want)
+    message(FATAL_ERROR "the photo frame blit did not start as it should\n${blit}")
+  endif()
+endforeach()
+dumped_component("${room_camera}" Camera lens)
+find_dumped_object("${objects}" ar_view ar)
+string(JSON ar_parts GET "${ar}" children)
+find_dumped_object("${ar_parts}" "Main Camera" ar_camera)
+dumped_component("${ar_camera}" Camera ar_lens)
+string(JSON fov GET "${lens}" field_of_view)
+string(JSON ar_fov GET "${ar_lens}" field_of_view)
+if(NOT fov EQUAL ar_fov)
+  message(FATAL_ERROR "the AR view's camera does not see with the room camera's field\n${lens}\n${ar_lens}")
+endif()
 expect_not_logged("the head-mounted view" "${err}" "error: " "click: ")
 
 # A start through the loader: the account button shows the loader's login screen over the room, and

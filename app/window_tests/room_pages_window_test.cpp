@@ -1,12 +1,14 @@
 // The room screen's own pages in the window, opened from their buttons as a player opens them: the
 // calendar of the game's month, her status, the settings with the display mode, the AR view's light
 // editor where the device can place her, the head-mounted view's gaze filling on its button, the
-// login screen from the settings' account button in a game started through the loader, and the room
-// with the furniture she was given. Runs on a virtual display of its own and skips where Xvfb cannot
-// start.
+// login screen from the settings' account button in a game started through the loader, the room
+// with the furniture she was given, and a photo of the room with its frame. Runs on a virtual display of its
+// own and skips where Xvfb cannot start.
 
 #include "app/window_tests/game_window_test.h"
+#include "editors/PhotoManager.h"
 #include "engine/device/device.h"
+#include "engine/files/texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
@@ -189,6 +191,28 @@ TEST_F(RoomPagesWindowTest, TheAccountButtonShowsTheLoginScreenOverTheRoom) {
     click("GameLoad/login/screen/login_gui/guest");
     frames(5);
     EXPECT_TRUE(shown("settings/panel"));
+}
+
+TEST_F(RoomPagesWindowTest, ARoomPhotoHasItsFrameLaidOverTheRoom) {
+    open_from_room("ui_root/room_screen/BottomLeft/bt_hideAndShow");
+    frames(50);
+    ASSERT_TRUE(shown("photo/bar"));
+    const engine::Image screen = engine::capture_screen();
+    click("ui_root/photo/bar/bt_cam");
+    frames(10);
+    ASSERT_TRUE(shown("photo/preview"));
+    const PhotoManager* photo_mode = PhotoManager::_instance.get();
+    ASSERT_TRUE(photo_mode && photo_mode->m_texture);
+    const engine::Image& photo = photo_mode->m_texture->image();
+    const int w = photo.width(), h = photo.height();
+    // The frame's cream border along the photo's edges; inside it the room as the screen showed it.
+    const engine::Rgba8 cream{255, 244, 240, 255};
+    for (const auto& [x, y] : {std::pair{2, 2}, {w / 2, 2}, {w - 3, h / 2}, {w / 2, h - 3}})
+        EXPECT_TRUE(engine::testing::near(photo.get_pixel(x, y), cream, 12)) << x << ", " << y;
+    EXPECT_TRUE(engine::testing::near(photo.get_pixel(w / 2, h / 3),
+                                      screen.get_pixel(screen.width() / 2, screen.height() / 3), 40));
+    engine::testing::expect_close_to_reference(engine::capture_screen(),
+                                               "app/window_tests/room_photo_framed_reference.png");
 }
 
 }  // namespace

@@ -16,6 +16,21 @@ vec4 ground_shadow(vec2 uv) {
     return hex("1a1014", 0.55f * fade * fade);
 }
 
+// The room's photo frame, laid over each photo: a cream border with rounded inner corners and a pink
+// line inside it, clear in the middle so the photo shows. 16:9 like the screen the photo is taken of.
+vec4 photo_frame(vec2 uv) {
+    constexpr float kWidth = 512, kHeight = 288, kBorder = 18, kCorner = 16;
+    const vec2 p{uv.x * kWidth, uv.y * kHeight};
+    // Signed distance to the rounded opening, negative inside it.
+    const float qx = std::abs(p.x - kWidth / 2) - (kWidth / 2 - kBorder - kCorner);
+    const float qy = std::abs(p.y - kHeight / 2) - (kHeight / 2 - kBorder - kCorner);
+    const float d =
+        std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - kCorner;
+    const vec4 border = hex("fff4f0", 0.96f * coverage(-d, 1.0f));
+    const vec4 line = hex("f07aa0", coverage(std::abs(d + 4.0f) - 1.5f, 1.0f));
+    return over(line, border);
+}
+
 }  // namespace
 
 std::vector<NamedPicture> effect_pictures() {
@@ -38,6 +53,7 @@ std::vector<NamedPicture> effect_pictures() {
                                       return hex("ffffff", std::max(outer, inner));
                                   })},
             {"ground_shadow", paint(64, 64, ground_shadow)},
+            {"photo_frame", paint(512, 288, photo_frame)},
             // The AR view's placing spot: four cells side by side, a ring that widens and fades, for
             // a frame animator that cuts the sheet into 4 columns and 1 row.
             {"spot_pulse", paint(256, 64,

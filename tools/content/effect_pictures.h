@@ -3,7 +3,8 @@
 // conveyor or a beam (it repeats seamlessly both ways), "ripple_ring" the ring a water ripple spreads,
 // "spot_pulse" the AR view's placing spot as a sheet of four frames of a widening ring,
 // "billboard_star" the glowing star of a card that faces the camera,
-// "ground_shadow" the soft dark blob under the heroine's feet.
+// "ground_shadow" the soft dark blob under the heroine's feet, "photo_frame" the frame laid over the
+// room's photos (clear in the middle).
 
 #include <vector>
 
