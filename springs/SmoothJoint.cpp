@@ -86,17 +86,15 @@ void SmoothJointBase::describe_methods(engine::Methods& m) {
     m.add("GroupSJSet", &SmoothJointBase::GroupSJSet);
 }
 
-void SmoothJointBase::cache_joints() {
+bool SmoothJointBase::cache_joints() {
     m_t.resize(JointObj.size());
-    for (std::size_t i = 0; i < JointObj.size(); ++i)
-        m_t[i] = JointObj[i] ? &JointObj[i]->transform() : nullptr;
-}
-
-bool SmoothJointBase::all_joints_set() const {
-    for (const auto& j : JointObj) {
-        if (!j) return false;
+    bool whole = true;
+    for (std::size_t i = 0; i < JointObj.size(); ++i) {
+        engine::SceneObject* joint = JointObj[i].get();
+        m_t[i] = joint ? &joint->transform() : nullptr;
+        whole = whole && joint;
     }
-    return true;
+    return whole;
 }
 
 bones::AngleLimits SmoothJointBase::limits() const {

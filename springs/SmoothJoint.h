@@ -203,14 +203,14 @@ class SmoothJointBase : public engine::Behaviour {
     // Joint i's transform and world position, from the joints looked up at the start of the pass.
     [[nodiscard]] engine::Transform& T(int i) const { return *m_t[std::size_t(i)]; }
     [[nodiscard]] engine::Vec3 P(int i) const { return T(i).position(); }
-    void cache_joints();
+    // Looks the joints up for this pass; false when one is missing.
+    bool cache_joints();
     [[nodiscard]] float L(int i) const {
         return i >= 0 && std::size_t(i) < TargeLength.size() ? TargeLength[std::size_t(i)] : 0.0f;
     }
     [[nodiscard]] float R(int i) const {
         return i >= 0 && std::size_t(i) < CollisionRadius.size() ? CollisionRadius[std::size_t(i)] : 0.0f;
     }
-    [[nodiscard]] bool all_joints_set() const;
     // Whether the chain can step: every joint set and the state made for them (one warning if not).
     [[nodiscard]] bool ready();
     [[nodiscard]] bones::AngleLimits limits() const;
@@ -225,6 +225,7 @@ class SmoothJointBase : public engine::Behaviour {
     engine::Vec3 held_position(int t, int j, engine::Vec3 out_of_range);
     void EDataSet(int i);
     engine::Vec3 DelayedSet(engine::Vec3 mvd, engine::Vec3 ovd) const;
+    // The wind and the springs, each only in a step that takes it (m_wind, m_spring).
     engine::Vec3 WindSet(int i, engine::Vec3 pos);
     engine::Vec3 CentrifugalSet(int i, engine::Vec3 pos);
     float Centrifugal(int i, engine::Vec3 td, engine::Vec3 md) const;
@@ -323,6 +324,9 @@ class SmoothJointBase : public engine::Behaviour {
     bool m_showing = false;
     engine::Vec3 m_root_before{0.0f};  // the root's world position when the last frame ended
     bool m_root_known = false;
+    // Whether this step takes wind and the springs: settings that stay put during a step, read once.
+    bool m_wind = false;
+    bool m_spring = false;
     bool m_broken = false;          // this step computed a non-finite rotation
     bool m_warned_broken = false;   // one warning per run of broken steps
     bool m_warned_unready = false;  // one warning per chain that cannot step

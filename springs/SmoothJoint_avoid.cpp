@@ -103,7 +103,7 @@ void SmoothJointBase::near_spheres(int i, float reach) {
         const Sphere& sphere = m_spheres[d.index];
         if (within(sphere.centre, sphere.radius, here, reach)) m_near.push_back(d.index);
     }
-    std::sort(m_near.begin(), m_near.end());
+    if (m_near.size() > 1) std::sort(m_near.begin(), m_near.end());
 }
 
 void SmoothJointBase::gather_spheres() {

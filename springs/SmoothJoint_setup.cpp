@@ -33,7 +33,7 @@ void fit(std::vector<T>& list, std::size_t n) {
 
 void SmoothJointBase::Init() {
     if (JointObj.empty()) return;
-    cache_joints();
+    const bool whole = cache_joints();
     const int n = N();
     sysTime = engine::time().fixed_delta();
     fpsTime = 1;
@@ -57,7 +57,7 @@ void SmoothJointBase::Init() {
     if (!bones::is_zero(ScaleRange)) OldScale.assign(std::size_t(n), Vec3(0.0f));
     if (GroupOn) {
         EOffP.assign(std::size_t(n), Vec3(0.0f));
-        if (all_joints_set()) {
+        if (whole) {
             for (int i = 0; i < n; ++i) GroupSet(i, Vec3(0.0f), true);
         }
     }

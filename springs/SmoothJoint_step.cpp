@@ -32,14 +32,11 @@ bool SmoothJointBase::ready() {
     if (JointObj.empty()) return false;
     const char* fault = nullptr;
     // Every joint is needed to place the next one; a chain with holes stays as it is.
-    if (!all_joints_set())
+    if (!cache_joints())
         fault = "a joint is missing, the chain stays still";
     else if (OldAng.size() != JointObj.size())
         fault = "its joints changed since it was set up, the chain stays still";
-    if (!fault) {
-        cache_joints();
-        return true;
-    }
+    if (!fault) return true;
     if (!m_warned_unready) engine::log_warning("SmoothJoint on \"" + name() + "\": " + fault);
     m_warned_unready = true;
     return false;
@@ -163,9 +160,8 @@ void SmoothJointBase::take_solution() {
         m_showing = false;
     }
     m_solved_before = m_solved;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (JointObj[i]) m_solved[i] = JointObj[i]->transform().local_rotation();
-    }
+    // After ready(): every joint is there.
+    for (std::size_t i = 0; i < n; ++i) m_solved[i] = m_t[i]->local_rotation();
     // The first step has no step before it to blend from.
     if (m_shown.size() != n) m_solved_before = m_solved;
 }
@@ -202,11 +198,14 @@ void SmoothJointBase::chain_step(float step_time) {
     gather_spheres();
     hold_centroid();
     if (DelayCorrection) fpsTime = step_time == 0 || sysTime == 0 ? 1.0f : step_time / sysTime;
+    m_wind = WindOn && !bones::is_zero(Wind);
+    m_spring = SpringOn && !bones::is_zero(AddSpring);
+    const bool twist = TwistRestoreX || TwistRestoreY || TwistRestoreZ;
     const int n = N();
     for (int i = 0; i < n; ++i) {
         if (i + 1 < n) TargeLength[std::size_t(i)] = engine::distance(P(i), P(i + 1));
         EDataSet(i);
-        if (TwistRestoreX || TwistRestoreY || TwistRestoreZ) TwistRestoreSet(i, step_time);
+        if (twist) TwistRestoreSet(i, step_time);
         COPos[std::size_t(i)] = P(i);
     }
     recover_if_broken();
@@ -237,11 +236,14 @@ void SmoothJointBase::recover_if_broken() {
                   bones::is_finite(STIKPos) && bones::is_finite(STHPos) && bones::is_finite(SVHPos) &&
                   bones::is_finite(HSVData);
     m_broken = false;
-    for (int i = 0; i < N() && finite; ++i) {
+    float residue = 0;
+    for (int i = 0; i < N(); ++i) {
         const engine::Transform& t = T(i);
-        finite = bones::is_finite(t.local_position()) && bones::is_finite(t.local_scale()) &&
-                 bones::is_finite(COPos[std::size_t(i)]) && bones::is_finite(IneVPos[std::size_t(i)]);
+        residue += bones::finite_residue(t.local_position()) + bones::finite_residue(t.local_scale()) +
+                   bones::finite_residue(COPos[std::size_t(i)]) +
+                   bones::finite_residue(IneVPos[std::size_t(i)]);
     }
+    finite = finite && residue == 0;
     if (finite) {
         m_warned_broken = false;
         return;
@@ -272,14 +274,14 @@ void SmoothJointBase::recover_if_broken() {
 void SmoothJointBase::EDataSet(int i) {
     if (JointObj.empty() || i >= N()) return;
     Vec3 v = DelayedSet(Vec3(0.0f), COPos[std::size_t(i)] - P(i));
-    v = WindSet(i, v);
+    if (m_wind) v = WindSet(i, v);
     v = CentrifugalSet(i, v);
-    v = SpringSet(i, v);
+    if (m_spring) v = SpringSet(i, v);
     v = GravitySet(i, v);
-    if (bones::is_zero(HItFD[std::size_t(i)]))
-        v = GroupSet(i, v, false);
-    else
+    if (!bones::is_zero(HItFD[std::size_t(i)]))
         v *= 1 - CollisionFriction;
+    else if (GroupOn)
+        v = GroupSet(i, v, false);
     if (DelayCorrection && !FixedTargetOn) v *= fpsTime;
     LineEvasiveAction(i, v);
 }
@@ -289,7 +291,6 @@ Vec3 SmoothJointBase::DelayedSet(Vec3 mvd, Vec3 ovd) const {
 }
 
 Vec3 SmoothJointBase::WindSet(int i, Vec3 pos) {
-    if (!WindOn || bones::is_zero(Wind)) return pos;
     const Vec3 w = Wind * addfd;
     engine::Random& random = engine::random();
     const Vec3 r(random.value(), random.value(), random.value());
@@ -325,7 +326,6 @@ float SmoothJointBase::Centrifugal(int i, Vec3 td, Vec3 md) const {
 }
 
 Vec3 SmoothJointBase::SpringSet(int i, Vec3 pos) {
-    if (!SpringOn || bones::is_zero(AddSpring)) return pos;
     STPos = springVecSet(STPos, moveData, SVPos);
     SVData = STPos - moveData;
     if (!FixedTarget.empty() && FixedTargetOn) STIKPos = springVecSet(STIKPos, Vec3(0.0f), SVIKPos);
@@ -369,7 +369,7 @@ Vec3 SmoothJointBase::GravitySet(int i, Vec3 pos) {
             if (std::fabs(v[a]) < 0.0001f) v[a] = 0;
         }
         Vec3 w = v - g * InertiaFriction;
-        if (WindOn && !bones::is_zero(Wind)) w *= WindPendulum;
+        if (m_wind) w *= WindPendulum;
         g2 = g + w * AddInertia;
     }
     if (AddGravity < 1) g2 = bones::is_zero(HItFD[std::size_t(i)]) ? ChildPosCalculation(i, g2) : g;

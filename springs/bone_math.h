@@ -28,6 +28,12 @@ inline constexpr float equal_sqr = 1e-10f;
 [[nodiscard]] inline bool is_finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
+// 0 when every component is finite, NaN otherwise (x - x is NaN only for infinities and NaN): a sum
+// of these tests many vectors with one comparison and no branch per value.
+[[nodiscard]] inline float finite_residue(Vec3 v) {
+    const Vec3 d = v - v;
+    return d.x + d.y + d.z;
+}
 [[nodiscard]] inline bool is_finite(Quat q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
