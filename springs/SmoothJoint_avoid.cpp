@@ -29,7 +29,10 @@ void SmoothJointBase::LineEvasiveAction(int i, Vec3 ddv) {
     // The displaced child, pulled back to its segment length. The displaced joint (likewise) is only
     // turned toward to avoid a sphere, so the collision pass works it out when one comes near.
     Vec3 Ni(0.0f), Nc(0.0f);
-    if (i + 1 < n) Nc = P(i) + normalize(P(i + 1) + ddv - P(i)) * L(i);
+    if (i + 1 < n) {
+        const Vec3 pi = P(i);
+        Nc = pi + normalize(P(i + 1) + ddv - pi) * L(i);
+    }
     if (JointCollisionOn) {
         const bool avoided_prev = collision_pass(i, ddv, Ni, Nc);
         if (MoveAndScaleOn) MoveAndScaleSet(i);
@@ -330,17 +333,16 @@ Vec3 SmoothJointBase::LineavoidSetTypu0(int i, float hitd0, Vec3 jPos, Vec3 S, V
 }
 
 void SmoothJointBase::RotMoveSet(int i, Vec3 pos) {
-    if (i < Oroot) return;
-    const int n = N();
+    if (i < Oroot || i + 1 >= N()) return;
+    const Vec3 pi = P(i);
     Vec3 target = pos;
-    if (!FixedTarget.empty() && !fixJointNoList.empty() && !VIKPos.empty() && FixedTargetOn && i + 1 < n &&
+    if (!FixedTarget.empty() && !fixJointNoList.empty() && !VIKPos.empty() && FixedTargetOn &&
         !bones::is_zero(VIKPos[std::size_t(i) + 1])) {
         // The mean of the direction to the IK place and the direction the forces give.
-        target = P(i) + normalize((VIKPos[std::size_t(i) + 1] - P(i)) + (pos - P(i)));
+        target = pi + normalize((VIKPos[std::size_t(i) + 1] - pi) + (pos - pi));
     }
-    if (i + 1 >= n) return;
     engine::Transform& t = T(i);
-    const Quat q = t.local_rotation() * bones::pos_rot_turn(P(i), target, P(i + 1), t);
+    const Quat q = t.local_rotation() * bones::pos_rot_turn(pi, target, P(i + 1), t);
     Quat q3 = q;
     if (AddRectify != 0) {
         // The rest rotation keeps more weight near the root and none at the tip.

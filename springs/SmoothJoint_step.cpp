@@ -144,11 +144,16 @@ void SmoothJointBase::step_at(float fraction, float step_time) {
         return;
     }
     const Vec3 local = root.local_position();
-    root.set_position(engine::lerp(m_root_before, root.position(), std::max(fraction, 0.0f)));
-    const Vec3 placed = root.local_position();
+    const Vec3 at = engine::lerp(m_root_before, root.position(), std::max(fraction, 0.0f));
+    const engine::Transform* holder = root.parent();
+    const Vec3 placed = holder ? holder->inverse_transform_point(at) : at;
+    // A root that stands where it stood (in its bits) is not written: writing it would only make
+    // every joint's world placement stale.
+    if (!bones::same_bits(placed, local)) root.set_local_position(placed);
     chain_step(step_time);
     // Back to the frame's place, keeping whatever the step itself moved.
-    root.set_local_position(local + (root.local_position() - placed));
+    const Vec3 back = local + (root.local_position() - placed);
+    if (!bones::same_bits(back, root.local_position())) root.set_local_position(back);
     take_solution();
 }
 
@@ -362,12 +367,15 @@ Vec3 SmoothJointBase::GravitySet(int i, Vec3 pos) {
     Vec3 g2 = g;
     if (InertiaOn) {
         const Vec3 t(0, Gravity * 0.5f + Gravity * addfd * float(N() - 1 - i) * 0.5f, 0);
-        Vec3& v = IneVPos[std::size_t(i)];
+        // Worked on in a copy: a store into the list could be a store into the settings, for all the
+        // compiler knows, which would have it read them again after each.
+        Vec3 v = IneVPos[std::size_t(i)];
         v += (t - pos) * InertiaSpeed;
         v *= InertiaFriction;
         for (int a = 0; a < 3; ++a) {
             if (std::fabs(v[a]) < 0.0001f) v[a] = 0;
         }
+        IneVPos[std::size_t(i)] = v;
         Vec3 w = v - g * InertiaFriction;
         if (m_wind) w *= WindPendulum;
         g2 = g + w * AddInertia;

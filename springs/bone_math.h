@@ -4,6 +4,7 @@
 // a node had before a component added its own turn.
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/math/math.h"
@@ -21,6 +22,10 @@ using engine::Vec3;
 inline constexpr float equal_sqr = 1e-10f;
 [[nodiscard]] inline bool same(Vec3 a, Vec3 b) {
     return engine::sqr_magnitude(a - b) < equal_sqr;
+}
+// Bit for bit, unlike == (which takes -0 for 0): a value written again in the same bits changes nothing.
+[[nodiscard]] inline bool same_bits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
 [[nodiscard]] inline bool is_zero(Vec3 v) {
     return engine::sqr_magnitude(v) < equal_sqr;
