@@ -45,7 +45,10 @@ inline constexpr float equal_sqr = 1e-10f;
 
 // The turn, in frame's own axes, that brings the direction origin -> current onto origin -> wanted;
 // none when either direction is zero. pos_rot_set gives it as Euler angles (degrees, each in [0, 360)).
-[[nodiscard]] Quat pos_rot_turn(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame);
+// The points come by reference: passed by value, their three floats cross the call in two registers
+// that the callee puts back together through memory, which stalls the loads that follow.
+[[nodiscard]] Quat pos_rot_turn(const Vec3& origin, const Vec3& wanted, const Vec3& current,
+                                const engine::Transform& frame);
 [[nodiscard]] Vec3 pos_rot_set(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame);
 
 // Per Euler axis: whether the angle is held within [min, max] degrees of the base rotation's angle.
