@@ -237,8 +237,14 @@ class SmoothJointBase : public engine::Behaviour {
     void TwistRestoreSet(int i, float step_time);
     // Takes the centroid's place for the step when it cannot move during it.
     void hold_centroid();
-    // Sets joint i's local rotation; a non-finite one marks the step broken instead.
-    void turn_joint(int i, engine::Quat q);
+    // Sets joint i's local rotation; a non-finite one marks the step broken instead. Inline: a turn
+    // handed across a call is taken apart into two registers and put together again through memory.
+    void turn_joint(int i, engine::Quat q) {
+        if (bones::is_finite(q))
+            T(i).set_local_rotation(q);
+        else
+            m_broken = true;
+    }
     // Puts a chain whose step went non-finite back at rest.
     void recover_if_broken();
 
@@ -291,7 +297,10 @@ class SmoothJointBase : public engine::Behaviour {
     engine::Vec3 LineavoidSetTypu1(int i, float hitd0, engine::Vec3 jPos, engine::Vec3 S,
                                    engine::Vec3 copos) const;
     void RotMoveSet(int i, engine::Vec3 pos);
-    engine::Quat fixingSet(engine::Quat qd, int i) const;
+    // Inline, as turn_joint.
+    engine::Quat fixingSet(engine::Quat qd, int i) const {
+        return FixX || FixY || FixZ ? bones::fixing_set(qd, OldAng[std::size_t(i)], limits()) : qd;
+    }
     // Takes the turn as a rotation rather than its Euler angles: the same turn without the round trip.
     engine::Quat RootDiminution(engine::Quat turn, int i) const;
     engine::Vec3 ChildPosCalculation(int i, engine::Vec3 pos);

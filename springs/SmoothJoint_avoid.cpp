@@ -352,11 +352,6 @@ void SmoothJointBase::RotMoveSet(int i, Vec3 pos) {
     turn_joint(i, fixingSet(q3, i));
 }
 
-Quat SmoothJointBase::fixingSet(Quat qd, int i) const {
-    if (!FixX && !FixY && !FixZ) return qd;
-    return bones::fixing_set(qd, OldAng[std::size_t(i)], limits());
-}
-
 Quat SmoothJointBase::RootDiminution(Quat turn, int i) const {
     const Quat q = fixingSet(T(i).local_rotation() * turn, i);
     return std::size_t(i) < OldAng.size() ? engine::lerp(OldAng[std::size_t(i)], q, AddGravity) : q;

@@ -229,13 +229,6 @@ void SmoothJointBase::hold_centroid() {
     m_centroid_still = true;
 }
 
-void SmoothJointBase::turn_joint(int i, engine::Quat q) {
-    if (bones::is_finite(q))
-        T(i).set_local_rotation(q);
-    else
-        m_broken = true;
-}
-
 void SmoothJointBase::recover_if_broken() {
     bool finite = !m_broken && bones::is_finite(STPos) && bones::is_finite(SVPos) &&
                   bones::is_finite(STIKPos) && bones::is_finite(STHPos) && bones::is_finite(SVHPos) &&
