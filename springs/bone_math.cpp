@@ -7,22 +7,6 @@
 
 namespace bones {
 
-Quat pos_rot_turn(const Vec3& origin, const Vec3& wanted, const Vec3& current,
-                  const engine::Transform& frame) {
-    const Quat to_local = engine::inverse(frame.rotation());
-    // No turn when either direction is too short to have one (from_to_rotation's own rule).
-    Quat q = engine::from_to_rotation(to_local * (current - origin), to_local * (wanted - origin));
-    // Tiny components are dropped, and w is then set to 1 when z is 0 (the test is on z, not w),
-    // which shortens turns that have no z part. Stored poses were tuned with this rule, so it stays.
-    // Component by component rather than through their addresses, which would keep the turn in memory.
-    const auto drop_tiny = [](float c) { return std::fabs(c) < 0.001f ? 0.0f : c; };
-    q.x = drop_tiny(q.x);
-    q.y = drop_tiny(q.y);
-    q.z = drop_tiny(q.z);
-    if (q.z == 0.0f) q.w = 1.0f;
-    return engine::normalize(q);
-}
-
 Vec3 pos_rot_set(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame) {
     return engine::euler_from_quat(pos_rot_turn(origin, wanted, current, frame));
 }

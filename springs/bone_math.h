@@ -8,10 +8,7 @@
 #include <optional>
 
 #include "engine/math/math.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/transform.h"
 
 namespace bones {
 
@@ -45,10 +42,26 @@ inline constexpr float equal_sqr = 1e-10f;
 
 // The turn, in frame's own axes, that brings the direction origin -> current onto origin -> wanted;
 // none when either direction is zero. pos_rot_set gives it as Euler angles (degrees, each in [0, 360)).
-// The points come by reference: passed by value, their three floats cross the call in two registers
-// that the callee puts back together through memory, which stalls the loads that follow.
-[[nodiscard]] Quat pos_rot_turn(const Vec3& origin, const Vec3& wanted, const Vec3& current,
-                                const engine::Transform& frame);
+// Inline, with its points by reference: across a call, three floats passed by value and the turn
+// returned each travel in two registers that are put back together through memory, which stalls
+// the loads that follow.
+[[nodiscard, gnu::always_inline]] inline Quat pos_rot_turn(const Vec3& origin, const Vec3& wanted,
+                                                           const Vec3& current,
+                                                           const engine::Transform& frame) {
+    const Quat to_local = engine::inverse(frame.rotation());
+    // No turn when either direction is too short to have one (from_to_rotation's own rule).
+    Quat q = engine::from_to_rotation(to_local * (current - origin), to_local * (wanted - origin));
+    // Tiny components are dropped, and w is then set to 1 when z is 0 (the test is on z, not w),
+    // which shortens turns that have no z part. Stored poses were tuned with this rule, so it stays.
+    // Component by component rather than through their addresses, which would keep the turn in memory.
+    const auto drop_tiny = [](float c) { return std::fabs(c) < 0.001f ? 0.0f : c; };
+    q.x = drop_tiny(q.x);
+    q.y = drop_tiny(q.y);
+    q.z = drop_tiny(q.z);
+    if (q.z == 0.0f) q.w = 1.0f;
+    return engine::normalize(q);
+}
+
 [[nodiscard]] Vec3 pos_rot_set(Vec3 origin, Vec3 wanted, Vec3 current, const engine::Transform& frame);
 
 // Per Euler axis: whether the angle is held within [min, max] degrees of the base rotation's angle.
