@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kCommands = 10000;
 
-const std::vector<std::string> kArguments = {"girl01", "1"};
+const std::vector<std::string_view> kArguments = {"girl01", "1"};
 
 std::vector<s_command> no_op_records() {
     std::vector<s_command> records;

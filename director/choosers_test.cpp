@@ -159,7 +159,7 @@ TEST_F(HeadGestureTest, TheStorysQuestionSetsTheAnswersAndShowsTheChooser) {
     director& d = make_director();
     chooser_object->set_active(false);
     d.m_select_y_n = chooser_object->ref();
-    const std::vector<std::string> answers = {"date,go", "date,stay"};
+    const std::vector<std::string_view> answers = {"date,go", "date,stay"};
     s_command ask("select_text_y_n", answers);
     d.msg(ask);
     step();

@@ -185,7 +185,7 @@ bool director::run(s_command& command, s_director* script) {
         engine::log_warningf("director: no command \"{}\"; it is skipped", command.m_type);
     } else if (std::find(script->unknown_keys.begin(), script->unknown_keys.end(), command.m_type) ==
                script->unknown_keys.end()) {
-        script->unknown_keys.push_back(command.m_type);
+        script->unknown_keys.emplace_back(command.m_type);
         engine::log_warningf("director: no command \"{}\"; the script skips it", command.m_type);
     }
     return true;

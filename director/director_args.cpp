@@ -20,14 +20,14 @@ void director_args::fault(std::size_t i, std::string_view what) const {
                        what);
 }
 
-const std::string* director_args::text(std::size_t i) const {
-    if (has(i)) return &m_command.m_string[i];
+std::optional<std::string_view> director_args::text(std::size_t i) const {
+    if (has(i)) return m_command.m_string[i];
     fault(i, "is missing");
-    return nullptr;
+    return std::nullopt;
 }
 
 std::optional<float> director_args::number(std::size_t i) const {
-    const std::string* t = text(i);
+    const auto t = text(i);
     if (!t) return std::nullopt;
     const auto value = parse_table_float(*t);
     if (!value) fault(i, "is not a number");
@@ -35,7 +35,7 @@ std::optional<float> director_args::number(std::size_t i) const {
 }
 
 std::optional<int> director_args::integer(std::size_t i) const {
-    const std::string* t = text(i);
+    const auto t = text(i);
     if (!t) return std::nullopt;
     const auto value = parse_table_integer<int>(*t);
     if (!value) fault(i, "is not a whole number");
@@ -43,7 +43,7 @@ std::optional<int> director_args::integer(std::size_t i) const {
 }
 
 std::optional<std::vector<float>> director_args::numbers(std::size_t i, std::size_t at_least) const {
-    const std::string* t = text(i);
+    const auto t = text(i);
     if (!t) return std::nullopt;
     auto values = parse_numbers(*t);
     if (!values || values->size() < at_least) {

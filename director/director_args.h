@@ -18,7 +18,7 @@ class director_args {
 
     [[nodiscard]] std::size_t size() const { return m_command.m_string.size(); }
     [[nodiscard]] bool has(std::size_t i) const { return i < size(); }
-    [[nodiscard]] const std::string* text(std::size_t i) const;
+    [[nodiscard]] std::optional<std::string_view> text(std::size_t i) const;
     [[nodiscard]] std::optional<float> number(std::size_t i) const;
     [[nodiscard]] std::optional<int> integer(std::size_t i) const;
     // Numbers joined by commas, at least `at_least` of them.

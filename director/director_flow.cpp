@@ -5,6 +5,10 @@
 // the script goes on with its next command instead of asking again every frame.
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/game_data.h"
 #include "core/game_player.h"
@@ -19,7 +23,7 @@ namespace {
 
 // Reads `ref` and puts it on the stack as asked; `before` runs first, once the script has been read.
 template <class Before>
-bool start(director& d, const std::string& ref, bool cnew, bool clear, Before before) {
+bool start(director& d, std::string_view ref, bool cnew, bool clear, Before before) {
     const director_ref split = split_director_ref(ref);
     auto script = d.read_script(split.file, split.label);
     if (!script) return true;
@@ -28,7 +32,7 @@ bool start(director& d, const std::string& ref, bool cnew, bool clear, Before be
     return false;
 }
 
-bool start(director& d, const std::string& ref, bool cnew, bool clear) {
+bool start(director& d, std::string_view ref, bool cnew, bool clear) {
     return start(d, ref, cnew, clear, [] {});
 }
 
@@ -41,34 +45,35 @@ auto past_this_command(director& d) {
 
 bool once_director(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* first = args.text(0);
-    const std::string* alternative = args.text(1);
+    const auto first = args.text(0);
+    const auto alternative = args.text(1);
     if (!first || !alternative) return true;
-    if (d.m_once_director.contains(*first)) return start(d, *alternative, true, true);
-    d.m_once_director[*first] = *first;
+    const std::string played(*first);
+    if (d.m_once_director.contains(played)) return start(d, *alternative, true, true);
+    d.m_once_director[played] = played;
     return start(d, *first, true, true);
 }
 
 bool play_director(director& d, s_command& m) {
-    const std::string* ref = director_args(m).text(0);
+    const auto ref = director_args(m).text(0);
     return ref ? start(d, *ref, true, true) : true;
 }
 
 bool insert_director(director& d, s_command& m) {
-    const std::string* ref = director_args(m).text(0);
+    const auto ref = director_args(m).text(0);
     return ref ? start(d, *ref, true, false, past_this_command(d)) : true;
 }
 
 bool add_director(director& d, s_command& m) {
-    const std::string* ref = director_args(m).text(0);
+    const auto ref = director_args(m).text(0);
     return ref ? start(d, *ref, false, false, past_this_command(d)) : true;
 }
 
 bool select_sz_director(director& d, s_command& m) {
     const director_args args(m);
     const auto type = args.integer(0);
-    const std::string* worn_ref = args.text(1);
-    const std::string* other_ref = args.text(2);
+    const auto worn_ref = args.text(1);
+    const auto other_ref = args.text(2);
     if (!type || !worn_ref || !other_ref) return true;
     const int body = game_player::_instance().get_value_int("sz_1");
     bool wearing = false;
@@ -80,36 +85,36 @@ bool select_sz_director(director& d, s_command& m) {
 }
 
 // A weighted pick among the arguments; nothing (logged) when no entry has a weight.
-const std::string* pick(const s_command& m) {
+std::optional<std::string_view> pick(const s_command& m) {
     const auto picked = weighted_pick(m.m_string, engine::random());
     if (!picked) {
         engine::log_errorf(
             "director: \"{}\" has nothing to pick (no entry with a weight above 0); it is skipped", m.m_type);
-        return nullptr;
+        return std::nullopt;
     }
-    return &m.m_string[*picked];
+    return m.m_string[*picked];
 }
 
 bool random_director(director& d, s_command& m) {
-    const std::string* ref = pick(m);
+    const auto ref = pick(m);
     return ref ? start(d, *ref, true, true) : true;
 }
 
 bool random_insert(director& d, s_command& m) {
-    const std::string* ref = pick(m);
+    const auto ref = pick(m);
     return ref ? start(d, *ref, true, false, past_this_command(d)) : true;
 }
 
 bool random_add(director& d, s_command& m) {
-    const std::string* ref = pick(m);
+    const auto ref = pick(m);
     return ref ? start(d, *ref, false, false, past_this_command(d)) : true;
 }
 
 bool register_trigger(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* name = args.text(0);
-    const std::string* ref = args.text(1);
-    if (name && ref) d.m_trigger[*name] = *ref;
+    const auto name = args.text(0);
+    const auto ref = args.text(1);
+    if (name && ref) d.m_trigger[std::string(*name)] = *ref;
     return true;
 }
 
@@ -123,8 +128,10 @@ bool no_effect(director&, s_command&) {
 }
 
 bool default_parts(director& d, s_command& m) {
-    const std::string* key = director_args(m).text(0);
-    if (key) d.m_default_parts[*key] = std::vector<std::string>(m.m_string.begin() + 1, m.m_string.end());
+    const auto key = director_args(m).text(0);
+    if (key)
+        d.m_default_parts[std::string(*key)] =
+            std::vector<std::string>(m.m_string.begin() + 1, m.m_string.end());
     return true;
 }
 

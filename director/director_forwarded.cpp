@@ -26,7 +26,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kRefusedKeys = {"delect", "colse_game", "speed_up", "recharge2",
                                                           "PlayerCollectAdsEnd"};
 
-bool refused(const std::string& key) {
+bool refused(std::string_view key) {
     if (std::find(kRefusedKeys.begin(), kRefusedKeys.end(), key) == kRefusedKeys.end()) return false;
     engine::log_warningf("director: a script may not post \"{}\"; it is not posted", key);
     return true;
@@ -37,15 +37,15 @@ void post_head_point() {
 }
 
 std::shared_ptr<s_message> same_key(const s_command& m) {
-    return std::make_shared<s_message>(m.m_type);
+    return std::make_shared<s_message>(std::string(m.m_type));
 }
 
 // Arguments first..end as the posted texts; false (logged) when one is missing.
 bool copy_texts(const director_args& args, s_message& out, std::size_t first, std::size_t end) {
     for (std::size_t i = first; i < end; ++i) {
-        const std::string* text = args.text(i);
+        const auto text = args.text(i);
         if (!text) return false;
-        out.m_string.push_back(*text);
+        out.m_string.emplace_back(*text);
     }
     return true;
 }
@@ -71,13 +71,13 @@ bool forward_all(director&, s_command& m) {
 }
 
 bool forward_none(director&, s_command& m) {
-    cmessage_center::post(m.m_type);
+    cmessage_center::post(std::string(m.m_type));
     return true;
 }
 
 bool forward_none_head(director&, s_command& m) {
     post_head_point();
-    cmessage_center::post(m.m_type);
+    cmessage_center::post(std::string(m.m_type));
     return true;
 }
 
@@ -92,12 +92,12 @@ bool novice_tutorial_cam(director&, s_command& m) {
 
 bool unit_expression(director&, s_command& m) {
     const director_args args(m);
-    const std::string* who = args.text(0);
+    const auto who = args.text(0);
     const auto delay = args.number(1);
-    const std::string* expression = args.text(2);
+    const auto expression = args.text(2);
     if (!who || !delay || !expression) return true;
-    auto out = std::make_shared<s_message>(m.m_type, *delay);
-    out->m_string = {*who, *expression};
+    auto out = std::make_shared<s_message>(std::string(m.m_type), *delay);
+    out->m_string = {std::string(*who), std::string(*expression)};
     cmessage_center::post(std::move(out));
     return true;
 }
@@ -105,11 +105,11 @@ bool unit_expression(director&, s_command& m) {
 bool wait_gui(director&, s_command& m) {
     const director_args args(m);
     const auto seconds = args.number(0);
-    const std::string* text = args.text(1);
+    const auto text = args.text(1);
     if (!seconds || !text) return true;
     auto out = same_key(m);
     out->m_floats.push_back(*seconds);
-    out->m_string.push_back(*text);
+    out->m_string.emplace_back(*text);
     post_head_point();
     cmessage_center::post(std::move(out));
     return true;
@@ -119,12 +119,12 @@ bool show_cam_control_gui(director&, s_command& m) {
     const director_args args(m);
     const auto at = args.vector(0);
     const auto kind = args.integer(1);
-    const std::string* text = args.text(2);
+    const auto text = args.text(2);
     if (!at || !kind || !text) return true;
     auto out = same_key(m);
     out->m_object.emplace_back(std::make_shared<engine::Vec3>(*at));
     out->m_ints.push_back(*kind);
-    out->m_string.push_back(*text);
+    out->m_string.emplace_back(*text);
     cmessage_center::post(std::move(out));
     return true;
 }
@@ -141,11 +141,11 @@ bool forward_vector(director&, s_command& m) {
 // The look's angle travels in the float list; a third argument that is not a number is left out.
 bool head_look(director&, s_command& m) {
     const director_args args(m);
-    const std::string* who = args.text(0);
+    const auto who = args.text(0);
     const auto type = args.integer(1);
     if (!who || !type) return true;
     auto out = same_key(m);
-    out->m_string.push_back(*who);
+    out->m_string.emplace_back(*who);
     out->m_ints.push_back(*type);
     if (args.has(2)) {
         const auto angle = parse_numbers(m.m_string[2]);
@@ -169,8 +169,8 @@ bool learn_text(director&, s_command& m) {
 
 bool select_text_y_n(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* yes = args.text(0);
-    const std::string* no = args.text(1);
+    const auto yes = args.text(0);
+    const auto no = args.text(1);
     if (!yes || !no) return true;
     post_head_point();
     if (!d.m_select_y_n) return true;
@@ -189,7 +189,7 @@ bool end_memory_select(director& d, s_command&) {
 }
 
 bool skip(director& d, s_command& m) {
-    const std::string* ref = director_args(m).text(0);
+    const auto ref = director_args(m).text(0);
     if (!ref) return true;
     d.m_skip = *ref;
     cmessage_center::post("show_speak_skip");
@@ -209,9 +209,9 @@ bool show_memory_text(director& d, s_command& m) {
 
 // Key #0 with the rest as texts; the tutorial's speech line holds the story.
 bool new_bie_guide(director& d, s_command& m) {
-    const std::string* key = director_args(m).text(0);
+    const auto key = director_args(m).text(0);
     if (!key || refused(*key)) return true;
-    auto out = std::make_shared<s_message>(*key);
+    auto out = std::make_shared<s_message>(std::string(*key));
     out->m_string.assign(m.m_string.begin() + 1, m.m_string.end());
     if (*key == "Update_Speak_text") d.m_learn_pause = true;
     cmessage_center::post(std::move(out));
@@ -219,23 +219,23 @@ bool new_bie_guide(director& d, s_command& m) {
 }
 
 bool message_out(director&, s_command& m) {
-    const std::string* key = director_args(m).text(0);
+    const auto key = director_args(m).text(0);
     if (!key || refused(*key)) return true;
-    auto out = std::make_shared<s_message>(*key);
+    auto out = std::make_shared<s_message>(std::string(*key));
     out->m_string.assign(m.m_string.begin() + 1, m.m_string.end());
     cmessage_center::post(std::move(out));
     return true;
 }
 
 bool show_ui(director&, s_command& m) {
-    const std::string* key = director_args(m).text(0);
-    if (key && !refused(*key)) cmessage_center::post(*key);
+    const auto key = director_args(m).text(0);
+    if (key && !refused(*key)) cmessage_center::post(std::string(*key));
     return true;
 }
 
 // The script goes on top of the stack when the bus delivers this, on a later frame.
 bool set_amb_color(director&, s_command& m) {
-    const std::string* ref = director_args(m).text(0);
+    const auto ref = director_args(m).text(0);
     if (!ref) return true;
     const director_ref split = split_director_ref(*ref);
     auto out = std::make_shared<s_message>("add_play_director");

@@ -24,7 +24,7 @@ namespace {
 
 // The registered object named by argument i; null (nothing to do) when it is missing.
 engine::SceneObject* object_arg(const director& d, const director_args& args, std::size_t i) {
-    const std::string* name = args.text(i);
+    const auto name = args.text(i);
     return name ? d.get_object(*name) : nullptr;
 }
 
@@ -42,8 +42,8 @@ engine::SceneObject* make_named(director& d, const std::string& path, const std:
 // the same without the scale.
 bool make_object(director& d, s_command& m, bool with_scale) {
     const director_args args(m);
-    const std::string* path = args.text(0);
-    const std::string* name = args.text(1);
+    const auto path = args.text(0);
+    const auto name = args.text(1);
     const auto position = args.vector(2);
     const auto angles = args.vector(3);
     if (!path || !name || !position || !angles) return true;
@@ -52,7 +52,7 @@ bool make_object(director& d, s_command& m, bool with_scale) {
         scale = args.vector(4);
         if (!scale) return true;
     }
-    engine::SceneObject* made = make_named(d, *path, *name);
+    engine::SceneObject* made = make_named(d, std::string(*path), std::string(*name));
     if (!made) return true;
     // It enters the registry when this starts, in the next frame.
     made->add_component<director_object>();
@@ -75,14 +75,14 @@ bool add_object_item(director& d, s_command& m) {
 
 bool add_object_unit(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* path = args.text(0);
-    const std::string* name = args.text(1);
-    const std::string* unit_name = args.text(2);
-    const std::string* bone_name = args.text(3);
+    const auto path = args.text(0);
+    const auto name = args.text(1);
+    const auto unit_name = args.text(2);
+    const auto bone_name = args.text(3);
     const auto position = args.vector(4);
     const auto angles = args.vector(5);
     if (!path || !name || !unit_name || !bone_name || !position || !angles) return true;
-    engine::SceneObject* made = make_named(d, *path, *name);
+    engine::SceneObject* made = make_named(d, std::string(*path), std::string(*name));
     if (!made) return true;
     unit* owner = d.get_unit_component(*unit_name);
     engine::SceneObject* bone = owner ? owner->get_bone(*bone_name) : nullptr;
@@ -103,7 +103,7 @@ bool add_object_unit(director& d, s_command& m) {
 
 bool show_object(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* name = args.text(0);
+    const auto name = args.text(0);
     if (!name) return true;
     if (!args.has(1)) {
         d.show_object(*name);
@@ -116,19 +116,19 @@ bool show_object(director& d, s_command& m) {
 }
 
 bool hide_object(director& d, s_command& m) {
-    if (const std::string* name = director_args(m).text(0)) d.hide_object(*name);
+    if (const auto name = director_args(m).text(0)) d.hide_object(*name);
     return true;
 }
 
 bool remove_object(director& d, s_command& m) {
-    if (const std::string* name = director_args(m).text(0)) d.remove_object(*name);
+    if (const auto name = director_args(m).text(0)) d.remove_object(*name);
     return true;
 }
 
 bool play_anim(director& d, s_command& m) {
     const director_args args(m);
     engine::SceneObject* object = object_arg(d, args, 0);
-    const std::string* clip = args.text(1);
+    const auto clip = args.text(1);
     if (!object || !clip) return true;
     if (auto* machine = object->get_component<engine::Animator>()) {
         machine->play(*clip);
@@ -182,8 +182,8 @@ bool object_link(director& d, s_command& m) {
 bool object_link_bone(director& d, s_command& m) {
     const director_args args(m);
     engine::SceneObject* object = object_arg(d, args, 0);
-    const std::string* unit_name = args.text(1);
-    const std::string* bone_name = args.text(2);
+    const auto unit_name = args.text(1);
+    const auto bone_name = args.text(2);
     const auto position = args.vector(3);
     const auto angles = args.vector(4);
     if (!object || !unit_name || !bone_name || !position || !angles) return true;
@@ -199,11 +199,11 @@ bool object_link_bone(director& d, s_command& m) {
 }
 
 bool object_unlink(director& d, s_command& m) {
-    const std::string* name = director_args(m).text(0);
+    const auto name = director_args(m).text(0);
     if (!name) return true;
     engine::SceneObject* object = d.get_object(*name);
     if (!object) {
-        engine::log_error("ERROR!!!!!!!!  director's <object_unlink> --" + *name + "is null");
+        engine::log_error("ERROR!!!!!!!!  director's <object_unlink> --" + std::string(*name) + "is null");
         return true;
     }
     object->set_parent(nullptr);
@@ -211,7 +211,7 @@ bool object_unlink(director& d, s_command& m) {
 }
 
 bool set_back(director& d, s_command& m) {
-    const std::string* name = director_args(m).text(0);
+    const auto name = director_args(m).text(0);
     if (!name || !d.m_back) return true;
     if (auto* backdrop = d.m_back->get_component<engine::UITexture>())
         backdrop->set_main_texture(d.get_texture(*name));

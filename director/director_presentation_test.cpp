@@ -23,8 +23,9 @@ class Presentation : public DirectorTest {
     }
 
     // Runs one command on its own and gives what the bus delivered of it (the listener's view).
-    std::vector<std::shared_ptr<s_message>> run(std::string type, std::vector<std::string> args) {
-        s_command command(std::move(type), args);
+    std::vector<std::shared_ptr<s_message>> run(std::string_view type, const std::vector<std::string>& args) {
+        const std::vector<std::string_view> views(args.begin(), args.end());
+        s_command command(type, views);
         d->msg(command);
         return delivered();
     }
@@ -109,7 +110,7 @@ TEST_F(Presentation, VectorsTravelAsObjectsAndExpressionsWaitTheirDelay) {
     EXPECT_EQ(*heard[0]->object_at(0).row<engine::Vec3>(), engine::Vec3(1, 2, 3));
     EXPECT_EQ(heard[0]->m_ints, std::vector<int>{4});
 
-    const std::vector<std::string> args = {"girl01", "0.5", "girl01_smile02"};
+    const std::vector<std::string_view> args = {"girl01", "0.5", "girl01_smile02"};
     s_command command("unit_expression", args);
     d->msg(command);
     EXPECT_TRUE(delivered().empty());  // half a second of game time to go

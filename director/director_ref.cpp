@@ -34,18 +34,18 @@ void post_play_director(std::string_view ref) {
     cmessage_center::post(std::move(play));
 }
 
-std::optional<std::size_t> weighted_pick(std::span<const std::string> entries, engine::Random& random) {
+std::optional<std::size_t> weighted_pick(std::span<const std::string_view> entries, engine::Random& random) {
     // Weights are summed rather than expanded into a pool, so a huge weight costs nothing.
     constexpr int kMaxWeight = 1'000'000;
     std::vector<int> weights;
     weights.reserve(entries.size());
     std::int64_t total = 0;
-    for (const std::string& entry : entries) {
+    for (const std::string_view entry : entries) {
         const auto first = entry.find(',');
-        const auto second = first == std::string::npos ? first : entry.find(',', first + 1);
+        const auto second = first == std::string_view::npos ? first : entry.find(',', first + 1);
         int weight = 1;
-        if (second != std::string::npos) {
-            const std::string_view text = std::string_view(entry).substr(second + 1);
+        if (second != std::string_view::npos) {
+            const std::string_view text = entry.substr(second + 1);
             if (const auto given = parse_table_integer<int>(text.substr(0, text.find(','))))
                 weight = std::clamp(*given, 0, kMaxWeight);
             else

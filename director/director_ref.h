@@ -27,5 +27,5 @@ void post_play_director(std::string_view ref);
 // A weighted pick among entries, as if each stood in a pool as often as its weight: the third part of
 // an entry (0 or less: never), else 1. A third part that is not a whole number is logged and counts 1.
 // The index of the entry picked; nothing when every weight is 0.
-[[nodiscard]] std::optional<std::size_t> weighted_pick(std::span<const std::string> entries,
+[[nodiscard]] std::optional<std::size_t> weighted_pick(std::span<const std::string_view> entries,
                                                        engine::Random& random);

@@ -28,7 +28,7 @@ std::optional<engine::Color> script_colour(const director_args& args, std::size_
 }
 
 bool cam_mask(director&, s_command& m) {
-    const std::string* how = director_args(m).text(0);
+    const auto how = director_args(m).text(0);
     story_room* room = director_neighbours::room.get();
     if (!how || !room) return true;
     if (*how == "black_out") room->maskOut();
@@ -85,12 +85,12 @@ bool effect_label(director& d, s_command&) {
 }
 
 bool set_film_label(director& d, s_command& m) {
-    if (const std::string* key = director_args(m).text(0)) d.set_film_label(language_text(*key));
+    if (const auto key = director_args(m).text(0)) d.set_film_label(language_text(std::string(*key)));
     return true;
 }
 
 bool set_center_label(director& d, s_command& m) {
-    if (const std::string* key = director_args(m).text(0)) d.set_center_label(language_text(*key));
+    if (const auto key = director_args(m).text(0)) d.set_center_label(language_text(std::string(*key)));
     return true;
 }
 
@@ -106,13 +106,13 @@ bool course_end(director&, s_command&) {
 }
 
 bool load_scene(director&, s_command& m) {
-    const std::string* name = director_args(m).text(0);
-    if (sys* hub = sys::_instance.get(); hub && name) hub->load_scene(*name, 0);
+    const auto name = director_args(m).text(0);
+    if (sys* hub = sys::_instance.get(); hub && name) hub->load_scene(std::string(*name), 0);
     return true;
 }
 
 bool show_prompt(director&, s_command& m) {
-    if (const std::string* key = director_args(m).text(0)) sys::prompt_dialog_box(language_text(*key));
+    if (const auto key = director_args(m).text(0)) sys::prompt_dialog_box(language_text(std::string(*key)));
     return true;
 }
 

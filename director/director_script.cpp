@@ -1,6 +1,7 @@
 #include "director/director_script.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,27 +13,6 @@
 #include "core/table_cells.h"
 
 namespace {
-
-// The document's "root" element, or why there is none (read.result set).
-pugi::xml_node parse_root(std::string_view text, pugi::xml_document& document, director_read& read) {
-    if (text.size() > kMaxScriptBytes) {
-        read.result = director_read::outcome::bad_document;
-        read.detail = fmt::format("{} bytes, more than a script may hold", text.size());
-        return {};
-    }
-    if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
-        read.result = director_read::outcome::bad_document;
-        read.detail = fmt::format("{} at byte {}", parsed.description(), parsed.offset);
-        return {};
-    }
-    const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != "root") {
-        read.result = director_read::outcome::bad_document;
-        read.detail = fmt::format("the document element is \"{}\", not \"root\"", root.name());
-        return {};
-    }
-    return root;
-}
 
 // The index N of a positional argument's name "vN" (decimal, no leading zero), or -1.
 int positional_index(const char* name) {
@@ -91,7 +71,7 @@ struct command_attributes {
 
     // Appends v0, v1, ... up to the first missing one. Written in order, they are taken as they stand;
     // otherwise each index is looked for, the first attribute of a name being the one that counts.
-    void append_positional(std::vector<std::string>& texts) const {
+    void append_positional(std::vector<std::string_view>& texts) const {
         std::size_t in_order = 0;
         for (; in_order < m_found.size() && m_found[in_order].first == int(in_order); ++in_order)
             texts.emplace_back(m_found[in_order].second);
@@ -115,11 +95,17 @@ std::size_t children_of(const pugi::xml_node node) {
 
 // Reads scripts of one document into one block. Commands and texts are appended as they are read, so
 // the block may grow meanwhile; the scripts' lists and each command's arguments are pointed at once
-// it is whole. The sizes given are guesses to reserve, not limits.
+// it is whole.
 class block_reader {
   public:
-    block_reader(std::size_t commands, std::size_t texts, director_read& read)
-        : m_block(std::make_shared<director_block>()), m_read(read) {
+    explicit block_reader(director_read& read) : m_block(std::make_shared<director_block>()), m_read(read) {}
+
+    // Parses a copy of `text` that the block keeps, in place, so the commands' texts are views of it:
+    // the document's "root" element, or none, and why (read.result set).
+    pugi::xml_node parse(std::string_view text, pugi::xml_document& document);
+
+    // Room for about this many commands and arguments: guesses, not limits.
+    void reserve(std::size_t commands, std::size_t texts) {
         m_block->commands.reserve(commands);
         m_block->texts.reserve(texts);
         m_commands.reserve(commands);
@@ -152,6 +138,32 @@ class block_reader {
     std::vector<read_command> m_commands;
     std::vector<read_script> m_scripts;
 };
+
+pugi::xml_node block_reader::parse(std::string_view text, pugi::xml_document& document) {
+    if (text.size() > kMaxScriptBytes) {
+        m_read.result = director_read::outcome::bad_document;
+        m_read.detail = fmt::format("{} bytes, more than a script may hold", text.size());
+        return {};
+    }
+    m_block->document = std::make_unique_for_overwrite<char[]>(text.size());
+    std::memcpy(m_block->document.get(), text.data(), text.size());
+    // Scripts are UTF-8: told so, pugixml parses the copy where it stands instead of converting it
+    // into a buffer of its own, which would go with the document.
+    if (const auto parsed = document.load_buffer_inplace(m_block->document.get(), text.size(),
+                                                         pugi::parse_default, pugi::encoding_utf8);
+        !parsed) {
+        m_read.result = director_read::outcome::bad_document;
+        m_read.detail = fmt::format("{} at byte {}", parsed.description(), parsed.offset);
+        return {};
+    }
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != "root") {
+        m_read.result = director_read::outcome::bad_document;
+        m_read.detail = fmt::format("the document element is \"{}\", not \"root\"", root.name());
+        return {};
+    }
+    return root;
+}
 
 void block_reader::read(const pugi::xml_node script, s_director& out) {
     out.blocks.push_back(m_block);
@@ -228,7 +240,8 @@ void block_reader::finish() {
 director_read read_director_script(std::string_view text, const std::string& label, s_director& out) {
     director_read read;
     pugi::xml_document document;
-    const pugi::xml_node root = parse_root(text, document, read);
+    block_reader reader(read);
+    const pugi::xml_node root = reader.parse(text, document);
     if (!root) return read;
     const pugi::xml_node script = root.child(label.c_str());
     if (!script || label.empty()) {
@@ -236,7 +249,7 @@ director_read read_director_script(std::string_view text, const std::string& lab
         return read;
     }
     const std::size_t commands = children_of(script);
-    block_reader reader(commands, 2 * commands, read);
+    reader.reserve(commands, 2 * commands);
     reader.read(script, out);
     reader.finish();
     return read;
@@ -245,13 +258,14 @@ director_read read_director_script(std::string_view text, const std::string& lab
 director_read read_director_scripts(std::string_view text, std::vector<labelled_director>& out) {
     director_read read;
     pugi::xml_document document;
-    const pugi::xml_node root = parse_root(text, document, read);
+    block_reader reader(read);
+    const pugi::xml_node root = reader.parse(text, document);
     if (!root) return read;
     std::size_t scripts = 0;
     for_each_element(root, {}, [&](pugi::xml_node, const char*) { ++scripts; });
     out.reserve(out.size() + scripts);  // the reader keeps pointers to them
     // A shipped script spends some 60 bytes on a command and 35 on an argument.
-    block_reader reader(text.size() / 48, text.size() / 32, read);
+    reader.reserve(text.size() / 48, text.size() / 32);
     for_each_element(root, {}, [&](const pugi::xml_node script, const char* label) {
         labelled_director& labelled = out.emplace_back();
         labelled.label = label;

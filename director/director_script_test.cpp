@@ -8,7 +8,7 @@ using Strings = std::vector<std::string>;
 
 Strings keys(const std::vector<s_command*>& list) {
     Strings out;
-    for (const s_command* m : list) out.push_back(m->m_type);
+    for (const s_command* m : list) out.emplace_back(m->m_type);
     return out;
 }
 

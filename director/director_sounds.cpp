@@ -142,32 +142,32 @@ namespace {
 template <void (director::*Play)(const std::string&, int, float)>
 bool one_shot(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* clip = args.text(0);
+    const auto clip = args.text(0);
     const auto loop = args.integer(1);
     const auto length = args.number(2);
-    if (clip && loop && length) (d.*Play)(*clip, *loop, *length);
+    if (clip && loop && length) (d.*Play)(std::string(*clip), *loop, *length);
     return true;
 }
 
 bool play_static_sound(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* clip = args.text(0);
-    const std::string* name = args.text(1);
+    const auto clip = args.text(0);
+    const auto name = args.text(1);
     const auto loop = args.integer(2);
-    if (clip && name && loop) d.play_static_sound(*clip, *name, *loop);
+    if (clip && name && loop) d.play_static_sound(std::string(*clip), std::string(*name), *loop);
     return true;
 }
 
 bool stop_static_sound(director& d, s_command& m) {
-    if (const std::string* name = director_args(m).text(0)) d.stop_static_sound(*name);
+    if (const auto name = director_args(m).text(0)) d.stop_static_sound(std::string(*name));
     return true;
 }
 
 bool play_sound_3d(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* clip = args.text(0);
+    const auto clip = args.text(0);
     const auto at = args.vector(1);
-    if (clip && at) d.play_sound_3d(*clip, *at);
+    if (clip && at) d.play_sound_3d(std::string(*clip), *at);
     return true;
 }
 
@@ -175,27 +175,27 @@ bool play_sound_3d(director& d, s_command& m) {
 template <void (director::*Add)(const std::string&, const std::string&, int, float)>
 bool attached_sound(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* owner = args.text(0);
-    const std::string* clip = args.text(1);
+    const auto owner = args.text(0);
+    const auto clip = args.text(1);
     const auto loop = args.integer(2);
     const auto length = args.number(3);
-    if (owner && clip && loop && length) (d.*Add)(*owner, *clip, *loop, *length);
+    if (owner && clip && loop && length) (d.*Add)(std::string(*owner), std::string(*clip), *loop, *length);
     return true;
 }
 
 bool play_music(director&, s_command& m) {
-    const std::string* name = director_args(m).text(0);
+    const auto name = director_args(m).text(0);
     if (!name) return true;
-    if (sys* hub = sys::_instance.get()) hub->play_mus(*name);
+    if (sys* hub = sys::_instance.get()) hub->play_mus(std::string(*name));
     game_player::_instance().set_music(1);
     return true;
 }
 
 bool play_music_volume(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* clip = args.text(0);
+    const auto clip = args.text(0);
     const auto volume = args.number(1);
-    if (clip && volume) d.play_mus_volume(*clip, *volume, true);
+    if (clip && volume) d.play_mus_volume(std::string(*clip), *volume, true);
     return true;
 }
 

@@ -279,14 +279,14 @@ TEST_F(Flow, OnceDirectorPlaysItsAlternativeAfterTheFirstTimeUntilANewDirector) 
 
 TEST_F(Flow, WeightedPicksFollowTheWeightsAndAPoolWithoutWeightPicksNothing) {
     engine::Random random(7);
-    const std::vector<std::string> three_to_one = {"a,b,3", "c,d"};
+    const std::vector<std::string_view> three_to_one = {"a,b,3", "c,d"};
     int first = 0;
     for (int i = 0; i < 4000; ++i) first += weighted_pick(three_to_one, random) == 0u ? 1 : 0;
     EXPECT_NEAR(first, 3000, 110);
-    EXPECT_EQ(weighted_pick(std::vector<std::string>{"a,b,0", "c,d,-2"}, random), std::nullopt);
+    EXPECT_EQ(weighted_pick(std::vector<std::string_view>{"a,b,0", "c,d,-2"}, random), std::nullopt);
     EXPECT_EQ(weighted_pick({}, random), std::nullopt);
-    EXPECT_EQ(weighted_pick(std::vector<std::string>{"a,b,0", "c,d,1"}, random), 1u);
-    EXPECT_EQ(weighted_pick(std::vector<std::string>{"a,b,lots"}, random), 0u);
+    EXPECT_EQ(weighted_pick(std::vector<std::string_view>{"a,b,0", "c,d,1"}, random), 1u);
+    EXPECT_EQ(weighted_pick(std::vector<std::string_view>{"a,b,lots"}, random), 0u);
     EXPECT_EQ(log().count(engine::LogKind::Error, "a,b,lots"), 1u);
 
     write_script("pick", R"(

@@ -55,14 +55,15 @@ engine::SceneObject* heroine_model(director& d) {
 // #0 model path, #1 name, #2 "x,y,z,yaw", #3 parent object (optional).
 bool add_unit(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* path = args.text(0);
-    const std::string* name = args.text(1);
+    const auto path = args.text(0);
+    const auto name = args.text(1);
     const auto place = args.numbers(2, 4);
     if (!path || !name || !place) return true;
-    engine::SceneObject* model = *path == kHeroineModel ? heroine_model(d) : instantiate_model(*path);
+    engine::SceneObject* model =
+        *path == kHeroineModel ? heroine_model(d) : instantiate_model(std::string(*path));
     if (!model) return true;
     model->set_active(true);
-    model->set_name(*name);
+    model->set_name(std::string(*name));
     if (args.has(3)) {
         if (engine::SceneObject* parent = d.get_object(m.m_string[3])) model->set_parent(parent);
     }
@@ -80,18 +81,18 @@ bool add_unit(director& d, s_command& m) {
 
 // The unit named by argument 0; null (nothing to do) when it is missing or not registered.
 unit* unit_arg(const director& d, const director_args& args) {
-    const std::string* name = args.text(0);
+    const auto name = args.text(0);
     return name ? d.get_unit_component(*name) : nullptr;
 }
 
 bool show_unit(director& d, s_command& m) {
-    const std::string* name = director_args(m).text(0);
+    const auto name = director_args(m).text(0);
     if (engine::SceneObject* model = name ? d.get_unit(*name) : nullptr) model->set_active(true);
     return true;
 }
 
 bool hide_unit(director& d, s_command& m) {
-    const std::string* name = director_args(m).text(0);
+    const auto name = director_args(m).text(0);
     if (engine::SceneObject* model = name ? d.get_unit(*name) : nullptr) model->set_active(false);
     return true;
 }
@@ -100,10 +101,10 @@ bool hide_unit(director& d, s_command& m) {
 bool add_part(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
-    const std::string* part = args.text(1);
+    const auto part = args.text(1);
     if (!model || !part) return true;
     if (*part != "haircolor") {
-        model->add_default_parts(*part);
+        model->add_default_parts(std::string(*part));
         return true;
     }
     const auto id = args.integer(2);
@@ -115,19 +116,19 @@ bool add_part(director& d, s_command& m) {
 bool remove_part_type(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
-    const std::string* type = args.text(1);
-    if (model && type) model->remove_part(*type);
+    const auto type = args.text(1);
+    if (model && type) model->remove_part(std::string(*type));
     return true;
 }
 
 bool unit_link(director& d, s_command& m) {
     const director_args args(m);
-    const std::string* name = args.text(0);
-    const std::string* parent_name = args.text(1);
+    const auto name = args.text(0);
+    const auto parent_name = args.text(1);
     if (!name || !parent_name) return true;
     engine::SceneObject* model = d.get_unit(*name);
     if (!model) {
-        engine::log_error("ERROR!!!!!!!!  director's <unit_link> --" + *name + "is null");
+        engine::log_error("ERROR!!!!!!!!  director's <unit_link> --" + std::string(*name) + "is null");
         return true;
     }
     if (engine::SceneObject* parent = d.get_object(*parent_name)) model->set_parent(parent);
@@ -137,8 +138,8 @@ bool unit_link(director& d, s_command& m) {
 bool unit_action(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
-    const std::string* name = args.text(1);
-    if (model && name) model->action(*name);
+    const auto name = args.text(1);
+    if (model && name) model->action(std::string(*name));
     return true;
 }
 
@@ -146,10 +147,10 @@ bool unit_action(director& d, s_command& m) {
 bool play_clip(director& d, s_command& m, int mode) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
-    const std::string* clip = args.text(1);
+    const auto clip = args.text(1);
     const auto fade = args.number(2);
     const auto speed = args.number(3);
-    if (model && clip && fade && speed) model->play_anim(*clip, *speed, *fade, mode);
+    if (model && clip && fade && speed) model->play_anim(std::string(*clip), *speed, *fade, mode);
     return true;
 }
 
@@ -164,16 +165,16 @@ bool unit_anim_queued(director& d, s_command& m) {
 bool unit_random_anim(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
-    const std::string* clip = args.text(1);
-    if (model && clip) model->add_rand_anim(*clip);
+    const auto clip = args.text(1);
+    if (model && clip) model->add_rand_anim(std::string(*clip));
     return true;
 }
 
 bool add_anim_clip(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
-    const std::string* path = args.text(1);
-    if (model && path) model->add_anim_clip(*path);
+    const auto path = args.text(1);
+    if (model && path) model->add_anim_clip(std::string(*path));
     return true;
 }
 
@@ -217,7 +218,7 @@ bool unit_angle_v3(director& d, s_command& m) {
 bool unit_target_ex(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
-    const std::string* other_name = args.text(1);
+    const auto other_name = args.text(1);
     unit* other = other_name ? d.get_unit_component(*other_name) : nullptr;
     if (!model || !other) return true;
     model->target_unit(other->transform().position(), other->get_bound().z);
@@ -241,8 +242,8 @@ bool unit_lookat(director& d, s_command& m) {
 bool unit_speak(director& d, s_command& m) {
     const director_args args(m);
     unit* model = unit_arg(d, args);
-    const std::string* text = args.text(1);
-    if (model && text && model->m_girl_face) model->m_girl_face->set_speak_text(*text);
+    const auto text = args.text(1);
+    if (model && text && model->m_girl_face) model->m_girl_face->set_speak_text(std::string(*text));
     return true;
 }
 

@@ -11,15 +11,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "director/s_command.h"
 
-// The commands of one read and their arguments' texts, in one place: a story reads hundreds of small
-// commands at a time.
+// The commands of one read and their arguments, in one place: a story reads hundreds of small commands
+// at a time. Keys and arguments are views into the document's text, which the block keeps: it was
+// parsed in place, so each of them already stands there decoded and ended.
 struct director_block {
-    std::vector<s_command> commands;  // reserved up front, so the scripts' pointers hold
-    std::vector<std::string> texts;   // each command's arguments in a row; reserved up front too
+    std::unique_ptr<char[]> document;     // the text read, as the parse left it
+    std::vector<s_command> commands;      // reserved up front, so the scripts' pointers hold
+    std::vector<std::string_view> texts;  // each command's arguments in a row; reserved up front too
 };
 
 struct s_director {

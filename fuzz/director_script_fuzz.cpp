@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto* list : {&script.lists, &script.time_lists}) {
         for (const auto& command : *list) {
             if (command->m_type.empty() && command->m_remove) std::abort();
-            for (const std::string& argument : command->m_string) {
+            for (const std::string_view argument : command->m_string) {
                 if (const auto numbers = parse_numbers(argument); numbers && numbers->empty()) std::abort();
             }
             if (const auto picked = weighted_pick(command->m_string, random);
