@@ -1,5 +1,9 @@
 #include "director/director_script.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +143,38 @@ TEST(DirectorScript, AWholeDocumentReadsEveryLabelInOrderAsEachAloneWould) {
     std::vector<labelled_director> none;
     EXPECT_EQ(read_director_scripts("<root><a>", none).result, director_read::outcome::bad_document);
     EXPECT_TRUE(none.empty());
+}
+
+// Values read as pugixml reads them by default, whatever else the document holds (a reference or a
+// carriage return anywhere changes how it is parsed): tabs and line ends are spaces, references are
+// decoded, a tab written as one stays. The commands keep their texts after the text read is gone.
+TEST(DirectorScript, ValuesReadAsPugixmlReadsThemAndOutliveTheText) {
+    struct Case {
+        const char* command;  // inside <root><s>...</s></root>
+        Strings arguments;
+    };
+    const Case cases[] = {
+        {"<director type='k' v0='a\tb' v1='two\nlines'><value v='x\ty'/></director>",
+         {"a b", "two lines", "x y"}},
+        {"<director type='k' v0='0123456789\tabcdefghij\nklmnopq' v1='日本\t語' v2=''/>",
+         {"0123456789 abcdefghij klmnopq", "日本 語", ""}},
+        {"<director type='k' v0='a\tb&amp;c' v1='&#9;'/>", {"a b&c", "\t"}},
+        {"<director type='k' v0='a\r\nb\tc'/>", {"a b c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        auto text = std::make_unique<std::string>(std::string("<root><s>") + c.command + "</s></root>");
+        s_director alone;
+        ASSERT_EQ(read_director_script(*text, "s", alone).result, director_read::outcome::ok);
+        std::vector<labelled_director> whole;
+        ASSERT_EQ(read_director_scripts(*text, whole).result, director_read::outcome::ok);
+        text->assign(text->size(), '#');
+        text.reset();
+        for (const s_director* script : {&alone, &whole.at(0).script}) {
+            ASSERT_EQ(keys(script->lists), (Strings{"k"}));
+            EXPECT_EQ(arguments(*script->lists[0]), c.arguments);
+        }
+    }
 }
 
 TEST(DirectorScript, MessageCompareOrdersByTimeThenNumber) {

@@ -20,7 +20,7 @@
 // at a time. Keys and arguments are views into the document's text, which the block keeps: it was
 // parsed in place, so each of them already stands there decoded and ended.
 struct director_block {
-    std::unique_ptr<char[]> document;     // the text read, as the parse left it
+    std::unique_ptr<char[]> document;     // the text read, as the parse left it, and a few zeros
     std::vector<s_command> commands;      // reserved up front, so the scripts' pointers hold
     std::vector<std::string_view> texts;  // each command's arguments in a row; reserved up front too
 };
