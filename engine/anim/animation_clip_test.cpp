@@ -1,7 +1,9 @@
 #include "engine/anim/animation_clip.h"
 
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,28 @@ TEST(AnimationClip, QuaternionTracksStepSlerpAndFollowCubicTangents) {
     const float eased = yaw_of(QuaternionCurve(keys, Interpolation::cubic).evaluate(0.25f));
     EXPECT_GT(eased, 5.0f);
     EXPECT_LT(eased, 0.25f * 170.0f);
+
+    // Sampled many at a time, the slerps' sines four lanes wide, every bit is as one at a time.
+    std::vector<QuaternionCurve> curves;
+    for (int c = 0; c < 6; ++c)
+        curves.emplace_back(
+            std::vector<QuaternionKey>{{0, yaw(0)}, {1, yaw(20.0f * float(c) + 10)}, {2, yaw(-40)}},
+            c == 5 ? Interpolation::step : Interpolation::linear);
+    std::vector<Quat> values(curves.size());
+    std::vector<PendingSlerp> slerps(curves.size());
+    std::vector<std::size_t> of;
+    for (std::size_t c = 0; c < curves.size(); ++c) {
+        std::size_t cursor = 0;
+        if (!curves[c].sample(0.3f + 0.25f * float(c), cursor, values[c], slerps[of.size()])) of.push_back(c);
+    }
+    ASSERT_EQ(of.size(), 5u);  // a block of four and one more
+    std::vector<Quat> finished(of.size());
+    finish_slerps({slerps.data(), of.size()}, finished);
+    for (std::size_t j = 0; j < of.size(); ++j) values[of[j]] = finished[j];
+    for (std::size_t c = 0; c < curves.size(); ++c) {
+        const Quat alone = curves[c].evaluate(0.3f + 0.25f * float(c));
+        EXPECT_EQ(std::memcmp(&values[c], &alone, sizeof alone), 0) << c;
+    }
 
     auto clip = parse(R"({"curves": [
         {"path": "neck", "property": "rotation", "interpolation": "linear", "keys": [[0, 0, 0, 0, 1], [2, 0, 0.7071068, 0, 0.7071068]]},

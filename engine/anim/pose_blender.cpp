@@ -59,6 +59,7 @@ ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root, PoseBlend
     for (const TransformTrack& track : clip.transform_tracks()) {
         SceneObject* o = root.find(track.path);
         m_transform_slots.push_back(o ? blender.transform_slot(o->transform()) : -1);
+        if (o) m_bound_tracks.push_back(int(m_transform_slots.size() - 1));
     }
     for (int index : clip.property_curves()) {
         const CurveBinding& c = clip.curves()[std::size_t(index)];
@@ -121,16 +122,35 @@ void PoseBlender::add_clip(ClipBinding& binding, const AnimationClip& clip, floa
     if (!(weight > 0.0f)) return;
     const auto& tracks = clip.transform_tracks();
     const auto& curves = clip.curves();
+    const auto& rotations = clip.rotations();
     const auto sample = [&](int curve, float fallback) {
         return curve < 0 ? fallback
                          : curves[std::size_t(curve)].curve.evaluate(
                                time, binding.m_curve_cursors[std::size_t(curve)]);
     };
-    for (std::size_t i = 0; i < tracks.size() && i < binding.m_transform_slots.size(); ++i) {
-        const int slot = binding.m_transform_slots[i];
-        if (slot < 0 || !m_transforms[std::size_t(slot)].target) continue;
+    // The quaternion rotations first, so that the slerps' sines are taken four at a time.
+    const std::vector<int>& bound = binding.m_bound_tracks;
+    // Sampled in place: a slerp copied out of a fresh one would wait for its parts' stores.
+    m_rotations.resize(bound.size());
+    m_slerps.resize(bound.size());
+    m_slerp_tracks.resize(bound.size());
+    m_slerp_rotations.resize(bound.size());
+    std::size_t slerps = 0;
+    for (std::size_t k = 0; k < bound.size(); ++k) {
+        const int r = tracks[std::size_t(bound[k])].rotation;
+        if (r >= 0 && !rotations[std::size_t(r)].curve.sample(
+                          time, binding.m_rotation_cursors[std::size_t(r)], m_rotations[k], m_slerps[slerps]))
+            m_slerp_tracks[slerps++] = k;
+    }
+    finish_slerps({m_slerps.data(), slerps}, m_slerp_rotations);
+    for (std::size_t j = 0; j < slerps; ++j) m_rotations[m_slerp_tracks[j]] = m_slerp_rotations[j];
+
+    for (std::size_t k = 0; k < bound.size(); ++k) {
+        const TransformTrack& track = tracks[std::size_t(bound[k])];
+        const int slot = binding.m_transform_slots[std::size_t(bound[k])];
+        if (!m_transforms[std::size_t(slot)].target) continue;
         TransformSlot& s = prepared(slot);
-        const std::array<int, 9>& a = tracks[i].axes;
+        const std::array<int, 9>& a = track.axes;
         if (a[0] >= 0 || a[1] >= 0 || a[2] >= 0) {
             s.position += weight * Vec3(sample(a[0], s.base_position.x), sample(a[1], s.base_position.y),
                                         sample(a[2], s.base_position.z));
@@ -142,9 +162,8 @@ void PoseBlender::add_clip(ClipBinding& binding, const AnimationClip& clip, floa
             s.scale_weight += weight;
         }
         Vec4 v;
-        if (const int r = tracks[i].rotation; r >= 0) {
-            v = components(clip.rotations()[std::size_t(r)].curve.evaluate(
-                time, binding.m_rotation_cursors[std::size_t(r)]));
+        if (track.rotation >= 0) {
+            v = components(m_rotations[k]);
         } else if (a[3] >= 0 || a[4] >= 0 || a[5] >= 0) {
             if (!s.base_euler_read) {
                 s.base_euler = euler_from_quat(s.base_rotation);
@@ -250,19 +269,28 @@ void PoseBlender::apply() {
     const auto mix = [](auto sum, float weight, auto base) {
         return weight >= 1.0f ? sum / weight : sum + base * (1.0f - weight);
     };
+    // The rotations first, normalised four at a time; then each Transform is written once.
+    m_blended.clear();
     for (int i : m_touched_transforms) {
         TransformSlot& s = m_transforms[std::size_t(i)];
+        s.blended = -1;
+        if (!(s.rotation_weight > 0.0f)) continue;
+        Vec4 base = components(s.base_rotation);
+        if (glm::dot(base, s.rotation) < 0.0f) base = -base;
+        const Vec4 v = mix(s.rotation, s.rotation_weight, base);
+        if (!(glm::dot(v, v) > 1e-12f)) continue;  // nothing to point at: the rotation stays
+        s.blended = int(m_blended.size());
+        m_blended.emplace_back(v.w, v.x, v.y, v.z);
+    }
+    normalize_each(m_blended);
+    for (int i : m_touched_transforms) {
+        const TransformSlot& s = m_transforms[std::size_t(i)];
         Transform* t = s.target.get();
-        if (!t) continue;
-        if (s.position_weight > 0.0f)
-            t->set_local_position(mix(s.position, s.position_weight, s.base_position));
-        if (s.scale_weight > 0.0f) t->set_local_scale(mix(s.scale, s.scale_weight, s.base_scale));
-        if (s.rotation_weight > 0.0f) {
-            Vec4 base = components(s.base_rotation);
-            if (glm::dot(base, s.rotation) < 0.0f) base = -base;
-            const Vec4 v = mix(s.rotation, s.rotation_weight, base);
-            if (glm::dot(v, v) > 1e-12f) t->set_local_rotation(Quat(v.w, v.x, v.y, v.z));  // which normalises
-        }
+        if (!t || (s.position_weight <= 0.0f && s.scale_weight <= 0.0f && s.blended < 0)) continue;
+        t->set_local_pose(
+            s.position_weight > 0.0f ? mix(s.position, s.position_weight, s.base_position) : s.base_position,
+            s.blended >= 0 ? m_blended[std::size_t(s.blended)] : s.base_rotation,
+            s.scale_weight > 0.0f ? mix(s.scale, s.scale_weight, s.base_scale) : s.base_scale);
     }
     for (int i : m_touched_properties) {
         const PropertySlot& p = m_properties[std::size_t(i)];

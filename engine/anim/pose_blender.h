@@ -53,6 +53,7 @@ class PoseBlender {
         Vec3 base_position{0.0f}, base_scale{1.0f}, base_euler{0.0f};
         Quat base_rotation = quat_identity;
         bool base_euler_read = false;
+        int blended = -1;  // in apply, the index of its rotation in m_blended
     };
     struct PropertySlot {
         Ref<Component> target;
@@ -67,6 +68,13 @@ class PoseBlender {
     std::vector<TransformSlot> m_transforms;
     std::vector<PropertySlot> m_properties;
     std::vector<int> m_touched_transforms, m_touched_properties;
+    // Scratch of add_clip, kept so that a frame allocates nothing: the clip's quaternion rotation per
+    // bound track, and the slerps still to finish with where each goes.
+    std::vector<Quat> m_rotations, m_slerp_rotations;
+    std::vector<PendingSlerp> m_slerps;
+    std::vector<std::size_t> m_slerp_tracks;
+    // Scratch of apply: the blended rotations, normalised together before the writes.
+    std::vector<Quat> m_blended;
 };
 
 // An event a player passed this frame, fired once every player has been sampled.
@@ -94,6 +102,7 @@ class ClipBinding {
   private:
     friend class PoseBlender;
     std::vector<int> m_transform_slots;           // per transform track
+    std::vector<int> m_bound_tracks;              // the transform tracks with a slot
     std::vector<int> m_property_slots;            // per property curve
     std::vector<std::size_t> m_curve_cursors;     // per curve of the clip
     std::vector<std::size_t> m_rotation_cursors;  // per rotation track

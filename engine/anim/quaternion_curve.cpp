@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
 
@@ -19,12 +22,19 @@ Quat from_components(Vec4 v) {
 }
 
 // sin x for x in [0, pi/2] (the angles of a slerp between keys on one hemisphere), by its series to
-// x^11: within 2e-8, against a few hundred times that for a library call per key pair.
-float sin_to_quarter_turn(float x) {
-    const float x2 = x * x;
+// x^11: within 2e-8, against a few hundred times that for a library call per key pair. F is a float
+// or four of them (each lane rounding as a float does, so both give the same bits).
+template <class F>
+F sin_to_quarter_turn(F x) {
+    const F x2 = x * x;
     return x * (1.0f +
                 x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 +
                                                            x2 * (1.0f / 362880 + x2 * (-1.0f / 39916800))))));
+}
+
+Quat finish(const PendingSlerp& g, float from_weight, float to_weight) {
+    const Vec4 v = g.from * from_weight + g.to * to_weight;
+    return Quat(v.w, v.x, v.y, v.z);
 }
 
 }  // namespace
@@ -46,7 +56,8 @@ QuaternionCurve::QuaternionCurve(std::vector<QuaternionKey> keys, Interpolation 
         }
         const float angle = std::acos(std::min(cosine, 1.0f));
         const float duration = m_keys[i + 1].time - m_keys[i].time;
-        m_segments.push_back({a, b, m_keys[i].time, duration > 0.0f ? 1.0f / duration : 0.0f, angle,
+        m_segments.push_back({a, b, m_keys[i].time, m_keys[i + 1].time,
+                              duration > 0.0f ? 1.0f / duration : 0.0f, angle,
                               cosine > 0.9999f ? 0.0f : 1.0f / std::sin(angle)});
     }
 }
@@ -57,11 +68,22 @@ Quat QuaternionCurve::evaluate(float t) const {
 }
 
 Quat QuaternionCurve::evaluate(float t, std::size_t& cursor) const {
-    if (m_keys.empty()) return quat_identity;
-    if (!(t > m_times.front())) return m_keys.front().value;  // NaN too
-    if (t >= m_times.back()) return m_keys.back().value;
+    Quat value;
+    PendingSlerp slerp;
+    if (!sample(t, cursor, value, slerp)) finish_slerps({&slerp, 1}, {&value, 1});
+    return value;
+}
+
+bool QuaternionCurve::sample(float t, std::size_t& cursor, Quat& value, PendingSlerp& slerp) const {
+    // Between the first key and the last there are segments, and each holds its own times.
+    if (m_segments.empty() || !(t > m_segments.front().start) || !(t < m_segments.back().end)) {  // NaN too
+        value = m_keys.empty()        ? quat_identity
+                : t > m_times.front() ? m_keys.back().value
+                                      : m_keys.front().value;
+        return true;
+    }
     const auto within = [&](std::size_t i) {
-        return i + 1 < m_times.size() && m_times[i] <= t && t < m_times[i + 1];
+        return i < m_segments.size() && m_segments[i].start <= t && t < m_segments[i].end;
     };
     if (!within(cursor)) {
         if (within(cursor + 1))
@@ -71,17 +93,22 @@ Quat QuaternionCurve::evaluate(float t, std::size_t& cursor) const {
     }
     const std::size_t i = cursor;
     const Segment& g = m_segments[i];
-    if (g.inverse_duration == 0.0f) return m_keys[i + 1].value;
+    if (g.inverse_duration == 0.0f) {
+        value = m_keys[i + 1].value;
+        return true;
+    }
     const float s = (t - g.start) * g.inverse_duration;
     switch (m_interpolation) {
         case Interpolation::step:
-            return m_keys[i].value;
-        case Interpolation::linear: {
-            if (g.inverse_sin == 0.0f) return from_components(g.from + (g.to - g.from) * s);
-            const Vec4 v = g.from * (sin_to_quarter_turn((1.0f - s) * g.angle) * g.inverse_sin) +
-                           g.to * (sin_to_quarter_turn(s * g.angle) * g.inverse_sin);
-            return Quat(v.w, v.x, v.y, v.z);
-        }
+            value = m_keys[i].value;
+            return true;
+        case Interpolation::linear:
+            if (g.inverse_sin == 0.0f) {
+                value = from_components(g.from + (g.to - g.from) * s);
+                return true;
+            }
+            slerp = {g.from, g.to, (1.0f - s) * g.angle, s * g.angle, g.inverse_sin};
+            return false;
         case Interpolation::cubic:
             break;
     }
@@ -91,7 +118,34 @@ Quat QuaternionCurve::evaluate(float t, std::size_t& cursor) const {
     const float s2 = s * s, s3 = s2 * s;
     const Vec4 v = (2 * s3 - 3 * s2 + 1) * components(k0.value) + (s3 - 2 * s2 + s) * dt * k0.out_tangent +
                    (-2 * s3 + 3 * s2) * components(k1.value) + (s3 - s2) * dt * k1.in_tangent;
-    return from_components(v);
+    value = from_components(v);
+    return true;
+}
+
+void finish_slerps(std::span<const PendingSlerp> slerps, std::span<Quat> out) {
+#if defined(__SSE__)
+    for (std::size_t at = 0; at < slerps.size(); at += 4) {
+        const std::size_t n = std::min<std::size_t>(4, slerps.size() - at);
+        alignas(16) float from_angle[4] = {}, to_angle[4] = {}, inverse_sin[4] = {};
+        for (std::size_t k = 0; k < n; ++k) {
+            from_angle[k] = slerps[at + k].from_angle;
+            to_angle[k] = slerps[at + k].to_angle;
+            inverse_sin[k] = slerps[at + k].inverse_sin;
+        }
+        const __m128 inverse = _mm_load_ps(inverse_sin);
+        alignas(16) float from_weight[4], to_weight[4];
+        _mm_store_ps(from_weight, sin_to_quarter_turn(_mm_load_ps(from_angle)) * inverse);
+        _mm_store_ps(to_weight, sin_to_quarter_turn(_mm_load_ps(to_angle)) * inverse);
+        for (std::size_t k = 0; k < n; ++k)
+            out[at + k] = finish(slerps[at + k], from_weight[k], to_weight[k]);
+    }
+#else
+    for (std::size_t k = 0; k < slerps.size(); ++k) {
+        const PendingSlerp& g = slerps[k];
+        out[k] = finish(g, sin_to_quarter_turn(g.from_angle) * g.inverse_sin,
+                        sin_to_quarter_turn(g.to_angle) * g.inverse_sin);
+    }
+#endif
 }
 
 }  // namespace engine

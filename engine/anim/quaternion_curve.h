@@ -4,6 +4,7 @@
 // tangents per second, normalised (cubic, as glTF defines it). Before the first key and after the last
 // it holds the end value.
 
+#include <span>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -11,6 +12,18 @@
 namespace engine {
 
 enum class Interpolation { step, linear, cubic };
+
+// A linear track's sample between two keys short of its two sines, so that a caller sampling many
+// tracks can take the sines of four at a time (finish_slerps).
+struct PendingSlerp {
+    Vec4 from, to;  // components x, y, z, w
+    float from_angle, to_angle;
+    float inverse_sin;
+};
+
+// The rotations of the slerps, unnormalised as a slerp between unit keys comes out; the sines are
+// worked four lanes at a time, bit for bit as one at a time.
+void finish_slerps(std::span<const PendingSlerp> slerps, std::span<Quat> out);
 
 struct QuaternionKey {
     float time = 0;
@@ -30,6 +43,8 @@ class QuaternionCurve {
     [[nodiscard]] Quat evaluate(float t) const;
     // The same, searching from `cursor` and leaving it at the segment found (see AnimationCurve).
     [[nodiscard]] Quat evaluate(float t, std::size_t& cursor) const;
+    // The same sample: true with the rotation in `value`, or false with the slerp that gives it.
+    [[nodiscard]] bool sample(float t, std::size_t& cursor, Quat& value, PendingSlerp& slerp) const;
     [[nodiscard]] const std::vector<QuaternionKey>& keys() const { return m_keys; }
     [[nodiscard]] Interpolation interpolation() const { return m_interpolation; }
     [[nodiscard]] bool empty() const { return m_keys.empty(); }
@@ -38,9 +53,9 @@ class QuaternionCurve {
     // What sampling between key i and i + 1 needs, worked out once and kept together (a player
     // samples dozens of curves a frame, so each sample should touch one cache line): both keys, the
     // far one on the near one's hemisphere (the short way), and the angle between them.
-    struct Segment {
+    struct alignas(64) Segment {
         Vec4 from, to;
-        float start, inverse_duration;  // inverse_duration 0: both keys at one time
+        float start, end, inverse_duration;  // inverse_duration 0: both keys at one time
         float angle;
         float inverse_sin;  // 0: nearly the same rotation, blended linearly
     };

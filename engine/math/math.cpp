@@ -255,6 +255,36 @@ Quat rotate_towards(Quat from, Quat to, float max_degrees) {
     return slerp_unclamped(from, to, std::min(1.0f, max_degrees / total));
 }
 
+void normalize_each(std::span<Quat> quaternions) {
+#if defined(__SSE__)
+    static_assert(sizeof(Quat) == sizeof(__m128), "a quaternion is four floats, x y z w");
+    for (std::size_t at = 0; at < quaternions.size(); at += 4) {
+        const std::size_t n = std::min<std::size_t>(4, quaternions.size() - at);
+        Quat block[4] = {quat_identity, quat_identity, quat_identity, quat_identity};
+        std::copy_n(quaternions.begin() + std::ptrdiff_t(at), n, block);
+        __m128 x = _mm_loadu_ps(&block[0].x), y = _mm_loadu_ps(&block[1].x), z = _mm_loadu_ps(&block[2].x),
+               w = _mm_loadu_ps(&block[3].x);
+        _MM_TRANSPOSE4_PS(x, y, z, w);  // now a lane per quaternion
+        // As GLM: the length of ((w w + x x) + (y y + z z)), then one reciprocal for the four products.
+        const __m128 length = _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(w, w), _mm_mul_ps(x, x)),
+                                                     _mm_add_ps(_mm_mul_ps(y, y), _mm_mul_ps(z, z))));
+        const __m128 inverse = _mm_div_ps(_mm_set1_ps(1.0f), length);
+        x = _mm_mul_ps(x, inverse);
+        y = _mm_mul_ps(y, inverse);
+        z = _mm_mul_ps(z, inverse);
+        w = _mm_mul_ps(w, inverse);
+        _MM_TRANSPOSE4_PS(x, y, z, w);
+        _mm_storeu_ps(&block[0].x, x);
+        _mm_storeu_ps(&block[1].x, y);
+        _mm_storeu_ps(&block[2].x, z);
+        _mm_storeu_ps(&block[3].x, w);
+        std::copy_n(block, n, quaternions.begin() + std::ptrdiff_t(at));
+    }
+#else
+    for (Quat& q : quaternions) q = normalize(q);
+#endif
+}
+
 // ---- Matrices ----
 
 Mat4 multiply(const Mat4& a, const Mat4& b) {

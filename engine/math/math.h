@@ -5,6 +5,7 @@
 // included almost everywhere, so it pulls in only the two core GLM headers.
 
 #include <limits>
+#include <span>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -159,6 +160,8 @@ inline constexpr float normalize_min_length = 1e-5f;
 [[nodiscard]] inline Quat normalize(Quat q) {
     return glm::normalize(q);
 }
+// normalize() of each (none of them zero), bit for bit, four at a time.
+void normalize_each(std::span<Quat> quaternions);
 // Rotation whose +z is forward and whose +y is as close to up as possible; identity for a zero
 // forward. When up is parallel to forward the shortest turn from +z is used.
 [[nodiscard]] Quat look_rotation(Vec3 forward, Vec3 up = vec3_up);

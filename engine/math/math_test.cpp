@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -284,6 +285,23 @@ TEST(Math, AffineInverseHasGlmsBits) {
     for (const Mat4& m : cases) {
         const Mat4 ours = affine_inverse(m), glms = glm::affineInverse(m);
         EXPECT_EQ(std::memcmp(&ours, &glms, sizeof ours), 0) << m[3][0] << ", " << m[3][1] << ", " << m[3][2];
+    }
+}
+
+TEST(Math, NormalizingManyAtOnceHasTheBitsOfOneAtATime) {
+    // Seven: a block of four and a part block, from nearly unit to far from it.
+    std::vector<Quat> many{Quat(1, 0, 0, 0),
+                           Quat(0.5f, 0.5f, 0.5f, 0.5f),
+                           Quat(2, -1, 0.25f, 3),
+                           Quat(1e-3f, 0, 0, 2e-3f),
+                           Quat(-0.3f, 0.9f, 0.1f, 0.2f),
+                           Quat(7, 7, -7, 0.1f),
+                           Quat(0.999f, 0.01f, -0.02f, 0.03f)};
+    const std::vector<Quat> one = many;
+    normalize_each(many);
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        const Quat expected = normalize(one[i]);
+        EXPECT_EQ(std::memcmp(&many[i], &expected, sizeof expected), 0) << i;
     }
 }
 

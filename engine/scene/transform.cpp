@@ -29,6 +29,14 @@ void Transform::set_local_scale(Vec3 scale) {
     invalidate(false);
 }
 
+void Transform::set_local_pose(Vec3 position, Quat unit_rotation, Vec3 scale) {
+    const bool moved = position != m_local_position;
+    m_local_position = position;
+    m_local_rotation = unit_rotation;
+    m_local_scale = scale;
+    invalidate(moved);
+}
+
 Transform* Transform::parent() const {
     SceneObject* p = object().parent();
     return p ? &p->transform() : nullptr;

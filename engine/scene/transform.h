@@ -20,6 +20,9 @@ class Transform final : public Component {
     void set_local_position(Vec3 position);
     void set_local_rotation(Quat rotation);
     void set_local_scale(Vec3 scale);
+    // All three at once, marked changed once; the rotation is taken as it is, of unit length (a
+    // blend that has just normalised it), not normalised again.
+    void set_local_pose(Vec3 position, Quat unit_rotation, Vec3 scale);
     [[nodiscard]] Vec3 local_euler_angles() const { return euler_from_quat(m_local_rotation); }
     void set_local_euler_angles(Vec3 degrees) { set_local_rotation(quat_from_euler(degrees)); }
 

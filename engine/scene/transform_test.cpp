@@ -153,6 +153,25 @@ TEST_F(Transforms, EveryChangeIsCounted) {
     EXPECT_GT(Transform::changes(), moved);
 }
 
+TEST_F(Transforms, AWholePoseIsOneChangeAndTheWorldFollowsIt) {
+    SceneObject& p = make_object("p");
+    SceneObject& c = make_object("c", &p);
+    p.transform().set_local_position({1, 0, 0});
+    (void)c.transform().local_to_world();
+    const Quat turn = glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0));
+    const auto before = Transform::changes();
+    c.transform().set_local_pose({0, 0, 2}, turn, {3, 3, 3});
+    EXPECT_EQ(Transform::changes(), before + 1);
+    const Quat kept = c.transform().local_rotation();
+    EXPECT_EQ(std::memcmp(&kept, &turn, sizeof turn), 0);  // taken as it is
+    expect_near(c.transform().position(), {1, 0, 2});
+    expect_near(c.transform().transform_point({1, 0, 0}), {1, 0, -1});
+    // Turned and scaled back where it stands: the world position stays and the matrix follows.
+    c.transform().set_local_pose({0, 0, 2}, quat_identity, {1, 1, 1});
+    expect_near(c.transform().position(), {1, 0, 2});
+    expect_near(c.transform().transform_point({1, 0, 0}), {2, 0, 2});
+}
+
 TEST_F(Transforms, SiblingOrder) {
     SceneObject& p = make_object("p");
     SceneObject& a = make_object("a", &p);
