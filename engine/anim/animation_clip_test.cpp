@@ -102,15 +102,13 @@ TEST(AnimationClip, QuaternionTracksStepSlerpAndFollowCubicTangents) {
             c == 5 ? Interpolation::step : Interpolation::linear);
     std::vector<Quat> values(curves.size());
     std::vector<PendingSlerp> slerps(curves.size());
-    std::vector<std::size_t> of;
+    std::size_t pending = 0;
     for (std::size_t c = 0; c < curves.size(); ++c) {
         std::size_t cursor = 0;
-        if (!curves[c].sample(0.3f + 0.25f * float(c), cursor, values[c], slerps[of.size()])) of.push_back(c);
+        if (!curves[c].sample(0.3f + 0.25f * float(c), cursor, values[c], slerps[pending])) ++pending;
     }
-    ASSERT_EQ(of.size(), 5u);  // a block of four and one more
-    std::vector<Quat> finished(of.size());
-    finish_slerps({slerps.data(), of.size()}, finished);
-    for (std::size_t j = 0; j < of.size(); ++j) values[of[j]] = finished[j];
+    ASSERT_EQ(pending, 5u);  // a block of four and one more
+    finish_slerps({slerps.data(), pending});
     for (std::size_t c = 0; c < curves.size(); ++c) {
         const Quat alone = curves[c].evaluate(0.3f + 0.25f * float(c));
         EXPECT_EQ(std::memcmp(&values[c], &alone, sizeof alone), 0) << c;

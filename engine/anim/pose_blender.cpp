@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/log.h"
 #include "engine/render/mesh_renderer.h"
@@ -104,18 +105,13 @@ void PoseBlender::begin() {
     m_touched_properties.clear();
 }
 
-PoseBlender::TransformSlot& PoseBlender::prepared(int slot) {
+void PoseBlender::read_base(int slot, const Transform& t) {
     TransformSlot& s = m_transforms[std::size_t(slot)];
-    if (!s.read) {
-        s.read = true;
-        m_touched_transforms.push_back(slot);
-        if (const Transform* t = s.target.get()) {
-            s.base_position = t->local_position();
-            s.base_rotation = t->local_rotation();
-            s.base_scale = t->local_scale();
-        }
-    }
-    return s;
+    s.read = true;
+    m_touched_transforms.push_back(slot);
+    s.base_position = t.local_position();
+    s.base_rotation = t.local_rotation();
+    s.base_scale = t.local_scale();
 }
 
 void PoseBlender::add_clip(ClipBinding& binding, const AnimationClip& clip, float time, float weight) {
@@ -133,23 +129,22 @@ void PoseBlender::add_clip(ClipBinding& binding, const AnimationClip& clip, floa
     // Sampled in place: a slerp copied out of a fresh one would wait for its parts' stores.
     m_rotations.resize(bound.size());
     m_slerps.resize(bound.size());
-    m_slerp_tracks.resize(bound.size());
-    m_slerp_rotations.resize(bound.size());
     std::size_t slerps = 0;
     for (std::size_t k = 0; k < bound.size(); ++k) {
         const int r = tracks[std::size_t(bound[k])].rotation;
         if (r >= 0 && !rotations[std::size_t(r)].curve.sample(
                           time, binding.m_rotation_cursors[std::size_t(r)], m_rotations[k], m_slerps[slerps]))
-            m_slerp_tracks[slerps++] = k;
+            ++slerps;
     }
-    finish_slerps({m_slerps.data(), slerps}, m_slerp_rotations);
-    for (std::size_t j = 0; j < slerps; ++j) m_rotations[m_slerp_tracks[j]] = m_slerp_rotations[j];
+    finish_slerps({m_slerps.data(), slerps});
 
     for (std::size_t k = 0; k < bound.size(); ++k) {
         const TransformTrack& track = tracks[std::size_t(bound[k])];
         const int slot = binding.m_transform_slots[std::size_t(bound[k])];
-        if (!m_transforms[std::size_t(slot)].target) continue;
-        TransformSlot& s = prepared(slot);
+        TransformSlot& s = m_transforms[std::size_t(slot)];
+        const Transform* t = s.target.get();
+        if (!t) continue;
+        if (!s.read) read_base(slot, *t);
         const std::array<int, 9>& a = track.axes;
         if (a[0] >= 0 || a[1] >= 0 || a[2] >= 0) {
             s.position += weight * Vec3(sample(a[0], s.base_position.x), sample(a[1], s.base_position.y),
@@ -280,7 +275,8 @@ void PoseBlender::apply() {
         const Vec4 v = mix(s.rotation, s.rotation_weight, base);
         if (!(glm::dot(v, v) > 1e-12f)) continue;  // nothing to point at: the rotation stays
         s.blended = int(m_blended.size());
-        m_blended.emplace_back(v.w, v.x, v.y, v.z);
+        // The four at once (as a Quat holds them, x y z w): normalize_each reads them so.
+        std::memcpy(&m_blended.emplace_back(), &v, sizeof v);
     }
     normalize_each(m_blended);
     for (int i : m_touched_transforms) {

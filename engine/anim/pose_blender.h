@@ -61,7 +61,8 @@ class PoseBlender {
         const Field* field = nullptr;  // or a number field
         float value = 0, weight = 0;
     };
-    TransformSlot& prepared(int slot);
+    // This frame's starting values of the slot, read at its first sample.
+    void read_base(int slot, const Transform& t);
     [[nodiscard]] static float read(const PropertySlot& p);
     static void write(const PropertySlot& p, float value);
 
@@ -69,10 +70,9 @@ class PoseBlender {
     std::vector<PropertySlot> m_properties;
     std::vector<int> m_touched_transforms, m_touched_properties;
     // Scratch of add_clip, kept so that a frame allocates nothing: the clip's quaternion rotation per
-    // bound track, and the slerps still to finish with where each goes.
-    std::vector<Quat> m_rotations, m_slerp_rotations;
+    // bound track, and the slerps still to finish into them.
+    std::vector<Quat> m_rotations;
     std::vector<PendingSlerp> m_slerps;
-    std::vector<std::size_t> m_slerp_tracks;
     // Scratch of apply: the blended rotations, normalised together before the writes.
     std::vector<Quat> m_blended;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -32,9 +33,11 @@ F sin_to_quarter_turn(F x) {
                                                            x2 * (1.0f / 362880 + x2 * (-1.0f / 39916800))))));
 }
 
-Quat finish(const PendingSlerp& g, float from_weight, float to_weight) {
+// from * from_weight + to * to_weight, written as one store (a part-written rotation read whole
+// soon after would wait for its parts).
+void finish(const PendingSlerp& g, float from_weight, float to_weight) {
     const Vec4 v = g.from * from_weight + g.to * to_weight;
-    return Quat(v.w, v.x, v.y, v.z);
+    std::memcpy(g.out, &v, sizeof v);  // a Quat holds x y z w, as the components are
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ Quat QuaternionCurve::evaluate(float t) const {
 Quat QuaternionCurve::evaluate(float t, std::size_t& cursor) const {
     Quat value;
     PendingSlerp slerp;
-    if (!sample(t, cursor, value, slerp)) finish_slerps({&slerp, 1}, {&value, 1});
+    if (!sample(t, cursor, value, slerp)) finish_slerps({&slerp, 1});
     return value;
 }
 
@@ -107,7 +110,7 @@ bool QuaternionCurve::sample(float t, std::size_t& cursor, Quat& value, PendingS
                 value = from_components(g.from + (g.to - g.from) * s);
                 return true;
             }
-            slerp = {g.from, g.to, (1.0f - s) * g.angle, s * g.angle, g.inverse_sin};
+            slerp = {g.from, g.to, (1.0f - s) * g.angle, s * g.angle, g.inverse_sin, &value};
             return false;
         case Interpolation::cubic:
             break;
@@ -122,29 +125,25 @@ bool QuaternionCurve::sample(float t, std::size_t& cursor, Quat& value, PendingS
     return true;
 }
 
-void finish_slerps(std::span<const PendingSlerp> slerps, std::span<Quat> out) {
+void finish_slerps(std::span<const PendingSlerp> slerps) {
 #if defined(__SSE__)
     for (std::size_t at = 0; at < slerps.size(); at += 4) {
         const std::size_t n = std::min<std::size_t>(4, slerps.size() - at);
-        alignas(16) float from_angle[4] = {}, to_angle[4] = {}, inverse_sin[4] = {};
-        for (std::size_t k = 0; k < n; ++k) {
-            from_angle[k] = slerps[at + k].from_angle;
-            to_angle[k] = slerps[at + k].to_angle;
-            inverse_sin[k] = slerps[at + k].inverse_sin;
-        }
-        const __m128 inverse = _mm_load_ps(inverse_sin);
+        // Gathered in registers: four small stores read back as one would wait for the stores.
+        const auto lanes = [&](float PendingSlerp::*field) {
+            const auto lane = [&](std::size_t k) { return k < n ? slerps[at + k].*field : 0.0f; };
+            return _mm_setr_ps(lane(0), lane(1), lane(2), lane(3));
+        };
+        const __m128 inverse = lanes(&PendingSlerp::inverse_sin);
         alignas(16) float from_weight[4], to_weight[4];
-        _mm_store_ps(from_weight, sin_to_quarter_turn(_mm_load_ps(from_angle)) * inverse);
-        _mm_store_ps(to_weight, sin_to_quarter_turn(_mm_load_ps(to_angle)) * inverse);
-        for (std::size_t k = 0; k < n; ++k)
-            out[at + k] = finish(slerps[at + k], from_weight[k], to_weight[k]);
+        _mm_store_ps(from_weight, sin_to_quarter_turn(lanes(&PendingSlerp::from_angle)) * inverse);
+        _mm_store_ps(to_weight, sin_to_quarter_turn(lanes(&PendingSlerp::to_angle)) * inverse);
+        for (std::size_t k = 0; k < n; ++k) finish(slerps[at + k], from_weight[k], to_weight[k]);
     }
 #else
-    for (std::size_t k = 0; k < slerps.size(); ++k) {
-        const PendingSlerp& g = slerps[k];
-        out[k] = finish(g, sin_to_quarter_turn(g.from_angle) * g.inverse_sin,
-                        sin_to_quarter_turn(g.to_angle) * g.inverse_sin);
-    }
+    for (const PendingSlerp& g : slerps)
+        finish(g, sin_to_quarter_turn(g.from_angle) * g.inverse_sin,
+               sin_to_quarter_turn(g.to_angle) * g.inverse_sin);
 #endif
 }
 

@@ -19,11 +19,12 @@ struct PendingSlerp {
     Vec4 from, to;  // components x, y, z, w
     float from_angle, to_angle;
     float inverse_sin;
+    Quat* out;  // where the rotation goes
 };
 
-// The rotations of the slerps, unnormalised as a slerp between unit keys comes out; the sines are
-// worked four lanes at a time, bit for bit as one at a time.
-void finish_slerps(std::span<const PendingSlerp> slerps, std::span<Quat> out);
+// Writes the rotation of each slerp, unnormalised as a slerp between unit keys comes out; the sines
+// are worked four lanes at a time, bit for bit as one at a time.
+void finish_slerps(std::span<const PendingSlerp> slerps);
 
 struct QuaternionKey {
     float time = 0;
@@ -43,7 +44,7 @@ class QuaternionCurve {
     [[nodiscard]] Quat evaluate(float t) const;
     // The same, searching from `cursor` and leaving it at the segment found (see AnimationCurve).
     [[nodiscard]] Quat evaluate(float t, std::size_t& cursor) const;
-    // The same sample: true with the rotation in `value`, or false with the slerp that gives it.
+    // The same sample: true with the rotation in `value`, or false with the slerp that will write it.
     [[nodiscard]] bool sample(float t, std::size_t& cursor, Quat& value, PendingSlerp& slerp) const;
     [[nodiscard]] const std::vector<QuaternionKey>& keys() const { return m_keys; }
     [[nodiscard]] Interpolation interpolation() const { return m_interpolation; }

@@ -260,8 +260,10 @@ void normalize_each(std::span<Quat> quaternions) {
     static_assert(sizeof(Quat) == sizeof(__m128), "a quaternion is four floats, x y z w");
     for (std::size_t at = 0; at < quaternions.size(); at += 4) {
         const std::size_t n = std::min<std::size_t>(4, quaternions.size() - at);
-        Quat block[4] = {quat_identity, quat_identity, quat_identity, quat_identity};
-        std::copy_n(quaternions.begin() + std::ptrdiff_t(at), n, block);
+        // A part block is worked in a copy filled up with identities.
+        Quat part[4] = {quat_identity, quat_identity, quat_identity, quat_identity};
+        Quat* block = n == 4 ? &quaternions[at] : part;
+        if (n < 4) std::copy_n(&quaternions[at], n, part);
         __m128 x = _mm_loadu_ps(&block[0].x), y = _mm_loadu_ps(&block[1].x), z = _mm_loadu_ps(&block[2].x),
                w = _mm_loadu_ps(&block[3].x);
         _MM_TRANSPOSE4_PS(x, y, z, w);  // now a lane per quaternion
@@ -278,7 +280,7 @@ void normalize_each(std::span<Quat> quaternions) {
         _mm_storeu_ps(&block[1].x, y);
         _mm_storeu_ps(&block[2].x, z);
         _mm_storeu_ps(&block[3].x, w);
-        std::copy_n(block, n, quaternions.begin() + std::ptrdiff_t(at));
+        if (n < 4) std::copy_n(part, n, &quaternions[at]);
     }
 #else
     for (Quat& q : quaternions) q = normalize(q);
