@@ -162,10 +162,14 @@ std::vector<NamedPicture> item_icons() {
         {"drink00", tile(hex("eaf6ff"), {rect({0.5f, 0.45f}, {0.16f, 0.24f}, 0.04f, hex("9ad0f0")),
                                          rect({0.5f, 0.72f}, {0.17f, 0.03f}, 0.01f, hex("ffffff"))})});
     icons.push_back(
-        {"gift01", upright_tile(hex("fff0f4"), {rect({0.5f, 0.42f}, {0.26f, 0.2f}, 0.03f, hex("e8507a")),
-                                                rect({0.5f, 0.42f}, {0.04f, 0.2f}, 0.0f, hex("f2c14e")),
-                                                oval({0.42f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e")),
-                                                oval({0.58f, 0.68f}, {0.08f, 0.06f}, hex("f2c14e"))})});
+        // The rose she makes: a bloom of layered petals on a leafy stem.
+        {"gift01", upright_tile(hex("fff0f4"), {rect({0.5f, 0.34f}, {0.022f, 0.2f}, 0.02f, hex("4f9a4a")),
+                                                oval({0.4f, 0.34f}, {0.09f, 0.04f}, hex("6ab860")),
+                                                oval({0.6f, 0.44f}, {0.09f, 0.04f}, hex("6ab860")),
+                                                disc({0.5f, 0.66f}, 0.16f, hex("c8304c")),
+                                                disc({0.46f, 0.69f}, 0.1f, hex("e04862")),
+                                                disc({0.54f, 0.64f}, 0.08f, hex("e8507a")),
+                                                disc({0.5f, 0.67f}, 0.04f, hex("b82842"))})});
     icons.push_back({"clean01", upright_tile(hex("eef8f4"),
                                              {rect({0.5f, 0.42f}, {0.14f, 0.24f}, 0.06f, hex("6ac0a0")),
                                               rect({0.5f, 0.72f}, {0.05f, 0.06f}, 0.01f, hex("3a8a70"))})});
