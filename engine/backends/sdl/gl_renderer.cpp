@@ -33,6 +33,14 @@ void set_colour(int at, const Color& c) {
     api().Uniform4f(at, c.r, c.g, c.b, c.a);
 }
 
+// Additive adds light; otherwise over what is there. The target's alpha adds up as coverage either way.
+void blend_as(bool additive) {
+    if (additive)
+        api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 // A rectangle of screen pixels in the drawn picture's pixels, grown out to whole ones.
 ScreenRect to_drawn(const ScreenRect& r, Vec2 scale) {
     const int x0 = int(std::floor(float(r.x) * scale.x)), y0 = int(std::floor(float(r.y) * scale.y));
@@ -407,11 +415,7 @@ void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
             const RenderPass kind = d->bones ? RenderPass::skinned : RenderPass::still;
             m_passes.enter(kind);
             m_passes.count(kind, d->submesh.index_count);
-            if (d->material.additive) {
-                api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);  // as additive effects blend
-            } else if (d->material.blended) {
-                api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            }
+            if (d->material.additive || d->material.blended) blend_as(d->material.additive);
             draw_mesh(*d, false);
             if (d->material.outline_width <= 0.0f) continue;
             m_passes.enter(RenderPass::outline);
@@ -508,10 +512,7 @@ void GlRenderer::draw_effects(const SceneFrame& scene, const CameraView& view) {
     api().Enable(GL_BLEND);
     api().ActiveTexture(GL_TEXTURE0);
     for (const Range& r : ranges) {
-        if (r.batch->additive)
-            api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
-            api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        blend_as(r.batch->additive);
         api().Uniform1i(additive, r.batch->additive ? 1 : 0);
         m_passes.count(RenderPass::effects, r.count);
         api().BindTexture(GL_TEXTURE_2D, m_cache->texture(r.batch->texture));
@@ -550,12 +551,9 @@ void GlRenderer::draw_blits(const CameraView& view) {
                                      {{-1, 1, 0}, {0, 0}, c}};
         api().BindBuffer(GL_ARRAY_BUFFER, m_effect_vbo);
         api().BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof quad), quad, GL_STREAM_DRAW);
-        if (m.additive) {
+        if (m.additive || m.blended) {
             api().Enable(GL_BLEND);
-            api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        } else if (m.blended) {
-            api().Enable(GL_BLEND);
-            api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            blend_as(m.additive);
         } else {
             api().Disable(GL_BLEND);
         }
@@ -698,7 +696,7 @@ void GlRenderer::draw_ui(const UIFrame& ui) {
     api().BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices().size() * sizeof(std::uint32_t)),
                      list.indices().data(), GL_STREAM_DRAW);
     api().Enable(GL_BLEND);
-    api().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    blend_as(false);
     for (const DrawCommand& c : list.commands()) {
         if (c.index_count == 0) continue;
         if (c.clip) {
