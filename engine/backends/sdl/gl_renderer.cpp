@@ -65,69 +65,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 
 bool GlRenderer::build(std::string& error) {
     m_ui_program = gl::link_program(gl::ui_vertex_source, gl::ui_fragment_source, error);
-    m_mesh_program =
-        m_ui_program ? gl::link_program(gl::mesh_vertex_source, gl::mesh_fragment_source.c_str(), error) : 0;
-    m_depth_program =
-        m_mesh_program ? gl::link_program(gl::mesh_vertex_source, gl::depth_fragment_source, error) : 0;
-    m_effect_program = m_depth_program ? gl::link_program(gl::effect_vertex_source,
-                                                          gl::effect_fragment_source.c_str(), error)
-                                       : 0;
+    m_programs = std::make_unique<gl::MeshPrograms>();
+    if (!m_ui_program || !m_programs->build_plain(error)) return false;
+    m_effect_program = gl::link_program(gl::effect_vertex_source, gl::effect_fragment_source.c_str(), error);
     if (!m_effect_program) return false;
-    const unsigned p = m_mesh_program;
-    m_u = {uniform(p, "u_model"),
-           uniform(p, "u_normal_matrix"),
-           uniform(p, "u_view"),
-           uniform(p, "u_projection"),
-           uniform(p, "u_bones_per_vertex"),
-           uniform(p, "u_bone_offset"),
-           uniform(p, "u_bone_count"),
-           uniform(p, "u_outline"),
-           uniform(p, "u_overlays"),
-           uniform(p, "u_colour"),
-           uniform(p, "u_tint"),
-           uniform(p, "u_back_colour"),
-           uniform(p, "u_outline_colour"),
-           uniform(p, "u_alpha"),
-           uniform(p, "u_skin_tone_power"),
-           uniform(p, "u_whiten"),
-           uniform(p, "u_back"),
-           uniform(p, "u_rim"),
-           uniform(p, "u_camera"),
-           uniform(p, "u_light_direction"),
-           uniform(p, "u_light_colour"),
-           uniform(p, "u_ambient_sky"),
-           uniform(p, "u_ambient_equator"),
-           uniform(p, "u_ambient_ground"),
-           uniform(p, "u_fog_mode"),
-           uniform(p, "u_fog_colour"),
-           uniform(p, "u_fog"),
-           uniform(p, "u_light_count"),
-           uniform(p, "u_light_position[0]"),
-           uniform(p, "u_light_direction_cone[0]"),
-           uniform(p, "u_light_colour_range[0]"),
-           uniform(p, "u_shadow"),
-           uniform(p, "u_receive_shadows"),
-           uniform(p, "u_shadow_matrix"),
-           uniform(p, "u_main_uv"),
-           uniform(p, "u_main_uv_moved")};
-    api().UseProgram(p);
-    api().Uniform1i(uniform(p, "u_texture"), gl::unit_main);
-    api().Uniform1i(uniform(p, "u_lips"), gl::unit_lips);
-    api().Uniform1i(uniform(p, "u_brows"), gl::unit_brows);
-    api().Uniform1i(uniform(p, "u_eye_shadow"), gl::unit_eye_shadow);
-    api().Uniform1i(uniform(p, "u_body_map"), gl::unit_body_map);
-    api().Uniform1i(uniform(p, "u_bones"), gl::unit_bones);
-    api().Uniform1i(uniform(p, "u_shadow_map"), gl::unit_shadow);
-    const unsigned d = m_depth_program;
-    m_depth_view = uniform(d, "u_view");
-    m_depth_projection = uniform(d, "u_projection");
-    m_depth_model = uniform(d, "u_model");
-    m_depth_bones_per_vertex = uniform(d, "u_bones_per_vertex");
-    m_depth_bone_offset = uniform(d, "u_bone_offset");
-    m_depth_bone_count = uniform(d, "u_bone_count");
-    m_depth_outline = uniform(d, "u_outline");
-    api().UseProgram(d);
-    api().Uniform1i(uniform(d, "u_bones"), gl::unit_bones);
     api().UseProgram(m_effect_program);
     api().Uniform1i(uniform(m_effect_program, "u_texture"), 0);
     api().UseProgram(0);
@@ -215,6 +156,7 @@ void GlRenderer::make_depth_target(unsigned texture, unsigned fbo, int size, boo
 
 GlRenderer::~GlRenderer() {
     m_cache.reset();
+    m_programs.reset();
     if (m_bone_texture) api().DeleteTextures(1, &m_bone_texture);
     if (m_bone_buffer) api().DeleteBuffers(1, &m_bone_buffer);
     if (m_shadow_map) api().DeleteTextures(1, &m_shadow_map);
@@ -229,7 +171,7 @@ GlRenderer::~GlRenderer() {
     for (unsigned* buffer : {&m_ui_vbo, &m_ui_ibo, &m_effect_vbo, &m_effect_ibo}) {
         if (*buffer) api().DeleteBuffers(1, buffer);
     }
-    for (unsigned program : {m_ui_program, m_mesh_program, m_depth_program, m_effect_program}) {
+    for (unsigned program : {m_ui_program, m_effect_program}) {
         if (program) api().DeleteProgram(program);
     }
 }
@@ -291,19 +233,43 @@ void GlRenderer::upload_bones(const SceneFrame& scene) {
     api().BindBuffer(GL_TEXTURE_BUFFER, 0);
 }
 
-void GlRenderer::set_scene_uniforms(const SceneFrame& scene, const CameraView& view) {
-    api().UniformMatrix4fv(m_u.view, 1, GL_FALSE, glm::value_ptr(view.view));
-    api().UniformMatrix4fv(m_u.projection, 1, GL_FALSE, glm::value_ptr(view.projection));
-    api().Uniform3f(m_u.camera, view.position.x, view.position.y, view.position.z);
-    api().Uniform3f(m_u.light_direction, scene.light_direction.x, scene.light_direction.y,
+void GlRenderer::begin_pass(const Mat4& view, const Mat4& projection, const SceneFrame* scene,
+                            const CameraView* camera) {
+    ++m_pass;
+    m_pass_view = view;
+    m_pass_projection = projection;
+    m_pass_scene = scene;
+    m_pass_camera = camera;
+    m_used = nullptr;
+}
+
+const gl::MeshProgram* GlRenderer::use(gl::MeshProgram* p) {
+    if (!p) return nullptr;
+    if (p != m_used) api().UseProgram(p->program);
+    m_used = p;
+    if (p->pass == m_pass) return p;
+    p->pass = m_pass;
+    api().UniformMatrix4fv(p->u.view, 1, GL_FALSE, glm::value_ptr(m_pass_view));
+    api().UniformMatrix4fv(p->u.projection, 1, GL_FALSE, glm::value_ptr(m_pass_projection));
+    if (m_pass_scene) set_scene_uniforms(*m_pass_scene, *m_pass_camera, p->u);
+    return p;
+}
+
+int GlRenderer::light_count(const SceneFrame& scene) {
+    return int(std::min<std::size_t>(scene.lights.size(), Light::max_extra_lights));
+}
+
+void GlRenderer::set_scene_uniforms(const SceneFrame& scene, const CameraView& view,
+                                    const gl::MeshUniforms& u) {
+    api().Uniform3f(u.camera, view.position.x, view.position.y, view.position.z);
+    api().Uniform3f(u.light_direction, scene.light_direction.x, scene.light_direction.y,
                     scene.light_direction.z);
-    api().Uniform3f(m_u.light_colour, scene.light_colour.r, scene.light_colour.g, scene.light_colour.b);
-    api().Uniform3f(m_u.ambient_sky, scene.ambient_sky.r, scene.ambient_sky.g, scene.ambient_sky.b);
-    api().Uniform3f(m_u.ambient_equator, scene.ambient_equator.r, scene.ambient_equator.g,
+    api().Uniform3f(u.light_colour, scene.light_colour.r, scene.light_colour.g, scene.light_colour.b);
+    api().Uniform3f(u.ambient_sky, scene.ambient_sky.r, scene.ambient_sky.g, scene.ambient_sky.b);
+    api().Uniform3f(u.ambient_equator, scene.ambient_equator.r, scene.ambient_equator.g,
                     scene.ambient_equator.b);
-    api().Uniform3f(m_u.ambient_ground, scene.ambient_ground.r, scene.ambient_ground.g,
-                    scene.ambient_ground.b);
-    const int count = int(std::min<std::size_t>(scene.lights.size(), Light::max_extra_lights));
+    api().Uniform3f(u.ambient_ground, scene.ambient_ground.r, scene.ambient_ground.g, scene.ambient_ground.b);
+    const int count = light_count(scene);
     std::vector<float> position, direction, colour;
     for (int i = 0; i < count; ++i) {
         const LightDraw& l = scene.lights[std::size_t(i)];
@@ -311,45 +277,54 @@ void GlRenderer::set_scene_uniforms(const SceneFrame& scene, const CameraView& v
         direction.insert(direction.end(), {l.direction.x, l.direction.y, l.direction.z, l.spot_cos});
         colour.insert(colour.end(), {l.colour.r, l.colour.g, l.colour.b, l.range});
     }
-    api().Uniform1i(m_u.light_count, count);
     if (count > 0) {
-        api().Uniform4fv(m_u.light_position, count, position.data());
-        api().Uniform4fv(m_u.light_direction_cone, count, direction.data());
-        api().Uniform4fv(m_u.light_colour_range, count, colour.data());
+        api().Uniform4fv(u.light_position, count, position.data());
+        api().Uniform4fv(u.light_direction_cone, count, direction.data());
+        api().Uniform4fv(u.light_colour_range, count, colour.data());
     }
-    api().Uniform1i(m_u.shadow, scene.shadow.on ? (scene.shadow.soft ? 2 : 1) : 0);
     // Clip space to the map's 0..1.
     const Mat4 to_map = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
     const Mat4 shadow_matrix = to_map * scene.shadow.light_view_projection;
-    api().UniformMatrix4fv(m_u.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
-    api().ActiveTexture(GL_TEXTURE0 + gl::unit_shadow);
-    api().BindTexture(GL_TEXTURE_2D, m_shadow_map);
-    api().Uniform1i(m_u.fog_mode, scene.fog ? scene.fog_mode : 0);
-    api().Uniform3f(m_u.fog_colour, scene.fog_colour.r, scene.fog_colour.g, scene.fog_colour.b);
-    api().Uniform3f(m_u.fog, scene.fog_density, scene.fog_start, scene.fog_end);
+    api().UniformMatrix4fv(u.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
+    api().Uniform3f(u.fog_colour, scene.fog_colour.r, scene.fog_colour.g, scene.fog_colour.b);
+    api().Uniform3f(u.fog, scene.fog_density, scene.fog_start, scene.fog_end);
 }
 
-void GlRenderer::draw_mesh(const MeshDraw& d, bool outline) {
+gl::MeshFeatures GlRenderer::features(const SceneFrame& scene, const MeshDraw& d, bool skinned,
+                                      bool outline) {
     const MaterialDraw& m = d.material;
-    const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    api().UniformMatrix4fv(m_u.model, 1, GL_FALSE, glm::value_ptr(d.model));
-    api().UniformMatrix3fv(m_u.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+    return {.bones = skinned ? std::clamp(d.bones_per_vertex, 0, 4) : 0,
+            .outline = outline,
+            .overlays = (m.lips ? 1 : 0) | (m.brows ? 2 : 0) | (m.eye_shadow ? 4 : 0) | (m.body_map ? 8 : 0),
+            .main_uv_moved = m.main_uv_moved(),
+            .rim = m.rim > 0.0f,
+            .shadow = scene.shadow.on && d.receive_shadows ? (scene.shadow.soft ? 2 : 1) : 0,
+            .fog = scene.fog ? std::clamp(scene.fog_mode, 0, 3) : 0,
+            .lights = light_count(scene)};
+}
+
+void GlRenderer::draw_mesh(const SceneFrame& scene, const MeshDraw& d, bool outline) {
+    const MaterialDraw& m = d.material;
     const auto offset = d.bones ? m_bone_offsets.find(d.bones.get()) : m_bone_offsets.end();
     const bool skinned = offset != m_bone_offsets.end();
-    api().Uniform1i(m_u.bones_per_vertex, skinned ? d.bones_per_vertex : 0);
-    api().Uniform1i(m_u.bone_offset, skinned ? offset->second : 0);
-    api().Uniform1i(m_u.bone_count, skinned ? int(d.bones->size()) : 0);
-    api().Uniform1f(m_u.outline, outline ? m.outline_width : 0.0f);
-    api().Uniform1i(m_u.receive_shadows, d.receive_shadows ? 1 : 0);
-    set_colour(m_u.colour, m.colour);
-    set_colour(m_u.tint, m.tint);
-    set_colour(m_u.back_colour, m.back_colour);
-    set_colour(m_u.outline_colour, m.outline_colour);
-    api().Uniform1f(m_u.alpha, m.alpha);
-    api().Uniform1f(m_u.skin_tone_power, m.skin_tone_power);
-    api().Uniform1f(m_u.whiten, m.whiten);
-    api().Uniform1f(m_u.back, m.back);
-    api().Uniform1f(m_u.rim, m.rim);
+    const gl::MeshProgram* p = use(m_programs->colour(features(scene, d, skinned, outline)));
+    if (!p) return;
+    const gl::MeshUniforms& u = p->u;
+    const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    api().UniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.model));
+    api().UniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+    api().Uniform1i(u.bone_offset, skinned ? offset->second : 0);
+    api().Uniform1i(u.bone_count, skinned ? int(d.bones->size()) : 0);
+    api().Uniform1f(u.outline, outline ? m.outline_width : 0.0f);
+    set_colour(u.colour, m.colour);
+    set_colour(u.tint, m.tint);
+    set_colour(u.back_colour, m.back_colour);
+    set_colour(u.outline_colour, m.outline_colour);
+    api().Uniform1f(u.alpha, m.alpha);
+    api().Uniform1f(u.skin_tone_power, m.skin_tone_power);
+    api().Uniform1f(u.whiten, m.whiten);
+    api().Uniform1f(u.back, m.back);
+    api().Uniform1f(u.rim, m.rim);
     const std::pair<int, const std::shared_ptr<const Texture>*> textures[] = {
         {gl::unit_main, &m.texture},
         {gl::unit_lips, &m.lips},
@@ -360,10 +335,7 @@ void GlRenderer::draw_mesh(const MeshDraw& d, bool outline) {
         api().ActiveTexture(GL_TEXTURE0 + unsigned(unit));
         api().BindTexture(GL_TEXTURE_2D, m_cache->texture(*texture));
     }
-    api().Uniform4f(m_u.main_uv, m.main_uv.x, m.main_uv.y, m.main_uv.z, m.main_uv.w);
-    api().Uniform1i(m_u.main_uv_moved, m.main_uv_moved() ? 1 : 0);
-    api().Uniform1i(m_u.overlays,
-                    (m.lips ? 1 : 0) | (m.brows ? 2 : 0) | (m.eye_shadow ? 4 : 0) | (m.body_map ? 8 : 0));
+    api().Uniform4f(u.main_uv, m.main_uv.x, m.main_uv.y, m.main_uv.z, m.main_uv.w);
     api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
     api().DrawElements(
         GL_TRIANGLES, GLsizei(d.submesh.index_count), GL_UNSIGNED_INT,
@@ -404,8 +376,9 @@ void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
     api().Enable(GL_DEPTH_TEST);
     api().DepthFunc(GL_LEQUAL);
     draw_depth_first(view, opaque);
-    api().UseProgram(m_mesh_program);
-    set_scene_uniforms(scene, view);
+    begin_pass(view.view, view.projection, &scene, &view);
+    api().ActiveTexture(GL_TEXTURE0 + gl::unit_shadow);
+    api().BindTexture(GL_TEXTURE_2D, m_shadow_map);
     // Faces are clockwise seen from the front; culling is only for the outline's inverted hull, since
     // two-sided pieces (hair cards, skirts) need their back faces.
     api().FrontFace(GL_CW);
@@ -416,12 +389,12 @@ void GlRenderer::draw_meshes(const SceneFrame& scene, const CameraView& view) {
             m_passes.enter(kind);
             m_passes.count(kind, d->submesh.index_count);
             if (d->material.additive || d->material.blended) blend_as(d->material.additive);
-            draw_mesh(*d, false);
+            draw_mesh(scene, *d, false);
             if (d->material.outline_width <= 0.0f) continue;
             m_passes.enter(RenderPass::outline);
             m_passes.count(RenderPass::outline, d->submesh.index_count);
             api().Enable(GL_CULL_FACE);
-            draw_mesh(*d, true);
+            draw_mesh(scene, *d, true);
             api().Disable(GL_CULL_FACE);
         }
     };
@@ -449,17 +422,15 @@ void GlRenderer::draw_depth_first(const CameraView& view, const std::vector<cons
     for (const MeshDraw* d : opaque) still += d->bones ? 0 : 1;
     if (still < 2) return;
     m_passes.enter(RenderPass::depth);
-    api().UseProgram(m_depth_program);
-    api().UniformMatrix4fv(m_depth_view, 1, GL_FALSE, glm::value_ptr(view.view));
-    api().UniformMatrix4fv(m_depth_projection, 1, GL_FALSE, glm::value_ptr(view.projection));
-    api().Uniform1f(m_depth_outline, 0.0f);
-    api().Uniform1i(m_depth_bones_per_vertex, 0);
+    begin_pass(view.view, view.projection, nullptr, nullptr);
+    const gl::MeshProgram* p = use(m_programs->depth(0));
+    if (!p) return;
     api().ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     api().DepthMask(GL_TRUE);
     for (const MeshDraw* d : opaque) {
         if (d->bones) continue;
         m_passes.count(RenderPass::depth, d->submesh.index_count);
-        api().UniformMatrix4fv(m_depth_model, 1, GL_FALSE, glm::value_ptr(d->model));
+        api().UniformMatrix4fv(p->u.model, 1, GL_FALSE, glm::value_ptr(d->model));
         api().BindVertexArray(m_cache->vertex_array(d->mesh, d->blended));
         api().DrawElements(
             GL_TRIANGLES, GLsizei(d->submesh.index_count), GL_UNSIGNED_INT,
@@ -609,12 +580,13 @@ void GlRenderer::draw_casters(const ShadowDraw& shadow, bool still) {
     for (std::size_t i = 0; i < shadow.casters.size(); ++i) {
         if (m_caster_still[i] != still) continue;
         const MeshDraw& d = shadow.casters[i];
-        api().UniformMatrix4fv(m_depth_model, 1, GL_FALSE, glm::value_ptr(d.model));
         const auto offset = d.bones ? m_bone_offsets.find(d.bones.get()) : m_bone_offsets.end();
         const bool skinned = offset != m_bone_offsets.end();
-        api().Uniform1i(m_depth_bones_per_vertex, skinned ? d.bones_per_vertex : 0);
-        api().Uniform1i(m_depth_bone_offset, skinned ? offset->second : 0);
-        api().Uniform1i(m_depth_bone_count, skinned ? int(d.bones->size()) : 0);
+        const gl::MeshProgram* p = use(m_programs->depth(skinned ? std::clamp(d.bones_per_vertex, 0, 4) : 0));
+        if (!p) continue;
+        api().UniformMatrix4fv(p->u.model, 1, GL_FALSE, glm::value_ptr(d.model));
+        api().Uniform1i(p->u.bone_offset, skinned ? offset->second : 0);
+        api().Uniform1i(p->u.bone_count, skinned ? int(d.bones->size()) : 0);
         m_passes.count(RenderPass::shadow, d.submesh.index_count);
         api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
         api().DrawElements(
@@ -633,12 +605,8 @@ void GlRenderer::draw_shadow_map(const SceneFrame& scene) {
     api().Enable(GL_DEPTH_TEST);
     api().DepthFunc(GL_LEQUAL);
     api().DepthMask(GL_TRUE);
-    api().UseProgram(m_depth_program);
     // The light's view and projection in one: the vertex stage multiplies them in turn.
-    api().UniformMatrix4fv(m_depth_view, 1, GL_FALSE, glm::value_ptr(scene.shadow.light_view_projection));
-    const Mat4 identity(1.0f);
-    api().UniformMatrix4fv(m_depth_projection, 1, GL_FALSE, glm::value_ptr(identity));
-    api().Uniform1f(m_depth_outline, 0.0f);
+    begin_pass(scene.shadow.light_view_projection, Mat4(1.0f), nullptr, nullptr);
     // The room stands still while she moves: the depth of its casters is kept in a map of its own,
     // drawn again only when one of them or the light changed, and copied under the moving ones each
     // frame. Depth is

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/gl_mesh_programs.h"
 #include "engine/backends/sdl/gl_pass_clock.h"
 #include "engine/backends/sdl/gl_resource_cache.h"
 #include "engine/math/math.h"
@@ -57,7 +58,16 @@ class GlRenderer final : public RenderBackend {
     bool build(std::string& error);
     void ensure_shadow_map(int size);
     void upload_bones(const SceneFrame& scene);
-    void set_scene_uniforms(const SceneFrame& scene, const CameraView& view);
+    // Starts a pass of mesh draws that share a view and a projection (and, for the colour pass, the
+    // scene's lights and fog): each program gets them once, when first used in the pass.
+    void begin_pass(const Mat4& view, const Mat4& projection, const SceneFrame* scene,
+                    const CameraView* camera);
+    // Makes the program current with the pass's shared uniforms in it; null passes through.
+    const gl::MeshProgram* use(gl::MeshProgram* p);
+    static int light_count(const SceneFrame& scene);
+    static void set_scene_uniforms(const SceneFrame& scene, const CameraView& view,
+                                   const gl::MeshUniforms& u);
+    static gl::MeshFeatures features(const SceneFrame& scene, const MeshDraw& d, bool skinned, bool outline);
     void draw_shadow_map(const SceneFrame& scene);
     void make_depth_target(unsigned texture, unsigned fbo, int size, bool compared);
     // Marks the casters that stand still this frame (m_caster_still).
@@ -69,22 +79,12 @@ class GlRenderer final : public RenderBackend {
     void draw_view(const SceneFrame& scene, const CameraView& view);
     void draw_meshes(const SceneFrame& scene, const CameraView& view);
     void draw_depth_first(const CameraView& view, const std::vector<const MeshDraw*>& opaque);
-    void draw_mesh(const MeshDraw& d, bool outline);
+    void draw_mesh(const SceneFrame& scene, const MeshDraw& d, bool outline);
     void draw_effects(const SceneFrame& scene, const CameraView& view);
     // The view's blits over its whole target, after its draws.
     void draw_blits(const CameraView& view);
     void draw_ui(const UIFrame& ui);
 
-    // Uniform locations of the mesh program, looked up once.
-    struct MeshUniforms {
-        int model, normal_matrix, view, projection, bones_per_vertex, bone_offset, bone_count, outline;
-        int overlays, colour, tint, back_colour, outline_colour, alpha, skin_tone_power, whiten, back, rim;
-        int camera, light_direction, light_colour, ambient_sky, ambient_equator, ambient_ground, fog_mode,
-            fog_colour, fog;
-        int light_count, light_position, light_direction_cone, light_colour_range;
-        int shadow, receive_shadows, shadow_matrix;
-        int main_uv, main_uv_moved;
-    };
     // A frame buffer with a colour and a depth buffer of one size.
     struct Target {
         unsigned fbo = 0, colour = 0, depth = 0;
@@ -95,8 +95,13 @@ class GlRenderer final : public RenderBackend {
 
     std::unique_ptr<gl::ResourceCache> m_cache;
     PassClock m_passes;
-    unsigned m_ui_program = 0, m_mesh_program = 0;
-    MeshUniforms m_u{};
+    unsigned m_ui_program = 0;
+    std::unique_ptr<gl::MeshPrograms> m_programs;
+    std::uint64_t m_pass = 0;  // counts passes, so a program knows whether it holds this one's uniforms
+    Mat4 m_pass_view{1.0f}, m_pass_projection{1.0f};
+    const SceneFrame* m_pass_scene = nullptr;
+    const CameraView* m_pass_camera = nullptr;
+    const gl::MeshProgram* m_used = nullptr;  // the program current in this pass
     unsigned m_ui_vao = 0, m_ui_vbo = 0, m_ui_ibo = 0;
     unsigned m_bone_buffer = 0, m_bone_texture = 0;
     // Where each draw's bones start in the bone buffer this frame.
@@ -106,9 +111,7 @@ class GlRenderer final : public RenderBackend {
     Vec2 m_drawn_scale{1.0f};  // drawn pixels per screen pixel this frame
     bool m_draw_screen = true;
     Target m_offscreen;  // for cameras with a target texture
-    unsigned m_depth_program = 0, m_effect_program = 0;
-    int m_depth_view = -1, m_depth_projection = -1, m_depth_model = -1, m_depth_bones_per_vertex = -1;
-    int m_depth_bone_offset = -1, m_depth_bone_count = -1, m_depth_outline = -1;
+    unsigned m_effect_program = 0;
     unsigned m_shadow_fbo = 0, m_shadow_map = 0;
     int m_shadow_size = 0;  // 1 until shadows are first drawn (a placeholder to bind)
     // The depth of the casters that stand still, as the light saw them when last drawn.

@@ -6,15 +6,15 @@ namespace engine::gl {
 
 namespace {
 // Fog as the meshes and the effects share it: fog_keep() is the share of a fragment's own colour kept
-// at its distance from the camera (v_distance).
+// at its distance from the camera (v_distance). FOG_MODE: 0 off, 1 linear, 2 exponential, 3
+// exponential squared; fixed in each mesh program, a uniform in the effects'.
 const char* const fog_source = R"(
-uniform int u_fog_mode;          // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 u_fog_colour;
 uniform vec3 u_fog;              // density, start, end
 float fog_keep() {
-    if (u_fog_mode == 1) return clamp((u_fog.z - v_distance) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0);
-    if (u_fog_mode == 2) return exp(-u_fog.x * v_distance);
-    if (u_fog_mode == 3) return exp(-pow(u_fog.x * v_distance, 2.0));
+    if (FOG_MODE == 1) return clamp((u_fog.z - v_distance) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0);
+    if (FOG_MODE == 2) return exp(-u_fog.x * v_distance);
+    if (FOG_MODE == 3) return exp(-pow(u_fog.x * v_distance, 2.0));
     return 1.0;
 }
 )";
@@ -41,7 +41,7 @@ out vec4 o_colour;
 void main() { o_colour = texture(u_texture, v_uv) * v_colour; })";
 
 // Skinning is linear blending of up to four bone matrices, as the CPU path does (skinning.cpp).
-const char* const mesh_vertex_source = R"(#version 330 core
+const char* const mesh_vertex_source = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -52,11 +52,12 @@ uniform mat4 u_model;            // object to world; where a skinned vertex with
 uniform mat3 u_normal_matrix;    // the model's, for meshes that are not skinned
 uniform mat4 u_view;
 uniform mat4 u_projection;
-uniform int u_bones_per_vertex;  // 0: not skinned
 uniform int u_bone_offset;       // this draw's first bone in u_bones
 uniform int u_bone_count;
 uniform samplerBuffer u_bones;   // three texels per bone: the rows of its affine matrix
 uniform float u_outline;         // outline pass: pushed out along the normal by this share of the distance
+// The colour pass and the depth laid down before it make the same depths.
+invariant gl_Position;
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -72,7 +73,7 @@ mat4 bone_matrix(int bone) {
 mat4 skin_matrix() {
     mat4 sum = mat4(0.0);
     float total = 0.0;
-    for (int k = 0; k < u_bones_per_vertex; ++k) {
+    for (int k = 0; k < BONES; ++k) {
         int bone = int(a_bones[k]);
         float w = a_weights[k];
         if (w > 0.0 && bone < u_bone_count) {
@@ -84,12 +85,12 @@ mat4 skin_matrix() {
 }
 
 void main() {
-    bool skinned = u_bones_per_vertex > 0;
+    const bool skinned = BONES > 0;
     mat4 m = skinned ? skin_matrix() : u_model;
     vec4 world = m * vec4(a_position, 1.0);
     vec3 normal = normalize((skinned ? mat3(m) : u_normal_matrix) * a_normal);
     vec4 view = u_view * world;
-    if (u_outline > 0.0) view.xyz += normalize(mat3(u_view) * normal) * u_outline * length(view.xyz);
+    if (OUTLINE) view.xyz += normalize(mat3(u_view) * normal) * u_outline * length(view.xyz);
     gl_Position = u_projection * view;
     v_world = world.xyz;
     v_normal = normal;
@@ -98,7 +99,7 @@ void main() {
     v_distance = length(view.xyz);
 })";
 
-const std::string mesh_fragment_source = std::string(R"(#version 330 core
+const std::string mesh_fragment_source = std::string(R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -109,9 +110,7 @@ uniform sampler2D u_lips;
 uniform sampler2D u_brows;
 uniform sampler2D u_eye_shadow;
 uniform sampler2D u_body_map;
-uniform int u_overlays;          // bits: 1 lips, 2 brows, 4 eye shadow, 8 body map
 uniform vec4 u_main_uv;          // the main texture's scale (xy) and offset (zw) on the mesh's uv
-uniform int u_main_uv_moved;     // 1: placed by u_main_uv and repeated
 uniform vec4 u_colour;
 uniform vec4 u_tint;
 uniform vec4 u_back_colour;
@@ -120,7 +119,6 @@ uniform float u_alpha;
 uniform float u_skin_tone_power;
 uniform float u_whiten;
 uniform float u_back;
-uniform float u_outline;
 uniform float u_rim;             // strength of the rim light
 uniform vec3 u_camera;
 uniform vec3 u_light_direction;  // the way the sun's light travels
@@ -128,12 +126,9 @@ uniform vec3 u_light_colour;
 uniform vec3 u_ambient_sky;      // ambient from above, the sides and below
 uniform vec3 u_ambient_equator;
 uniform vec3 u_ambient_ground;
-uniform int u_light_count;       // further lights
 uniform vec4 u_light_position[8];   // xyz; w: 0 spot, 1 directional, 2 point
 uniform vec4 u_light_direction_cone[8];  // the way its light travels; w: cosine of half the cone
 uniform vec4 u_light_colour_range[8];    // colour times intensity; w: range
-uniform int u_shadow;            // the sun's shadow map: 0 none, 1 hard, 2 soft (3 x 3 samples)
-uniform int u_receive_shadows;
 uniform mat4 u_shadow_matrix;    // world to the shadow map (0..1 in x, y and depth)
 uniform sampler2DShadow u_shadow_map;
 out vec4 o_colour;
@@ -145,12 +140,12 @@ vec3 ambient_at(vec3 normal) {
 
 // How much of the sun reaches the point: 1 lit, 0 in the shadow of a caster.
 float sunlit(vec3 world, vec3 normal) {
-    if (u_shadow == 0 || u_receive_shadows == 0) return 1.0;
+    if (SHADOW == 0) return 1.0;
     // A small push along the normal keeps surfaces from shadowing themselves.
     vec4 p = u_shadow_matrix * vec4(world + normal * 0.02, 1.0);
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = 0.0015;
-    if (u_shadow == 1) return texture(u_shadow_map, vec3(p.xy, p.z - bias));
+    if (SHADOW == 1) return texture(u_shadow_map, vec3(p.xy, p.z - bias));
     vec2 texel = 1.0 / vec2(textureSize(u_shadow_map, 0));
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y)
@@ -190,14 +185,14 @@ vec3 light_at(vec3 normal, vec3 world) {
     ramp = mix(ramp, 1.0, smoothstep(0.46, 0.54, facing));
     ramp = mix(0.45, ramp, sunlit(world, normal));
     vec3 light = ambient_at(normal) + u_light_colour * ramp;
-    for (int i = 0; i < u_light_count; ++i) light += extra_light(i, normal, world);
+    for (int i = 0; i < LIGHT_COUNT; ++i) light += extra_light(i, normal, world);
     return light;
 }
 
 // A narrow bright band where the surface turns away from the eye (figures have it; on a floor seen
 // at a slant it would light the whole far part).
 vec3 rim_at(vec3 normal, vec3 world, vec3 base) {
-    if (u_rim <= 0.0) return vec3(0.0);
+    if (!RIM) return vec3(0.0);
     float edge = 1.0 - max(dot(normal, normalize(u_camera - world)), 0.0);
     return smoothstep(0.72, 0.78, edge) * u_rim * mix(vec3(1.0), base, 0.5) * (u_light_colour + ambient_at(normal));
 }
@@ -211,21 +206,21 @@ vec3 laid_over(vec3 base, sampler2D overlay) {
 
 void main() {
     float keep = fog_keep();
-    if (u_outline > 0.0) {
+    if (OUTLINE) {
         o_colour = vec4(mix(u_fog_colour, u_outline_colour.rgb, keep), u_outline_colour.a * u_alpha * u_tint.a);
         return;
     }
     vec2 main_uv = v_uv;
-    if (u_main_uv_moved != 0) {
+    if (MAIN_UV_MOVED) {
         // In the mesh's own uv (from the bottom row), wrapped, then back to the picture's rows.
         vec2 m = fract(vec2(v_uv.x, 1.0 - v_uv.y) * u_main_uv.xy + u_main_uv.zw);
         main_uv = vec2(m.x, 1.0 - m.y);
     }
     vec4 base = texture(u_texture, main_uv) * u_colour * v_colour;
-    if ((u_overlays & 1) != 0) base.rgb = laid_over(base.rgb, u_lips);
-    if ((u_overlays & 2) != 0) base.rgb = laid_over(base.rgb, u_brows);
-    if ((u_overlays & 4) != 0) base.rgb = laid_over(base.rgb, u_eye_shadow);
-    if ((u_overlays & 8) != 0) base.rgb = laid_over(base.rgb, u_body_map);
+    if ((OVERLAYS & 1) != 0) base.rgb = laid_over(base.rgb, u_lips);
+    if ((OVERLAYS & 2) != 0) base.rgb = laid_over(base.rgb, u_brows);
+    if ((OVERLAYS & 4) != 0) base.rgb = laid_over(base.rgb, u_eye_shadow);
+    if ((OVERLAYS & 8) != 0) base.rgb = laid_over(base.rgb, u_body_map);
     base.rgb = pow(max(base.rgb, vec3(0.0)), vec3(u_skin_tone_power));
     vec3 normal = normalize(v_normal);
     vec3 lit = base.rgb * light_at(normal, v_world) + rim_at(normal, v_world, base.rgb);
@@ -236,7 +231,7 @@ void main() {
 })";
 
 // The sun's shadow map takes only depth, from the mesh program's vertex stage.
-const char* const depth_fragment_source = R"(#version 330 core
+const char* const depth_fragment_source = R"(
 void main() {})";
 
 // Particles and ribbons: world-space vertices with colours over a picture, fogged like the meshes.
@@ -261,6 +256,8 @@ const std::string effect_fragment_source = std::string(R"(#version 330 core
 in vec2 v_uv;
 in vec4 v_colour;
 in float v_distance;
+uniform int u_fog_mode;          // 0 off, 1 linear, 2 exponential, 3 exponential squared
+#define FOG_MODE u_fog_mode
 uniform sampler2D u_texture;
 uniform int u_additive;
 out vec4 o_colour;

@@ -31,6 +31,8 @@ enum MeshTextureUnit : int {
 
 extern const char* const ui_vertex_source;
 extern const char* const ui_fragment_source;
+// The mesh stages have no version line: each program puts it first, then the constants that fix
+// what its draws use (gl_mesh_programs.h).
 extern const char* const mesh_vertex_source;
 extern const std::string mesh_fragment_source;
 extern const char* const depth_fragment_source;
