@@ -89,7 +89,9 @@ MeshProgram* MeshPrograms::find(const MeshFeatures& features, bool depth) {
 }
 
 MeshProgram* MeshPrograms::build(const MeshFeatures& features, bool depth, std::string& error) {
-    const std::string head = "#version 330 core\n" + features.defines();
+    // Gathers make the soft shadow's samples cheaper where the driver has them.
+    const std::string head =
+        "#version 330 core\n#extension GL_ARB_gpu_shader5 : enable\n" + features.defines();
     const std::string vertex = head + mesh_vertex_source;
     const std::string fragment = head + (depth ? std::string(depth_fragment_source) : mesh_fragment_source);
     const unsigned p = link_program(vertex.c_str(), fragment.c_str(), error);

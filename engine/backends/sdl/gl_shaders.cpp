@@ -146,10 +146,26 @@ float sunlit(vec3 world, vec3 normal) {
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = 0.0015;
     if (SHADOW == 1) return texture(u_shadow_map, vec3(p.xy, p.z - bias));
+#ifndef GL_ARB_gpu_shader5
     vec2 texel = 1.0 / vec2(textureSize(u_shadow_map, 0));
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x) sum += texture(u_shadow_map, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
+#else
+    // Nine filtered samples a texel apart, as four gathers of the 4 x 4 texels they read: each of
+    // the nine weighs its 2 x 2 by the point's place between texels, so the outer rows and columns
+    // count by that share and the inner ones wholly.
+    vec2 f = fract(p.xy * vec2(textureSize(u_shadow_map, 0)) - 0.5);
+    float z = p.z - bias;
+    vec4 lo_lo = textureGatherOffset(u_shadow_map, p.xy, z, ivec2(-1, -1));
+    vec4 hi_lo = textureGatherOffset(u_shadow_map, p.xy, z, ivec2(1, -1));
+    vec4 lo_hi = textureGatherOffset(u_shadow_map, p.xy, z, ivec2(-1, 1));
+    vec4 hi_hi = textureGatherOffset(u_shadow_map, p.xy, z, ivec2(1, 1));
+    // A gather's texels: x (left, upper), y (right, upper), z (right, lower), w (left, lower).
+    vec4 lo = vec4(1.0 - f.x, 1.0, 1.0, 1.0 - f.x), hi = vec4(1.0, f.x, f.x, 1.0);
+    vec4 below = vec4(1.0, 1.0, 1.0 - f.y, 1.0 - f.y), above = vec4(f.y, f.y, 1.0, 1.0);
+    float sum = dot(lo_lo, lo * below) + dot(hi_lo, hi * below) + dot(lo_hi, lo * above) + dot(hi_hi, hi * above);
+#endif
     return sum / 9.0;
 }
 
