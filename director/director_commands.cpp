@@ -19,15 +19,16 @@ void director_command_table::add(std::string key, director_command command) {
         return;
     }
     if ((m_count + 1) * 2 > m_slots.size()) grow();
+    const key_words w = words_of(key);
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = w.hash() & mask;; i = (i + 1) & mask) {
         entry& e = m_slots[i];
         if (e.key == key) {
             engine::log_errorf("director: command \"{}\" added twice", key);
             return;
         }
         if (e.key.empty()) {
-            e = {std::move(key), command};
+            e = {w, command, std::move(key)};
             ++m_count;
             return;
         }
