@@ -1,5 +1,6 @@
 #include "engine/anim/animation_clip.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/files/asset_bundle.h"
 #include "engine/files/temp_folder.h"
 #include "engine/log.h"
+#include "engine/testing/play_times.h"
 
 namespace engine {
 namespace {
@@ -104,7 +106,7 @@ TEST(AnimationClip, QuaternionTracksStepSlerpAndFollowCubicTangents) {
     std::vector<PendingSlerp> slerps(curves.size());
     std::size_t pending = 0;
     for (std::size_t c = 0; c < curves.size(); ++c) {
-        std::size_t cursor = 0;
+        QuaternionCurve::Cursor cursor;
         if (!curves[c].sample(0.3f + 0.25f * float(c), cursor, values[c], slerps[pending])) ++pending;
     }
     ASSERT_EQ(pending, 5u);  // a block of four and one more
@@ -112,6 +114,23 @@ TEST(AnimationClip, QuaternionTracksStepSlerpAndFollowCubicTangents) {
     for (std::size_t c = 0; c < curves.size(); ++c) {
         const Quat alone = curves[c].evaluate(0.3f + 0.25f * float(c));
         EXPECT_EQ(std::memcmp(&values[c], &alone, sizeof alone), 0) << c;
+    }
+
+    // Through a kept cursor, every sample is every bit the fresh search's: keys uneven, two at one
+    // time, two nearly the same (blended linearly), for each interpolation.
+    for (Interpolation interpolation : {Interpolation::step, Interpolation::linear, Interpolation::cubic}) {
+        std::vector<QuaternionKey> uneven{{0, yaw(10)},     {0.5f, yaw(60)}, {1, yaw(60.001f)},
+                                          {1.5f, yaw(-30)}, {1.5f, yaw(5)},  {2, yaw(80)}};
+        uneven[1].out_tangent = uneven[3].in_tangent = {0.1f, 0.2f, -0.3f, 0.4f};
+        const QuaternionCurve curve(uneven, interpolation);
+        QuaternionCurve::Cursor cursor;
+        for (float t : testing::play_times()) {
+            Quat kept;
+            PendingSlerp slerp;
+            if (!curve.sample(t, cursor, kept, slerp)) finish_slerps({&slerp, 1});
+            const Quat fresh = curve.evaluate(t);
+            EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << int(interpolation) << " t=" << t;
+        }
     }
 
     auto clip = parse(R"({"curves": [

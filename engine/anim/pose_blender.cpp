@@ -56,7 +56,7 @@ int PoseBlender::field_slot(Component& c, const Field& f) {
 }
 
 ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root, PoseBlender& blender)
-    : m_curve_cursors(clip.curves().size(), 0), m_rotation_cursors(clip.rotations().size(), 0) {
+    : m_curve_cursors(clip.curves().size()), m_rotation_cursors(clip.rotations().size()) {
     for (const TransformTrack& track : clip.transform_tracks()) {
         SceneObject* o = root.find(track.path);
         m_transform_slots.push_back(o ? blender.transform_slot(o->transform()) : -1);
@@ -95,7 +95,8 @@ void PoseBlender::begin() {
         s.position = s.scale = Vec3(0.0f);
         s.rotation = Vec4(0.0f);
         s.position_weight = s.rotation_weight = s.scale_weight = 0;
-        s.read = s.base_euler_read = false;
+        s.sampled = nullptr;
+        s.base_euler_read = false;
     }
     for (int i : m_touched_properties) {
         PropertySlot& p = m_properties[std::size_t(i)];
@@ -105,9 +106,9 @@ void PoseBlender::begin() {
     m_touched_properties.clear();
 }
 
-void PoseBlender::read_base(int slot, const Transform& t) {
+void PoseBlender::read_base(int slot, Transform& t) {
     TransformSlot& s = m_transforms[std::size_t(slot)];
-    s.read = true;
+    s.sampled = &t;
     m_touched_transforms.push_back(slot);
     s.base_position = t.local_position();
     s.base_rotation = t.local_rotation();
@@ -142,9 +143,11 @@ void PoseBlender::add_clip(ClipBinding& binding, const AnimationClip& clip, floa
         const TransformTrack& track = tracks[std::size_t(bound[k])];
         const int slot = binding.m_transform_slots[std::size_t(bound[k])];
         TransformSlot& s = m_transforms[std::size_t(slot)];
-        const Transform* t = s.target.get();
-        if (!t) continue;
-        if (!s.read) read_base(slot, *t);
+        if (!s.sampled) {
+            Transform* t = s.target.get();
+            if (!t) continue;
+            read_base(slot, *t);
+        }
         const std::array<int, 9>& a = track.axes;
         if (a[0] >= 0 || a[1] >= 0 || a[2] >= 0) {
             s.position += weight * Vec3(sample(a[0], s.base_position.x), sample(a[1], s.base_position.y),
@@ -281,9 +284,8 @@ void PoseBlender::apply() {
     normalize_each(m_blended);
     for (int i : m_touched_transforms) {
         const TransformSlot& s = m_transforms[std::size_t(i)];
-        Transform* t = s.target.get();
-        if (!t || (s.position_weight <= 0.0f && s.scale_weight <= 0.0f && s.blended < 0)) continue;
-        t->set_local_pose(
+        if (s.position_weight <= 0.0f && s.scale_weight <= 0.0f && s.blended < 0) continue;
+        s.sampled->set_local_pose(
             s.position_weight > 0.0f ? mix(s.position, s.position_weight, s.base_position) : s.base_position,
             s.blended >= 0 ? m_blended[std::size_t(s.blended)] : s.base_rotation,
             s.scale_weight > 0.0f ? mix(s.scale, s.scale_weight, s.base_scale) : s.base_scale);

@@ -48,8 +48,10 @@ class PoseBlender {
         Vec3 position{0.0f}, scale{0.0f};
         Vec4 rotation{0.0f};
         float position_weight = 0, rotation_weight = 0, scale_weight = 0;
-        // This frame's starting values, read at the first sample (missing axes and the rest weight).
-        bool read = false;
+        // This frame's target, alive at its first sample (null until then; nothing between the
+        // samples and the writes destroys it), and its starting values read then (missing axes and
+        // the rest weight).
+        Transform* sampled = nullptr;
         Vec3 base_position{0.0f}, base_scale{1.0f}, base_euler{0.0f};
         Quat base_rotation = quat_identity;
         bool base_euler_read = false;
@@ -61,8 +63,8 @@ class PoseBlender {
         const Field* field = nullptr;  // or a number field
         float value = 0, weight = 0;
     };
-    // This frame's starting values of the slot, read at its first sample.
-    void read_base(int slot, const Transform& t);
+    // This frame's target and starting values of the slot, read at its first sample.
+    void read_base(int slot, Transform& t);
     [[nodiscard]] static float read(const PropertySlot& p);
     static void write(const PropertySlot& p, float value);
 
@@ -101,11 +103,11 @@ class ClipBinding {
 
   private:
     friend class PoseBlender;
-    std::vector<int> m_transform_slots;           // per transform track
-    std::vector<int> m_bound_tracks;              // the transform tracks with a slot
-    std::vector<int> m_property_slots;            // per property curve
-    std::vector<std::size_t> m_curve_cursors;     // per curve of the clip
-    std::vector<std::size_t> m_rotation_cursors;  // per rotation track
+    std::vector<int> m_transform_slots;                       // per transform track
+    std::vector<int> m_bound_tracks;                          // the transform tracks with a slot
+    std::vector<int> m_property_slots;                        // per property curve
+    std::vector<AnimationCurve::Cursor> m_curve_cursors;      // per curve of the clip
+    std::vector<QuaternionCurve::Cursor> m_rotation_cursors;  // per rotation track
 };
 
 }  // namespace engine

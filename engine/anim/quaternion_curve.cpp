@@ -66,36 +66,41 @@ QuaternionCurve::QuaternionCurve(std::vector<QuaternionKey> keys, Interpolation 
 }
 
 Quat QuaternionCurve::evaluate(float t) const {
-    std::size_t cursor = 0;
-    return evaluate(t, cursor);
-}
-
-Quat QuaternionCurve::evaluate(float t, std::size_t& cursor) const {
+    Cursor cursor;
     Quat value;
     PendingSlerp slerp;
     if (!sample(t, cursor, value, slerp)) finish_slerps({&slerp, 1});
     return value;
 }
 
-bool QuaternionCurve::sample(float t, std::size_t& cursor, Quat& value, PendingSlerp& slerp) const {
-    // Between the first key and the last there are segments, and each holds its own times.
-    if (m_segments.empty() || !(t > m_segments.front().start) || !(t < m_segments.back().end)) {  // NaN too
-        value = m_keys.empty()        ? quat_identity
-                : t > m_times.front() ? m_keys.back().value
-                                      : m_keys.front().value;
-        return true;
+bool QuaternionCurve::sample(float t, Cursor& cursor, Quat& value, PendingSlerp& slerp) const {
+    // Strictly inside the kept segment, t is past the first key and short of the last, so the search
+    // below would find that same segment.
+    if (!(cursor.segment.start < t && t < cursor.segment.end)) {
+        std::size_t& i = cursor.index;
+        const auto inside = [&](std::size_t j) {
+            return j < m_segments.size() && m_segments[j].start < t && t < m_segments[j].end;
+        };
+        // Forward play moves on into the next segment; strictly inside it, t is inside the curve, so
+        // neither end need be read.
+        if (inside(i + 1)) {
+            ++i;
+        } else {
+            // Between the first key and the last there are segments, and each holds its own times.
+            if (m_segments.empty() || !(t > m_segments.front().start) ||
+                !(t < m_segments.back().end)) {  // NaN too
+                value = m_keys.empty()        ? quat_identity
+                        : t > m_times.front() ? m_keys.back().value
+                                              : m_keys.front().value;
+                return true;
+            }
+            if (!(i < m_segments.size() && m_segments[i].start <= t && t < m_segments[i].end))
+                i = std::size_t(std::upper_bound(m_times.begin(), m_times.end(), t) - m_times.begin()) - 1;
+        }
+        cursor.segment = m_segments[i];
     }
-    const auto within = [&](std::size_t i) {
-        return i < m_segments.size() && m_segments[i].start <= t && t < m_segments[i].end;
-    };
-    if (!within(cursor)) {
-        if (within(cursor + 1))
-            ++cursor;
-        else
-            cursor = std::size_t(std::upper_bound(m_times.begin(), m_times.end(), t) - m_times.begin()) - 1;
-    }
-    const std::size_t i = cursor;
-    const Segment& g = m_segments[i];
+    const std::size_t i = cursor.index;
+    const Segment& g = cursor.segment;
     if (g.inverse_duration == 0.0f) {
         value = m_keys[i + 1].value;
         return true;

@@ -35,32 +35,39 @@ struct QuaternionKey {
 };
 
 class QuaternionCurve {
+    // What sampling between key i and i + 1 needs, worked out once and kept together (a player
+    // samples dozens of curves a frame, so each sample should touch one cache line): both keys, the
+    // far one on the near one's hemisphere (the short way), and the angle between them.
+    struct alignas(64) Segment {
+        Vec4 from{0.0f}, to{0.0f};
+        float start = 0, end = 0, inverse_duration = 0;  // inverse_duration 0: both keys at one time
+        float angle = 0;
+        float inverse_sin = 0;  // 0: nearly the same rotation, blended linearly
+    };
+
   public:
+    // Where a player sampling the curve last was: the segment found and a copy of it, so that the next
+    // sample inside that segment reads nothing of the curve (see AnimationCurve::Cursor).
+    struct Cursor {
+        Segment segment;  // from 0 to 0 until filled: no time lies inside it
+        std::size_t index = 0;
+    };
+
     QuaternionCurve() = default;
     // Keys in any order; they are kept sorted by time. Values are normalised.
     QuaternionCurve(std::vector<QuaternionKey> keys, Interpolation interpolation);
 
     // Identity with no keys.
     [[nodiscard]] Quat evaluate(float t) const;
-    // The same, searching from `cursor` and leaving it at the segment found (see AnimationCurve).
-    [[nodiscard]] Quat evaluate(float t, std::size_t& cursor) const;
     // The same sample: true with the rotation in `value`, or false with the slerp that will write it.
-    [[nodiscard]] bool sample(float t, std::size_t& cursor, Quat& value, PendingSlerp& slerp) const;
+    // From the segment kept in `cursor` when t lies strictly inside it, else searching from it and
+    // keeping the segment found.
+    [[nodiscard]] bool sample(float t, Cursor& cursor, Quat& value, PendingSlerp& slerp) const;
     [[nodiscard]] const std::vector<QuaternionKey>& keys() const { return m_keys; }
     [[nodiscard]] Interpolation interpolation() const { return m_interpolation; }
     [[nodiscard]] bool empty() const { return m_keys.empty(); }
 
   private:
-    // What sampling between key i and i + 1 needs, worked out once and kept together (a player
-    // samples dozens of curves a frame, so each sample should touch one cache line): both keys, the
-    // far one on the near one's hemisphere (the short way), and the angle between them.
-    struct alignas(64) Segment {
-        Vec4 from, to;
-        float start, end, inverse_duration;  // inverse_duration 0: both keys at one time
-        float angle;
-        float inverse_sin;  // 0: nearly the same rotation, blended linearly
-    };
-
     std::vector<QuaternionKey> m_keys;
     std::vector<float> m_times;  // the keys' times on their own, for the search
     std::vector<Segment> m_segments;

@@ -12,20 +12,6 @@ namespace {
 bool earlier(const Keyframe& a, const Keyframe& b) {
     return a.time < b.time;
 }
-
-float hermite(const Keyframe& k0, const Keyframe& k1, float t) {
-    const float dt = k1.time - k0.time;
-    if (!(dt > 0.0f)) return k1.value;
-    if (!std::isfinite(k0.out_tangent) || !std::isfinite(k1.in_tangent)) return k0.value;
-    const float s = (t - k0.time) / dt;
-    const float s2 = s * s;
-    const float s3 = s2 * s;
-    const float h00 = 2 * s3 - 3 * s2 + 1;
-    const float h10 = s3 - 2 * s2 + s;
-    const float h01 = -2 * s3 + 3 * s2;
-    const float h11 = s3 - s2;
-    return h00 * k0.value + h10 * dt * k0.out_tangent + h01 * k1.value + h11 * dt * k1.in_tangent;
-}
 }  // namespace
 
 void Keyframe::describe(Fields& f) {
@@ -53,11 +39,11 @@ AnimationCurve AnimationCurve::constant(float t0, float t1, float value) {
 }
 
 float AnimationCurve::evaluate(float t) const {
-    std::size_t cursor = 0;
+    Cursor cursor;
     return evaluate(t, cursor);
 }
 
-float AnimationCurve::evaluate(float t, std::size_t& cursor) const {
+float AnimationCurve::search(float t, Cursor& cursor) const {
     if (m_keys.empty()) return 0.0f;
     if (std::isnan(t)) return m_keys.front().value;
     if (t <= m_keys.front().time) return m_keys.front().value;
@@ -66,15 +52,18 @@ float AnimationCurve::evaluate(float t, std::size_t& cursor) const {
     const auto within = [&](std::size_t i) {
         return i + 1 < m_keys.size() && m_keys[i].time <= t && t < m_keys[i + 1].time;
     };
-    if (!within(cursor)) {
-        if (within(cursor + 1)) {
-            ++cursor;
+    std::size_t& i = cursor.index;
+    if (!within(i)) {
+        if (within(i + 1)) {
+            ++i;
         } else {
             const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), Keyframe{t}, earlier);
-            cursor = std::size_t(next - m_keys.begin()) - 1;
+            i = std::size_t(next - m_keys.begin()) - 1;
         }
     }
-    return hermite(m_keys[cursor], m_keys[cursor + 1], t);
+    cursor.from = m_keys[i];
+    cursor.to = m_keys[i + 1];
+    return hermite(cursor.from, cursor.to, t);
 }
 
 std::size_t AnimationCurve::add_key(const Keyframe& key) {

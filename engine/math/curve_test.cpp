@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
+
+#include "engine/testing/play_times.h"
 
 namespace engine {
 namespace {
@@ -41,6 +45,23 @@ TEST(AnimationCurve, DegenerateCurves) {
     EXPECT_FLOAT_EQ(stepped.evaluate(0.99f), 1.0f);
     EXPECT_FLOAT_EQ(stepped.evaluate(1.0f), 3.0f);
     EXPECT_FLOAT_EQ(AnimationCurve::linear(0, 1, 1, 2).evaluate(std::nanf("")), 1.0f);
+}
+
+// Through a kept cursor, every sample is every bit the fresh search's.
+TEST(AnimationCurve, ACursorKeepsTheFreshSearchsBits) {
+    const float inf = std::numeric_limits<float>::infinity();
+    // Uneven keys, a stepped one, two at one time, a negative zero at the first.
+    const AnimationCurve c({{0, -0.0f, 1, 1},
+                            {0.5f, 2, -3, 4},
+                            {1, 1, 0, inf},
+                            {1.5f, 3, inf, 0},
+                            {1.5f, 5, 0, 0},
+                            {2, 0, 2, 2}});
+    AnimationCurve::Cursor cursor;
+    for (float t : testing::play_times()) {
+        const float kept = c.evaluate(t, cursor), fresh = c.evaluate(t);
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << "t=" << t;
+    }
 }
 
 TEST(AnimationCurve, EditingKeepsKeysInOrder) {
