@@ -90,14 +90,7 @@ ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root, PoseBlend
 // ---- sampling ----
 
 void PoseBlender::begin() {
-    for (int i : m_touched_transforms) {
-        TransformSlot& s = m_transforms[std::size_t(i)];
-        s.position = s.scale = Vec3(0.0f);
-        s.rotation = Vec4(0.0f);
-        s.position_weight = s.rotation_weight = s.scale_weight = 0;
-        s.sampled = nullptr;
-        s.base_euler_read = false;
-    }
+    ++m_blends;  // every Transform slot is left to its first sample to start afresh
     for (int i : m_touched_properties) {
         PropertySlot& p = m_properties[std::size_t(i)];
         p.value = p.weight = 0;
@@ -106,10 +99,15 @@ void PoseBlender::begin() {
     m_touched_properties.clear();
 }
 
-void PoseBlender::read_base(int slot, Transform& t) {
+void PoseBlender::start_slot(int slot, Transform& t) {
     TransformSlot& s = m_transforms[std::size_t(slot)];
+    s.started_in = m_blends;
     s.sampled = &t;
     m_touched_transforms.push_back(slot);
+    s.position = s.scale = Vec3(0.0f);
+    s.rotation = Vec4(0.0f);
+    s.position_weight = s.rotation_weight = s.scale_weight = 0;
+    s.base_euler_read = false;
     s.base_position = t.local_position();
     s.base_rotation = t.local_rotation();
     s.base_scale = t.local_scale();
@@ -143,10 +141,10 @@ void PoseBlender::add_clip(ClipBinding& binding, const AnimationClip& clip, floa
         const TransformTrack& track = tracks[std::size_t(bound[k])];
         const int slot = binding.m_transform_slots[std::size_t(bound[k])];
         TransformSlot& s = m_transforms[std::size_t(slot)];
-        if (!s.sampled) {
+        if (s.started_in != m_blends) {
             Transform* t = s.target.get();
             if (!t) continue;
-            read_base(slot, *t);
+            start_slot(slot, *t);
         }
         const std::array<int, 9>& a = track.axes;
         if (a[0] >= 0 || a[1] >= 0 || a[2] >= 0) {

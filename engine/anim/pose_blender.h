@@ -45,13 +45,14 @@ class PoseBlender {
   private:
     struct TransformSlot {
         Ref<Transform> target;
+        // The blend (counted by begin) whose samples the slot holds: the sums below are that blend's,
+        // started at its first sample, which found the target alive (nothing between the samples and
+        // the writes destroys it) and read its starting values (missing axes and the rest weight).
+        std::uint64_t started_in = 0;
+        Transform* sampled = nullptr;
         Vec3 position{0.0f}, scale{0.0f};
         Vec4 rotation{0.0f};
         float position_weight = 0, rotation_weight = 0, scale_weight = 0;
-        // This frame's target, alive at its first sample (null until then; nothing between the
-        // samples and the writes destroys it), and its starting values read then (missing axes and
-        // the rest weight).
-        Transform* sampled = nullptr;
         Vec3 base_position{0.0f}, base_scale{1.0f}, base_euler{0.0f};
         Quat base_rotation = quat_identity;
         bool base_euler_read = false;
@@ -63,14 +64,15 @@ class PoseBlender {
         const Field* field = nullptr;  // or a number field
         float value = 0, weight = 0;
     };
-    // This frame's target and starting values of the slot, read at its first sample.
-    void read_base(int slot, Transform& t);
+    // The slot's first sample of this blend: its target, its starting values and empty sums.
+    void start_slot(int slot, Transform& t);
     [[nodiscard]] static float read(const PropertySlot& p);
     static void write(const PropertySlot& p, float value);
 
     std::vector<TransformSlot> m_transforms;
     std::vector<PropertySlot> m_properties;
     std::vector<int> m_touched_transforms, m_touched_properties;
+    std::uint64_t m_blends = 1;  // counted by begin
     // Scratch of add_clip, kept so that a frame allocates nothing: the clip's quaternion rotation per
     // bound track, and the slerps still to finish into them.
     std::vector<Quat> m_rotations;

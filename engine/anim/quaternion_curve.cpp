@@ -15,11 +15,12 @@ Vec4 components(Quat q) {
     return {q.x, q.y, q.z, q.w};
 }
 
-Quat from_components(Vec4 v) {
+// v normalised (the identity when it has no length) into `out` in one store: a rotation written in
+// parts and read whole soon after would wait for its parts (as would a Vec4 passed in two halves).
+void store_normalized(const Vec4& v, Quat& out) {
     const float length = glm::length(v);
-    if (!(length > 1e-8f)) return quat_identity;
-    v /= length;
-    return Quat(v.w, v.x, v.y, v.z);
+    const Vec4 unit = length > 1e-8f ? v / length : components(quat_identity);
+    std::memcpy(&out, &unit, sizeof unit);  // a Quat holds x y z w, as the components are
 }
 
 // sin x for x in [0, pi/2] (the angles of a slerp between keys on one hemisphere), by its series to
@@ -46,7 +47,7 @@ QuaternionCurve::QuaternionCurve(std::vector<QuaternionKey> keys, Interpolation 
     : m_keys(std::move(keys)), m_interpolation(interpolation) {
     std::stable_sort(m_keys.begin(), m_keys.end(),
                      [](const QuaternionKey& a, const QuaternionKey& b) { return a.time < b.time; });
-    for (QuaternionKey& k : m_keys) k.value = from_components(components(k.value));
+    for (QuaternionKey& k : m_keys) store_normalized(components(k.value), k.value);
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
         m_times.push_back(m_keys[i].time);
         if (i + 1 == m_keys.size()) break;
@@ -112,7 +113,7 @@ bool QuaternionCurve::sample(float t, Cursor& cursor, Quat& value, PendingSlerp&
             return true;
         case Interpolation::linear:
             if (g.inverse_sin == 0.0f) {
-                value = from_components(g.from + (g.to - g.from) * s);
+                store_normalized(g.from + (g.to - g.from) * s, value);
                 return true;
             }
             slerp = {g.from, g.to, (1.0f - s) * g.angle, s * g.angle, g.inverse_sin, &value};
@@ -126,7 +127,7 @@ bool QuaternionCurve::sample(float t, Cursor& cursor, Quat& value, PendingSlerp&
     const float s2 = s * s, s3 = s2 * s;
     const Vec4 v = (2 * s3 - 3 * s2 + 1) * components(k0.value) + (s3 - 2 * s2 + s) * dt * k0.out_tangent +
                    (-2 * s3 + 3 * s2) * components(k1.value) + (s3 - s2) * dt * k1.in_tangent;
-    value = from_components(v);
+    store_normalized(v, value);
     return true;
 }
 
