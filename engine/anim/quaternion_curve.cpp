@@ -74,7 +74,7 @@ Quat QuaternionCurve::evaluate(float t) const {
     return value;
 }
 
-bool QuaternionCurve::sample(float t, Cursor& cursor, Quat& value, PendingSlerp& slerp) const {
+bool QuaternionCurve::sample_elsewhere(float t, Cursor& cursor, Quat& value, PendingSlerp& slerp) const {
     // Strictly inside the kept segment, t is past the first key and short of the last, so the search
     // below would find that same segment.
     if (!(cursor.segment.start < t && t < cursor.segment.end)) {
@@ -116,7 +116,7 @@ bool QuaternionCurve::sample(float t, Cursor& cursor, Quat& value, PendingSlerp&
                 store_normalized(g.from + (g.to - g.from) * s, value);
                 return true;
             }
-            slerp = {g.from, g.to, (1.0f - s) * g.angle, s * g.angle, g.inverse_sin, &value};
+            pend_slerp(g, t, value, slerp);
             return false;
         case Interpolation::cubic:
             break;

@@ -61,13 +61,27 @@ class QuaternionCurve {
     [[nodiscard]] Quat evaluate(float t) const;
     // The same sample: true with the rotation in `value`, or false with the slerp that will write it.
     // From the segment kept in `cursor` when t lies strictly inside it, else searching from it and
-    // keeping the segment found.
-    [[nodiscard]] bool sample(float t, Cursor& cursor, Quat& value, PendingSlerp& slerp) const;
+    // keeping the segment found. Inline for the common case, a slerp inside the kept segment.
+    [[nodiscard]] bool sample(float t, Cursor& cursor, Quat& value, PendingSlerp& slerp) const {
+        const Segment& g = cursor.segment;
+        if (!(g.start < t && t < g.end) || m_interpolation != Interpolation::linear || g.inverse_sin == 0.0f)
+            return sample_elsewhere(t, cursor, value, slerp);
+        pend_slerp(g, t, value, slerp);
+        return false;
+    }
     [[nodiscard]] const std::vector<QuaternionKey>& keys() const { return m_keys; }
     [[nodiscard]] Interpolation interpolation() const { return m_interpolation; }
     [[nodiscard]] bool empty() const { return m_keys.empty(); }
 
   private:
+    // The slerp at t inside the segment, to write `value`.
+    static void pend_slerp(const Segment& g, float t, Quat& value, PendingSlerp& slerp) {
+        const float s = (t - g.start) * g.inverse_duration;
+        slerp = {g.from, g.to, (1.0f - s) * g.angle, s * g.angle, g.inverse_sin, &value};
+    }
+    // sample in every other case.
+    [[nodiscard]] bool sample_elsewhere(float t, Cursor& cursor, Quat& value, PendingSlerp& slerp) const;
+
     std::vector<QuaternionKey> m_keys;
     std::vector<float> m_times;  // the keys' times on their own, for the search
     std::vector<Segment> m_segments;
