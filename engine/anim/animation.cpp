@@ -342,6 +342,7 @@ void Animation::advance(float dt, std::vector<FiredEvent>& events) {
             }
         }
         if (s->speed > 0.0f) collect_events(*s->m_clip, s->wrap_mode, from, s->m_time, object(), events);
+        s->m_time = shortened_play_time(s->m_time, s->length(), s->wrap_mode);
     }
     write_pose();
     for (const auto& s : m_states) {

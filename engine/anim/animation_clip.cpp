@@ -104,6 +104,14 @@ float wrapped_time(float play_time, float length, WrapMode mode) {
     return std::clamp(play_time, 0.0f, length);
 }
 
+float shortened_play_time(float play_time, float length, WrapMode mode) {
+    constexpr float kLongest = 3600.0f;
+    const bool repeats = mode == WrapMode::Loop || mode == WrapMode::PingPong;
+    if (!repeats || !(length > 0.0f) || std::abs(play_time) <= kLongest) return play_time;
+    // fmod is exact, so the place within the period is kept to the bit.
+    return std::fmod(play_time, mode == WrapMode::PingPong ? 2.0f * length : length);
+}
+
 float AnimationClip::local_time(float play_time) const {
     return wrapped_time(play_time, m_length, m_wrap);
 }

@@ -212,6 +212,25 @@ TEST_F(AnimationTest, EventsFireWhenPlayPassesThemEachLoopAgain) {
     EXPECT_EQ(morph.steps, (std::vector<std::string>{"left", "right", "left"}));
 }
 
+// A loop left playing for days (the room stays open) keeps moving frame by frame and firing its events.
+TEST_F(AnimationTest, ALoopPlayingForDaysStillMovesEachFrameAndFiresItsEvents) {
+    Animation& a = player();
+    auto& morph = find("figure")->add_component<Morph>();
+    auto walk = slide("walk", 0, 1);
+    walk->add_event({0.5f, "OnStep", Value("step")});
+    a.add_clip(walk);
+    a.play("walk");
+    a.state("walk")->set_time(6 * 86400.0f + 0.25f);  // six days in, a quarter into the clip
+    advance_seconds(0.1);
+    const float before = x();
+    EXPECT_NEAR(before, 0.35f, 0.05f);
+    step(1, 1.0f / 60.0f);
+    EXPECT_NEAR(x() - before, 1.0f / 60.0f, 1e-3f);
+    advance_seconds(2.0);
+    EXPECT_EQ(morph.steps.size(), 2u);
+    EXPECT_LT(a.state("walk")->time(), 3600.0f);
+}
+
 TEST_F(AnimationTest, UnknownClipNamesAreLoggedOnceAndIgnored) {
     Animation& a = player();
     a.add_clip(slide("idle", 1, 1));

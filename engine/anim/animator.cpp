@@ -148,6 +148,7 @@ void Animator::advance(float dt, std::vector<FiredEvent>& events) {
     };
     passed(m_machine->current());
     if (m_machine->in_transition()) passed(m_machine->next());
+    m_machine->shorten_looping_times();  // after the events, which read the times before and after
 
     m_blender.begin();
     const auto add = [&](const AnimatorMachine::Playing& p, float weight) {

@@ -63,6 +63,13 @@ void AnimatorMachine::advance(Playing& p, float dt) const {
     if (!s.loop) p.time = std::clamp(p.time, 0.0f, length(p.state));
 }
 
+void AnimatorMachine::shorten_looping_times() {
+    for (Playing* p : {&m_current, &m_next}) {
+        if (p->state < 0 || !m_controller->states[std::size_t(p->state)].loop) continue;
+        p->time = shortened_play_time(p->time, length(p->state), WrapMode::Loop);
+    }
+}
+
 bool AnimatorMachine::holds(const AnimatorTransition& t, float before, float after) const {
     for (const AnimatorCondition& c : t.conditions) {
         const float v = m_values[std::size_t(c.parameter)];

@@ -42,6 +42,8 @@ class AnimatorMachine {
     // A cross-fade of `seconds` from the current state into `state`, starting at a normalised time.
     void cross_fade(int state, float seconds, float normalized_time);
     void step(float dt);
+    // Looping states' times past an hour brought back by whole loops (see shortened_play_time).
+    void shorten_looping_times();
 
   private:
     [[nodiscard]] bool holds(const AnimatorTransition& t, float before, float after) const;

@@ -3,6 +3,8 @@
 
 #include "engine/anim/animator.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/animation_clip.h"
@@ -72,6 +74,19 @@ TEST_F(AnimatorTest, ATriggerFiresItsTransitionOnce) {
     advance_seconds(1.0);
     EXPECT_TRUE(a.current_state().is_name("idle"));
     EXPECT_FALSE(a.is_in_transition());
+}
+
+// A looping state left playing for days keeps counting frame by frame (a float that only grew would
+// stop moving after six days) and keeps its place in the loop.
+TEST_F(AnimatorTest, ALoopingStatePlayingForDaysStillMovesEachFrame) {
+    Animator& a = animator();
+    a.play("idle", 6 * 86400.0f + 0.25f);
+    step(1, 1.0f / 60.0f);
+    const float before = a.current_state().normalized_time;
+    EXPECT_NEAR(std::fmod(before, 1.0f), 0.25f + 1.0f / 60.0f, 0.05f);
+    step(1, 1.0f / 60.0f);
+    EXPECT_NEAR(a.current_state().normalized_time - before, 1.0f / 60.0f, 1e-4f);
+    EXPECT_LT(a.current_state().normalized_time, 3600.0f);
 }
 
 TEST_F(AnimatorTest, ACrossFadeBlendsTheTwoStates) {
