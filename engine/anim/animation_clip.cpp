@@ -108,8 +108,10 @@ float shortened_play_time(float play_time, float length, WrapMode mode) {
     constexpr float kLongest = 3600.0f;
     const bool repeats = mode == WrapMode::Loop || mode == WrapMode::PingPong;
     if (!repeats || !(length > 0.0f) || std::abs(play_time) <= kLongest) return play_time;
-    // fmod is exact, so the place within the period is kept to the bit.
-    return std::fmod(play_time, mode == WrapMode::PingPong ? 2.0f * length : length);
+    // fmod is exact, so the place within the period is kept; one period stays on, so a state that
+    // has looped still reads as having looped.
+    const float period = mode == WrapMode::PingPong ? 2.0f * length : length;
+    return std::fmod(play_time, period) + std::copysign(period, play_time);
 }
 
 float AnimationClip::local_time(float play_time) const {

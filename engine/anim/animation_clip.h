@@ -64,8 +64,9 @@ struct TransformTrack {
 
 // The time within a clip of `length` seconds that a play time maps to under a wrap mode.
 [[nodiscard]] float wrapped_time(float play_time, float length, WrapMode mode);
-// A repeating play time past an hour brought back by whole periods (the same place in the clip): a
-// float that kept counting would move in steps of 1/32 s after three days and stop after six.
+// A repeating play time past an hour brought back by whole periods to its second one (the same place
+// in the clip, still past the first loop): a float that kept counting would move in steps of 1/32 s
+// after three days and stop after six.
 [[nodiscard]] float shortened_play_time(float play_time, float length, WrapMode mode);
 
 // Keys with tangents for the interpolation: step holds each value until the next key, linear makes

@@ -86,6 +86,7 @@ TEST_F(AnimatorTest, ALoopingStatePlayingForDaysStillMovesEachFrame) {
     EXPECT_NEAR(std::fmod(before, 1.0f), 0.25f + 1.0f / 60.0f, 0.05f);
     step(1, 1.0f / 60.0f);
     EXPECT_NEAR(a.current_state().normalized_time - before, 1.0f / 60.0f, 1e-4f);
+    EXPECT_GE(a.current_state().normalized_time, 1.0f);  // it has looped
     EXPECT_LT(a.current_state().normalized_time, 3600.0f);
 }
 
