@@ -126,8 +126,9 @@ expect_not_logged("the head-mounted view" "${err}" "error: " "click: ")
 # A start through the loader: the account button shows the loader's login screen over the room, and
 # playing on as a guest brings the settings back. No account server answers here.
 file(WRITE ${WORK}/writable/settings.json "{\"version_folder_url\": \"\", \"account_server_port\": 9}\n")
-# Started as a player starts: the boot scene, the loader and its login screen, then the room.
-run_script(room_account --language ChineseSimplified)
+# Started as a player starts: the boot scene, the loader and its login screen, then the room, at a
+# clock of its own like the runs before it (the real one would bring the months since with it).
+run_script(room_account --clock "2026-03-14 11:55:00" --language ChineseSimplified)
 expect("title [UILabel other_language] text=\"账号登录\" visible" "${out}" "the login screen from the settings")
 expect("load_data [UISprite UIBoxCollider UIButton] sprite=match3/button_blue visible" "${out}" "the settings back")
 expect_not_logged("the account button" "${err}" "label_not_open" "click: ")
