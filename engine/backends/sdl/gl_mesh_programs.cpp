@@ -10,7 +10,10 @@ namespace engine::gl {
 
 namespace {
 
-constexpr std::uint32_t depth_bit = 1u << 31;
+// The programs' map key: the features', and the top bit for the depth-only programs.
+std::uint32_t program_key(const MeshFeatures& features, bool depth) {
+    return features.key() | (depth ? 1u << 31 : 0u);
+}
 
 int location(unsigned program, const char* name) {
     return functions().GetUniformLocation(program, name);
@@ -51,11 +54,19 @@ MeshUniforms locations(unsigned p) {
 }  // namespace
 
 std::string MeshFeatures::defines() const {
-    return fmt::format(
-        "#define BONES {}\n#define OUTLINE {}\n#define OVERLAYS {}\n#define MAIN_UV_MOVED {}\n#define RIM "
-        "{}\n"
-        "#define SHADOW {}\n#define FOG_MODE {}\n#define LIGHT_COUNT {}\n",
-        bones, outline, overlays, main_uv_moved, rim, shadow, fog, lights);
+    std::string text;
+    const auto define = [&](const char* name, auto value) {
+        text += fmt::format("#define {} {}\n", name, value);
+    };
+    define("BONES", bones);
+    define("OUTLINE", outline);
+    define("OVERLAYS", overlays);
+    define("MAIN_UV_MOVED", main_uv_moved);
+    define("RIM", rim);
+    define("SHADOW", shadow);
+    define("FOG_MODE", fog);
+    define("LIGHT_COUNT", lights);
+    return text;
 }
 
 std::uint32_t MeshFeatures::key() const {
@@ -74,7 +85,7 @@ bool MeshPrograms::build_plain(std::string& error) {
 }
 
 MeshProgram* MeshPrograms::find(const MeshFeatures& features, bool depth) {
-    const std::uint32_t key = features.key() | (depth ? depth_bit : 0u);
+    const std::uint32_t key = program_key(features, depth);
     if (const auto it = m_programs.find(key); it != m_programs.end()) return &it->second;
     if (m_failed.contains(key)) return nullptr;
     std::string error;
@@ -104,8 +115,7 @@ MeshProgram* MeshPrograms::build(const MeshFeatures& features, bool depth, std::
         {"u_shadow_map", unit_shadow}};
     for (const auto& [name, unit] : samplers) api.Uniform1i(location(p, name), unit);
     api.UseProgram(0);
-    const std::uint32_t key = features.key() | (depth ? depth_bit : 0u);
-    return &(m_programs[key] = MeshProgram{p, locations(p), 0});
+    return &(m_programs[program_key(features, depth)] = MeshProgram{p, locations(p), 0});
 }
 
 }  // namespace engine::gl

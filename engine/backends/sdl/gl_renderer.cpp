@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/gl_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -270,17 +271,18 @@ void GlRenderer::set_scene_uniforms(const SceneFrame& scene, const CameraView& v
                     scene.ambient_equator.b);
     api().Uniform3f(u.ambient_ground, scene.ambient_ground.r, scene.ambient_ground.g, scene.ambient_ground.b);
     const int count = light_count(scene);
-    std::vector<float> position, direction, colour;
-    for (int i = 0; i < count; ++i) {
-        const LightDraw& l = scene.lights[std::size_t(i)];
-        position.insert(position.end(), {l.position.x, l.position.y, l.position.z, float(int(l.type))});
-        direction.insert(direction.end(), {l.direction.x, l.direction.y, l.direction.z, l.spot_cos});
-        colour.insert(colour.end(), {l.colour.r, l.colour.g, l.colour.b, l.range});
+    // Every program of every pass gets these: kept on the stack, not allocated each time.
+    std::array<Vec4, Light::max_extra_lights> position{}, direction{}, colour{};
+    for (std::size_t i = 0; i < std::size_t(count); ++i) {
+        const LightDraw& l = scene.lights[i];
+        position[i] = {l.position.x, l.position.y, l.position.z, float(int(l.type))};
+        direction[i] = {l.direction.x, l.direction.y, l.direction.z, l.spot_cos};
+        colour[i] = {l.colour.r, l.colour.g, l.colour.b, l.range};
     }
     if (count > 0) {
-        api().Uniform4fv(u.light_position, count, position.data());
-        api().Uniform4fv(u.light_direction_cone, count, direction.data());
-        api().Uniform4fv(u.light_colour_range, count, colour.data());
+        api().Uniform4fv(u.light_position, count, glm::value_ptr(position[0]));
+        api().Uniform4fv(u.light_direction_cone, count, glm::value_ptr(direction[0]));
+        api().Uniform4fv(u.light_colour_range, count, glm::value_ptr(colour[0]));
     }
     // Clip space to the map's 0..1.
     const Mat4 to_map = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
@@ -290,10 +292,21 @@ void GlRenderer::set_scene_uniforms(const SceneFrame& scene, const CameraView& v
     api().Uniform3f(u.fog, scene.fog_density, scene.fog_start, scene.fog_end);
 }
 
-gl::MeshFeatures GlRenderer::features(const SceneFrame& scene, const MeshDraw& d, bool skinned,
+GlRenderer::Skin GlRenderer::skin_of(const MeshDraw& d) const {
+    const auto offset = d.bones ? m_bone_offsets.find(d.bones.get()) : m_bone_offsets.end();
+    if (offset == m_bone_offsets.end()) return {};
+    return {std::clamp(d.bones_per_vertex, 0, 4), offset->second, int(d.bones->size())};
+}
+
+void GlRenderer::set_skin(const gl::MeshUniforms& u, const Skin& skin) {
+    api().Uniform1i(u.bone_offset, skin.offset);
+    api().Uniform1i(u.bone_count, skin.count);
+}
+
+gl::MeshFeatures GlRenderer::features(const SceneFrame& scene, const MeshDraw& d, const Skin& skin,
                                       bool outline) {
     const MaterialDraw& m = d.material;
-    return {.bones = skinned ? std::clamp(d.bones_per_vertex, 0, 4) : 0,
+    return {.bones = skin.per_vertex,
             .outline = outline,
             .overlays = (m.lips ? 1 : 0) | (m.brows ? 2 : 0) | (m.eye_shadow ? 4 : 0) | (m.body_map ? 8 : 0),
             .main_uv_moved = m.main_uv_moved(),
@@ -305,16 +318,14 @@ gl::MeshFeatures GlRenderer::features(const SceneFrame& scene, const MeshDraw& d
 
 void GlRenderer::draw_mesh(const SceneFrame& scene, const MeshDraw& d, bool outline) {
     const MaterialDraw& m = d.material;
-    const auto offset = d.bones ? m_bone_offsets.find(d.bones.get()) : m_bone_offsets.end();
-    const bool skinned = offset != m_bone_offsets.end();
-    const gl::MeshProgram* p = use(m_programs->colour(features(scene, d, skinned, outline)));
+    const Skin skin = skin_of(d);
+    const gl::MeshProgram* p = use(m_programs->colour(features(scene, d, skin, outline)));
     if (!p) return;
     const gl::MeshUniforms& u = p->u;
     const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
     api().UniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.model));
     api().UniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
-    api().Uniform1i(u.bone_offset, skinned ? offset->second : 0);
-    api().Uniform1i(u.bone_count, skinned ? int(d.bones->size()) : 0);
+    set_skin(u, skin);
     api().Uniform1f(u.outline, outline ? m.outline_width : 0.0f);
     set_colour(u.colour, m.colour);
     set_colour(u.tint, m.tint);
@@ -580,13 +591,11 @@ void GlRenderer::draw_casters(const ShadowDraw& shadow, bool still) {
     for (std::size_t i = 0; i < shadow.casters.size(); ++i) {
         if (m_caster_still[i] != still) continue;
         const MeshDraw& d = shadow.casters[i];
-        const auto offset = d.bones ? m_bone_offsets.find(d.bones.get()) : m_bone_offsets.end();
-        const bool skinned = offset != m_bone_offsets.end();
-        const gl::MeshProgram* p = use(m_programs->depth(skinned ? std::clamp(d.bones_per_vertex, 0, 4) : 0));
+        const Skin skin = skin_of(d);
+        const gl::MeshProgram* p = use(m_programs->depth(skin.per_vertex));
         if (!p) continue;
         api().UniformMatrix4fv(p->u.model, 1, GL_FALSE, glm::value_ptr(d.model));
-        api().Uniform1i(p->u.bone_offset, skinned ? offset->second : 0);
-        api().Uniform1i(p->u.bone_count, skinned ? int(d.bones->size()) : 0);
+        set_skin(p->u, skin);
         m_passes.count(RenderPass::shadow, d.submesh.index_count);
         api().BindVertexArray(m_cache->vertex_array(d.mesh, d.blended));
         api().DrawElements(

@@ -67,7 +67,15 @@ class GlRenderer final : public RenderBackend {
     static int light_count(const SceneFrame& scene);
     static void set_scene_uniforms(const SceneFrame& scene, const CameraView& view,
                                    const gl::MeshUniforms& u);
-    static gl::MeshFeatures features(const SceneFrame& scene, const MeshDraw& d, bool skinned, bool outline);
+    // Where a draw's bones lie in this frame's bone buffer; per_vertex 0 when it is drawn unskinned
+    // (no bones, or none uploaded).
+    struct Skin {
+        int per_vertex = 0, offset = 0, count = 0;
+    };
+    [[nodiscard]] Skin skin_of(const MeshDraw& d) const;
+    static void set_skin(const gl::MeshUniforms& u, const Skin& skin);
+    static gl::MeshFeatures features(const SceneFrame& scene, const MeshDraw& d, const Skin& skin,
+                                     bool outline);
     void draw_shadow_map(const SceneFrame& scene);
     void make_depth_target(unsigned texture, unsigned fbo, int size, bool compared);
     // Marks the casters that stand still this frame (m_caster_still).
